@@ -1,0 +1,79 @@
+#pragma once
+// Reader of the TRVK phoneme dictionary. The file is mapped read-only and
+// searched in place: only the header and the small section table are copied
+// at load time, and every string is decoded when a look-up reaches it. All
+// views handed out point into the mapping and live as long as the dictionary.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace core::dict {
+
+struct SectionRecord {
+  std::uint32_t id;
+  std::uint32_t count;
+  std::uint64_t entries_offset;
+};
+
+struct LoadError {
+  enum class Kind {
+    system,        // open, fstat or mmap failed; `os_error` holds errno
+    invalid_data,  // the file is not a usable dictionary
+    invalid_input  // the path cannot name a file
+  };
+  Kind kind;
+  int os_error;         // 0 unless kind is system
+  std::string message;  // the display text
+};
+
+class PhonemeDict {
+ public:
+  using Pair = std::pair<std::string_view, std::string_view>;
+
+  static std::variant<PhonemeDict, LoadError> load(std::string_view path);
+
+  PhonemeDict(PhonemeDict&& other) noexcept;
+  PhonemeDict& operator=(PhonemeDict&& other) noexcept;
+  PhonemeDict(const PhonemeDict&) = delete;
+  PhonemeDict& operator=(const PhonemeDict&) = delete;
+  ~PhonemeDict();
+
+  // Every operation below is const and thread-safe. A read that would leave
+  // the file throws util::InternalError and leaves the dictionary usable.
+  std::string_view get_string(std::uint32_t id) const;
+  std::optional<std::string_view> lookup_merged(std::string_view key) const;
+  std::optional<Pair> lookup_common(std::string_view key) const;
+  std::optional<std::string_view> lookup_section(std::uint32_t section_id, std::string_view key) const;
+  std::vector<std::string_view> section_keys(std::uint32_t section_id) const;
+  std::vector<Pair> section_entries(std::uint32_t section_id) const;
+
+  const std::vector<SectionRecord>& sections() const { return sections_; }
+
+ private:
+  PhonemeDict() = default;
+  void swap(PhonemeDict& other) noexcept;
+
+  std::uint32_t read_u32(std::uint64_t offset, const char* what) const;
+  std::optional<std::uint64_t> find(std::uint64_t base, std::uint32_t count, std::uint64_t entry_size,
+                                    std::string_view key) const;
+  const SectionRecord* first_section(std::uint32_t section_id) const;
+  void require_within(std::uint64_t end, const char* what) const;
+
+  const unsigned char* data_ = nullptr;  // the mapping; null for an empty file
+  std::size_t size_ = 0;
+  std::vector<SectionRecord> sections_;
+  std::uint64_t string_index_offset_ = 0;
+  std::uint64_t merged_offset_ = 0;
+  std::uint64_t common_offset_ = 0;
+  std::uint64_t header_size_ = 32;
+  std::uint32_t string_count_ = 0;
+  std::uint32_t merged_count_ = 0;
+  std::uint32_t common_count_ = 0;
+};
+
+}  // namespace core::dict

@@ -1,0 +1,111 @@
+#include "py/args.hpp"
+
+#include <cstring>
+
+#include "py/ref.hpp"
+
+namespace py {
+namespace {
+
+Py_ssize_t find_param(const Signature& sig, PyObject* key) {
+  Py_ssize_t len = 0;
+  const char* name = PyUnicode_Check(key) ? PyUnicode_AsUTF8AndSize(key, &len) : nullptr;
+  if (name == nullptr) {
+    PyErr_Clear();
+    return -1;
+  }
+  for (std::size_t i = 0; i < sig.names.size(); ++i) {
+    if (std::strlen(sig.names[i]) == static_cast<std::size_t>(len) && std::memcmp(sig.names[i], name, len) == 0) {
+      return static_cast<Py_ssize_t>(i);
+    }
+  }
+  return -1;
+}
+
+bool too_many(const Signature& sig, Py_ssize_t given) {
+  PyErr_Format(PyExc_TypeError, "%s() takes at most %zu argument%s (%zd given)", sig.func, sig.names.size(),
+               sig.names.size() == 1 ? "" : "s", given);
+  return false;
+}
+
+bool check_required(const Signature& sig, std::span<PyObject*> out) {
+  for (std::size_t i = 0; i < sig.required; ++i) {
+    if (out[i] == nullptr) {
+      PyErr_Format(PyExc_TypeError, "%s() missing required argument '%s' (pos %zu)", sig.func, sig.names[i], i + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool place_keyword(const Signature& sig, PyObject* key, PyObject* value, std::span<PyObject*> out) {
+  Py_ssize_t i = find_param(sig, key);
+  if (i < 0) {
+    PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%S'", sig.func, key);
+    return false;
+  }
+  if (out[i] != nullptr) {
+    PyErr_Format(PyExc_TypeError, "argument for %s() given by name ('%s') and position (%zd)", sig.func,
+                 sig.names[i], i + 1);
+    return false;
+  }
+  out[i] = value;
+  return true;
+}
+
+const char* type_name(PyObject* obj) { return Py_TYPE(obj)->tp_name; }
+
+bool refuse(const Signature& sig, const char* param, const char* expected, PyObject* obj) {
+  PyErr_Format(PyExc_TypeError, "%s() argument '%s' must be %s, not %s", sig.func, param, expected, type_name(obj));
+  return false;
+}
+
+}  // namespace
+
+bool match_args(const Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
+                std::span<PyObject*> out) {
+  for (auto& slot : out) slot = nullptr;
+  Py_ssize_t nkw = kwnames == nullptr ? 0 : PyTuple_GET_SIZE(kwnames);
+  if (nargs + nkw > static_cast<Py_ssize_t>(sig.names.size())) return too_many(sig, nargs + nkw);
+  for (Py_ssize_t i = 0; i < nargs; ++i) out[i] = args[i];
+  for (Py_ssize_t k = 0; k < nkw; ++k) {
+    if (!place_keyword(sig, PyTuple_GET_ITEM(kwnames, k), args[nargs + k], out)) return false;
+  }
+  return check_required(sig, out);
+}
+
+bool match_args(const Signature& sig, PyObject* args, PyObject* kwargs, std::span<PyObject*> out) {
+  for (auto& slot : out) slot = nullptr;
+  Py_ssize_t nargs = PyTuple_GET_SIZE(args);
+  Py_ssize_t nkw = kwargs == nullptr ? 0 : PyDict_GET_SIZE(kwargs);
+  if (nargs + nkw > static_cast<Py_ssize_t>(sig.names.size())) return too_many(sig, nargs + nkw);
+  for (Py_ssize_t i = 0; i < nargs; ++i) out[i] = PyTuple_GET_ITEM(args, i);
+  Py_ssize_t pos = 0;
+  PyObject* key = nullptr;
+  PyObject* value = nullptr;
+  while (kwargs != nullptr && PyDict_Next(kwargs, &pos, &key, &value)) {
+    if (!place_keyword(sig, key, value, out)) return false;
+  }
+  return check_required(sig, out);
+}
+
+bool to_str(PyObject* obj, const Signature& sig, const char* param, std::string_view& out) {
+  if (!PyUnicode_Check(obj)) return refuse(sig, param, "str", obj);
+  Py_ssize_t len = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(obj, &len);
+  if (data == nullptr) return false;
+  out = std::string_view(data, static_cast<std::size_t>(len));
+  return true;
+}
+
+bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out) {
+  if (!PyBool_Check(obj)) return refuse(sig, param, "bool", obj);
+  out = obj == Py_True;
+  return true;
+}
+
+PyObject* from_str(std::string_view s) {
+  return PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "strict");
+}
+
+}  // namespace py

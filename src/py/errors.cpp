@@ -1,0 +1,41 @@
+#include "py/errors.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+namespace py {
+namespace {
+
+constexpr const char* kGenericMessage = "internal error in tarvek_core";
+
+// Created once per process on first need and kept for its whole life; it is
+// deliberately not a module member, so `from tarvek_core import *` and the
+// module's `__all__` stay as they are.
+// Only touched with the interpreter lock held.
+PyObject* internal_error_type() {
+  static PyObject* type = nullptr;
+  if (type == nullptr) {
+    type = PyErr_NewExceptionWithDoc(
+        "tarvek_core.InternalError",
+        "A broken invariant inside tarvek_core. The call was abandoned; the process and its objects go on.",
+        PyExc_BaseException, nullptr);
+  }
+  return type;
+}
+
+}  // namespace
+
+void raise_internal(const char* message) {
+  const char* text = message != nullptr && *message != '\0' ? message : kGenericMessage;
+  std::fprintf(stderr, "tarvek_core: internal error: %s\n", text);
+  std::fflush(stderr);
+  PyObject* type = internal_error_type();
+  if (type == nullptr) return;  // creating the type failed; its own exception is set
+  // The text may quote input that is not valid UTF-8.
+  PyObject* value = PyUnicode_DecodeUTF8(text, static_cast<Py_ssize_t>(std::strlen(text)), "replace");
+  if (value == nullptr) return;
+  PyErr_SetObject(type, value);
+  Py_DECREF(value);
+}
+
+}  // namespace py

@@ -1,0 +1,35 @@
+#pragma once
+// The one path by which native failures reach Python.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <new>
+#include <stdexcept>
+
+#include "util/error.hpp"
+
+namespace py {
+
+// Reports the failure once on stderr and raises it as the internal-error type,
+// a direct subclass of BaseException so that `except Exception` lets it pass.
+// `message` may be null for a failure that carries no text.
+void raise_internal(const char* message);
+
+// Runs an entry point's body and turns any C++ exception into a Python one, so
+// that nothing unwinds into the interpreter. `body` returns a new reference or
+// null with a Python exception already set.
+template <class F>
+PyObject* guard(F&& body) noexcept {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    PyErr_NoMemory();
+  } catch (const std::exception& e) {
+    raise_internal(e.what());
+  } catch (...) {
+    raise_internal(nullptr);
+  }
+  return nullptr;
+}
+
+}  // namespace py

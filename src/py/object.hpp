@@ -1,0 +1,32 @@
+#pragma once
+// Pieces shared by the module's classes: type creation and the shared borrow
+// that every method call holds on its object.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <atomic>
+#include <cstdint>
+
+namespace py {
+
+// Number of running calls that use an object. No call ever needs the object
+// alone, so a borrow never waits and never fails.
+class SharedBorrow {
+ public:
+  explicit SharedBorrow(std::atomic<std::uint64_t>& count) : count_(count) {
+    count_.fetch_add(1, std::memory_order_relaxed);
+  }
+  SharedBorrow(const SharedBorrow&) = delete;
+  SharedBorrow& operator=(const SharedBorrow&) = delete;
+  ~SharedBorrow() { count_.fetch_sub(1, std::memory_order_release); }
+
+ private:
+  std::atomic<std::uint64_t>& count_;
+};
+
+// Creates a class from `spec` once per process, on first need, and keeps it
+// for the life of the process. Null with the exception set on failure; a later
+// call tries again. Only called with the interpreter lock held.
+PyObject* type_once(PyObject*& cell, PyType_Spec& spec);
+
+}  // namespace py

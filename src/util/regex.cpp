@@ -1,0 +1,477 @@
+#include "util/regex.hpp"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "util/error.hpp"
+#include "util/unicode.hpp"
+
+namespace util {
+
+namespace detail {
+
+struct RegexCode {
+  std::string pattern;  // as given, for error messages
+  pcre2_code* code = nullptr;
+  size_t groups = 0;
+  RegexLimits limits;
+  std::vector<std::pair<std::string, size_t>> names;
+
+  RegexCode() = default;
+  RegexCode(const RegexCode&) = delete;
+  RegexCode& operator=(const RegexCode&) = delete;
+  ~RegexCode() { pcre2_code_free(code); }
+
+  std::optional<size_t> index_of(std::string_view name) const {
+    for (const auto& [n, i] : names)
+      if (n == name) return i;
+    return std::nullopt;
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+std::string pcre2_message(int code) {
+  PCRE2_UCHAR buf[256];
+  const int n = pcre2_get_error_message(code, buf, sizeof buf);
+  return n < 0 ? "PCRE2 error " + std::to_string(code) : std::string(reinterpret_cast<const char*>(buf), size_t(n));
+}
+
+// ---- Pattern translation ------------------------------------------------
+
+constexpr std::string_view kWordItems = R"(\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\p{Join_Control})";
+
+std::string word_class(bool negated) {
+  return std::string(negated ? "[^" : "[") + std::string(kWordItems) + "]";
+}
+
+std::string word_boundary(bool negated) {
+  const std::string w = word_class(false);
+  // \b: a word character on exactly one side; \B: on both or on neither.
+  return negated ? "(?:(?<=" + w + ")(?=" + w + ")|(?<!" + w + ")(?!" + w + "))"
+                 : "(?:(?<=" + w + ")(?!" + w + ")|(?<!" + w + ")(?=" + w + "))";
+}
+
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// \uXXXX or \u{X...} at p[i] == '\\' (p[i+1] == 'u'): writes \x{...} and
+// returns the offset after it, or 0 when the escape is malformed (left for
+// PCRE2 to reject).
+size_t translate_u(std::string_view p, size_t i, std::string& out) {
+  size_t j = i + 2;
+  std::string_view digits;
+  if (j < p.size() && p[j] == '{') {
+    const size_t close = p.find('}', j);
+    if (close == std::string_view::npos) return 0;
+    digits = p.substr(j + 1, close - j - 1);
+    j = close + 1;
+  } else {
+    digits = p.substr(j, 4);
+    j += 4;
+    if (digits.size() != 4) return 0;
+  }
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), is_hex)) return 0;
+  out += "\\x{";
+  out += digits;
+  out += '}';
+  return j;
+}
+
+// A character class starting at p[i] == '['. Returns the offset after it.
+size_t translate_class(std::string_view p, size_t i, std::string& out) {
+  size_t j = i + 1;
+  const bool negated = j < p.size() && p[j] == '^';
+  if (negated) ++j;
+  std::string body;
+  bool has_non_word = false;  // \W: the complement of a union is no class item
+  if (j < p.size() && p[j] == ']') body += p[j++];  // a leading ] is literal
+  while (j < p.size() && p[j] != ']') {
+    const char c = p[j];
+    if (c == '\\' && j + 1 < p.size()) {
+      const char e = p[j + 1];
+      if (e == 'w') {
+        body += kWordItems;
+      } else if (e == 'W') {
+        has_non_word = true;
+      } else if (e == 's') {
+        body += R"(\p{White_Space})";
+      } else if (e == 'S') {
+        body += R"(\P{White_Space})";
+      } else if (e == 'u') {
+        if (const size_t next = translate_u(p, j, body)) {
+          j = next;
+          continue;
+        }
+        body += "\\u";
+      } else {
+        body += c;
+        body += e;
+      }
+      j += 2;
+    } else if (c == '[' || ((c == '&' || c == '-' || c == '~') && j + 1 < p.size() && p[j + 1] == c)) {
+      // Nested classes, ASCII-only POSIX classes and set operations would
+      // silently mean something else to PCRE2.
+      internal_error("regex: unsupported class syntax at offset " + std::to_string(j) + " of \"" + std::string(p) +
+                     "\"");
+    } else {
+      body += c;
+      ++j;
+    }
+  }
+  if (j >= p.size()) {  // unterminated: let PCRE2 report it
+    out += p.substr(i);
+    return p.size();
+  }
+  ++j;  // the closing ]
+  if (!has_non_word) {
+    out += negated ? "[^" : "[";
+    out += body;
+    out += ']';
+  } else if (body.empty()) {
+    out += word_class(!negated);
+  } else if (!negated) {  // [x\W] = x or a non-word character
+    out += "(?:[" + body + "]|" + word_class(true) + ")";
+  } else {  // [^x\W] = a word character that is not x
+    out += "(?:(?![" + body + "])" + word_class(false) + ")";
+  }
+  return j;
+}
+
+// Rewrites the source dialect into PCRE2 syntax. Tracks (?x) scopes so that
+// text in verbose comments is not mistaken for classes or escapes.
+std::string translate(std::string_view p) {
+  std::string out;
+  out.reserve(p.size() * 2);
+  bool verbose = false;
+  std::vector<bool> saved;  // the verbose flag outside each open group
+  size_t i = 0;
+  while (i < p.size()) {
+    const char c = p[i];
+    if (c == '\\' && i + 1 < p.size()) {
+      const char e = p[i + 1];
+      if (e == 'w' || e == 'W') {
+        out += word_class(e == 'W');
+      } else if (e == 'b' || e == 'B') {
+        out += word_boundary(e == 'B');
+      } else if (e == 's') {
+        out += R"(\p{White_Space})";
+      } else if (e == 'S') {
+        out += R"(\P{White_Space})";
+      } else if (e == 'u') {
+        if (const size_t next = translate_u(p, i, out)) {
+          i = next;
+          continue;
+        }
+        out += "\\u";
+      } else {
+        out += c;
+        out += e;
+      }
+      i += 2;
+    } else if (c == '[') {
+      i = translate_class(p, i, out);
+    } else if (c == '#' && verbose) {
+      const size_t nl = p.find('\n', i);
+      const size_t stop = nl == std::string_view::npos ? p.size() : nl + 1;
+      out += p.substr(i, stop - i);
+      i = stop;
+    } else if (c == '(') {
+      saved.push_back(verbose);
+      if (p.substr(i, 2) == "(?") {
+        // Flags: (?flags) changes the enclosing group, (?flags:...) its own.
+        size_t j = i + 2;
+        bool on = true;
+        bool x = verbose;
+        while (j < p.size() && (std::isalpha(static_cast<unsigned char>(p[j])) || p[j] == '-')) {
+          if (p[j] == '-') on = false;
+          if (p[j] == 'x') x = on;
+          ++j;
+        }
+        if (j < p.size() && (p[j] == ')' || p[j] == ':')) {
+          if (p[j] == ')') saved.pop_back();
+          verbose = x;
+          out += p.substr(i, j + 1 - i);
+          i = j + 1;
+          continue;
+        }
+      }
+      out += c;
+      ++i;
+    } else {
+      if (c == ')' && !saved.empty()) {
+        verbose = saved.back();
+        saved.pop_back();
+      }
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// ---- Per-thread match state ---------------------------------------------
+
+// PCRE2's default JIT stack (32 KiB on the machine stack) fails on long
+// tokens; each thread gets its own heap stack that grows on demand.
+constexpr size_t kJitStackStart = 32 * 1024;
+constexpr size_t kJitStackMax = 8 * 1024 * 1024;
+
+struct ThreadState {
+  pcre2_jit_stack* stack = nullptr;
+  pcre2_match_context* context = nullptr;
+  pcre2_match_data* data = nullptr;
+  size_t pairs = 0;
+
+  ThreadState() {
+    stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    context = pcre2_match_context_create(nullptr);
+    if (stack == nullptr || context == nullptr) {
+      release();
+      internal_error("regex: cannot create the per-thread match state");
+    }
+    pcre2_jit_stack_assign(context, nullptr, stack);
+  }
+  ThreadState(const ThreadState&) = delete;
+  ThreadState& operator=(const ThreadState&) = delete;
+  ~ThreadState() { release(); }
+
+  void release() {
+    pcre2_match_data_free(data);
+    pcre2_match_context_free(context);
+    pcre2_jit_stack_free(stack);
+  }
+
+  // Match data with room for `need` offset pairs, reused across calls.
+  // Safe to share between nested searches on one thread: the offsets are
+  // copied out before any caller code runs.
+  pcre2_match_data* match_data(size_t need) {
+    if (need > pairs) {
+      pcre2_match_data* grown = pcre2_match_data_create(uint32_t(need), nullptr);
+      if (grown == nullptr) internal_error("regex: cannot allocate match data");
+      pcre2_match_data_free(data);
+      data = grown;
+      pairs = need;
+    }
+    return data;
+  }
+};
+
+ThreadState& thread_state() {
+  thread_local ThreadState state;
+  return state;
+}
+
+}  // namespace
+
+// ---- Match ----------------------------------------------------------------
+
+bool Match::matched(std::string_view name) const {
+  const auto g = code_ ? code_->index_of(name) : std::nullopt;
+  return g && matched(*g);
+}
+
+std::string_view Match::group(std::string_view name) const {
+  const auto g = code_ ? code_->index_of(name) : std::nullopt;
+  return g ? group(*g) : std::string_view{};
+}
+
+// ---- Regex ----------------------------------------------------------------
+
+Regex::Regex(std::string_view pattern, Limits limits) {
+  auto rc = std::make_unique<detail::RegexCode>();
+  rc->pattern = std::string(pattern);
+  rc->limits = limits;
+  const std::string translated = translate(pattern);
+
+  pcre2_compile_context* cc = pcre2_compile_context_create(nullptr);
+  if (cc == nullptr) internal_error("regex: cannot create a compile context");
+  pcre2_set_newline(cc, PCRE2_NEWLINE_LF);
+  // MATCH_INVALID_UTF (implies UTF): subjects from C++ callers may be
+  // invalid UTF-8; invalid sequences then never match, instead of an error
+  // or undefined behaviour on the JIT fast path.
+  constexpr uint32_t kOptions = PCRE2_MATCH_INVALID_UTF | PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY |
+                                PCRE2_ALT_CIRCUMFLEX | PCRE2_NEVER_BACKSLASH_C;
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  rc->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), kOptions, &error,
+                           &offset, cc);
+  pcre2_compile_context_free(cc);
+  if (rc->code == nullptr)
+    internal_error("regex: " + pcre2_message(error) + " at offset " + std::to_string(offset) + " of \"" + translated +
+                   "\" (from \"" + rc->pattern + "\")");
+
+  if (const int jit = pcre2_jit_compile(rc->code, PCRE2_JIT_COMPLETE); jit != 0)
+    internal_error("regex: JIT compilation failed (" + pcre2_message(jit) + ") for \"" + rc->pattern + "\"");
+
+  uint32_t groups = 0, name_count = 0, entry_size = 0;
+  PCRE2_SPTR table = nullptr;
+  pcre2_pattern_info(rc->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  pcre2_pattern_info(rc->code, PCRE2_INFO_NAMECOUNT, &name_count);
+  pcre2_pattern_info(rc->code, PCRE2_INFO_NAMEENTRYSIZE, &entry_size);
+  pcre2_pattern_info(rc->code, PCRE2_INFO_NAMETABLE, &table);
+  rc->groups = groups;
+  for (uint32_t k = 0; k < name_count; ++k) {
+    // Each entry: the group number in two bytes, then the zero-terminated name.
+    const PCRE2_SPTR entry = table + size_t(k) * entry_size;
+    rc->names.emplace_back(reinterpret_cast<const char*>(entry + 2), size_t(entry[0]) << 8 | entry[1]);
+  }
+  code_ = std::move(rc);
+}
+
+Regex::~Regex() = default;
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+
+std::string Regex::escape(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() * 2);
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && !std::isalnum(u)) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+size_t Regex::group_count() const noexcept { return code_->groups; }
+
+std::optional<size_t> Regex::group_index(std::string_view name) const { return code_->index_of(name); }
+
+bool Regex::search(std::string_view subject, size_t start, Match* m) const {
+  if (start > subject.size()) return false;
+  const detail::RegexCode& rc = *code_;
+  ThreadState& ts = thread_state();
+  const size_t pairs = rc.groups + 1;
+  pcre2_match_data* data = ts.match_data(pairs);
+  pcre2_set_match_limit(ts.context, rc.limits.match);
+  pcre2_set_depth_limit(ts.context, rc.limits.depth);
+  pcre2_set_heap_limit(ts.context, rc.limits.heap_kib);
+  // An empty view may carry a null pointer, which PCRE2 does not accept.
+  const char* text = subject.data() != nullptr ? subject.data() : "";
+  const int n = pcre2_jit_match(rc.code, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), start, 0, data,
+                                ts.context);
+  if (n == PCRE2_ERROR_NOMATCH) return false;
+  if (n <= 0)
+    internal_error("regex: matching failed (" + pcre2_message(n) + ") for \"" + rc.pattern + "\" on a subject of " +
+                   std::to_string(subject.size()) + " bytes");
+  if (m != nullptr) {
+    m->code_ = &rc;
+    m->subject_ = subject;
+    m->size_ = pairs;
+    if (pairs > Match::kInlineGroups)
+      m->heap_.resize(2 * pairs);
+    else
+      m->heap_.clear();
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
+    size_t* dst = m->offsets();
+    // Pairs past the highest group that took part are left stale by PCRE2.
+    std::copy(ov, ov + 2 * size_t(n), dst);
+    std::fill(dst + 2 * size_t(n), dst + 2 * pairs, Match::npos);
+  }
+  return true;
+}
+
+size_t Regex::next_char(std::string_view s, size_t pos) noexcept {
+  if (pos >= s.size()) return pos + 1;
+  unicode::decode_next(s, pos);  // a byte of invalid UTF-8 counts as one character
+  return pos;
+}
+
+bool Regex::is_match(std::string_view subject, size_t start) const { return search(subject, start, nullptr); }
+
+std::optional<Match> Regex::find(std::string_view subject, size_t start) const {
+  std::optional<Match> m(std::in_place);
+  if (!search(subject, start, &*m)) m.reset();
+  return m;
+}
+
+std::vector<Match> Regex::find_all(std::string_view subject) const {
+  std::vector<Match> all;
+  for_each(subject, [&](const Match& m) { all.push_back(m); });
+  return all;
+}
+
+namespace {
+
+// A replacement template split once per call into literal runs and group
+// references; a reference to a group the pattern lacks is dropped.
+struct TemplatePiece {
+  std::string_view literal;
+  size_t group = Match::npos;  // npos: nothing after the literal
+};
+
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::optional<size_t> resolve_group(const detail::RegexCode& rc, std::string_view name) {
+  if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    size_t g = 0;
+    for (const char c : name) {
+      g = g * 10 + size_t(c - '0');
+      if (g > rc.groups) return std::nullopt;  // also stops overflow
+    }
+    return g;
+  }
+  return rc.index_of(name);
+}
+
+std::vector<TemplatePiece> parse_template(const detail::RegexCode& rc, std::string_view t) {
+  std::vector<TemplatePiece> pieces;
+  size_t literal_start = 0;
+  size_t i = 0;
+  while ((i = t.find('$', i)) != std::string_view::npos) {
+    if (i + 1 < t.size() && t[i + 1] == '$') {  // $$: keep one dollar
+      pieces.push_back({t.substr(literal_start, i + 1 - literal_start)});
+      literal_start = i += 2;
+      continue;
+    }
+    std::string_view name;
+    size_t after = 0;
+    if (i + 1 < t.size() && t[i + 1] == '{') {
+      const size_t close = t.find('}', i + 2);
+      if (close != std::string_view::npos) {
+        name = t.substr(i + 2, close - i - 2);
+        after = close + 1;
+      }
+    } else {
+      size_t j = i + 1;
+      while (j < t.size() && is_name_char(t[j])) ++j;
+      if (j > i + 1) {
+        name = t.substr(i + 1, j - i - 1);
+        after = j;
+      }
+    }
+    if (after == 0) {  // no reference: the $ is literal
+      ++i;
+      continue;
+    }
+    const auto g = resolve_group(rc, name);
+    pieces.push_back({t.substr(literal_start, i - literal_start), g.value_or(Match::npos)});
+    literal_start = i = after;
+  }
+  pieces.push_back({t.substr(literal_start)});
+  return pieces;
+}
+
+}  // namespace
+
+std::string Regex::replace_all(std::string_view subject, std::string_view templ) const {
+  std::vector<TemplatePiece> pieces;
+  bool parsed = false;  // most subjects have no match: parse on the first
+  return replace_all(subject, [&](const Match& m, std::string& out) {
+    if (!parsed) {
+      pieces = parse_template(*code_, templ);
+      parsed = true;
+    }
+    for (const TemplatePiece& p : pieces) {
+      out += p.literal;
+      out += m.group(p.group);
+    }
+  });
+}
+
+}  // namespace util

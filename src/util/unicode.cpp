@@ -1,0 +1,247 @@
+#include "util/unicode.hpp"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/normalizer2.h>
+#include <unicode/stringpiece.h>
+#include <unicode/uchar.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "util/error.hpp"
+
+namespace util::unicode {
+namespace {
+
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+
+// Length of the ASCII prefix of `s`, eight bytes at a time.
+std::size_t ascii_prefix(std::string_view s) noexcept {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, s.data() + i, 8);
+    if (chunk & 0x8080808080808080ULL) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+// Decodes one well-formed sequence at `pos` (pos < s.size()) into `cp`.
+// Returns its length in bytes, or 0 when the bytes there are not
+// well-formed. The second-byte ranges are those of the Unicode standard's
+// table of well-formed byte sequences; they exclude overlongs, surrogates
+// and values above U+10FFFF.
+std::size_t decode_sequence(std::string_view s, std::size_t pos, char32_t& cp) noexcept {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() - pos < len) return 0;
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[pos + i]);
+    if (b < lo || b > hi) return 0;
+    lo = 0x80;
+    hi = 0xBF;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return len;
+}
+
+// `s` itself when it is well-formed, else a copy in `buffer` with each
+// invalid byte replaced by U+FFFD. ICU would pass such bytes through.
+std::string_view sanitized(std::string_view s, std::string& buffer) {
+  if (valid_utf8(s)) return s;
+  buffer.reserve(s.size() + 8);
+  for (std::size_t pos = 0; pos < s.size();) append_utf8(buffer, decode_next(s, pos));
+  return buffer;
+}
+
+icu::StringPiece piece(std::string_view s) {
+  if (s.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+    internal_error("text too long for Unicode processing");
+  }
+  return icu::StringPiece(s.data(), static_cast<int32_t>(s.size()));
+}
+
+void check(UErrorCode status, const char* what) {
+  if (U_FAILURE(status)) internal_error(std::string(what) + ": " + u_errorName(status));
+}
+
+std::string lower_utf8(std::string_view valid) {
+  std::string out;
+  out.reserve(valid.size());
+  icu::StringByteSink<std::string> sink(&out);
+  UErrorCode status = U_ZERO_ERROR;
+  // "" is the root locale; nullptr would follow the process default and
+  // turn "I" into dotless "ı" under a Turkish locale.
+  icu::CaseMap::utf8ToLower("", 0, piece(valid), sink, nullptr, status);
+  check(status, "lower-case mapping failed");
+  return out;
+}
+
+const icu::Normalizer2& instance(const icu::Normalizer2* (*get)(UErrorCode&)) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* n = get(status);
+  check(status, "normalization data unavailable");
+  return *n;
+}
+
+// ICU's instances are process-wide singletons, safe to share across threads.
+const icu::Normalizer2& normalizer(bool compose) {
+  if (compose) {
+    static const icu::Normalizer2& nfc_instance = instance(&icu::Normalizer2::getNFCInstance);
+    return nfc_instance;
+  }
+  static const icu::Normalizer2& nfd_instance = instance(&icu::Normalizer2::getNFDInstance);
+  return nfd_instance;
+}
+
+std::string normalize(std::string_view s, bool compose) {
+  // ASCII is invariant under both forms.
+  if (ascii_prefix(s) == s.size()) return std::string(s);
+  std::string buffer;
+  const std::string_view text = sanitized(s, buffer);
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  icu::StringByteSink<std::string> sink(&out);
+  UErrorCode status = U_ZERO_ERROR;
+  // Already-normalized spans are copied to the sink as they are.
+  normalizer(compose).normalizeUTF8(0, piece(text), sink, nullptr, status);
+  check(status, "normalization failed");
+  return out;
+}
+
+}  // namespace
+
+bool valid_utf8(std::string_view s) noexcept {
+  std::size_t pos = ascii_prefix(s);
+  while (pos < s.size()) {
+    char32_t cp;
+    const std::size_t len = decode_sequence(s, pos, cp);
+    if (len == 0) return false;
+    pos += len;
+  }
+  return true;
+}
+
+char32_t decode_next(std::string_view s, std::size_t& pos) noexcept {
+  if (pos >= s.size()) {
+    pos = s.size();
+    return kReplacementChar;
+  }
+  char32_t cp;
+  const std::size_t len = decode_sequence(s, pos, cp);
+  if (len == 0) {
+    ++pos;
+    return kReplacementChar;
+  }
+  pos += len;
+  return cp;
+}
+
+std::u32string decode_utf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t pos = 0; pos < s.size();) out.push_back(decode_next(s, pos));
+  return out;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c > kMaxCodePoint || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementChar;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string encode_utf8(std::u32string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char32_t c : s) append_utf8(out, c);
+  return out;
+}
+
+std::string to_lower(std::string_view s) {
+  if (ascii_prefix(s) == s.size()) {
+    std::string out(s);
+    for (char& ch : out) {
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return out;
+  }
+  // The whole string goes to ICU, not just its non-ASCII runs: whether a
+  // sigma is final depends on the letters around it, ASCII ones included.
+  std::string buffer;
+  return lower_utf8(sanitized(s, buffer));
+}
+
+std::string to_lower(char32_t c) {
+  std::string encoded;
+  append_utf8(encoded, c);
+  return to_lower(encoded);
+}
+
+bool is_alphabetic(char32_t c) noexcept {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+bool is_white_space(char32_t c) noexcept {
+  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
+}
+
+bool is_decimal_digit(char32_t c) noexcept {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+
+bool is_letter_number(char32_t c) noexcept {
+  return c >= 0x80 && c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_LETTER_NUMBER;
+}
+
+bool is_other_number(char32_t c) noexcept {
+  return c >= 0x80 && c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_OTHER_NUMBER;
+}
+
+bool is_mark(char32_t c) noexcept {
+  return c >= 0x80 && c <= kMaxCodePoint && (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
+}
+
+std::string nfc(std::string_view s) { return normalize(s, true); }
+std::string nfd(std::string_view s) { return normalize(s, false); }
+
+}  // namespace util::unicode

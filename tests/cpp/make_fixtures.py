@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the dictionary files the C++ tests read: usage make_fixtures.py OUTDIR.
+
+Valid files come straight from tools/trvk.py; broken ones are its output
+with header fields, index slots or table entries overwritten, or cut short.
+"""
+
+import importlib.util
+import json
+import struct
+import sys
+from pathlib import Path
+
+_spec = importlib.util.spec_from_file_location(
+    "trvk", Path(__file__).resolve().parents[2] / "tools" / "trvk.py")
+trvk = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(trvk)
+build = trvk.build
+
+# Header fields.
+STRING_COUNT, MERGED_COUNT = 8, 12
+STRING_INDEX_OFFSET, MERGED_OFFSET, COMMON_OFFSET = 20, 24, 28
+SECTION_COUNT, SECTION_TABLE_OFFSET, RESERVED = 32, 36, 40
+OUTSIDE = 0xFFFFFFF0
+U32_MAX = 0xFFFFFFFF
+
+
+def field(data, offset):
+    return struct.unpack_from("<I", data, offset)[0]
+
+
+def patched(data, *edits):
+    out = bytearray(data)
+    for offset, value in edits:
+        struct.pack_into("<I", out, offset, value)
+    return bytes(out)
+
+
+def ends_file(data, offset, size):
+    assert offset + size == len(data), "fixture layout changed"
+    return data
+
+
+# Strict UTF-8: each value is read back as itself when valid, else as "".
+UTF8_CASES = {
+    "good_ascii_max": b"\x7f",
+    "good_2_min": b"\xc2\x80",
+    "good_2_max": b"\xdf\xbf",
+    "good_3_min": b"\xe0\xa0\x80",
+    "good_before_surrogates": b"\xed\x9f\xbf",
+    "good_after_surrogates": b"\xee\x80\x80",
+    "good_3_max": b"\xef\xbf\xbf",
+    "good_4_min": b"\xf0\x90\x80\x80",
+    "good_4_max": b"\xf4\x8f\xbf\xbf",
+    "good_mixed": "aé中𐍈".encode(),
+    "bad_lone_continuation": b"\x80",
+    "bad_overlong_2": b"\xc0\xaf",
+    "bad_overlong_2_c1": b"\xc1\xbf",
+    "bad_overlong_3": b"\xe0\x80\xaf",
+    "bad_overlong_4": b"\xf0\x80\x80\xaf",
+    "bad_surrogate_high": b"\xed\xa0\x80",
+    "bad_surrogate_low": b"\xed\xbf\xbf",
+    "bad_above_max": b"\xf4\x90\x80\x80",
+    "bad_lead_f5": b"\xf5\x80\x80\x80",
+    "bad_lead_ff": b"\xff",
+    "bad_truncated_at_end": b"abc\xe2\x82",
+    "bad_truncated_before_ascii": b"\xe2\x82a",
+    "bad_continuation_missing": b"\xc3\x28",
+}
+
+
+def search_tables():
+    """Tables big enough that a wrong comparison or bound sends some search astray."""
+    onsets = ["b", "ch", "đ", "gh", "kh", "ng", "nh", "th", "tr", "x"]
+    vowels = ["a", "à", "á", "ả", "ã", "ạ", "ơ", "ư", "uô", "iê"]
+    codas = ["", "n", "ng", "c", "t", "i"]
+    syllables = [o + v + c for o in onsets for v in vowels for c in codas]
+    merged = {s: f"m{i}" for i, s in enumerate(syllables)}
+    merged.update({"ab": "ʔap", "abc": "ʔap.se", "hello": "<en>həˈloʊ", "😀": "smile", "": "empty"})
+    common = {s: (f"v{i}", f"<en>e{i}") for i, s in enumerate(syllables[::3])}
+    common.update({"ab": ("ʔa", "<en>æb"), "abc": ("ʔa.se", "<en>eɪ.biː.siː")})
+    thai = [c + v for c in "กขคงจชซดตทนบปพมยรลวสห" for v in ["", "า", "ี", "ู", "ไ", "ำ"]]
+    sections = [
+        (3, {w: f"t{i}" for i, w in enumerate(thai)}),
+        (4, {w: str(i * 7 % 1000) for i, w in enumerate(thai)}),
+        (5, {w: w.replace("ng", "ŋ") for w in (o + v for o in ["b", "k", "m", "ng", "s"]
+                                                 for v in ["a", "an", "ang", "i", "u", "ua"])}),
+        (9, {"ab": "other section"}),
+    ]
+    present = set(merged) | set(common) | {k for _, t in sections for k in t}
+    candidates = ["a", "abd", "Ab", "AB", "ABC", "ab\0", "\0", "hellO", "zzz", "~", "\U0010ffff"]
+    for key in list(merged) + [k for _, t in sections for k in t]:
+        candidates += [key + "z", key[:-1], key.upper(), key + "\0", "!" + key]
+    absent = sorted({c for c in candidates if c not in present})
+    return merged, common, sections, absent
+
+
+def search_json(merged, common, sections, absent):
+    def ordered(table):
+        return sorted(table.items(), key=lambda kv: kv[0].encode())
+    return {
+        "merged": ordered(merged),
+        "common": [[k, *v] for k, v in ordered(common)],
+        "sections": [[sid, ordered(table)] for sid, table in sections],
+        "absent": absent,
+    }
+
+
+def fixtures():
+    out = {}
+
+    # Loading.
+    out["empty.trvk"] = b""
+    out["short31.trvk"] = b"TRVK" + bytes(27)
+    out["bad_magic32.trvk"] = b"KVRT" + build(version=1)[4:]  # the magic read big-endian
+    ab_v2 = build({"ab": "x"}, sections=[(3, {"กา": "kaː"})])
+    out["v2_40.trvk"] = ab_v2[:40]
+    out["v2_47.trvk"] = ab_v2[:47]
+    for name, version in [("version0", 0), ("version1", 1), ("version2", 2), ("version_max", U32_MAX)]:
+        sections = [(3, {"กา": "kaː"})] if version >= 2 else []
+        out[name + ".trvk"] = build({"ab": "x"}, sections=sections, version=version)
+    out["v1_header_only.trvk"] = ends_file(build(version=1), 0, 32)
+    out["v2_header_only.trvk"] = ends_file(build(version=2), 0, 48)
+
+    table_last = build({"ab": "x"}, sections=[(3, {})])
+    out["section_table_at_eof.trvk"] = ends_file(table_last, field(table_last, SECTION_TABLE_OFFSET), 12)
+    out["section_past_eof.trvk"] = table_last[:-1]
+    # Both sums wrap to a small number in 32-bit arithmetic.
+    out["section_count_huge.trvk"] = patched(build(version=2), (SECTION_COUNT, U32_MAX))
+    out["section_offset_wrap.trvk"] = patched(table_last, (SECTION_TABLE_OFFSET, U32_MAX))
+    out["section_count_zero_garbage.trvk"] = patched(
+        build({"ab": "x"}), (SECTION_TABLE_OFFSET, U32_MAX), (RESERVED, U32_MAX), (RESERVED + 4, U32_MAX))
+    out["reserved_nonzero.trvk"] = patched(ab_v2, (RESERVED, 0xDEADBEEF), (RESERVED + 4, 0x01020304))
+
+    # Strings: ids 0 "k" and 1 "v"; the index comes after the pool.
+    base = build({"k": "v"}, version=1)
+    index = field(base, STRING_INDEX_OFFSET)
+    pool_end = len(base) - 32  # string offsets count from the end of the header
+    entry = field(base, MERGED_OFFSET)
+    out["strings.trvk"] = base
+    out["string_tail_no_nul.trvk"] = patched(base, (index + 4, pool_end)) + b"tail"
+    out["string_at_eof.trvk"] = patched(base, (index + 4, pool_end))
+    out["string_past_eof.trvk"] = patched(base, (index + 4, pool_end + 1))
+    # A copy of the index at the end, with slot 2 half inside the file.
+    out["string_slot_outside.trvk"] = patched(
+        base + base[index:index + 8] + b"\0\0", (STRING_INDEX_OFFSET, len(base)), (STRING_COUNT, 3))
+    out["value_id_out_of_range.trvk"] = patched(base, (entry + 4, 2))
+    out["key_id_out_of_range.trvk"] = patched(base, (entry, 7))
+    out["key_bad_utf8.trvk"] = build({b"\xff": "v"}, version=1)
+    out["utf8.trvk"] = build(UTF8_CASES, version=1)
+
+    # Searching.
+    merged, common, sections, absent = search_tables()
+    out["search.trvk"] = build(merged, common, sections)
+    out["search.json"] = json.dumps(search_json(merged, common, sections, absent), ensure_ascii=False).encode()
+
+    empty = build(sections=[(3, {}), (4, {})])
+    table = field(empty, SECTION_TABLE_OFFSET)
+    out["empty_tables_outside.trvk"] = patched(
+        empty, (STRING_INDEX_OFFSET, OUTSIDE), (MERGED_OFFSET, OUTSIDE), (COMMON_OFFSET, OUTSIDE),
+        (table + 8, OUTSIDE), (table + 20, OUTSIDE))
+
+    # Tables that end the file: one probe past their end would leave it.
+    one = build({"m": "v"}, version=1)
+    out["one_merged_entry_last.trvk"] = ends_file(one, field(one, MERGED_OFFSET), 8)
+    one = build(common={"m": ("v", "w")}, version=1)
+    out["one_common_entry_last.trvk"] = ends_file(one, field(one, COMMON_OFFSET), 12)
+    one = build(sections=[(3, {"m": "v"})])
+    out["one_section_entry_last.trvk"] = ends_file(one, field(one, field(one, SECTION_TABLE_OFFSET) + 8), 8)
+
+    seven = build({c: str(i + 1) for i, c in enumerate("abcdefg")}, version=1)
+    ends_file(seven, field(seven, MERGED_OFFSET), 7 * 8)
+    out["merged_count_past_eof.trvk"] = patched(seven, (MERGED_COUNT, 10))
+    out["merged_value_cut.trvk"] = build({"a": "1", "b": "2", "c": "3"}, version=1)[:-4]
+    out["common_value_cut.trvk"] = build(common={"a": ("1", "x"), "b": ("2", "y"), "c": ("3", "z")},
+                                         version=1)[:-4]
+
+    # Sections.
+    out["sections_dup.trvk"] = build(sections=[
+        (3, {}), (3, {"กา": "kaː"}), (5, {"a": "1"}), (5, {"b": "2"}), (9, {"x": "y"})])
+    block = build(sections=[(3, {"a": "1", "b": "2", "c": "3"})])
+    ends_file(block, field(block, field(block, SECTION_TABLE_OFFSET) + 8), 3 * 8)
+    out["section_block_cut4.trvk"] = block[:-4]  # last value field gone
+    out["section_block_cut5.trvk"] = block[:-5]  # last key field one byte short
+    return out
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(f"usage: {argv[0]} OUTDIR")
+    outdir = Path(argv[1])
+    outdir.mkdir(parents=True, exist_ok=True)
+    for name, data in fixtures().items():
+        (outdir / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

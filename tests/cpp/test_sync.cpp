@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "util/error.hpp"
+#include "util/once.hpp"
+#include "util/rwlock.hpp"
+
+namespace {
+
+using Cache = std::unordered_map<std::string, std::string>;
+
+std::optional<std::string> probe(const util::RwLock<Cache>& lock, const std::string& key) {
+  return lock.read([&](const Cache& map) -> std::optional<std::string> {
+    auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+  });
+}
+
+TEST(RwLock, InternalErrorInWritePoisonsOnlyThatLock) {
+  util::RwLock<Cache> broken, other;
+  broken.write([](Cache& map) { map.emplace("a", "1"); });
+  other.write([](Cache& map) { map.emplace("a", "1"); });
+
+  EXPECT_THROW(broken.write([](Cache& map) {
+    map.clear();
+    util::internal_error("entry outside the file");
+  }),
+               util::InternalError);
+  EXPECT_TRUE(broken.poisoned());
+
+  // Neither a reader nor a writer may see the value any more.
+  bool ran = false;
+  EXPECT_THROW(broken.read([&](const Cache&) { ran = true; }), util::InternalError);
+  EXPECT_THROW(broken.write([&](Cache&) { ran = true; }), util::InternalError);
+  EXPECT_FALSE(ran);
+
+  EXPECT_FALSE(other.poisoned());
+  EXPECT_EQ(probe(other, "a"), "1");
+}
+
+TEST(RwLock, OtherFailuresLeaveTheLockUsable) {
+  util::RwLock<Cache> lock;
+  lock.write([](Cache& map) { map.emplace("a", "1"); });
+
+  EXPECT_THROW(lock.write([](Cache&) -> int { throw std::runtime_error("not internal"); }), std::runtime_error);
+  EXPECT_THROW(lock.read([](const Cache&) -> int { util::internal_error("reader failed"); }), util::InternalError);
+
+  EXPECT_FALSE(lock.poisoned());
+  EXPECT_EQ(probe(lock, "a"), "1");
+  EXPECT_EQ(lock.write([](Cache& map) { return map.emplace("b", "2").second; }), true);
+}
+
+TEST(RwLock, ReadReturnsACopyMadeUnderTheLock) {
+  util::RwLock<std::string> lock("before");
+  // The callback returns a reference; read must hand back an owned string.
+  const std::string seen = lock.read([](const std::string& s) -> const std::string& { return s; });
+  lock.write([](std::string& s) { s = "after"; });
+  EXPECT_EQ(seen, "before");
+}
+
+TEST(RwLock, ConcurrentReadersNeverSeeAHalfDoneWrite) {
+  // Each write changes two fields one after the other; a reader that saw
+  // them differ would have run inside a write.
+  struct Pair {
+    long a = 0, b = 0;
+  };
+  util::RwLock<Pair> lock;
+  constexpr int kWriters = 4, kReaders = 4, kRounds = 2000;
+  std::atomic<int> torn{0};
+  std::latch start(kWriters + kReaders);
+  std::vector<std::thread> threads;
+  for (int w = 0; w < kWriters; ++w) {
+    threads.emplace_back([&] {
+      start.arrive_and_wait();
+      for (int i = 0; i < kRounds; ++i) {
+        lock.write([](Pair& p) {
+          ++p.a;
+          ++p.b;
+        });
+      }
+    });
+  }
+  for (int r = 0; r < kReaders; ++r) {
+    threads.emplace_back([&] {
+      start.arrive_and_wait();
+      for (int i = 0; i < kRounds; ++i) {
+        if (lock.read([](const Pair& p) { return p.a != p.b; })) ++torn;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(torn.load(), 0);
+  EXPECT_EQ(lock.read([](const Pair& p) { return p.a; }), long{kWriters} * kRounds);
+}
+
+// Neither copyable nor movable: the cell must build it in place.
+struct Pinned {
+  explicit Pinned(int v) : value(v) {}
+  Pinned(const Pinned&) = delete;
+  Pinned& operator=(const Pinned&) = delete;
+  int value;
+};
+
+TEST(OnceCell, EmptyUntilBuiltThenBuiltOnce) {
+  util::OnceCell<Pinned> cell;
+  EXPECT_EQ(cell.get(), nullptr);
+  int builds = 0;
+  const Pinned& first = cell.get_or_init([&] {
+    ++builds;
+    return Pinned(7);
+  });
+  const Pinned& second = cell.get_or_init([&] {
+    ++builds;
+    return Pinned(8);
+  });
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(cell.get(), &first);
+  EXPECT_EQ(first.value, 7);
+}
+
+TEST(OnceCell, FailedBuildLeavesItEmptyAndTheNextCallRetries) {
+  util::OnceCell<std::string> cell;
+  EXPECT_THROW(cell.get_or_init([]() -> std::string { util::internal_error("section outside the file"); }),
+               util::InternalError);
+  EXPECT_EQ(cell.get(), nullptr);
+  EXPECT_EQ(cell.get_or_init([] { return std::string("trie"); }), "trie");
+  ASSERT_NE(cell.get(), nullptr);
+  EXPECT_EQ(*cell.get(), "trie");
+}
+
+TEST(OnceCell, RacingCallersShareOneBuild) {
+  constexpr int kThreads = 16;
+  util::OnceCell<Pinned> cell;
+  std::atomic<int> builds{0};
+  std::vector<const Pinned*> seen(kThreads);
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      seen[t] = &cell.get_or_init([&] { return Pinned(++builds); });
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(builds.load(), 1);
+  for (const Pinned* p : seen) EXPECT_EQ(p, cell.get());
+}
+
+TEST(OnceCell, AWaiterBuildsAfterTheFirstBuildThrows) {
+  // The first build fails; exactly its caller sees the error, and every
+  // other racing caller ends with the one value a later build stored.
+  constexpr int kThreads = 16;
+  util::OnceCell<Pinned> cell;
+  std::atomic<int> attempts{0};
+  std::atomic<int> failures{0};
+  std::vector<const Pinned*> seen(kThreads, nullptr);
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      try {
+        seen[t] = &cell.get_or_init([&] {
+          if (attempts++ == 0) util::internal_error("first build fails");
+          return Pinned(1);
+        });
+      } catch (const util::InternalError&) {
+        ++failures;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(failures.load(), 1);
+  EXPECT_EQ(attempts.load(), 2);
+  ASSERT_NE(cell.get(), nullptr);
+  for (const Pinned* p : seen) {
+    if (p != nullptr) {
+      EXPECT_EQ(p, cell.get());
+    }
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), nullptr), 1);
+}
+
+}  // namespace

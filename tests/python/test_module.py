@@ -1,0 +1,166 @@
+import ctypes
+import subprocess
+import sys
+import textwrap
+import weakref
+from pathlib import Path
+
+import pytest
+
+import tarvek_core
+from tarvek_core import G2P, Normalizer
+
+
+def test_module_members_and_doc():
+    assert tarvek_core.__all__ == ["G2P", "Normalizer"]
+    assert tarvek_core.__doc__.startswith("tarvek_core: ")
+    assert "native core" in tarvek_core.__doc__ and "tarvek" in tarvek_core.__doc__
+    public = {name for name in vars(tarvek_core) if not name.startswith("__")}
+    assert public == {"G2P", "Normalizer"}
+
+
+def test_second_init_returns_the_same_module():
+    init = ctypes.PyDLL(tarvek_core.__file__).PyInit_tarvek_core
+    init.restype = ctypes.py_object
+    again = init()
+    assert again is tarvek_core
+    assert tarvek_core.__all__ == ["G2P", "Normalizer"]
+
+
+def test_reimport_after_removal_from_module_cache():
+    code = textwrap.dedent(
+        """
+        import sys, tarvek_core
+        first = tarvek_core
+        del sys.modules["tarvek_core"]
+        import tarvek_core
+        assert tarvek_core is first
+        assert tarvek_core.__all__ == ["G2P", "Normalizer"], tarvek_core.__all__
+        """
+    )
+    subprocess.run([sys.executable, "-c", code], check=True, cwd=Path(__file__).parent)
+
+
+def test_import_from_a_second_interpreter_is_refused():
+    code = textwrap.dedent(
+        """
+        import tarvek_core
+        import _xxsubinterpreters as interpreters
+        sub = interpreters.create()
+        try:
+            interpreters.run_string(sub, "import tarvek_core")
+        except interpreters.RunFailedError as e:
+            assert "ImportError" in str(e), e
+        else:
+            raise AssertionError("second interpreter imported the module")
+        """
+    )
+    pytest.importorskip("_xxsubinterpreters")
+    subprocess.run([sys.executable, "-c", code], check=True, cwd=Path(__file__).parent)
+
+
+@pytest.mark.parametrize(
+    "cls, signature",
+    [(G2P, "(dict_path)"), (Normalizer, '(lang="vi", dict_path=None)')],
+)
+def test_class_signatures(cls, signature):
+    assert cls.__text_signature__ == signature
+    assert not cls.__doc__
+    assert cls.__module__ == "builtins"
+    with pytest.raises(TypeError):
+        type("X", (cls,), {})
+
+
+def test_g2p_instances_have_no_dict_or_weakref(small_dict):
+    g = G2P(small_dict)
+    with pytest.raises(AttributeError):
+        g.anything = 1
+    with pytest.raises(TypeError):
+        weakref.ref(g)
+
+
+class PathStr(str):
+    pass
+
+
+@pytest.mark.parametrize(
+    "make",
+    [
+        lambda p: G2P(p),
+        lambda p: G2P(dict_path=p),
+        lambda p: G2P(PathStr(p)),
+    ],
+    ids=["positional", "keyword", "str-subclass"],
+)
+def test_construct(small_dict, make):
+    assert type(make(small_dict)) is G2P
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        lambda p: G2P(),
+        lambda p: G2P(p, p),
+        lambda p: G2P(p, dict_path=p),
+        lambda p: G2P(path=p),
+    ],
+    ids=["no-argument", "two-arguments", "twice", "unknown-keyword"],
+)
+def test_constructor_argument_errors(small_dict, call):
+    with pytest.raises(TypeError):
+        call(small_dict)
+
+
+@pytest.mark.parametrize("convert", [Path, str.encode, lambda p: None, lambda p: 3], ids=["path", "bytes", "none", "int"])
+def test_dict_path_must_be_str(small_dict, convert):
+    with pytest.raises(TypeError, match="dict_path"):
+        G2P(convert(small_dict))
+
+
+def test_lone_surrogate_raises_the_encoding_error():
+    with pytest.raises(UnicodeEncodeError):
+        G2P("dict\udc80.trvk")
+
+
+def _write(tmp_path, data):
+    path = tmp_path / "d.trvk"
+    path.write_bytes(data)
+    return str(path)
+
+
+ENOENT = "No such file or directory (os error 2)"
+
+
+@pytest.mark.parametrize(
+    "make_path, message",
+    [
+        (lambda t: "", ENOENT),
+        (lambda t: str(t / "missing.trvk"), ENOENT),
+        (lambda t: _write(t, b""), "Invalid dictionary format"),
+        (lambda t: _write(t, b"TRVK" + bytes(27)), "Invalid dictionary format"),
+        (lambda t: _write(t, b"XXXX" + bytes(28)), "Invalid dictionary format"),
+        (lambda t: _write(t, b"TRVK" + (2).to_bytes(4, "little") + bytes(32)), "Truncated v2 header"),
+        (
+            lambda t: _write(
+                t, b"TRVK" + (2).to_bytes(4, "little") + bytes(24) + (0xFFFFFFFF).to_bytes(4, "little") + bytes(12)
+            ),
+            "Truncated section table",
+        ),
+        (lambda t: "a\0b.trvk", "file name contained an unexpected NUL byte"),
+    ],
+    ids=["empty-path", "missing", "empty-file", "31-bytes", "bad-magic", "v2-40-bytes", "huge-section-count", "nul"],
+)
+def test_load_errors_raise_oserror_with_the_message_only(tmp_path, make_path, message):
+    with pytest.raises(OSError) as info:
+        G2P(make_path(tmp_path))
+    assert type(info.value) is OSError
+    assert info.value.args == (message,)
+    assert info.value.errno is None
+    assert info.value.filename is None
+
+
+def test_objects_from_one_file_are_independent(small_dict):
+    a, b = G2P(small_dict), G2P(small_dict)
+    assert a is not b
+    del a
+    assert type(b) is G2P
