@@ -3,9 +3,13 @@
 #include <atomic>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "g2p/mod.hpp"
+#include "punc/punc.hpp"
 #include "py/args.hpp"
+#include "py/batch.hpp"
 #include "py/errors.hpp"
 #include "py/object.hpp"
 #include "surface.hpp"
@@ -18,6 +22,8 @@ struct G2PObject {
   std::atomic<std::uint64_t> borrows;
   std::unique_ptr<g2p::G2PEngine> engine;
 };
+
+G2PObject* as_g2p(PyObject* self) { return reinterpret_cast<G2PObject*>(self); }
 
 constexpr std::array<const char*, 1> kNewParams{"dict_path"};
 const py::Signature kNewSig{"G2P", kNewParams, 1};
@@ -36,7 +42,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     }
     PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return nullptr;  // the engine is dropped with `loaded`
-    auto* obj = reinterpret_cast<G2PObject*>(self);
+    G2PObject* obj = as_g2p(self);
     new (&obj->borrows) std::atomic<std::uint64_t>(0);
     new (&obj->engine) std::unique_ptr<g2p::G2PEngine>(std::move(std::get<0>(loaded)));
     return self;
@@ -44,7 +50,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 }
 
 void g2p_dealloc(PyObject* self) {
-  auto* obj = reinterpret_cast<G2PObject*>(self);
+  G2PObject* obj = as_g2p(self);
   PyTypeObject* type = Py_TYPE(self);
   obj->engine.~unique_ptr();
   obj->borrows.~atomic();
@@ -52,7 +58,55 @@ void g2p_dealloc(PyObject* self) {
   Py_DECREF(type);
 }
 
+// An optional bool parameter, false when not given.
+bool optional_flag(PyObject* arg, const py::Signature& sig, const char* param, bool& out) {
+  out = false;
+  return arg == nullptr || py::to_bool(arg, sig, param, out);
+}
+
+constexpr std::array<const char*, 2> kPhonemizeParams{"text", "punc_norm"};
+const py::Signature kPhonemizeSig{"phonemize", kPhonemizeParams, 1};
+
+PyObject* phonemize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return py::guard([&]() -> PyObject* {
+    std::array<PyObject*, 2> argv{};
+    std::string_view text;
+    bool punc_norm = false;
+    if (!py::match_args(kPhonemizeSig, args, nargs, kwnames, argv)) return nullptr;
+    py::SharedBorrow borrow(as_g2p(self)->borrows);
+    if (!py::to_str(argv[0], kPhonemizeSig, "text", text) ||
+        !optional_flag(argv[1], kPhonemizeSig, "punc_norm", punc_norm)) {
+      return nullptr;
+    }
+    const g2p::G2PEngine& engine = *as_g2p(self)->engine;
+    return py::from_str(engine.phonemize(punc_norm ? punc::apply_punc_norm(text) : std::string(text)));
+  });
+}
+
+constexpr std::array<const char*, 2> kPhonemizeBatchParams{"texts", "punc_norm"};
+const py::Signature kPhonemizeBatchSig{"phonemize_batch", kPhonemizeBatchParams, 1};
+
+PyObject* phonemize_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return py::guard([&]() -> PyObject* {
+    std::array<PyObject*, 2> argv{};
+    std::vector<std::string> texts;
+    bool punc_norm = false;
+    if (!py::match_args(kPhonemizeBatchSig, args, nargs, kwnames, argv)) return nullptr;
+    py::SharedBorrow borrow(as_g2p(self)->borrows);
+    if (!py::to_str_list(argv[0], kPhonemizeBatchSig, "texts", texts) ||
+        !optional_flag(argv[1], kPhonemizeBatchSig, "punc_norm", punc_norm)) {
+      return nullptr;
+    }
+    const g2p::G2PEngine& engine = *as_g2p(self)->engine;
+    return py::run_batch(std::move(texts), [&engine, punc_norm](std::string_view text) {
+      return engine.phonemize(punc_norm ? punc::apply_punc_norm(text) : std::string(text));
+    });
+  });
+}
+
 PyMethodDef g2p_methods[] = {
+    {"phonemize", py::fastcall_kw(phonemize), METH_FASTCALL | METH_KEYWORDS, "phonemize($self, text, punc_norm=False)\n--\n\n"},
+    {"phonemize_batch", py::fastcall_kw(phonemize_batch), METH_FASTCALL | METH_KEYWORDS, "phonemize_batch($self, texts, punc_norm=False)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -64,7 +118,8 @@ PyType_Slot g2p_slots[] = {
     {0, nullptr},
 };
 
-// No Py_TPFLAGS_BASETYPE: Python code cannot derive from G2P.
+// No Py_TPFLAGS_BASETYPE: Python code cannot derive from G2P. The qualified
+// name's module part is "builtins", as for the interpreter's own classes.
 PyType_Spec g2p_spec{"builtins.G2P", sizeof(G2PObject), 0, Py_TPFLAGS_DEFAULT, g2p_slots};
 
 }  // namespace

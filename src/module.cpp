@@ -2,10 +2,41 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <array>
+
+#include "punc/punc.hpp"
+#include "py/args.hpp"
+#include "py/errors.hpp"
+#include "py/object.hpp"
 #include "py/ref.hpp"
 #include "surface.hpp"
 
 namespace {
+
+constexpr std::array<const char*, 1> kPuncNormParams{"text"};
+const py::Signature kPuncNormSig{"punc_norm", kPuncNormParams, 1};
+
+PyObject* punc_norm(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return py::guard([&]() -> PyObject* {
+    std::array<PyObject*, 1> argv{};
+    std::string_view text;
+    if (!py::match_args(kPuncNormSig, args, nargs, kwnames, argv) || !py::to_str(argv[0], kPuncNormSig, "text", text)) {
+      return nullptr;
+    }
+    return py::from_str(punc::apply_punc_norm(text));
+  });
+}
+
+PyMethodDef punc_norm_def = {
+    "punc_norm", py::fastcall_kw(punc_norm), METH_FASTCALL | METH_KEYWORDS,
+    "punc_norm(text)\n--\n\n"
+    "Normalize trailing punctuation as a **pure string operation**, without\n"
+    "re-running normalization or G2P.\n"
+    "\n"
+    "Sentences shorter than five words are forced to end in exactly one \".\";\n"
+    "longer ones only get a \".\" appended when they do not already end in\n"
+    "`,` `.` `!` `?`. Pipelines that need to settle punctuation at a chunk\n"
+    "boundary — text or phonemes — can call this instead of normalizing again."};
 
 // Stores `member` under `name` and appends the name to `__all__`, creating
 // the list when the module has none. Steals nothing.
@@ -46,6 +77,10 @@ PyObject* build_module() {
   if (!module) return nullptr;
   if (!add_member(module.get(), "G2P", surface::g2p_type())) return nullptr;
   if (!add_member(module.get(), "Normalizer", surface::normalizer_type())) return nullptr;
+  py::Ref name = py::Ref::steal(PyModule_GetNameObject(module.get()));
+  if (!name) return nullptr;
+  py::Ref function = py::Ref::steal(PyCFunction_NewEx(&punc_norm_def, nullptr, name.get()));
+  if (!add_member(module.get(), "punc_norm", function.get())) return nullptr;
   return module.release();
 }
 

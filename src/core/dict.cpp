@@ -222,4 +222,31 @@ std::vector<PhonemeDict::Pair> PhonemeDict::section_entries(std::uint32_t sectio
   return entries;
 }
 
+std::optional<std::size_t> PhonemeDict::longest_table_key_chars() const {
+  std::size_t longest = 0;
+  // Every read is tested first: a table that reaches past the end of the
+  // file has no known bound, but must not fail look-ups that stay inside it.
+  const auto scan = [&](std::uint64_t base, std::uint32_t count, std::uint64_t entry_size) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+      const std::uint64_t entry = base + entry_size * i;
+      if (entry + 4 > size_) return false;
+      const std::uint32_t id = u32_at(data_ + entry);
+      if (id < string_count_) {
+        const std::uint64_t slot = string_index_offset_ + 4 * std::uint64_t{id};
+        if (slot + 4 > size_ || header_size_ + u32_at(data_ + slot) > size_) return false;
+      }
+      const std::string_view key = get_string(id);
+      // Valid UTF-8: one character per byte that is not a continuation byte.
+      const auto chars = static_cast<std::size_t>(
+          std::count_if(key.begin(), key.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+      longest = std::max(longest, chars);
+    }
+    return true;
+  };
+  if (!scan(merged_offset_, merged_count_, kMergedEntrySize) || !scan(common_offset_, common_count_, kCommonEntrySize)) {
+    return std::nullopt;
+  }
+  return longest;
+}
+
 }  // namespace core::dict

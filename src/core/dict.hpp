@@ -54,6 +54,11 @@ class PhonemeDict {
 
   const std::vector<SectionRecord>& sections() const { return sections_; }
 
+  // Characters of the longest key of the merged and common tables, or
+  // nothing when a table entry or one of its keys lies outside the file.
+  // Reads every key, so it is meant to be asked once.
+  std::optional<std::size_t> longest_table_key_chars() const;
+
  private:
   PhonemeDict() = default;
   void swap(PhonemeDict& other) noexcept;

@@ -1,13 +1,45 @@
 #pragma once
 // The Vietnamese/English phonemizer behind one G2P object. It owns the
-// object's phoneme dictionary for the object's whole life.
+// object's phoneme dictionary for the object's whole life, and five caches
+// that every thread using the object shares: the merged and common readings,
+// the keys each table lacks, and the splits of out-of-dictionary words.
+//
+// Every const member may run on any number of threads at once. A look-up
+// holds at most one cache lock at a time and only for one map operation;
+// no lock is held during a dictionary search or a split. A dictionary read
+// that would leave the file, or a poisoned cache lock, throws
+// util::InternalError.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/dict.hpp"
+#include "util/rwlock.hpp"
+#include "util/once.hpp"
 
 namespace g2p {
+
+// One word or mark of a text being phonemized.
+struct Token {
+  std::string lang;  // "vi", "en", "common" (until propagate_language) or "punct"
+  std::string text;  // as written, case kept
+  std::optional<std::string> phon;  // absent for a word neither table holds; a mark holds itself
+  bool in_en_tag = false;           // came from inside an <en>…</en> span
+};
+
+// Gives every run of "common" tokens the language of its nearest
+// neighbours ("vi" or "en").
+void propagate_language(std::vector<Token>& tokens);
 
 class G2PEngine {
  public:
@@ -16,10 +48,55 @@ class G2PEngine {
 
   const core::dict::PhonemeDict& dict() const { return dict_; }
 
+  // The phonemes of one normalized Vietnamese/English text.
+  std::string phonemize(std::string_view text) const;
+
+  // The dictionary's answers through the caches. Keys are used exactly as
+  // given (callers lower-case them).
+  std::optional<std::string> cached_lookup_merged(std::string_view key) const;
+  std::optional<std::pair<std::string, std::string>> cached_lookup_common(std::string_view key) const;
+
+  // The lowest-cost split of a lower-cased word the dictionary lacks, the
+  // pieces' readings joined with blanks; nothing when no split covers it.
+  // `lang` is "vi" or "en".
+  std::optional<std::string> segment_oov(std::string_view word, std::string_view lang) const;
+  // The readings of the word's characters, concatenated.
+  std::string char_fallback(std::string_view word, std::string_view lang) const;
+
+  // For tests: how many times the dictionary tables were searched, and how
+  // full the caches are.
+  std::uint64_t dict_searches() const noexcept { return dict_searches_.load(std::memory_order_relaxed); }
+  struct CacheSizes {
+    std::size_t merged, common, merged_misses, common_misses, oov;
+  };
+  CacheSizes cache_sizes() const;
+
  private:
-  explicit G2PEngine(core::dict::PhonemeDict dict) : dict_(std::move(dict)) {}
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  template <class V>
+  using Map = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
+  using Set = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+  explicit G2PEngine(core::dict::PhonemeDict dict);
+
+  // The reading a piece of a split takes from the dictionary, if any.
+  std::optional<std::string> piece_reading(std::string_view piece, std::string_view lang) const;
+  // The reading char_fallback gives one character.
+  std::string char_reading(char32_t c, std::string_view lang) const;
+  // No key of the merged or common table has more characters than this.
+  std::size_t longest_key_chars() const;
 
   core::dict::PhonemeDict dict_;
+  mutable util::RwLock<Map<std::string>> merged_cache_;
+  mutable util::RwLock<Map<std::pair<std::string, std::string>>> common_cache_;
+  mutable util::RwLock<Set> merged_misses_;
+  mutable util::RwLock<Set> common_misses_;
+  mutable util::RwLock<Map<std::optional<std::string>>> oov_cache_;
+  alignas(64) mutable std::atomic<std::uint64_t> dict_searches_{0};
+  util::OnceCell<std::size_t> longest_key_;
 };
 
 }  // namespace g2p

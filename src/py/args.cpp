@@ -104,8 +104,43 @@ bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out) 
   return true;
 }
 
+bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::vector<std::string>& out) {
+  if (PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj) || !PySequence_Check(obj)) {
+    return refuse(sig, param, "a sequence of str", obj);
+  }
+  Py_ssize_t n = PySequence_Size(obj);
+  if (n < 0) return false;
+  out.clear();
+  out.reserve(static_cast<std::size_t>(n));
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    Ref item = Ref::steal(PySequence_GetItem(obj, i));
+    if (!item) return false;
+    if (!PyUnicode_Check(item.get())) {
+      PyErr_Format(PyExc_TypeError, "%s() argument '%s' must hold only str, not %s (item %zd)", sig.func, param,
+                   type_name(item.get()), i);
+      return false;
+    }
+    Py_ssize_t len = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(item.get(), &len);
+    if (data == nullptr) return false;
+    out.emplace_back(data, static_cast<std::size_t>(len));
+  }
+  return true;
+}
+
 PyObject* from_str(std::string_view s) {
   return PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "strict");
+}
+
+PyObject* from_str_list(const std::vector<std::string>& items) {
+  Ref list = Ref::steal(PyList_New(static_cast<Py_ssize_t>(items.size())));
+  if (!list) return nullptr;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PyObject* s = from_str(items[i]);
+    if (s == nullptr) return nullptr;
+    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), s);
+  }
+  return list.release();
 }
 
 }  // namespace py

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace py {
 
@@ -35,7 +37,13 @@ bool to_str(PyObject* obj, const Signature& sig, const char* param, std::string_
 // Only a Python bool: None, integers and other objects are refused.
 bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out);
 
-// A new Python string; null with an exception set on failure.
+// A sequence of `str` items copied into owned strings, in sequence order. A
+// bare `str`, `bytes` or `bytearray` is refused although it passes the
+// sequence check; so is any item that is not a `str`.
+bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::vector<std::string>& out);
+
+// New Python objects from native results; null with an exception set on failure.
 PyObject* from_str(std::string_view s);
+PyObject* from_str_list(const std::vector<std::string>& items);
 
 }  // namespace py

@@ -8,10 +8,13 @@ namespace {
 
 constexpr const char* kGenericMessage = "internal error in tarvek_core";
 
+const char* text_of(const char* message) {
+  return message != nullptr && *message != '\0' ? message : kGenericMessage;
+}
+
 // Created once per process on first need and kept for its whole life; it is
 // deliberately not a module member, so `from tarvek_core import *` and the
-// module's `__all__` stay as they are.
-// Only touched with the interpreter lock held.
+// module's `__all__` stay as they are. Only touched with the interpreter lock held.
 PyObject* internal_error_type() {
   static PyObject* type = nullptr;
   if (type == nullptr) {
@@ -25,12 +28,15 @@ PyObject* internal_error_type() {
 
 }  // namespace
 
-void raise_internal(const char* message) {
-  const char* text = message != nullptr && *message != '\0' ? message : kGenericMessage;
-  std::fprintf(stderr, "tarvek_core: internal error: %s\n", text);
+void report_internal(const char* message) {
+  std::fprintf(stderr, "tarvek_core: internal error: %s\n", text_of(message));
   std::fflush(stderr);
+}
+
+void set_internal(const char* message) {
   PyObject* type = internal_error_type();
   if (type == nullptr) return;  // creating the type failed; its own exception is set
+  const char* text = text_of(message);
   // The text may quote input that is not valid UTF-8.
   PyObject* value = PyUnicode_DecodeUTF8(text, static_cast<Py_ssize_t>(std::strlen(text)), "replace");
   if (value == nullptr) return;

@@ -10,10 +10,19 @@
 
 namespace py {
 
-// Reports the failure once on stderr and raises it as the internal-error type,
-// a direct subclass of BaseException so that `except Exception` lets it pass.
+// Writes the one report of a failure to stderr. Safe on any thread.
+void report_internal(const char* message);
+
+// Raises the failure as the internal-error type, a direct subclass of
+// BaseException so that `except Exception` lets it pass. Does not report.
 // `message` may be null for a failure that carries no text.
-void raise_internal(const char* message);
+void set_internal(const char* message);
+
+// Reports, then raises.
+inline void raise_internal(const char* message) {
+  report_internal(message);
+  set_internal(message);
+}
 
 // Runs an entry point's body and turns any C++ exception into a Python one, so
 // that nothing unwinds into the interpreter. `body` returns a new reference or

@@ -24,6 +24,13 @@ class SharedBorrow {
   std::atomic<std::uint64_t>& count_;
 };
 
+// A fast-call-with-keywords function as the method table stores it; pair it
+// with METH_FASTCALL | METH_KEYWORDS.
+using FastcallKw = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);
+inline PyCFunction fastcall_kw(FastcallKw f) {
+  return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(f));
+}
+
 // Creates a class from `spec` once per process, on first need, and keeps it
 // for the life of the process. Null with the exception set on failure; a later
 // call tries again. Only called with the interpreter lock held.

@@ -109,6 +109,9 @@ def search_json(merged, common, sections, absent):
 def fixtures():
     out = {}
 
+    # The longest key is counted in characters, over both tables.
+    out["longest_key.trvk"] = build(merged={"ab": "x", "ươiươi": "y"}, common={"abcde": ("v", "e")})
+
     # Loading.
     out["empty.trvk"] = b""
     out["short31.trvk"] = b"TRVK" + bytes(27)
@@ -185,12 +188,69 @@ def fixtures():
     return out
 
 
+def string_slot(data, text):
+    """Offset of the string index slot whose string is `text`."""
+    count, index = field(data, STRING_COUNT), field(data, STRING_INDEX_OFFSET)
+    header = 48 if field(data, 4) >= 2 else 32
+    for i in range(count):
+        start = header + field(data, index + 4 * i)
+        if data[start:start + len(text) + 1] == text.encode() + b"\0":
+            return index + 4 * i
+    raise ValueError(f"no string {text!r}")
+
+
+def g2p_fixtures():
+    """Dictionaries for the phonemizer engine's tests (test_g2p_*.cpp)."""
+    out = {}
+    # Phonemizing: words of each language, common words, marker and blank handling.
+    out["g2p.trvk"] = build(
+        merged={
+            "xin": "sin˧˧", "chào": " caːw˨˩ ", "em": "ʔɛm˧˧",
+            "hello": "<en>həˈloʊ", "world": "<en> wɜːld ", "en": "<en>ɛn", "a": "<en>eɪ",
+            "mixed": "mi<en>kst", "empty": "", "enonly": "<en>",
+            "don't": "<en>doʊnt", "rock'n'roll": "<en>ɹɒkənɹoʊl", "abc_12": "<en>abc12",
+        },
+        common={
+            "ok": ("ʔɔk˧˦", "<en>oʊˈkeɪ"), "tin": ("tin˧˧", "<en>tɪn"),
+            "x": ("ʔit˧˦", "<en>ɛks"), "y": ("i˧˧", "<en>waɪ"),
+            "tôm": (" tom˧˧ ", ""), "nữa": ("nɯə˦˥", ""),
+        })
+    # "a" found only in the common table, so step 3 decides its language.
+    out["g2p_article.trvk"] = build(
+        merged={"xin": "sin˧˧", "hello": "<en>həˈloʊ"},
+        common={"a": ("a˧˧", "<en>eɪ")})
+    # Splitting: no single letters but x, q, p, z, w; pieces chosen to make costs tie or differ.
+    out["g2p_split.trvk"] = build(
+        merged={
+            "kit": "kɪt", "kat": "kæt", "vat": "<en>",
+            "bo": "bɔ", "ta": "tɑ", "tan": "tæn", "tax": "tæks", "ti": "ti", "te": "te",
+            "bota": "ˈboˌta", "boti": "ˌboˌti", "bote": "ˈbote", "botan": "ˈboˌtan", "botax": "ˈboˈtax",
+            "viet": "viət", "vietnam": "viətnam", "namơn": "naːməːn", "ơn": "əːn",
+            "bơn": "ɓəːn", "bơnb": "ɓəːnb", "bư": "ɓɯ", "bưđš": "ˈbɯˌđš",
+            "z": "<en> zed ", "w": "",
+        },
+        common={"x": ("ích", "<en>ɛks"), "q": ("quy", ""), "p": ("<en>pê ", ""),
+                "ku": (" <en>ku ", ""), "tôm": (" tom˧˧ ", "")})
+    # Cache bounds: 10,001 merged and 5,001 common words.
+    out["g2p_cache.trvk"] = build(
+        merged={f"w{i}": f"m{i}" for i in range(10_001)},
+        common={f"c{i}": (f"v{i}", f"e{i}") for i in range(5_001)})
+    # A key past the end of the file: the longest key is unknown. Keys below
+    # "a" are found without reaching it.
+    unbounded = build(merged={"a": "x", "zz": "y"})
+    out["g2p_unbounded.trvk"] = patched(unbounded, (string_slot(unbounded, "zz"), OUTSIDE))
+    # Readings whose strings lie past the end of the file.
+    boom = build(merged={"boom": "BOOM", "xin": "sin˧˧"}, common={"bang": ("BANG1", "BANG2")})
+    out["g2p_boom.trvk"] = patched(boom, (string_slot(boom, "BOOM"), OUTSIDE), (string_slot(boom, "BANG1"), OUTSIDE))
+    return out
+
+
 def main(argv):
     if len(argv) != 2:
         sys.exit(f"usage: {argv[0]} OUTDIR")
     outdir = Path(argv[1])
     outdir.mkdir(parents=True, exist_ok=True)
-    for name, data in fixtures().items():
+    for name, data in {**fixtures(), **g2p_fixtures()}.items():
         (outdir / name).write_bytes(data)
 
 

@@ -420,3 +420,16 @@ TEST(PhonemeDictSections, ListingsTestTheirBoundsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhonemeDictTables, LongestKeyIsCountedInCharactersOverBothTables) {
+  // «ươiươi» has 6 characters in 12 bytes; the common table's «abcde» has 5.
+  EXPECT_EQ(load("longest_key.trvk").longest_table_key_chars(), 6u);
+  EXPECT_EQ(load("v1_header_only.trvk").longest_table_key_chars(), 0u);
+  // A table reaching past the end of the file has no known bound, and asking
+  // for it does not fail.
+  EXPECT_EQ(load("merged_count_past_eof.trvk").longest_table_key_chars(), std::nullopt);
+}
+
+}  // namespace

@@ -57,6 +57,7 @@ TEST(RwLock, OtherFailuresLeaveTheLockUsable) {
 
   EXPECT_FALSE(lock.poisoned());
   EXPECT_EQ(probe(lock, "a"), "1");
+  // A reader that threw has left: a writer does not wait for it forever.
   EXPECT_EQ(lock.write([](Cache& map) { return map.emplace("b", "2").second; }), true);
 }
 
@@ -75,7 +76,8 @@ TEST(RwLock, ConcurrentReadersNeverSeeAHalfDoneWrite) {
     long a = 0, b = 0;
   };
   util::RwLock<Pair> lock;
-  constexpr int kWriters = 4, kReaders = 4, kRounds = 2000;
+  // More readers than reader counters, so that some share one.
+  constexpr int kWriters = 4, kReaders = 2 * static_cast<int>(util::detail::kReaderSlots), kRounds = 500;
   std::atomic<int> torn{0};
   std::latch start(kWriters + kReaders);
   std::vector<std::thread> threads;

@@ -1,3 +1,4 @@
+import struct
 import sys
 from pathlib import Path
 
@@ -7,15 +8,50 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 import trvk  # noqa: E402
 
+BOOM_VALUE = b"BOOM-VALUE"
+
+
+def point_string_past_the_end(data, text):
+    """The file with the string index slot of `text` pointing past the end of the file."""
+    data = bytearray(data)
+    version, string_count = struct.unpack_from("<II", data, 4)
+    header_size = 48 if version >= 2 else 32
+    (index_offset,) = struct.unpack_from("<I", data, 20)
+    for i in range(string_count):
+        (start,) = struct.unpack_from("<I", data, index_offset + 4 * i)
+        begin = header_size + start
+        if data[begin : begin + len(text) + 1] == text + b"\0":
+            struct.pack_into("<I", data, index_offset + 4 * i, len(data) + 1000)
+            return bytes(data)
+    raise AssertionError(f"{text!r} not in the string pool")
+
+
+MERGED = {
+    "xin": "sin",
+    "chào": "caw",
+    "hello": "<en>həˈloʊ",
+    "world": "<en>wɜːld",
+    "a": "<en>ə",
+    "boom": BOOM_VALUE,
+}
+
 
 @pytest.fixture(scope="session")
 def small_dict(tmp_path_factory):
-    """A valid version-2 dictionary with a few entries of every table."""
+    """A valid version-2 dictionary with a few entries of every table, and a
+    merged entry «boom» whose reading lies past the end of the file."""
     path = tmp_path_factory.mktemp("dict") / "small.trvk"
-    trvk.write(
-        path,
-        merged=[("xin", "sin"), ("chào", "caw"), ("hello", "<en>həˈloʊ")],
+    data = trvk.build(
+        merged=MERGED,
         common=[("an", "an", "<en>æn")],
         sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])],
     )
+    path.write_bytes(point_string_past_the_end(data, BOOM_VALUE))
     return str(path)
+
+
+@pytest.fixture(scope="session")
+def g2p(small_dict):
+    import tarvek_core
+
+    return tarvek_core.G2P(small_dict)

@@ -12,11 +12,11 @@ from tarvek_core import G2P, Normalizer
 
 
 def test_module_members_and_doc():
-    assert tarvek_core.__all__ == ["G2P", "Normalizer"]
+    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"]
     assert tarvek_core.__doc__.startswith("tarvek_core: ")
     assert "native core" in tarvek_core.__doc__ and "tarvek" in tarvek_core.__doc__
     public = {name for name in vars(tarvek_core) if not name.startswith("__")}
-    assert public == {"G2P", "Normalizer"}
+    assert public == {"G2P", "Normalizer", "punc_norm"}
 
 
 def test_second_init_returns_the_same_module():
@@ -24,7 +24,7 @@ def test_second_init_returns_the_same_module():
     init.restype = ctypes.py_object
     again = init()
     assert again is tarvek_core
-    assert tarvek_core.__all__ == ["G2P", "Normalizer"]
+    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"]
 
 
 def test_reimport_after_removal_from_module_cache():
@@ -35,7 +35,7 @@ def test_reimport_after_removal_from_module_cache():
         del sys.modules["tarvek_core"]
         import tarvek_core
         assert tarvek_core is first
-        assert tarvek_core.__all__ == ["G2P", "Normalizer"], tarvek_core.__all__
+        assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"], tarvek_core.__all__
         """
     )
     subprocess.run([sys.executable, "-c", code], check=True, cwd=Path(__file__).parent)

@@ -1,0 +1,57 @@
+#pragma once
+// The batch methods' common run: native texts in, the interpreter lock
+// released while the pool works, a Python list out in input order.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "py/args.hpp"
+#include "py/errors.hpp"
+#include "util/pool.hpp"
+
+namespace py {
+
+// `work(std::string_view) -> std::string` must be safe to run on many
+// threads at once and must not touch Python. Each text is freed as soon as
+// its result exists. When any item fails, every other piece still runs to its
+// end, each failure is reported on stderr, and the call raises the
+// internal-error exception with one of the failures' messages; no list is
+// returned. Called with the interpreter lock held, inside `guard`.
+template <class Work>
+PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
+  std::vector<std::string> results(texts.size());
+  std::exception_ptr failure;
+  Py_BEGIN_ALLOW_THREADS
+  failure = util::parallel_for_index(texts.size(), [&](std::size_t i) {
+    try {
+      results[i] = work(std::string_view(texts[i]));
+    } catch (const std::exception& e) {
+      report_internal(e.what());
+      throw;
+    } catch (...) {
+      report_internal(nullptr);
+      throw;
+    }
+    std::string().swap(texts[i]);
+  });
+  Py_END_ALLOW_THREADS
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+      return PyErr_NoMemory();
+    } catch (const std::exception& e) {
+      set_internal(e.what());
+    } catch (...) {
+      set_internal(nullptr);
+    }
+    return nullptr;
+  }
+  return from_str_list(results);
+}
+
+}  // namespace py
