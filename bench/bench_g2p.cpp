@@ -10,6 +10,7 @@
 
 #include "g2p/mod.hpp"
 #include "punc/punc.hpp"
+#include "util/pool.hpp"
 
 namespace {
 
@@ -52,6 +53,20 @@ void BM_Phonemize(benchmark::State& state) {
   count_words(state, d.words);
 }
 BENCHMARK(BM_Phonemize)->ThreadRange(1, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The batch machinery without Python: the corpus over the process-wide pool,
+// results collected by index.
+void BM_PhonemizePool(benchmark::State& state) {
+  const Data& d = data();
+  for (auto _ : state) {
+    std::vector<std::string> results(d.corpus.size());
+    auto failure = util::parallel_for_index(d.corpus.size(), [&](std::size_t i) { results[i] = d.engine->phonemize(d.corpus[i]); });
+    benchmark::DoNotOptimize(failure);
+    benchmark::DoNotOptimize(results.data());
+  }
+  count_words(state, d.words);
+}
+BENCHMARK(BM_PhonemizePool)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PuncNorm(benchmark::State& state) {
   const Data& d = data();

@@ -42,8 +42,7 @@ bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out);
 // sequence check; so is any item that is not a `str`.
 bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::vector<std::string>& out);
 
-// New Python objects from native results; null with an exception set on failure.
+// A new Python string; null with an exception set on failure.
 PyObject* from_str(std::string_view s);
-PyObject* from_str_list(const std::vector<std::string>& items);
 
 }  // namespace py

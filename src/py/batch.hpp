@@ -11,24 +11,27 @@
 
 #include "py/args.hpp"
 #include "py/errors.hpp"
+#include "py/prepared.hpp"
+#include "py/ref.hpp"
 #include "util/pool.hpp"
 
 namespace py {
 
 // `work(std::string_view) -> std::string` must be safe to run on many
 // threads at once and must not touch Python. Each text is freed as soon as
-// its result exists. When any item fails, every other piece still runs to its
+// its result exists, and each result is laid out as a Python string on the
+// worker that made it. When any item fails, every other piece still runs to its
 // end, each failure is reported on stderr, and the call raises the
 // internal-error exception with one of the failures' messages; no list is
 // returned. Called with the interpreter lock held, inside `guard`.
 template <class Work>
 PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
-  std::vector<std::string> results(texts.size());
+  std::vector<PreparedStr> results(texts.size());
   std::exception_ptr failure;
   Py_BEGIN_ALLOW_THREADS
   failure = util::parallel_for_index(texts.size(), [&](std::size_t i) {
     try {
-      results[i] = work(std::string_view(texts[i]));
+      results[i] = PreparedStr(work(std::string_view(texts[i])));
     } catch (const std::exception& e) {
       report_internal(e.what());
       throw;
@@ -51,7 +54,14 @@ PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
     }
     return nullptr;
   }
-  return from_str_list(results);
+  Ref list = Ref::steal(PyList_New(static_cast<Py_ssize_t>(results.size())));
+  if (!list) return nullptr;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    PyObject* item = results[i].to_python();
+    if (item == nullptr) return nullptr;
+    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), item);
+  }
+  return list.release();
 }
 
 }  // namespace py

@@ -33,6 +33,10 @@ MERGED = {
     "world": "<en>wɜːld",
     "a": "<en>ə",
     "boom": BOOM_VALUE,
+    # Readings of every width the interpreter stores strings in.
+    "plain": "pleɪn",
+    "latin": "læt\u00e9",
+    "wide": "\U0001f600x",
 }
 
 

@@ -13,6 +13,13 @@ def test_batch_equals_single_in_input_order(g2p):
     assert g2p.phonemize_batch(texts) == [g2p.phonemize(t) for t in texts]
 
 
+def test_results_of_every_string_width(g2p):
+    texts = ["plain", "latin", "wide", "xin chào.", "plain latin wide", "ñ", "\U0001f600", ""]
+    assert g2p.phonemize_batch(texts) == [g2p.phonemize(t) for t in texts]
+    assert g2p.phonemize_batch(["wide"]) == ["\U0001f600x"]
+    assert g2p.phonemize_batch(["latin"]) == ["læt\u00e9"]
+
+
 @pytest.mark.parametrize("make", [list, tuple], ids=["list", "tuple"])
 def test_batch_accepts_sequences(g2p, make):
     assert g2p.phonemize_batch(make(TEXTS)) == [g2p.phonemize(t) for t in TEXTS]
