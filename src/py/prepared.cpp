@@ -8,12 +8,15 @@
 namespace py {
 namespace {
 
+// `utf8` is known to be valid here.
 template <class Unit>
 std::string widen(std::string_view utf8, Py_ssize_t length) {
   std::string out(static_cast<std::size_t>(length) * sizeof(Unit), '\0');
   auto* dst = reinterpret_cast<unsigned char*>(out.data());
+  char32_t c = 0;
   for (std::size_t pos = 0; pos < utf8.size(); dst += sizeof(Unit)) {
-    const auto unit = static_cast<Unit>(util::unicode::decode_next(utf8, pos));
+    pos += util::unicode::detail::decode_sequence(utf8, pos, c);
+    const auto unit = static_cast<Unit>(c);
     std::memcpy(dst, &unit, sizeof(Unit));
   }
   return out;
@@ -22,14 +25,17 @@ std::string widen(std::string_view utf8, Py_ssize_t length) {
 }  // namespace
 
 PreparedStr::PreparedStr(std::string utf8) {
-  if (!util::unicode::valid_utf8(utf8)) {
-    // Left for the interpreter's decoder, which raises its own error.
-    valid_ = false;
-    data_ = std::move(utf8);
-    return;
-  }
+  // One pass validates, counts and finds the widest character.
+  char32_t c = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++length_) {
-    const char32_t c = util::unicode::decode_next(utf8, pos);
+    const std::size_t len = util::unicode::detail::decode_sequence(utf8, pos, c);
+    if (len == 0) {
+      // Left for the interpreter's decoder, which raises its own error.
+      valid_ = false;
+      data_ = std::move(utf8);
+      return;
+    }
+    pos += len;
     if (c > max_char_) max_char_ = c;
   }
   if (max_char_ < 0x80) {

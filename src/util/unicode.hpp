@@ -19,11 +19,67 @@ inline constexpr char32_t kReplacementChar = U'\uFFFD';
 // True when `s` is well-formed UTF-8.
 bool valid_utf8(std::string_view s) noexcept;
 
+namespace detail {
+// Decodes one well-formed sequence at `pos` (pos < s.size()) into `cp`.
+// Returns its length in bytes, or 0 when the bytes there are not
+// well-formed. The second-byte ranges are those of the Unicode standard's
+// table of well-formed byte sequences; they exclude overlongs, surrogates
+// and values above U+10FFFF.
+inline std::size_t decode_sequence(std::string_view s, std::size_t pos, char32_t& cp) noexcept {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() - pos < len) return 0;
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[pos + i]);
+    if (b < lo || b > hi) return 0;
+    lo = 0x80;
+    hi = 0xBF;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return len;
+}
+}  // namespace detail
+
 // Decodes the code point at byte offset `pos` and moves `pos` past it
 // (one byte on an invalid sequence, which reads as U+FFFD). Meant for
 // `while (pos < s.size())` loops; called with `pos >= s.size()` it returns
-// U+FFFD and sets `pos` to `s.size()`.
-char32_t decode_next(std::string_view s, std::size_t& pos) noexcept;
+// U+FFFD and sets `pos` to `s.size()`. Inline: it runs once per character
+// of every text.
+inline char32_t decode_next(std::string_view s, std::size_t& pos) noexcept {
+  if (pos >= s.size()) {
+    pos = s.size();
+    return kReplacementChar;
+  }
+  char32_t cp;
+  const std::size_t len = detail::decode_sequence(s, pos, cp);
+  if (len == 0) {
+    ++pos;
+    return kReplacementChar;
+  }
+  pos += len;
+  return cp;
+}
 
 std::u32string decode_utf8(std::string_view s);
 
