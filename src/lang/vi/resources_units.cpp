@@ -1,0 +1,175 @@
+#include "lang/vi/resources.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace lang::vi::resources {
+namespace {
+
+using TextPair = std::pair<std::string_view, std::string_view>;
+
+// "µ" is U+00B5 MICRO SIGN and "μ" U+03BC GREEK SMALL LETTER MU: text holds
+// either. A metric reading is the prefix word and the base word, with
+// " vuông" for a square and " khối" for a cube.
+constexpr TextPair kMeasurementKeyVi[] = {
+    {"km", "ki lô mét"},
+    {"dm", "đê xi mét"},
+    {"cm", "xen ti mét"},
+    {"mm", "mi li mét"},
+    {"nm", "na nô mét"},
+    {"µm", "mic rô mét"},
+    {"μm", "mic rô mét"},
+    {"m", "mét"},
+    {"kg", "ki lô gam"},
+    {"g", "gam"},
+    {"µg", "mic rô gam"},
+    {"mg", "mi li gam"},
+    {"km2", "ki lô mét vuông"},
+    {"m2", "mét vuông"},
+    {"cm2", "xen ti mét vuông"},
+    {"mm2", "mi li mét vuông"},
+    {"ha", "héc ta"},
+    {"km3", "ki lô mét khối"},
+    {"m3", "mét khối"},
+    {"cm3", "xen ti mét khối"},
+    {"mm3", "mi li mét khối"},
+    {"l", "lít"},
+    {"dl", "đê xi lít"},
+    {"ml", "mi li lít"},
+    {"hl", "héc tô lít"},
+    {"kw", "ki lô oát"},
+    {"mw", "mê ga oát"},
+    {"gw", "gi ga oát"},
+    {"kwh", "ki lô oát giờ"},
+    {"kWh", "ki lô oát giờ"},
+    {"mwh", "mê ga oát giờ"},
+    {"wh", "oát giờ"},
+    {"w", "oát"},
+    {"hz", "héc"},
+    {"khz", "ki lô héc"},
+    {"mhz", "mê ga héc"},
+    {"ghz", "gi ga héc"},
+    {"pa", "pascal"},
+    {"kpa", "kilopascal"},
+    {"mpa", "megapascal"},
+    {"bar", "bar"},
+    {"mbar", "millibar"},
+    {"atm", "atmosphere"},
+    {"psi", "__start_en__p s i__end_en__"},
+    {"j", "joule"},
+    {"kj", "kilojoule"},
+    {"cal", "calorie"},
+    {"kcal", "kilocalorie"},
+    {"h", "giờ"},
+    {"p", "phút"},
+    {"s", "giây"},
+    {"sqm", "mét vuông"},
+    {"cum", "mét khối"},
+    {"gb", "gigabyte"},
+    {"mb", "megabyte"},
+    {"kb", "kilobyte"},
+    {"tb", "terabyte"},
+    {"db", "decibel"},
+    {"oz", "ounce"},
+    {"lb", "pound"},
+    {"lbs", "pounds"},
+    {"ft", "feet"},
+    {"in", "inch"},
+    {"dpi", "__start_en__d p i__end_en__"},
+    {"ph", "phê hát"},
+    {"gbps", "gigabits per second"},
+    {"mbps", "megabits per second"},
+    {"kbps", "kilobits per second"},
+    {"gallon", "gallon"},
+    {"mol", "mol"},
+    {"mmol", "mi li mol"},
+    {"ms", "mi li giây"},
+    {"mah", "mi li am pe giờ"},
+    {"ah", "am pe giờ"},
+    {"mmhg", "mi li mét thuỷ ngân"},
+    {"cmh2o", "xen ti mét nước"},
+    {"µmol", "mic rô mol"},
+    {"μmol", "mic rô mol"},
+    {"meq", "__start_en__m e q__end_en__"},
+    {"bpm", "__start_en__b p m__end_en__"},
+};
+
+constexpr TextPair kCurrencyKey[] = {
+    {"usd", "__start_en__u s d__end_en__"},
+    {"vnd", "việt nam đồng"},
+    {"vnđ", "việt nam đồng"},
+    {"đ", "đồng"},
+    {"v n d", "việt nam đồng"},
+    {"v n đ", "việt nam đồng"},
+    {"€", "euro"},
+    {"euro", "euro"},
+    {"eur", "euro"},
+    {"¥", "yên"},
+    {"yên", "yên"},
+    {"jpy", "yên"},
+    {"%", "phần trăm"},
+};
+
+constexpr TextPair kCurrencySymbols[] = {
+    {"$", "__start_en__u s d__end_en__"},
+    {"€", "euro"},
+    {"¥", "yên"},
+    {"£", "pound"},
+    {"₩", "won"},
+    {"₫", "đồng"},
+};
+
+constexpr TextPair kDomainSuffixes[] = {
+    {"com", "com"},
+    {"vn", "vê nờ"},
+    {"net", "nét"},
+    {"org", "o rờ gờ"},
+    {"edu", "ê đu"},
+    {"gov", "gờ o vê"},
+    {"io", "i ô"},
+    {"biz", "biz"},
+    {"info", "info"},
+};
+
+// Read label by label, joined by " chấm ": "com" and "vn" as in
+// kDomainSuffixes, the Vietnamese provider's three-letter label spelled with
+// the Vietnamese letter names, every other label as written.
+constexpr TextPair kCommonEmailDomains[] = {
+    {"gmail.com", "gmail chấm com"},
+    {"yahoo.com", "yahoo chấm com"},
+    {"yahoo.com.vn", "yahoo chấm com chấm vê nờ"},
+    {"outlook.com", "outlook chấm com"},
+    {"hotmail.com", "hotmail chấm com"},
+    {"icloud.com", "icloud chấm com"},
+    {"fpt.vn", "ép phê tê chấm vê nờ"},
+    {"fpt.com.vn", "ép phê tê chấm com chấm vê nờ"},
+};
+
+}  // namespace
+
+const TextMap& MEASUREMENT_KEY_VI() {
+  static const TextMap table(kMeasurementKeyVi);
+  return table;
+}
+
+const TextMap& CURRENCY_KEY() {
+  static const TextMap table(kCurrencyKey);
+  return table;
+}
+
+const TextMap& CURRENCY_SYMBOL_MAP() {
+  static const TextMap table(kCurrencySymbols);
+  return table;
+}
+
+const TextMap& DOMAIN_SUFFIX_MAP() {
+  static const TextMap table(kDomainSuffixes);
+  return table;
+}
+
+const TextMap& COMMON_EMAIL_DOMAINS() {
+  static const TextMap table(kCommonEmailDomains);
+  return table;
+}
+
+}  // namespace lang::vi::resources
