@@ -41,6 +41,10 @@ import sys
 import unicodedata
 from pathlib import Path
 
+# The onsets and rhymes of an unaccented syllable; the same lists define the
+# pieces the syllable split can produce.
+from gen_bigrams import ONSETS, RHYMES
+
 ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_OUT = ROOT / "data" / "vi_bigrams.txt"
 
@@ -59,17 +63,6 @@ CATALOG_PACKAGES = [
 ]
 
 DOC_PACKAGES = ["libreoffice-help-vi", "manpages-vi", "maint-guide-vi"]
-
-# The onsets and rhymes of an unaccented syllable; the same lists define the
-# pieces the syllable split can produce.
-ONSETS = ["ngh", "ch", "gh", "gi", "kh", "ng", "nh", "ph", "qu", "th", "tr",
-          "b", "c", "d", "g", "h", "k", "l", "m", "n", "p", "r", "s", "t", "v", "x", ""]
-RHYMES = frozenset("""
-    a ac ach ai am an ang anh ao ap at au ay e ec ech em en eng enh eo ep et eu
-    i ia ich iec iem ien ieng iep iet ieu im in inh ip it iu o oa oac oach oai
-    oan oang oanh oap oat oay oc oe oen oeo oi om on ong ooc oong op ot u ua
-    uan uat uay uc ue uech uenh ui um un ung uo uoc uoi uom uon uong uot uou
-    up ut uu uy uya uych uyen uyet uynh uyt uyu y yem yen yet yeu""".split())
 
 # A sentence counts when at least this share of its words hold a letter with
 # a Vietnamese diacritic; English sentences hold none, and a Vietnamese one
