@@ -1,0 +1,191 @@
+#include "core/numeric.hpp"
+
+#include "util/unicode.hpp"
+
+namespace core::numeric {
+
+const util::Regex& RE_SCI() {
+  static const util::Regex re(R"(\b(\d+(?:[.,]\d+)?)[eE]([-+]?\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_POWER() {
+  static const util::Regex re(R"(\b(\d+)\s*\^\s*(-?\d+))");
+  return re;
+}
+
+const util::Regex& RE_TIMES() {
+  static const util::Regex re(R"(\b(\d+)\s*[x×*]\s*(\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_FRACTION() {
+  static const util::Regex re(R"(\b(\d+)\s*/\s*(\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_HAS_EQUALS() {
+  static const util::Regex re("=");
+  return re;
+}
+
+const util::Regex& RE_RANGE() {
+  static const util::Regex re(R"(\b(\d+)\s*[-–—]\s*(\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_MINUS() {
+  static const util::Regex re(R"((?:^|[\s(\[])-(\d))");
+  return re;
+}
+
+const util::Regex& RE_SUBTRACT() {
+  static const util::Regex re(R"((\S)\s+[-–—]\s+(\S))");
+  return re;
+}
+
+namespace {
+
+using detail::format_to;
+using detail::replace_in;
+
+constexpr char32_t kSuperscriptMinus = U'\u207B';
+
+// 0 to 9 for a superscript digit, -1 for any other character.
+int superscript_digit(char32_t c) noexcept {
+  switch (c) {
+    case U'\u2070': return 0;
+    case U'\u00B9': return 1;
+    case U'\u00B2': return 2;
+    case U'\u00B3': return 3;
+    default: return c >= U'\u2074' && c <= U'\u2079' ? int(c - U'\u2074') + 4 : -1;
+  }
+}
+
+void append_digit_words(std::string& out, std::string_view digits, DigitWordFn digit_word) {
+  for (const char d : digits) {
+    out += digit_word(char32_t(d));
+    out += ' ';
+  }
+}
+
+// A superscript run (after "⁻" when `negative`), its digits as ASCII.
+void write_run(std::string& out, bool negative, std::string_view digits, const NumericWords& w,
+               DigitWordFn digit_word) {
+  out += ' ';
+  if (negative) {
+    if (digits.empty()) return;  // a lone "⁻" leaves just the space
+    format_to(out, "{} {} ", {w.power, w.minus});
+    append_digit_words(out, digits, digit_word);
+  } else if (digits == "2") {
+    out += w.squared;
+    out += ' ';
+  } else if (digits == "3") {
+    out += w.cubed;
+    out += ' ';
+  } else {
+    out += w.power;
+    out += ' ';
+    append_digit_words(out, digits, digit_word);
+  }
+}
+
+// Superscript runs become words, subscript digits digit words; everything
+// else, invalid UTF-8 included, is copied as it is.
+std::string read_scripts(std::string_view text, const NumericWords& w, DigitWordFn digit_word) {
+  std::string out;
+  out.reserve(text.size());
+  std::string digits;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t ascii_end = pos;
+    while (ascii_end < text.size() && static_cast<unsigned char>(text[ascii_end]) < 0x80) ++ascii_end;
+    out.append(text, pos, ascii_end - pos);
+    if (ascii_end == text.size()) break;
+    pos = ascii_end;
+    const size_t start = pos;
+    const char32_t c = util::unicode::decode_next(text, pos);
+    const int first = superscript_digit(c);
+    if (first >= 0 || c == kSuperscriptMinus) {
+      digits.clear();
+      if (first >= 0) digits += char('0' + first);
+      for (size_t next = pos; next < text.size(); pos = next) {
+        const int d = superscript_digit(util::unicode::decode_next(text, next));
+        if (d < 0) break;
+        digits += char('0' + d);
+      }
+      write_run(out, first < 0, digits, w, digit_word);
+    } else if (c >= U'\u2080' && c <= U'\u2089') {
+      out += ' ';
+      out += digit_word(U'0' + (c - U'\u2080'));
+      out += ' ';
+    } else {
+      out.append(text, start, pos - start);
+    }
+  }
+  return out;
+}
+
+// One of the three dashes of the subtraction rule; without one, a search
+// for it would fail only after trying every position.
+bool has_dash(std::string_view s) noexcept {
+  return s.find('-') != std::string_view::npos || s.find("\u2013") != std::string_view::npos ||
+         s.find("\u2014") != std::string_view::npos;
+}
+
+// The stages whose rules all need a digit, in order.
+void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
+  // The mantissa stays as written for the caller's decimal reader.
+  replace_in(out, RE_SCI(), [&](const util::Match& m, std::string& r) {
+    std::string_view exponent = m.group(2);
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    if (exponent.starts_with('-'))
+      format_to(r, " {} {} {} {} {} {} ", {m.group(1), w.times, n2w("10"), w.power, w.minus, n2w(exponent.substr(1))});
+    else
+      format_to(r, " {} {} {} {} {} ", {m.group(1), w.times, n2w("10"), w.power, n2w(exponent)});
+    return true;
+  });
+
+  replace_in(out, RE_POWER(), [&](const util::Match& m, std::string& r) {
+    const std::string_view exponent = m.group(2);
+    if (exponent.starts_with('-'))
+      format_to(r, " {} {} {} {} ", {n2w(m.group(1)), w.power, w.minus, n2w(exponent.substr(1))});
+    else
+      format_to(r, " {} {} {} ", {n2w(m.group(1)), w.power, n2w(exponent)});
+    return true;
+  });
+
+  const auto binary = [&](std::string_view word) {
+    return [&, word](const util::Match& m, std::string& r) {
+      format_to(r, " {} {} {} ", {n2w(m.group(1)), word, n2w(m.group(2))});
+      return true;
+    };
+  };
+  replace_in(out, RE_TIMES(), binary(w.times));
+  replace_in(out, RE_FRACTION(), binary(w.over));
+  // One answer for the whole text: an equation reads its ranges as differences.
+  replace_in(out, RE_RANGE(), binary(RE_HAS_EQUALS().is_match(out) ? w.minus : w.to));
+
+  // The character before the hyphen goes with the match; the leading space
+  // of the reading takes its place.
+  replace_in(out, RE_MINUS(), [&](const util::Match& m, std::string& r) {
+    format_to(r, " {} {}", {w.minus, m.group(1)});
+    return true;
+  });
+}
+
+}  // namespace
+
+std::string expand(std::string_view text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
+  std::string out = read_scripts(text, w, digit_word);
+  if (detail::has_decimal_digit(out)) read_digit_rules(out, w, n2w);
+  if (!has_dash(out)) return out;
+
+  replace_in(out, RE_SUBTRACT(), [&](const util::Match& m, std::string& r) {
+    format_to(r, "{} {} {}", {m.group(1), w.minus, m.group(2)});
+    return true;
+  });
+  return out;
+}
+
+}  // namespace core::numeric

@@ -1,0 +1,160 @@
+#pragma once
+// What the language-neutral readers (numeric, units, spans, roman) share: the
+// type of the reading functions that the language records carry, and the
+// few text operations each reader is built from.
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "util/regex.hpp"
+#include "util/unicode.hpp"
+
+namespace core {
+
+// A reading function of a language: number words, digit-by-digit words,
+// letter spelling. A plain function without captured state, so that the
+// records that hold one are constants shared by every thread.
+using ReadFn = std::string (*)(std::string_view);
+
+namespace detail {
+
+// Appends `fmt` with each "{}" taking the next of `args`; every other
+// character, spaces included, is literal.
+inline void format_to(std::string& out, std::string_view fmt, std::initializer_list<std::string_view> args) {
+  const std::string_view* arg = args.begin();
+  size_t pos = 0;
+  for (size_t hole; (hole = fmt.find("{}", pos)) != std::string_view::npos; pos = hole + 2) {
+    out.append(fmt, pos, hole - pos);
+    if (arg != args.end()) out += *arg++;
+  }
+  out.append(fmt, pos);
+}
+
+// One replace-all pass of `re` over `text`: each match for which
+// read(match, reading) returns true is replaced by what it appended to
+// `reading`; every other match stays as written. Empty when nothing was
+// replaced, so that a pass without a reading copies nothing.
+template <class F>
+std::optional<std::string> replace_matches(std::string_view text, const util::Regex& re, F&& read) {
+  std::optional<std::string> out;
+  std::string reading;
+  size_t copied = 0;
+  re.for_each(text, [&](const util::Match& m) {
+    reading.clear();
+    if (!read(m, reading)) return;
+    if (!out) {
+      out.emplace();
+      out->reserve(text.size() + text.size() / 8 + reading.size());
+    }
+    out->append(text, copied, m.start() - copied);
+    *out += reading;
+    copied = m.end();
+  });
+  if (out) out->append(text, copied);
+  return out;
+}
+
+// The same pass over an owned text, rewritten in place.
+template <class F>
+void replace_in(std::string& text, const util::Regex& re, F&& read) {
+  if (auto out = replace_matches(text, re, std::forward<F>(read))) text = std::move(*out);
+}
+
+// The start of the character that ends at `end` (> 0, a character
+// boundary), split as the forward decoder splits the text: a well-formed
+// sequence ending there, else the single byte before `end`.
+inline size_t prev_char_start(std::string_view s, size_t end) noexcept {
+  const std::string_view head = s.substr(0, end);
+  const size_t lowest = end >= 4 ? end - 4 : 0;
+  for (size_t start = end; start-- > lowest;) {
+    if ((static_cast<unsigned char>(head[start]) & 0xC0) == 0x80) continue;  // continuation byte
+    size_t pos = start;
+    util::unicode::decode_next(head, pos);
+    return pos == end ? start : end - 1;
+  }
+  return end - 1;
+}
+
+// The length of `s[0, end)` without its trailing white space.
+inline size_t end_without_white_space(std::string_view s, size_t end) noexcept {
+  while (end > 0) {
+    size_t start = prev_char_start(s, end);
+    size_t pos = start;
+    if (!util::unicode::is_white_space(util::unicode::decode_next(s, pos))) break;
+    end = start;
+  }
+  return end;
+}
+
+// `s` without leading and trailing white space.
+inline std::string_view trim_white_space(std::string_view s) noexcept {
+  size_t begin = 0;
+  while (begin < s.size()) {
+    size_t pos = begin;
+    if (!util::unicode::is_white_space(util::unicode::decode_next(s, pos))) break;
+    begin = pos;
+  }
+  s.remove_prefix(begin);
+  return s.substr(0, end_without_white_space(s, s.size()));
+}
+
+// Whether `s` holds a decimal digit of any script (\d). Most rules need one,
+// and a scan for it is far cheaper than a failed search.
+inline bool has_decimal_digit(std::string_view s) noexcept {
+  for (size_t pos = 0; pos < s.size();) {
+    const auto byte = static_cast<unsigned char>(s[pos]);
+    if (byte < 0x80) {
+      if (byte >= '0' && byte <= '9') return true;
+      ++pos;
+    } else if (util::unicode::is_decimal_digit(util::unicode::decode_next(s, pos))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+inline size_t char_count(std::string_view s) noexcept {
+  size_t n = 0;
+  for (size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
+  return n;
+}
+
+// Context words: a reader acts on a match when the text before it, without
+// its trailing white space and lower-cased, ends with one of them (a plain
+// suffix test, no word boundary needed).
+//
+// Only the last characters of that text can take part, as many as the
+// longest word has: lower-casing never maps a character to nothing, so the
+// lower-cased tail ends like the lower-cased whole (only a capital sigma's
+// form depends on what stands before the tail, and no context word holds a
+// sigma). Lower-casing just the tail keeps a text with many candidates
+// linear.
+class ContextWords {
+ public:
+  explicit ContextWords(std::span<const std::string_view> words) : words_(words) {
+    for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
+  }
+
+  // Whether `text[0, end)` (end a character boundary) ends with a word.
+  bool precede(std::string_view text, size_t end) const {
+    end = end_without_white_space(text, end);
+    size_t start = end;
+    for (size_t n = 0; n < tail_chars_ && start > 0; ++n) start = prev_char_start(text, start);
+    const std::string tail = util::unicode::to_lower(text.substr(start, end - start));
+    for (const std::string_view w : words_)
+      if (std::string_view(tail).ends_with(w)) return true;
+    return false;
+  }
+
+ private:
+  std::span<const std::string_view> words_;
+  size_t tail_chars_ = 0;
+};
+
+}  // namespace detail
+}  // namespace core

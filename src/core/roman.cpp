@@ -1,0 +1,59 @@
+#include "core/roman.hpp"
+
+#include <cstdint>
+
+namespace core::roman {
+
+const util::Regex& RE_ROMAN() {
+  static const util::Regex re(R"((?i)\b(M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))\b)");
+  return re;
+}
+
+std::optional<std::uint32_t> value(char32_t letter) {
+  switch (letter) {
+    case 'I': return 1;
+    case 'V': return 5;
+    case 'X': return 10;
+    case 'L': return 50;
+    case 'C': return 100;
+    case 'D': return 500;
+    case 'M': return 1000;
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+
+// The subtractive value of a numeral, or 0 when a letter has none. Only
+// ASCII letters can match the case-insensitive Roman letters (no other
+// character folds to one of them), so upper-casing ASCII is upper-casing.
+std::int64_t numeral_value(std::string_view numeral) {
+  std::int64_t sum = 0;
+  std::uint32_t prev = 0;  // the value of the letter before, not yet added
+  for (const char c : numeral) {
+    const std::optional<std::uint32_t> v = value(c >= 'a' && c <= 'z' ? char32_t(c - 'a' + 'A') : char32_t(c));
+    if (!v) return 0;
+    sum += prev < *v ? -std::int64_t(prev) : std::int64_t(prev);
+    prev = *v;
+  }
+  return sum + prev;
+}
+
+}  // namespace
+
+std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
+  const detail::ContextWords context(words.context);
+  std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
+    const std::string_view numeral = m.group(1);
+    // Empty matches and single letters ("I" in "Perang Dunia I") stay.
+    if (numeral.size() < 2 || !context.precede(text, m.start())) return false;
+    const std::int64_t sum = numeral_value(numeral);
+    if (sum <= 0) return false;
+    r += n2w(std::to_string(sum));
+    r += ' ';
+    return true;
+  });
+  return out ? std::move(*out) : std::string(text);
+}
+
+}  // namespace core::roman

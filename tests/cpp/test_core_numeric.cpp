@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/numeric.hpp"
+
+namespace {
+
+using core::NumericWords;
+
+// Indonesian-like words; `extra` is never written.
+constexpr NumericWords kWords = {"minus", "sampai", "pangkat", "kuadrat", "pangkat tiga", "kali", "per", "lawan"};
+
+// Recording fakes for the number readers.
+std::vector<std::string> g_n2w_calls;
+std::vector<char32_t> g_digit_calls;
+
+const std::map<std::string, std::string, std::less<>>& kNumbers() {
+  static const std::map<std::string, std::string, std::less<>> m = {
+      {"0", "nol"},   {"1", "satu"},  {"2", "dua"},      {"3", "tiga"},     {"4", "empat"},   {"5", "lima"},
+      {"6", "enam"},  {"7", "tujuh"}, {"8", "delapan"},  {"9", "sembilan"}, {"10", "sepuluh"}, {"12", "dua belas"},
+  };
+  return m;
+}
+
+std::string fake_n2w(std::string_view digits) {
+  g_n2w_calls.emplace_back(digits);
+  const auto it = kNumbers().find(digits);
+  return it != kNumbers().end() ? it->second : "N(" + std::string(digits) + ")";
+}
+
+std::string_view fake_digit_word(char32_t c) {
+  g_digit_calls.push_back(c);
+  if (c < '0' || c > '9') return "";
+  return kNumbers().find(std::string(1, char(c)))->second;
+}
+
+std::string expand(std::string_view text) {
+  return core::numeric::expand(text, kWords, fake_digit_word, fake_n2w);
+}
+
+struct Case {
+  std::string in;
+  std::string out;
+};
+
+void expect_all(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(expand(c.in), c.out) << testing::PrintToString(c.in);
+}
+
+TEST(NumericExpand, PlainTextIsUnchanged) {
+  expect_all({
+      {"", ""},
+      {"halo dunia, apa kabar?", "halo dunia, apa kabar?"},
+      {"a-5", "a-5"},
+      {"x -y", "x -y"},
+      {"x- y", "x- y"},
+      {"tahun 2024", "tahun 2024"},
+  });
+}
+
+TEST(NumericExpand, SuperscriptRunsAndSubscripts) {
+  expect_all({
+      {"x\u00B2", "x kuadrat "},
+      {"cm\u00B3", "cm pangkat tiga "},
+      {"x\u00B2\u00B3", "x pangkat dua tiga "},  // several digits read one by one
+      {"x\u00B9", "x pangkat satu "},
+      {"x\u2070\u2074\u2079", "x pangkat nol empat sembilan "},
+      {"10\u207B\u00B3", "10 pangkat minus tiga "},
+      {"10\u207B\u00B2", "10 pangkat minus dua "},  // no squared word after the minus
+      {"a\u207Bb", "a b"},
+      {"a\u207B", "a "},
+      {"\u00B2\u00B3", " pangkat dua tiga "},
+      {"x\u00B2\u207B\u00B3", "x kuadrat  pangkat minus tiga "},
+      {"H\u2082O", "H dua O"},
+      {"C\u2081\u2082", "C satu  dua "},
+      // Other superscript characters are copied.
+      {"x\u207A\u00B9", "x\u207A pangkat satu "},
+      {"x\u207F \u2071 \u207C \u207D\u207E", "x\u207F \u2071 \u207C \u207D\u207E"},
+  });
+}
+
+TEST(NumericExpand, ScientificNotationKeepsTheMantissa) {
+  expect_all({
+      {"3e8", " 3 kali sepuluh pangkat delapan "},
+      {"1,5e-3", " 1,5 kali sepuluh pangkat minus tiga "},
+      {"2E+6", " 2 kali sepuluh pangkat enam "},
+      {"1e5x", "1e5x"},  // no word boundary after the exponent
+  });
+}
+
+TEST(NumericExpand, PowersProductsAndFractions) {
+  expect_all({
+      {"2^-3", " dua pangkat minus tiga "},
+      {"2 ^ 10", " dua pangkat sepuluh "},
+      {"2^+3", "2^+3"},
+      {"3x4", " tiga kali empat "},
+      {"3 \u00D7 4", " tiga kali empat "},
+      {"3*4", " tiga kali empat "},
+      {"3X4", "3X4"},
+      {"2\u00D73\u00D74", " dua kali tiga \u00D74"},
+      {"2x3x4", "2x3x4"},
+      {"0x1F", "0x1F"},
+      {"0x12", " nol kali dua belas "},
+      {"1/2/3", " satu per dua /3"},
+  });
+}
+
+TEST(NumericExpand, RangesReadWithTheMinusWordWhenTheTextHasAnEqualsSign) {
+  expect_all({
+      {"5-7", " lima sampai tujuh "},
+      {"5 \u2013 7", " lima sampai tujuh "},
+      {"5 -7", " lima sampai tujuh "},
+      {"5\u20147", " lima sampai tujuh "},
+      {"5-7 =", " lima minus tujuh  ="},
+      {"= 1-2, 5-7", "=  satu minus dua ,  lima minus tujuh "},
+      {"5 - 3 = 2", " lima minus tiga  = 2"},
+      {"5\u22127", "5\u22127"},  // U+2212 is not one of the dashes
+  });
+}
+
+TEST(NumericExpand, MinusSignsAndSubtractions) {
+  expect_all({
+      {"-5", " minus 5"},
+      {"(-5)", " minus 5)"},
+      {"[-5]", " minus 5]"},
+      {"a\n-5", "a minus 5"},
+      {"suhu -123", "suhu minus 123"},
+      {"\u22125", "\u22125"},
+      {"x - y", "x minus y"},
+      {"x\t\u2014  y", "x minus y"},
+      {"a - b - c", "a minus b - c"},
+  });
+}
+
+TEST(NumericExpand, LaterStagesReadWhatEarlierOnesWrote) {
+  expect_all({
+      // Two fractions; the hyphen between them becomes a subtraction.
+      {"1/2-3/4", " satu per dua minus tiga per empat "},
+      // The second hyphen is no range (its "2" was taken); the minus-sign
+      // stage takes the space that the range reading wrote.
+      {"1-2-3", " satu sampai dua minus 3"},
+  });
+}
+
+TEST(NumericExpand, NumberReadersReceiveTheTextAsWritten) {
+  struct CallCase {
+    std::string in;
+    std::vector<std::string> n2w;
+    std::vector<char32_t> digits;
+  };
+  const std::vector<CallCase> cases = {
+      {"007^2", {"007", "2"}, {}},
+      {"3e8", {"10", "8"}, {}},
+      {"1e-05", {"10", "05"}, {}},
+      // Digits of other scripts are digits to the rules.
+      {"\u0E52^\u0E53", {"\u0E52", "\u0E53"}, {}},
+      {"x\u00B2\u00B3 C\u2081\u2082 y\u00B2", {}, {'2', '3', '1', '2'}},
+      {"12 - 3", {"12", "3"}, {}},
+  };
+  for (const CallCase& c : cases) {
+    g_n2w_calls.clear();
+    g_digit_calls.clear();
+    expand(c.in);
+    EXPECT_EQ(g_n2w_calls, c.n2w) << testing::PrintToString(c.in);
+    EXPECT_EQ(g_digit_calls, c.digits) << testing::PrintToString(c.in);
+  }
+  EXPECT_EQ(expand("\u0E52^\u0E53"), " N(\u0E52) pangkat N(\u0E53) ");
+}
+
+TEST(NumericExpand, EmptyWordsStillLeaveTheirSpaces) {
+  constexpr NumericWords blank = {};
+  EXPECT_EQ(core::numeric::expand("3x4", blank, fake_digit_word, fake_n2w), " tiga  empat ");
+  EXPECT_EQ(core::numeric::expand("x\u00B2", blank, fake_digit_word, fake_n2w), "x  ");
+}
+
+TEST(NumericExpand, InvalidUtf8IsCopiedAndNeverCrashes) {
+  expect_all({
+      {"\xFF\xC3x\u00B2", "\xFF\xC3x kuadrat "},
+      {"\xE2\x81", "\xE2\x81"},  // a truncated superscript stays as its bytes
+      {"3x4\xFE", " tiga kali empat \xFE"},
+  });
+}
+
+// Long runs of the characters the rules scan stay linear and give whole results.
+TEST(NumericExpand, AdversarialInputs) {
+  std::string in;
+  std::string want;
+  for (int i = 0; i < 25'000; ++i) in += "1-1-";  // 100 KB
+  // Ranges take "1-1" pairs; the hyphens between their readings become
+  // subtractions, all but the last, which ends the text.
+  for (int i = 0; i < 25'000; ++i) want += i + 1 < 25'000 ? " satu sampai satu minus" : " satu sampai satu -";
+  EXPECT_EQ(expand(in), want);
+
+  const std::string digits(100'000, '7');
+  EXPECT_EQ(expand(digits + "e"), digits + "e");
+  EXPECT_EQ(expand(digits + "e+"), digits + "e+");
+  const std::string spaces(100'000, ' ');
+  EXPECT_EQ(expand("2" + spaces + "^" + spaces + "x"), "2" + spaces + "^" + spaces + "x");
+  EXPECT_EQ(expand("a" + spaces + "-" + spaces), "a" + spaces + "-" + spaces);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/roman.hpp"
+
+namespace {
+
+using core::RomanWords;
+
+// Recording fake for the cardinal reader.
+std::vector<std::string> g_calls;
+
+std::string fake_n2w(std::string_view digits) {
+  g_calls.emplace_back(digits);
+  return "N(" + std::string(digits) + ")";
+}
+
+// The Indonesian-like list.
+constexpr std::array<std::string_view, 11> kContext = {"perang dunia", "abad",   "abad ke-", "bab",    "jilid", "ke-",
+                                                       "kelas",        "periode", "seri",     "bagian", "pasal"};
+constexpr RomanWords kWords = {kContext};
+
+std::string expand(std::string_view text) { return core::roman::expand(text, kWords, fake_n2w); }
+
+struct Case {
+  std::string in;
+  std::string out;
+};
+
+TEST(RomanExpand, NumeralsAfterAContextWord) {
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"Abad XXI", "Abad N(21) "},
+      {"abad xxi", "abad N(21) "},
+      {"abad ke-XXI", "abad ke-N(21) "},  // a boundary between "-" and "X"
+      {"Perang Dunia II", "Perang Dunia N(2) "},
+      {"BAB XL", "BAB N(40) "},
+      {"abad\nXXI", "abad\nN(21) "},
+      {"abad \t XIX.", "abad \t N(19) ."},
+      {"subbab IV", "subbab N(4) "},  // a plain suffix test
+      {"jilid MMMMCMXCIX", "jilid N(4999) "},
+      {"bab CDXLIV", "bab N(444) "},
+      // Ordinary words spelled in a standard form are numerals as well.
+      {"bab di", "bab N(501) "},
+      {"bab mix", "bab N(1009) "},
+      // The context is the input text: after the first reading, "dan" ends it.
+      {"bab II dan III", "bab N(2)  dan III"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(expand(c.in), c.out) << testing::PrintToString(c.in);
+}
+
+TEST(RomanExpand, WhatStaysAsWritten) {
+  for (const std::string in : {
+           "Perang Dunia I",  // a single letter is never read
+           "XXI",             // no text before it
+           "Bab, II",
+           "bab IIII",  // not standard forms, and no standard part between word boundaries
+           "bab IC",
+           "abad XXIa",
+           "bab MMMMM",
+           "seribu II",  // "seribu" does not end with "seri"
+       })
+    EXPECT_EQ(expand(in), in) << in;
+}
+
+TEST(RomanExpand, AThaiLetterOrMarkBeforeANumeralIsNoBoundary) {
+  constexpr std::array<std::string_view, 1> thai = {"\u0E17\u0E35\u0E48"};  // ends with a tone mark
+  const RomanWords words = {thai};
+  EXPECT_EQ(core::roman::expand("\u0E04\u0E23\u0E31\u0E49\u0E07\u0E17\u0E35\u0E48 II", words, fake_n2w),
+            "\u0E04\u0E23\u0E31\u0E49\u0E07\u0E17\u0E35\u0E48 N(2) ");
+  EXPECT_EQ(core::roman::expand("\u0E04\u0E23\u0E31\u0E49\u0E07\u0E17\u0E35\u0E48II", words, fake_n2w),
+            "\u0E04\u0E23\u0E31\u0E49\u0E07\u0E17\u0E35\u0E48II");
+  EXPECT_EQ(core::roman::expand("\u0E17\u0E35\u0E48XX", words, fake_n2w), "\u0E17\u0E35\u0E48XX");
+}
+
+TEST(RomanExpand, TheReaderReceivesTheValueInDecimalDigits) {
+  g_calls.clear();
+  expand("bab MMMMCMXCIX, abad xxi dan kelas VI");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"4999", "21", "6"}));
+}
+
+TEST(RomanExpand, EmptyContextReadsNothing) {
+  EXPECT_EQ(core::roman::expand("abad XXI", RomanWords{}, fake_n2w), "abad XXI");
+}
+
+TEST(RomanValue, CapitalLettersOnly) {
+  const std::vector<std::pair<char32_t, uint32_t>> values = {{'I', 1},   {'V', 5},   {'X', 10},  {'L', 50},
+                                                             {'C', 100}, {'D', 500}, {'M', 1000}};
+  for (const auto& [letter, v] : values) EXPECT_EQ(core::roman::value(letter), v);
+  for (const char32_t other : {U'i', U'm', U'A', U'\u216B', U'0'}) EXPECT_EQ(core::roman::value(other), std::nullopt);
+}
+
+TEST(RomanExpand, InvalidUtf8NeverCrashes) {
+  EXPECT_EQ(expand("\xFF" "bab XXI\xC3"), "\xFF" "bab N(21) \xC3");
+  EXPECT_EQ(expand("bab\xFF XXI"), "bab\xFF XXI");
+}
+
+TEST(RomanExpand, AdversarialInputs) {
+  const std::string ms(100'000, 'M');
+  EXPECT_EQ(expand("bab " + ms), "bab " + ms);
+  // Many candidates: each context test lower-cases only a short tail.
+  std::string in;
+  std::string want;
+  for (int i = 0; i < 12'500; ++i) {
+    in += "bab XXI ";
+    want += "bab N(21)  ";
+  }
+  EXPECT_EQ(expand(in), want);
+  std::string many;
+  for (int i = 0; i < 33'000; ++i) many += "XX ";
+  EXPECT_EQ(expand(many), many);
+  const std::string spaces(100'000, ' ');
+  EXPECT_EQ(expand("abad" + spaces + "XXI"), "abad" + spaces + "N(21) ");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/units.hpp"
+
+namespace {
+
+using core::UnitWords;
+
+std::string square(std::string_view reading) { return std::string(reading) + " persegi"; }
+std::string cubic(std::string_view reading) { return std::string(reading) + " kubik"; }
+
+std::optional<std::string_view> lookup(std::string_view unit) {
+  static constexpr std::pair<std::string_view, std::string_view> kTable[] = {
+      {"km", "kilometer"}, {"m", "meter"}, {"kg", "kilogram"}, {"j", "jam"}, {"s", "detik"}, {"menit", "menit"},
+  };
+  for (const auto& [key, reading] : kTable)
+    if (key == unit) return reading;
+  return std::nullopt;
+}
+
+// Indonesian-like words.
+constexpr UnitWords kWords = {"per", square, cubic, lookup, "kaki", "inci", "menit", "detik", "banding"};
+
+std::string expand(std::string_view text) { return core::units::expand(text, kWords); }
+
+struct Case {
+  std::string in;
+  std::string out;
+};
+
+void expect_all(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(expand(c.in), c.out) << testing::PrintToString(c.in);
+}
+
+TEST(UnitsExpand, AnglesFeetAndInchesAndRatios) {
+  expect_all({
+      {"", ""},
+      {"tanpa satuan", "tanpa satuan"},
+      {"10\u00B020'30\"", " 10\u00B0 20 menit 30 detik "},
+      {"10\u00B0 20\u2032 30\u2033", " 10\u00B0 20 menit 30 detik "},
+      {"10\u00B020'", " 10\u00B0 20 menit "},
+      {"45\u00B0", "45\u00B0"},
+      {"5'6\"", " 5 kaki 6 inci "},
+      {"5\u2032 6\u2033", " 5 kaki 6 inci "},
+      {"5'", "5'"},
+      {"3:2", " 3 banding 2 "},
+      {"1234:5", "1234:5"},
+      {"12:30:45", " 12 banding 30 :45"},
+  });
+}
+
+TEST(UnitsExpand, NumbersWithUnits) {
+  expect_all({
+      {"100km", "100 kilometer "},
+      {"5 KM", "5 kilometer "},
+      {"5 \u212Am", "5 kilometer "},  // KELVIN SIGN lower-cases to "k"
+      {"1.5kg", "1.5 kilogram "},
+      {"5 km/j", "5 kilometer per jam "},
+      {"10 m2", "10 meter persegi "},
+      {"10 m3", "10 meter kubik "},
+      {"5 m\u00B2/s", "5 meter persegi per detik "},
+      {"2 km\u00B3", "2 kilometer \u00B3"},
+      // "²" is no word character: the final boundary only holds before it,
+      // so the marker is left for the formula reader, unless a word follows.
+      {"10 m\u00B2", "10 meter \u00B2"},
+      {"10 m\u00B2.", "10 meter \u00B2."},
+      {"10 m\u00B2x", "10 meter persegi x"},
+      {"5 abc", "5 abc"},
+      {"5 xy/km", "5 xy/km"},
+      {"5 km/xy", "5 km/xy"},
+      {"5 menit", "5 menit"},  // longer than four letters: never a unit
+      {"5 kmh", "5 kmh"},
+  });
+}
+
+TEST(UnitsExpand, WordsWrittenByEarlierPassesAreLookedUpAndLeft) {
+  expect_all({
+      {" 5 kaki", " 5 kaki"},
+      {"5'6\" 3 kg", " 5 kaki 6 inci  3 kilogram "},
+  });
+}
+
+TEST(UnitsReadUnit, SquareAndCubeReceiveTheReading) {
+  EXPECT_EQ(core::units::read_unit("M", std::nullopt, kWords), "meter");
+  EXPECT_EQ(core::units::read_unit("M", "\u00B2", kWords), "meter persegi");
+  EXPECT_EQ(core::units::read_unit("km", "3", kWords), "kilometer kubik");
+  EXPECT_EQ(core::units::read_unit("xy", "2", kWords), std::nullopt);
+}
+
+TEST(UnitsUnhandledPrime, FirstMarkAfterAnAsciiDigitThatNoPassRead) {
+  struct PrimeCase {
+    std::string in;
+    std::optional<char32_t> mark;
+  };
+  const std::vector<PrimeCase> cases = {
+      {"", std::nullopt},
+      {"7", std::nullopt},
+      {"5'", U'\''},
+      {"5\u2033", U'\u2033'},
+      {"5\u2032", U'\u2032'},
+      {"tinggi 5\" dan 7'", U'"'},
+      {"5'6\"", std::nullopt},
+      {"10\u00B020'", std::nullopt},
+      {"It's", std::nullopt},
+      {"\u0E55'", std::nullopt},  // a Thai digit is no ASCII digit
+      {"5 '", std::nullopt},
+  };
+  for (const PrimeCase& c : cases)
+    EXPECT_EQ(core::units::unhandled_prime(c.in, kWords), c.mark) << testing::PrintToString(c.in);
+}
+
+TEST(UnitsExpand, InvalidUtf8NeverCrashes) {
+  expect_all({
+      {"\xFF" "5 km\xC3", "\xFF" "5 kilometer \xC3"},
+      {"5\xE2\x80'", "5\xE2\x80'"},
+  });
+  EXPECT_EQ(core::units::unhandled_prime("5\xE2\x80", kWords), std::nullopt);
+}
+
+TEST(UnitsExpand, AdversarialInputs) {
+  const std::string ones(50'000, '1');
+  EXPECT_EQ(expand(ones + "\u00B0" + ones + "'"), " " + ones + "\u00B0 " + ones + " menit ");
+  EXPECT_EQ(expand(ones + ones + "\u00B0"), ones + ones + "\u00B0");
+  std::string primes;
+  for (int i = 0; i < 50'000; ++i) primes += "1'";
+  EXPECT_EQ(expand(primes), primes);
+  EXPECT_EQ(core::units::unhandled_prime(primes, kWords), U'\'');
+  const std::string spaces(100'000, ' ');
+  EXPECT_EQ(expand("5" + spaces + "km"), "5 kilometer ");
+  EXPECT_EQ(expand("5 km/" + spaces), "5 kilometer /" + spaces);
+}
+
+}  // namespace
