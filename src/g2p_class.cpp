@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,48 +59,58 @@ void g2p_dealloc(PyObject* self) {
   Py_DECREF(type);
 }
 
-// An optional bool parameter, false when not given.
-bool optional_flag(PyObject* arg, const py::Signature& sig, const char* param, bool& out) {
-  out = false;
-  return arg == nullptr || py::to_bool(arg, sig, param, out);
-}
+// The converted arguments of a method: `text` or `texts`, and the flag.
+struct Args {
+  std::string_view text;
+  std::vector<std::string> texts;
+  bool punc_norm = false;
+};
 
-constexpr std::array<const char*, 2> kPhonemizeParams{"text", "punc_norm"};
-const py::Signature kPhonemizeSig{"phonemize", kPhonemizeParams, 1};
-
-PyObject* phonemize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+// Every method's calling steps: match the arguments, take the shared borrow,
+// convert `text` (or `texts`) and then the optional flag, run `body`.
+template <class Body>
+PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
+               const Body& body) {
   return py::guard([&]() -> PyObject* {
     std::array<PyObject*, 2> argv{};
-    std::string_view text;
-    bool punc_norm = false;
-    if (!py::match_args(kPhonemizeSig, args, nargs, kwnames, argv)) return nullptr;
-    py::SharedBorrow borrow(as_g2p(self)->borrows);
-    if (!py::to_str(argv[0], kPhonemizeSig, "text", text) ||
-        !optional_flag(argv[1], kPhonemizeSig, "punc_norm", punc_norm)) {
+    const std::span<PyObject*> given = std::span(argv).first(sig.names.size());
+    if (!py::match_args(sig, args, nargs, kwnames, given)) return nullptr;
+    G2PObject& g2p = *as_g2p(self);
+    py::SharedBorrow borrow(g2p.borrows);
+    Args a;
+    const std::string_view first = sig.names[0];
+    if (first == "texts" ? !py::to_str_list(given[0], sig, "texts", a.texts)
+                         : !py::to_str(given[0], sig, "text", a.text)) {
       return nullptr;
     }
-    const g2p::G2PEngine& engine = *as_g2p(self)->engine;
-    return py::from_str(engine.phonemize(punc_norm ? punc::apply_punc_norm(text) : std::string(text)));
+    if (given.size() > 1 && given[1] != nullptr && !py::to_bool(given[1], sig, sig.names[1], a.punc_norm)) {
+      return nullptr;
+    }
+    return body(g2p, a);
   });
 }
 
-constexpr std::array<const char*, 2> kPhonemizeBatchParams{"texts", "punc_norm"};
-const py::Signature kPhonemizeBatchSig{"phonemize_batch", kPhonemizeBatchParams, 1};
+constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
+constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
 
+// The Vietnamese/English reading, after punctuation normalization when asked.
+std::string phonemize_text(const g2p::G2PEngine& engine, std::string_view text, bool punc_norm) {
+  return engine.phonemize(punc_norm ? punc::apply_punc_norm(text) : std::string(text));
+}
+
+const py::Signature kPhonemizeSig{"phonemize", kTextFlag, 1};
+PyObject* phonemize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kPhonemizeSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    return py::from_str(phonemize_text(*g2p.engine, a.text, a.punc_norm));
+  });
+}
+
+const py::Signature kPhonemizeBatchSig{"phonemize_batch", kTextsFlag, 1};
 PyObject* phonemize_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return py::guard([&]() -> PyObject* {
-    std::array<PyObject*, 2> argv{};
-    std::vector<std::string> texts;
-    bool punc_norm = false;
-    if (!py::match_args(kPhonemizeBatchSig, args, nargs, kwnames, argv)) return nullptr;
-    py::SharedBorrow borrow(as_g2p(self)->borrows);
-    if (!py::to_str_list(argv[0], kPhonemizeBatchSig, "texts", texts) ||
-        !optional_flag(argv[1], kPhonemizeBatchSig, "punc_norm", punc_norm)) {
-      return nullptr;
-    }
-    const g2p::G2PEngine& engine = *as_g2p(self)->engine;
-    return py::run_batch(std::move(texts), [&engine, punc_norm](std::string_view text) {
-      return engine.phonemize(punc_norm ? punc::apply_punc_norm(text) : std::string(text));
+  return call(self, kPhonemizeBatchSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    const g2p::G2PEngine& engine = *g2p.engine;
+    return py::run_batch(std::move(a.texts), [&engine, flag = a.punc_norm](std::string_view text) {
+      return phonemize_text(engine, text, flag);
     });
   });
 }
