@@ -1,0 +1,206 @@
+#include "lang/vi/numerical.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lang/vi/num2vi.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::numerical {
+namespace {
+
+namespace uc = util::unicode;
+
+// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
+// U+2029).
+constexpr std::string_view kHorizontalSpace =
+    R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+// `pattern` with every \s narrowed to horizontal white space, so that a
+// match never spans a line break.
+std::string horizontal_spaces(std::string_view pattern) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.substr(i, 2) == R"(\s)") {
+      out += kHorizontalSpace;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+// The start of the character that ends at byte `pos` (> 0), and that
+// character in `c`; U+FFFD over invalid UTF-8.
+size_t char_before(std::string_view s, size_t pos, char32_t& c) {
+  size_t start = pos;
+  while (start > 0 && pos - start < 4) {
+    --start;
+    if ((static_cast<unsigned char>(s[start]) & 0xC0) != 0x80) break;
+  }
+  size_t end = start;
+  c = uc::decode_next(s, end);
+  if (end == pos) return start;
+  c = uc::kReplacementChar;
+  return pos - 1;
+}
+
+std::string trimmed(std::string_view s) {
+  size_t begin = 0;
+  while (begin < s.size()) {
+    size_t next = begin;
+    if (!uc::is_white_space(uc::decode_next(s, next))) break;
+    begin = next;
+  }
+  size_t end = s.size();
+  while (end > begin) {
+    char32_t c;
+    const size_t start = char_before(s, end, c);
+    if (!uc::is_white_space(c)) break;
+    end = start;
+  }
+  return std::string(s.substr(begin, end - begin));
+}
+
+// The reading of a number split at its decimal mark: integer words, the
+// mark's word, the decimal digits; only the first two parts count.
+std::string decimal_reading(std::string_view prefix, std::string_view token, char mark,
+                            std::string_view mark_word) {
+  const size_t at = token.find(mark);
+  const std::string_view fraction = token.substr(at + 1);
+  std::string out(prefix);
+  out += num2vi::n2w(token.substr(0, at));
+  out += mark_word;
+  out += num2vi::n2w_decimal(fraction.substr(0, fraction.find(mark)));
+  return trimmed(out);
+}
+
+// Whether the dots of `token` group thousands: the leftmost RE_DOT_SEP match
+// is the whole token. A lone "0" before a single dot is a decimal all the
+// same (0.123 is a fraction, not one hundred and twenty-three).
+bool thousands_dots(std::string_view token) {
+  const auto m = RE_DOT_SEP().find(token);
+  if (!m || m->start() != 0 || m->end() != token.size()) return false;
+  return !(token.starts_with("0.") && token.find('.', 2) == std::string_view::npos);
+}
+
+// Whether a sign after `c` is a minus rather than a dash joining two words.
+bool opens_negative(char32_t c) {
+  return uc::is_white_space(c) || c == U'(' || c == U',' || c == U'.' || c == U';' || c == U'[';
+}
+
+}  // namespace
+
+const util::Regex& RE_ORDINAL() {
+  static const util::Regex re(R"((?i)(thứ|hạng)(\s+)(\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_PHONE() {
+  static const util::Regex re(R"(((\+84|84|0|0084)(3|5|7|8|9)[0-9]{8}))");
+  return re;
+}
+
+const util::Regex& RE_NUMBER() {
+  static const util::Regex re(horizontal_spaces(
+      R"((?<!\d)(?P<neg>[-–—])?(\d+(?:,\d+|(?:\.\d{3})+(?!\d)|\.\d+|(?:\s\d{3})+(?!\d))?)(?!\d))"));
+  return re;
+}
+
+// Only the leftmost match is ever asked for, and it always starts where a
+// digit run starts (from inside the run the same dots follow), so the guard
+// changes no answer; it keeps a long run from being rescanned from each of
+// its digits.
+const util::Regex& RE_DOT_SEP() {
+  static const util::Regex re(R"((?<!\d)\d+(\.\d{3})+)");
+  return re;
+}
+
+// A product never starts inside a digit run: one that could is also found
+// from the run's first digit, which the search reaches first, and a product
+// never ends right before a digit. The guard only spares rescanning a long
+// run from each of its digits.
+const util::Regex& RE_MULTIPLY() {
+  static const util::Regex re(horizontal_spaces(
+      R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)+)"));
+  return re;
+}
+
+const util::Regex& RE_EXPAND_MULTIPLY() {
+  static const util::Regex re(horizontal_spaces(R"((?i)(?<=\d|[a-zA-Zμµ²³°])\s*[x×]\s*(?=\d))"));
+  return re;
+}
+
+std::string num_to_words(std::string_view token, bool negative) {
+  const std::string_view prefix = negative ? "âm " : "";
+  if (token.find_first_of("., ") == std::string_view::npos && token.size() >= 2 && token[0] == '0') {
+    return trimmed(std::string(prefix) + num2vi::n2w_single(token));
+  }
+  const bool thousands = thousands_dots(token);
+  if (!thousands && token.find('.') != std::string_view::npos &&
+      token.find('.') == token.rfind('.')) {
+    return decimal_reading(prefix, token, '.', " chấm ");
+  }
+  std::string cleaned;
+  for (const char c : token) {
+    if (c != ' ' && !(thousands && c == '.')) cleaned += c;
+  }
+  if (cleaned.find(',') != std::string::npos) return decimal_reading(prefix, cleaned, ',', " phẩy ");
+  if (!negative) return num2vi::n2w(cleaned);
+  return trimmed("âm " + num2vi::n2w(cleaned));
+}
+
+std::string expand_multiply_number(std::string_view text) {
+  return RE_EXPAND_MULTIPLY().replace_all(text, " nhân ");
+}
+
+namespace detail {
+
+std::string read_ordinals(std::string_view text) {
+  return RE_ORDINAL().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    out += m.group(2);
+    const std::string_view digits = m.group(3);
+    if (digits == "1") {
+      out += "nhất";
+    } else if (digits == "4") {
+      out += "tư";
+    } else {
+      out += num2vi::n2w(digits);
+    }
+  });
+}
+
+std::string read_mobile_numbers(std::string_view text) {
+  return RE_PHONE().replace_all(
+      text, [](const util::Match& m, std::string& out) { out += num2vi::n2w_single(m.group()); });
+}
+
+std::string read_numbers(std::string_view text) {
+  return RE_NUMBER().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view number = m.group(2);
+    // The start of the text reads a sign as minus, like white space does.
+    char32_t before = U' ';
+    if (m.start() > 0) char_before(m.subject(), m.start(), before);
+    const bool minus = m.matched("neg");
+    if (minus && !opens_negative(before)) {
+      // A dash after a word joins it to the number: keep it as written.
+      out += m.group("neg");
+      out += num_to_words(number, false);
+      return;
+    }
+    out += ' ';
+    out += num_to_words(number, minus);
+    out += ' ';
+  });
+}
+
+}  // namespace detail
+
+std::string normalize_number_vi(std::string_view text) {
+  return detail::read_numbers(detail::read_mobile_numbers(detail::read_ordinals(text)));
+}
+
+}  // namespace lang::vi::numerical
