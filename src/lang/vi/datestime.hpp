@@ -1,0 +1,105 @@
+#pragma once
+// Clock times and dates written with digits in Vietnamese text, read as
+// Vietnamese words: "14:30" becomes "mười bốn giờ ba mươi phút", "15/4/2024"
+// becomes "ngày mười lăm tháng tư năm hai nghìn không trăm hai mươi bốn".
+//
+// Each stage and each of its passes is a plain function from text to text:
+// one left-to-right replace-all over the whole text, a refused match written
+// back as it was (and not searched again by the same pass). A text without a
+// match comes back equal to the input. No state, no flags; any thread.
+// A regex engine failure throws util::InternalError and ends the call.
+//
+// Where a pattern lets white space stand between two numbers of one reading
+// (a quarter and its year, the two dates of a range), it takes horizontal
+// white space only: a line break never joins two numbers, and stays.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/resources_table.hpp"
+#include "util/regex.hpp"
+
+namespace lang::vi::datestime {
+
+// ---- Clock times ----------------------------------------------------------
+
+// Hours, minutes and seconds: 14:30:05, 10g30p15, 14h30m05s.
+const util::Regex& RE_FULL_TIME();
+// Hours and minutes, with an optional unit word: 8:30, 8g30, 8h30p.
+const util::Regex& RE_TIME();
+// An hour with a period of the day: 8g sáng.
+const util::Regex& RE_HOUR_CONTEXT();
+// An hour after "lúc": lúc 8g.
+const util::Regex& RE_LUC_HOUR();
+
+// The four time passes below, in order.
+std::string normalize_time(std::string_view text);
+
+std::string read_full_times(std::string_view text);     // pass 1, RE_FULL_TIME
+std::string read_hours_minutes(std::string_view text);  // pass 2, RE_TIME
+std::string read_hours_of_day(std::string_view text);   // pass 3, RE_HOUR_CONTEXT
+std::string read_luc_hours(std::string_view text);      // pass 4, RE_LUC_HOUR
+
+// ---- Dates ----------------------------------------------------------------
+
+const util::Regex& RE_QUY_YEAR();
+const util::Regex& RE_ISO_FIX();
+const util::Regex& RE_YYYY_MM_DD();
+const util::Regex& RE_PERIOD_YEAR();
+const util::Regex& RE_FULL_DATE();
+const util::Regex& RE_MONTH_YEAR();
+const util::Regex& RE_DATE_RANGE();
+const util::Regex& RE_DAY_MONTH();
+const util::Regex& RE_REDUNDANT_NGAY();
+const util::Regex& RE_REDUNDANT_THANG();
+const util::Regex& RE_REDUNDANT_NAM();
+const util::Regex& RE_REDUNDANT_HOM_NGAY();
+const util::Regex& RE_REDUNDANT_MUNG_NGAY();
+
+// The thirteen date passes below, in order.
+std::string normalize_date(std::string_view text);
+
+std::string read_quarters(std::string_view text);        //  1: quý 2/2024
+std::string separate_iso_time(std::string_view text);    //  2: 15T10 -> 15 T 10, 00Z -> 00 Z
+std::string read_iso_dates(std::string_view text);       //  3: 2024-04-05
+std::string read_period_codes(std::string_view text);    //  4: Q1/2024, H2/2023
+std::string read_full_dates(std::string_view text);      //  5: 15/4/2024
+std::string read_months_years(std::string_view text);    //  6: 4/2024
+std::string read_date_ranges(std::string_view text);     //  7: từ 1/4 đến 30/4
+std::string read_days_months(std::string_view text);     //  8: 5/10 by its context
+std::string dedup_ngay(std::string_view text);           //  9: ngày ngày X
+std::string dedup_thang(std::string_view text);          // 10: tháng tháng X
+std::string dedup_year_label(std::string_view text);     // 11: năm năm X
+std::string dedup_hom_ngay(std::string_view text);       // 12: hôm ngày X
+std::string dedup_mung_ngay(std::string_view text);      // 13: mùng/mồng ngày X
+
+// True when the month reads 1 to 12 and the day 1 to that month's length,
+// February counting 29 days; no year. A text that is not a decimal number
+// (digits of another script included) counts 0.
+bool is_valid_date(std::string_view day, std::string_view month);
+
+// For each match of `re` (group 1 the word after a doubled lead word):
+// when the lower-cased word is in NUM_WORDS, "lead word" (as passed) and
+// the word as written, joined by one space; otherwise the match unchanged.
+// Passes 9, 10 and 12 are this with their pattern and lead word.
+std::string dedup_lead(std::string_view text, const util::Regex& re, std::string_view lead);
+
+// The twenty lower-case Vietnamese number words the dedup passes test.
+const resources::TextSet& NUM_WORDS();
+
+// The context words of the span [start, end) of `text`: up to three pieces
+// (split at Unicode white space) before it and up to three after it, each
+// stripped at both ends of the characters ,.!?;()[]{} and lower-cased. A
+// piece stripped to nothing stays as an empty string.
+std::vector<std::string> get_context_words(std::string_view text, std::size_t start, std::size_t end);
+
+namespace detail {
+// The text as a decimal signed 32-bit integer (one leading + or - allowed);
+// empty when it is not one.
+std::optional<std::int32_t> parse_i32(std::string_view text);
+}  // namespace detail
+
+}  // namespace lang::vi::datestime

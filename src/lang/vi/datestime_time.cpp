@@ -1,0 +1,117 @@
+#include <string>
+#include <string_view>
+
+#include "lang/vi/datestime.hpp"
+#include "lang/vi/num2vi.hpp"
+
+namespace lang::vi::datestime {
+
+using num2vi::n2w;
+
+// Every pattern starts at a word boundary, so a digit run is entered only at
+// its start, and each white space run is reached from one start only: the
+// passes stay linear on long digit or space runs as the patterns stand.
+
+const util::Regex& RE_FULL_TIME() {
+  static const util::Regex re(R"((?i)\b(\d+)(g|:|h)(\d{1,2})(p|:|m)(\d{1,2})(?:\s*(giây|s|g))?\b)");
+  return re;
+}
+
+const util::Regex& RE_TIME() {
+  static const util::Regex re(
+      "(?ix)\n        "
+      R"(\b(\d+)(g|h|:)(\d{1,2})(?:\s*(phút|p|m|giây|s|g))?\b(?![.,]\d))"
+      "\n    ");
+  return re;
+}
+
+const util::Regex& RE_HOUR_CONTEXT() {
+  static const util::Regex re(R"((?i)\b(\d+)g\s*(sáng|trưa|chiều|tối|khuya)\b)");
+  return re;
+}
+
+const util::Regex& RE_LUC_HOUR() {
+  static const util::Regex re(R"((?i)\blúc\s*(\d+)g\b)");
+  return re;
+}
+
+namespace {
+
+// A group without its leading zeros, "0" when nothing else is left, so that
+// "05" reads "năm" rather than "không năm".
+std::string_view stripped(std::string_view group) {
+  const std::size_t first = group.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string_view("0") : group.substr(first);
+}
+
+}  // namespace
+
+std::string read_full_times(std::string_view text) {
+  return RE_FULL_TIME().replace_all(text, [](const util::Match& m, std::string& out) {
+    // Byte lengths: a colon time wants two-digit minutes and seconds.
+    if (m.group(2) == ":" && m.group(4) == ":" && (m.group(3).size() != 2 || m.group(5).size() != 2)) {
+      out += m.group();
+      return;
+    }
+    out += n2w(stripped(m.group(1)));
+    out += " giờ ";
+    out += n2w(stripped(m.group(3)));
+    out += " phút ";
+    out += n2w(stripped(m.group(5)));
+    out += " giây";
+  });
+}
+
+std::string read_hours_minutes(std::string_view text) {
+  return RE_TIME().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view hours = m.group(1);
+    const std::string_view separator = m.group(2);
+    const std::string_view minutes = m.group(3);
+    // A unit word vouches for a one-digit minute; it is consumed, never read.
+    if (!m.matched(4) && (separator == ":" ? minutes.size() != 2 : minutes.size() == 1)) {
+      out += m.group();
+      return;
+    }
+    const auto minute_value = detail::parse_i32(minutes);
+    if (!minute_value || *minute_value >= 60) {
+      out += m.group();
+      return;
+    }
+    if (separator == ":") {
+      // "45:30" cannot be a clock time: minutes and seconds.
+      if (const auto hour_value = detail::parse_i32(hours); hour_value && *hour_value >= 24) {
+        out += n2w(hours);
+        out += " phút ";
+        out += n2w(stripped(minutes));
+        out += " giây";
+        return;
+      }
+    }
+    out += n2w(stripped(hours));
+    out += " giờ ";
+    out += n2w(stripped(minutes));
+    out += " phút";
+  });
+}
+
+std::string read_hours_of_day(std::string_view text) {
+  return RE_HOUR_CONTEXT().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += n2w(m.group(1));
+    out += " giờ ";
+    out += m.group(2);
+  });
+}
+
+std::string read_luc_hours(std::string_view text) {
+  return RE_LUC_HOUR().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += "lúc ";
+    out += n2w(m.group(1));
+    out += " giờ";
+  });
+}
+
+std::string normalize_time(std::string_view text) {
+  return read_luc_hours(read_hours_of_day(read_hours_minutes(read_full_times(text))));
+}
+
+}  // namespace lang::vi::datestime

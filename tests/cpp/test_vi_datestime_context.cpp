@@ -1,0 +1,240 @@
+// Date ranges, day/month pairs decided by the words around them, and the
+// doubled lead words: each pass alone, then the whole date stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/datestime.hpp"
+
+namespace dt = lang::vi::datestime;
+
+namespace {
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+void expect_cases(std::string (*pass)(std::string_view), const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(pass(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
+  }
+}
+
+void expect_unchanged(std::string (*pass)(std::string_view), const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    EXPECT_EQ(pass(input), input) << "input: " << testing::PrintToString(input);
+  }
+}
+
+TEST(ViDateRanges, Readings) {
+  expect_cases(dt::read_date_ranges, {
+      {"từ 1/4 đến 30/4", "từ ngày một tháng tư đến ngày ba mươi tháng tư"},
+      // Lead word and connector as written.
+      {"Từ 10/5 – 15/5", "Từ ngày mười tháng năm – ngày mười lăm tháng năm"},
+      {"từ 1/4 đến hết 3/4", "từ ngày một tháng tư đến hết ngày ba tháng tư"},
+      {"hôm 01/04-02/04", "hôm ngày một tháng tư - ngày hai tháng tư"},
+      {"ngày 1/4   tới   3/4", "ngày ngày một tháng tư tới ngày ba tháng tư"},
+      {"từ\n1/4 đến 3/4", "từ ngày một tháng tư đến ngày ba tháng tư"},
+  });
+  expect_unchanged(dt::read_date_ranges, {
+      "từ 30/2 đến 5/3",            // February has at most 29 days
+      "từ \xD9\xA1/4 đến 3/4",      // Arabic-Indic digits are no number to the date check
+      "từ 1/4 đến 3/45",            // month 45
+      "từ 1/4\nđến 30/4",           // a line break never joins the two dates
+      "từ 1/4 -\n3/4",
+  });
+}
+
+TEST(ViDayMonthPairs, WithoutContext) {
+  expect_cases(dt::read_days_months, {
+      {"5/10", "năm trên mười"},
+      {"5-10", "năm đến mười"},
+      {"0/5", "không trên năm"},
+      {"5-0", "năm đến không"},
+      {"00/00", "không không trên không không"},
+      // A leading zero makes a valid pair a date, whatever surrounds it.
+      {"05/10", "ngày năm tháng mười"},
+      {"5/04", "ngày năm tháng tư"},
+      {"05/10 + 1", "ngày năm tháng mười + 1"},
+      {"x = 5/04", "x = ngày năm tháng tư"},
+  });
+  expect_unchanged(dt::read_days_months, {"13/13", "\xD9\xA5/\xD9\xA1\xD9\xA0", "a5/10", "1.5/10", "5/10.5", "5/100",
+                                          "5 / 10"});
+}
+
+TEST(ViDayMonthPairs, PreviousWordAndContextWords) {
+  expect_cases(dt::read_days_months, {
+      // The previous word loses every non-alphanumeric character at its ends.
+      {"sáng 5/4", "sáng ngày năm tháng tư"},
+      {"Sáng: 5/4", "Sáng: ngày năm tháng tư"},
+      {"sáng-5/4", "sáng-ngày năm tháng tư"},
+      // A context word keeps the colon: "ngày:" is no date keyword.
+      {"ngày: 5/10", "ngày: năm trên mười"},
+      {"(ngày) 5/10", "(ngày) ngày năm tháng mười"},
+      {"ngày 5/10", "ngày ngày năm tháng mười"},
+      // Three words on each side, no more.
+      {"a b tháng 5/10", "a b tháng ngày năm tháng mười"},
+      {"tháng a b c 5/10", "tháng a b c năm trên mười"},
+      {"5/10 a b tháng", "ngày năm tháng mười a b tháng"},
+      {"5/10 a b c tháng", "năm trên mười a b c tháng"},
+      // A date keyword does not make an invalid pair a date.
+      {"ngày 13/13", "ngày 13/13"},
+  });
+}
+
+TEST(ViDayMonthPairs, FractionsByMathWordsAndOperators) {
+  expect_cases(dt::read_days_months, {
+      {"5/10 + 1/10", "năm trên mười + một trên mười"},
+      {"x = 5-10", "x = năm trên mười"},
+      {"X = 5-10", "X = năm trên mười"},
+      {"5/10 ≈ 1/2", "năm trên mười ≈ một trên hai"},
+      {"bằng 1-3", "bằng một trên ba"},
+      // Words are looked up one at a time: "tỷ lệ" never matches.
+      {"tỷ lệ 1-3", "tỷ lệ một đến ba"},
+      // A fraction needs no valid date.
+      {"bằng 13/13", "bằng mười ba trên mười ba"},
+      {"bằng \xD9\xA5/\xD9\xA1\xD9\xA0", "bằng \xD9\xA5 trên \xD9\xA1\xD9\xA0"},
+  });
+}
+
+TEST(ViDayMonthPairs, ContextIsTheTextBeforeThePass) {
+  // The first pair writes "tháng", a date keyword; the second pair must not
+  // see it.
+  EXPECT_EQ(dt::read_days_months("05/10 5/10"), "ngày năm tháng mười năm trên mười");
+}
+
+TEST(ViDateContextWords, PiecesAroundASpan) {
+  const auto words_around = [](std::string_view text, std::string_view pair) {
+    const std::size_t start = text.find(pair);
+    return dt::get_context_words(text, start, start + pair.size());
+  };
+  using Words = std::vector<std::string>;
+  // A piece that strips to nothing stays, as an empty word.
+  EXPECT_EQ(words_around("a b c (Ngày) 5/10, X y z w", "5/10"), (Words{"b", "c", "ngày", "", "x", "y"}));
+  // A piece cut by the span counts up to the span only.
+  EXPECT_EQ(words_around("abc;5/10;def", "5/10"), (Words{"abc", "def"}));
+  // Only the eleven characters go, and only at the ends.
+  EXPECT_EQ(words_around("a.b.! 5/10 (c)d ngày:", "5/10"), (Words{"a.b", "c)d", "ngày:"}));
+  // Unicode white space splits; a text with nothing around gives nothing.
+  EXPECT_EQ(words_around("ngày\xC2\xA0" "5/10\xE2\x80\x83TẾT", "5/10"), (Words{"ngày", "tết"}));
+  EXPECT_EQ(words_around("5/10", "5/10"), Words{});
+  EXPECT_EQ(words_around("a b c d 5/10 e f g h", "5/10"), (Words{"b", "c", "d", "e", "f", "g"}));
+  EXPECT_EQ(words_around("5/10 e f g h", "5/10"), (Words{"e", "f", "g"}));
+}
+
+TEST(ViDedupLead, DropsADoubledWordBeforeANumberWord) {
+  const auto ngay = [](std::string_view text) { return dt::dedup_lead(text, dt::RE_REDUNDANT_NGAY(), "ngày"); };
+  const auto thang = [](std::string_view text) { return dt::dedup_lead(text, dt::RE_REDUNDANT_THANG(), "tháng"); };
+  const auto nam = [](std::string_view text) { return dt::dedup_lead(text, dt::RE_REDUNDANT_NAM(), "năm"); };
+  EXPECT_EQ(ngay("ngày ngày mười lăm"), "ngày mười lăm");
+  EXPECT_EQ(ngay("Ngày Ngày mười"), "ngày mười");
+  EXPECT_EQ(ngay("Ngày   Ngày mười"), "ngày mười");
+  EXPECT_EQ(ngay("Ngày\nNgày mười"), "ngày mười");
+  EXPECT_EQ(ngay("ngày ngày Mười"), "ngày Mười");
+  EXPECT_EQ(thang("tháng tháng Tư"), "tháng Tư");
+  EXPECT_EQ(nam("năm năm hai"), "năm hai");
+  EXPECT_EQ(nam("tháng năm năm hai"), "tháng năm hai");  // the plain pass does not know May
+  for (const std::string unchanged : {"ngày ngày mười,", "ngày ngày ngày năm", "ngày ngày tỉ"}) {
+    EXPECT_EQ(ngay(unchanged), unchanged);
+  }
+  EXPECT_EQ(nam("năm năm trước"), "năm năm trước");
+}
+
+TEST(ViDedupPasses, Readings) {
+  expect_cases(dt::dedup_ngay, {{"ngày ngày năm tháng mười", "ngày năm tháng mười"}});
+  expect_cases(dt::dedup_thang, {{"THÁNG tháng hai", "tháng hai"}});
+  expect_cases(dt::dedup_year_label, {
+      {"năm năm hai nghìn", "năm hai nghìn"},
+      {"xtháng năm năm hai", "xtháng năm hai"},
+      {"tháng, năm năm hai", "tháng, năm hai"},
+  });
+  // After "tháng" the first "năm" is May and the second its year label.
+  expect_unchanged(dt::dedup_year_label, {"tháng năm năm hai", "Tháng \n năm năm hai", "năm năm trước"});
+  expect_cases(dt::dedup_hom_ngay, {{"hôm ngày năm tháng mười", "hôm năm tháng mười"}, {"Hôm ngày mười", "hôm mười"}});
+  expect_cases(dt::dedup_mung_ngay, {{"Mồng ngày mười", "Mồng mười"}, {"MÙNG  ngày một", "MÙNG một"}});
+  expect_unchanged(dt::dedup_mung_ngay, {"mùng ngày đầu", "mùng ngày"});
+}
+
+TEST(ViNumWords, TheTwentyWords) {
+  const auto& words = dt::NUM_WORDS();
+  EXPECT_EQ(words.size(), 20u);
+  for (std::string_view w : {"không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín", "mười", "mươi",
+                             "mốt", "lăm", "tư", "trăm", "nghìn", "ngàn", "triệu", "tỷ"}) {
+    EXPECT_TRUE(words.contains(w)) << w;
+  }
+  EXPECT_FALSE(words.contains("tỉ"));
+  EXPECT_FALSE(words.contains("Một"));
+}
+
+TEST(ViDateStage, LeadWordsAreNotDoubled) {
+  expect_cases(dt::normalize_date, {
+      {"ngày 5/10", "ngày năm tháng mười"},
+      {"hôm 5/10", "hôm năm tháng mười"},
+      {"mùng 5/10", "mùng năm tháng mười"},
+      {"ngày 1/4 - 3/4", "ngày một tháng tư - ngày ba tháng tư"},
+      // The range is refused; the pairs are then read one at a time.
+      {"từ 30/2 đến 5/3", "từ 30/2 đến năm trên ba"},
+      {"Họp ngày 05/10 lúc 8h", "Họp ngày năm tháng mười lúc 8h"},
+  });
+}
+
+TEST(ViDateStage, InvalidUtf8AroundPairs) {
+  expect_cases(dt::read_days_months, {
+      {"\xFF 5/10 \xC3", "\xFF năm trên mười \xC3"},
+      // Invalid bytes are no strippable character: "(ngày" keeps its bracket.
+      {"\xE2\x80(ngày) 5/10", "\xE2\x80(ngày) năm trên mười"},
+      {"sáng\x80 5/4", "sáng\x80 ngày năm tháng tư"},
+  });
+}
+
+// 100 KB inputs: thousands of pairs in one piece (each pair's context words
+// would be the whole line), long strippable runs, long white space, many
+// near-matches of the dedup patterns.
+TEST(ViDateStage, AdversarialContextInputsKeepTheirResults) {
+  constexpr std::size_t kSize = 100'000;
+  const std::string spaces(kSize, ' ');
+
+  std::string chained = "1/1", chained_read = "một trên một";
+  while (chained.size() < kSize) {
+    chained += "/1/1";
+    chained_read += "/một trên một";
+  }
+  EXPECT_EQ(dt::normalize_date(chained), chained_read);
+
+  std::string parens(kSize / 2, '('), parens_read(kSize / 2, '(');
+  while (parens.size() < kSize) {
+    parens += "1-2;";
+    parens_read += "một đến hai;";
+  }
+  EXPECT_EQ(dt::normalize_date(parens), parens_read);
+
+  std::string spaced, spaced_read;
+  while (spaced.size() < kSize) {
+    spaced += "1/2 ";
+    spaced_read += "một trên hai ";
+  }
+  EXPECT_EQ(dt::normalize_date(spaced), spaced_read);
+
+  std::string near_ranges, near_ranges_read;
+  while (near_ranges.size() < kSize) {
+    near_ranges += "từ 1/4 đến ";
+    near_ranges_read += "từ ngày một tháng tư đến ";
+  }
+  EXPECT_EQ(dt::normalize_date(near_ranges), near_ranges_read);
+  EXPECT_EQ(dt::normalize_date("từ 1/4" + spaces + "đến" + spaces + "30/4"),
+            "từ ngày một tháng tư đến ngày ba mươi tháng tư");
+
+  std::string doubled;
+  while (doubled.size() < kSize) doubled += "ngày ngày x mùng ngày x hôm ngày x năm năm x tháng tháng x ";
+  EXPECT_EQ(dt::normalize_date(doubled), doubled);
+  const std::string long_word = "ngày ngày " + std::string(kSize, 'x');
+  EXPECT_EQ(dt::normalize_date(long_word), long_word);
+  EXPECT_EQ(dt::dedup_year_label(std::string(kSize, 'x') + " năm năm hai"), std::string(kSize, 'x') + " năm hai");
+  const std::string may = "tháng" + spaces + "năm năm hai";
+  EXPECT_EQ(dt::dedup_year_label(may), may);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// Clock times: each pass alone on the examples that name it, then the whole
+// stage where the order of the passes decides the reading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/datestime.hpp"
+
+namespace dt = lang::vi::datestime;
+
+namespace {
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+void expect_cases(std::string (*pass)(std::string_view), const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(pass(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
+  }
+}
+
+void expect_unchanged(std::string (*pass)(std::string_view), const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    EXPECT_EQ(pass(input), input) << "input: " << testing::PrintToString(input);
+  }
+}
+
+TEST(ViTimeFullTimes, ReadsHoursMinutesSeconds) {
+  expect_cases(dt::read_full_times, {
+      {"14:30:05", "mười bốn giờ ba mươi phút năm giây"},
+      {"10g30p15", "mười giờ ba mươi phút mười lăm giây"},
+      {"14h30m05s", "mười bốn giờ ba mươi phút năm giây"},
+      {"10:30:05 giây", "mười giờ ba mươi phút năm giây"},
+      // Letter separators take one-digit parts; no value is bounded.
+      {"10g5p3", "mười giờ năm phút ba giây"},
+      {"25:75:99", "hai mươi lăm giờ bảy mươi lăm phút chín mươi chín giây"},
+      {"00:00:00", "không giờ không phút không giây"},
+      // No decimal test in this pass.
+      {"12:30:45.5", "mười hai giờ ba mươi phút bốn mươi lăm giây.5"},
+      {"lúc 07:08:09 nhé", "lúc bảy giờ tám phút chín giây nhé"},
+  });
+}
+
+TEST(ViTimeFullTimes, ColonTimesWantTwoDigitParts) {
+  expect_unchanged(dt::read_full_times, {"10:5:30", "1:2:3", "10:30:5"});
+}
+
+TEST(ViTimeHoursMinutes, Readings) {
+  expect_cases(dt::read_hours_minutes, {
+      {"8:30", "tám giờ ba mươi phút"},
+      {"08:05", "tám giờ năm phút"},
+      {"00:00", "không giờ không phút"},
+      {"8H30", "tám giờ ba mươi phút"},
+      {"24h00", "hai mươi bốn giờ không phút"},
+      {"123h45", "một trăm hai mươi ba giờ bốn mươi lăm phút"},
+      // From 24 on, a colon pair is minutes and seconds, the first number
+      // read as written.
+      {"45:30", "bốn mươi lăm phút ba mươi giây"},
+      {"24:00", "hai mươi bốn phút không giây"},
+      {"123:45", "một trăm hai mươi ba phút bốn mươi lăm giây"},
+      {"2147483647:30",
+       "hai tỷ một trăm bốn mươi bảy triệu bốn trăm tám mươi ba nghìn sáu trăm bốn mươi bảy phút ba mươi giây"},
+      // Hours past the signed 32-bit range do not parse: an hour reading.
+      {"2147483648:30",
+       "hai tỷ một trăm bốn mươi bảy triệu bốn trăm tám mươi ba nghìn sáu trăm bốn mươi tám giờ ba mươi phút"},
+      // The unit word lifts the one-digit refusal and is never read.
+      {"9h30p", "chín giờ ba mươi phút"},
+      {"9h30 phút", "chín giờ ba mươi phút"},
+      {"9h30s", "chín giờ ba mươi phút"},
+      {"9:30 giây", "chín giờ ba mươi phút"},
+      {"8g5p", "tám giờ năm phút"},
+      // A decimal mark without a digit after it stays after the reading.
+      {"12:30,", "mười hai giờ ba mươi phút,"},
+      {"12:30.", "mười hai giờ ba mươi phút."},
+      // "s" of "sáng" is no unit word: no word boundary after it.
+      {"8h30 sáng", "tám giờ ba mươi phút sáng"},
+      {"từ 7:30 đến 9h15", "từ bảy giờ ba mươi phút đến chín giờ mười lăm phút"},
+  });
+}
+
+TEST(ViTimeHoursMinutes, Refusals) {
+  expect_unchanged(dt::read_hours_minutes, {
+      "2:1", "8g5", "8h5", "8g5 sáng",  // one-digit minutes without a unit word
+      "8:60", "8h75",                   // minutes of 60 and more
+      "12:30.5", "12:30,5",             // a decimal follows
+      "10:5:30",                        // "10:5" refused, ":30" never starts a match
+      "8:\xD9\xA3", "8h\xD9\xA3\xD9\xA0",  // minutes in Arabic-Indic digits do not parse
+      "lúc8g30", "8h", "8g",            // glued to a word, or no minutes
+  });
+}
+
+TEST(ViTimeHoursOfDay, Readings) {
+  expect_cases(dt::read_hours_of_day, {
+      {"8g sáng", "tám giờ sáng"},
+      {"8gsáng", "tám giờ sáng"},
+      {"8G SÁNG", "tám giờ SÁNG"},
+      {"3g   chiều", "ba giờ chiều"},
+      {"8g\nsáng", "tám giờ sáng"},
+      // The hour is read as written.
+      {"08g sáng", "không tám giờ sáng"},
+      {"00g tối", "không không giờ tối"},
+  });
+  expect_unchanged(dt::read_hours_of_day, {"8g sángx", "8g5 sáng", "x8g sáng"});
+}
+
+TEST(ViTimeLucHours, Readings) {
+  expect_cases(dt::read_luc_hours, {
+      {"lúc 8g", "lúc tám giờ"},
+      {"Lúc8g", "lúc tám giờ"},
+      {"LÚC   10g", "lúc mười giờ"},
+      {"lúc\n8g", "lúc tám giờ"},
+      {"lúc 08g", "lúc không tám giờ"},
+  });
+  expect_unchanged(dt::read_luc_hours, {"lúc8g30", "lúc 8gx", "vlúc 8g", "lúc 8"});
+}
+
+TEST(ViNormalizeTime, PassOrderDecides) {
+  expect_cases(dt::normalize_time, {
+      // Pass 1 takes the whole time before pass 2 sees "10:05".
+      {"10:05:30", "mười giờ năm phút ba mươi giây"},
+      // Pass 3 reads the hour, so pass 4 finds no digits after "lúc".
+      {"lúc 8g sáng", "lúc tám giờ sáng"},
+      {"Họp lúc 14:30, tan lúc 5g chiều.", "Họp lúc mười bốn giờ ba mươi phút, tan lúc năm giờ chiều."},
+      {"8g\nsáng", "tám giờ sáng"},
+      {"08:05 và 08g sáng", "tám giờ năm phút và không tám giờ sáng"},
+  });
+  expect_unchanged(dt::normalize_time, {"10:5:30", "1:2:3", "lúc8g30", "8h", "8g", "", "không có giờ"});
+}
+
+TEST(ViNormalizeTime, InvalidUtf8IsCopiedThrough) {
+  expect_cases(dt::normalize_time, {
+      {"\xFF 8:30 \xC3", "\xFF tám giờ ba mươi phút \xC3"},
+      {"\xE2\x80 lúc 8g\xF0", "\xE2\x80 lúc tám giờ\xF0"},
+  });
+}
+
+// 100 KB of the inputs that make a backtracking matcher retry: long digit
+// runs, long white space before a word that then fails, many near-matches.
+TEST(ViNormalizeTime, AdversarialInputsKeepTheirResults) {
+  constexpr std::size_t kSize = 100'000;
+  const std::string spaces(kSize, ' ');
+
+  const std::string digits = std::string(kSize, '1') + ":5";
+  EXPECT_EQ(dt::normalize_time(digits), digits);
+
+  std::string colons;
+  while (colons.size() < kSize) colons += "1:1:";
+  EXPECT_EQ(dt::normalize_time(colons), colons);
+
+  std::string near_times;
+  while (near_times.size() < kSize) near_times += "12:3 8g5 lúc 1gx ";
+  EXPECT_EQ(dt::normalize_time(near_times), near_times);
+
+  EXPECT_EQ(dt::normalize_time("8:30" + spaces + "phútx"), "tám giờ ba mươi phút" + spaces + "phútx");
+  EXPECT_EQ(dt::normalize_time("1:11:11" + spaces + "giâyx"),
+            "một giờ mười một phút mười một giây" + spaces + "giâyx");
+  EXPECT_EQ(dt::normalize_time("1g" + spaces + "sángx"), "1g" + spaces + "sángx");
+  EXPECT_EQ(dt::normalize_time("1g" + spaces + "sáng"), "một giờ sáng");
+  EXPECT_EQ(dt::normalize_time("lúc" + spaces + "8g"), "lúc tám giờ");
+  EXPECT_EQ(dt::normalize_time("lúc" + spaces + std::string(kSize, '8') + "x"),
+            "lúc" + spaces + std::string(kSize, '8') + "x");
+}
+
+}  // namespace
