@@ -1,0 +1,196 @@
+#include "lang/vi/units.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "lang/vi/num2vi.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::units {
+namespace {
+
+using num2vi::n2w;
+using num2vi::n2w_decimal;
+
+// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
+// U+2029).
+constexpr std::string_view kHorizontalSpace =
+    R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+std::string strip_trailing_zeros(std::string_view digits) {
+  const size_t end = digits.find_last_not_of('0');
+  return std::string(digits.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// The integer words, then `word` and the fraction words; the integer alone
+// when the fraction is nothing but zeros.
+std::string read_decimal(std::string_view integer, std::string_view fraction, std::string_view word) {
+  const std::string kept = strip_trailing_zeros(fraction);
+  if (kept.empty()) return n2w(integer);
+  std::string out = n2w(integer);
+  out += ' ';
+  out += word;
+  out += ' ';
+  out += n2w_decimal(kept);
+  return out;
+}
+
+// "a.b.c" split at the first and second mark: {a, b}; a missing second
+// piece is empty.
+std::pair<std::string_view, std::string_view> first_two_pieces(std::string_view s, char mark) {
+  const size_t first = s.find(mark);
+  if (first == std::string_view::npos) return {s, {}};
+  const std::string_view rest = s.substr(first + 1);
+  return {s.substr(0, first), rest.substr(0, rest.find(mark))};
+}
+
+// A token with only one kind of mark: one mark with anything but exactly
+// three digits after it is a decimal mark, and so is one mark after a lone
+// 0 (0,123 is a fraction, never a thousands group); anything else groups
+// thousands.
+std::string read_single_mark(std::string_view number, char mark, std::string_view word) {
+  const size_t first = number.find(mark);
+  const bool one_mark = number.find(mark, first + 1) == std::string_view::npos;
+  const std::string_view integer = number.substr(0, first);
+  const std::string_view fraction = number.substr(first + 1);
+  if (one_mark && (fraction.size() != 3 || integer == "0")) return read_decimal(integer, fraction, word);
+  std::string digits;
+  for (const char c : number) {
+    if (c != mark) digits += c;
+  }
+  return n2w(digits);
+}
+
+std::string read_mantissa(std::string_view mantissa) {
+  for (const auto& [mark, word] : {std::pair{'.', "chấm"}, std::pair{',', "phẩy"}}) {
+    if (mantissa.find(mark) != std::string_view::npos) {
+      const auto [integer, fraction] = first_two_pieces(mantissa, mark);
+      return read_decimal(integer, fraction, word);
+    }
+  }
+  return n2w(mantissa);
+}
+
+// Leading '+' signs say nothing; a '-' reads "trừ".
+std::string read_exponent(std::string_view exponent) {
+  exponent.remove_prefix(std::min(exponent.find_first_not_of('+'), exponent.size()));
+  if (exponent.starts_with('-')) return "trừ " + n2w(exponent.substr(1));
+  return n2w(exponent);
+}
+
+std::string times_ten_to(std::string_view mantissa_words, std::string_view exponent_words) {
+  std::string out(mantissa_words);
+  out += " nhân mười mũ ";
+  out += exponent_words;
+  return out;
+}
+
+}  // namespace
+
+const util::Regex& RE_POWER_OF_TEN() {
+  // Only horizontal white space around the sign: a line break never joins
+  // two numbers.
+  static const util::Regex re(std::string(R"((?i)\b(\d+(?:[.,]\d+)?))") + std::string(kHorizontalSpace) +
+                              R"(*[x*×])" + std::string(kHorizontalSpace) + R"(*10\^([-+]?\d+)\b)");
+  return re;
+}
+
+const util::Regex& RE_SCIENTIFIC_NOTATION() {
+  // Written plainly, the pattern tries a long digit run from each of its
+  // digits. A match never starts after a digit (one from the run's first
+  // digit always comes first) and never gives digits back (what the pattern
+  // wants after each digit run is never a digit), so this form matches the
+  // same in linear time.
+  static const util::Regex re(R"((?i)([-\u2013\u2014])?(?<!\d)(\d++(?:[.,]\d++)?e[+-]?\d++))");
+  return re;
+}
+
+const util::Regex& RE_ENGLISH_STYLE_NUMBERS() {
+  static const util::Regex re(R"((?i)\b\d{1,3}(?:,\d{3})+(?:\.\d+)?\b)");
+  return re;
+}
+
+namespace detail {
+
+char32_t char_before(std::string_view s, size_t pos, size_t& start) {
+  size_t at = pos - 1;
+  while (at > 0 && pos - at < 4 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+  size_t end = at;
+  const char32_t c = util::unicode::decode_next(s, end);
+  if (end == pos) {
+    start = at;
+    return c;
+  }
+  start = pos - 1;
+  return util::unicode::kReplacementChar;
+}
+
+}  // namespace detail
+
+std::string expand_number_with_sep(std::string_view number) {
+  if (number.empty()) return {};
+  if (const size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
+    return times_ten_to(read_mantissa(number.substr(0, e)), read_exponent(number.substr(e + 1)));
+  }
+  const size_t comma = number.rfind(',');
+  const size_t dot = number.rfind('.');
+  if (comma != std::string_view::npos && dot != std::string_view::npos) {
+    // The mark that comes last is the decimal mark; both read "phẩy".
+    const char decimal = comma > dot ? ',' : '.';
+    const char group = comma > dot ? '.' : ',';
+    std::string digits;
+    for (const char c : number) {
+      if (c != group) digits += c;
+    }
+    const auto [integer, fraction] = first_two_pieces(digits, decimal);
+    return read_decimal(integer, fraction, "phẩy");
+  }
+  if (comma != std::string_view::npos) return read_single_mark(number, ',', "phẩy");
+  if (dot != std::string_view::npos) return read_single_mark(number, '.', "chấm");
+  return n2w(number);
+}
+
+std::string expand_power_of_ten(std::string_view text) {
+  return RE_POWER_OF_TEN().replace_all(text, [](const util::Match& m, std::string& out) {
+    std::string exponent;
+    for (const char c : m.group(2)) {
+      if (c != '+') exponent += c;
+    }
+    const std::string exponent_words =
+        exponent.starts_with('-') ? "trừ " + n2w(std::string_view(exponent).substr(1)) : n2w(exponent);
+    out += ' ';
+    out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words);
+    out += ' ';
+  });
+}
+
+std::string expand_scientific_notation(std::string_view text) {
+  return RE_SCIENTIFIC_NOTATION().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group(1).empty() ? " " : " âm ";
+    out += expand_number_with_sep(m.group(2));
+    out += ' ';
+  });
+}
+
+std::string fix_english_style_numbers(std::string_view text) {
+  return RE_ENGLISH_STYLE_NUMBERS().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view number = m.group();
+    const size_t commas = static_cast<size_t>(std::count(number.begin(), number.end(), ','));
+    if (commas < 2 && number.find('.') == std::string_view::npos) {
+      out += number;
+      return;
+    }
+    for (const char c : number) {
+      if (c == '.') {
+        out += ',';
+      } else if (c != ',') {
+        out += c;
+      }
+    }
+  });
+}
+
+}  // namespace lang::vi::units

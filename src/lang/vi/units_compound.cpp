@@ -1,0 +1,251 @@
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "g2p/tokens.hpp"
+#include "lang/vi/num2vi.hpp"
+#include "lang/vi/resources.hpp"
+#include "lang/vi/units.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::units {
+namespace {
+
+namespace uc = util::unicode;
+using g2p::tokens::is_word_char;
+
+// [a-zμµ²³°] matched case-insensitively, as util::Regex folds it: the ASCII
+// letters, the Kelvin sign and the long s (which fold to k and s), µ, μ and
+// Μ, and ² ³ °.
+bool is_unit_char(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return c == U'µ' || c == U'μ' || c == U'Μ' || c == U'²' || c == U'³' || c == U'°' || c == U'\u212A' ||
+         c == U'\u017F';
+}
+
+bool is_second_unit_char(char32_t c) { return is_unit_char(c) || (c >= '0' && c <= '9'); }
+
+// The slash-unit pattern, read as a backtracking engine reads it. At a word
+// boundary q:
+// - a digit at q starts the number, which can only end where the chain of
+//   digits and single marks ends (a digit or mark cannot begin a unit), and
+//   after it the white space run; a unit cannot start at q itself;
+// - any other character: the white space run from q.
+// Then the first unit is the whole unit-character run (a shorter one leaves
+// a unit character, not "/", next), "/", and the longest run of second-unit
+// characters that ends at a word boundary.
+// Every start inside the same number, white space run or first unit reaches
+// the same first unit, so a failed start lets the scan skip past all of
+// them; each character is then looked at a bounded number of times.
+class CompoundScanner {
+ public:
+  explicit CompoundScanner(std::string_view text) : s_(text) {}
+
+  std::optional<detail::CompoundUnitMatch> find(size_t from) {
+    size_t q = from, start = 0;
+    bool prev_word = q > 0 && is_word_char(detail::char_before(s_, q, start));
+    while (q < s_.size()) {
+      size_t next = q;
+      const char32_t c = uc::decode_next(s_, next);
+      const bool word = is_word_char(c);
+      if (word != prev_word) {
+        if (uc::is_decimal_digit(c)) {
+          const size_t number_end = chain_end(q);
+          const Tail t = tail(white_end(number_end));
+          if (t.slash) return match(q, s_.substr(q, number_end - q), t);
+          q = number_end;
+          prev_word = true;  // the number ends with a digit
+          continue;
+        }
+        const size_t w = white_end(q);
+        const Tail t = tail(w);
+        if (t.slash) return match(q, std::nullopt, t);
+        if (w > q || t.first_end > q) {
+          q = std::max(w, t.first_end);
+          prev_word = is_word_char(detail::char_before(s_, q, start));
+          continue;
+        }
+      }
+      prev_word = word;
+      q = next;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Tail {
+    size_t first_start = 0, first_end = 0;  // the first unit run
+    std::optional<size_t> slash;             // set when the tail matches
+    size_t end = 0;                          // the end of the second unit
+  };
+
+  char32_t at(size_t pos, size_t& next) const {
+    next = pos;
+    return uc::decode_next(s_, next);
+  }
+
+  // The end of digits followed by any number of single '.' or ',' marks
+  // each followed by digits; `pos` is at a digit.
+  size_t chain_end(size_t pos) const {
+    size_t next = 0;
+    while (true) {
+      while (pos < s_.size() && uc::is_decimal_digit(at(pos, next))) pos = next;
+      if (pos + 1 >= s_.size() || (s_[pos] != '.' && s_[pos] != ',') || !uc::is_decimal_digit(at(pos + 1, next)))
+        return pos;
+      ++pos;
+    }
+  }
+
+  size_t white_end(size_t pos) const {
+    size_t next = 0;
+    while (pos < s_.size() && uc::is_white_space(at(pos, next))) pos = next;
+    return pos;
+  }
+
+  // The first unit at `w`, the slash and the second unit. The last result
+  // is kept: the starts at a number, at the white space after it and at the
+  // unit itself all ask for the same `w`.
+  Tail tail(size_t w) {
+    if (memo_w_ == w) return memo_;
+    Tail t;
+    t.first_start = w;
+    size_t pos = w, next = 0;
+    while (pos < s_.size() && is_unit_char(at(pos, next))) pos = next;
+    t.first_end = pos;
+    if (pos > w && pos < s_.size() && s_[pos] == '/') {
+      // Remember the last word boundary inside or at the end of the run.
+      bool prev_word = false;  // the slash
+      std::optional<size_t> last_boundary;
+      size_t p = pos + 1;
+      while (p < s_.size()) {
+        const char32_t c = at(p, next);
+        const bool in_run = is_second_unit_char(c);
+        if (p > pos + 1 && is_word_char(c) != prev_word) last_boundary = p;
+        if (!in_run) break;
+        prev_word = is_word_char(c);
+        p = next;
+      }
+      if (p == s_.size() && p > pos + 1 && prev_word) last_boundary = p;
+      if (last_boundary) {
+        t.slash = pos;
+        t.end = *last_boundary;
+      }
+    }
+    memo_w_ = w;
+    memo_ = t;
+    return t;
+  }
+
+  detail::CompoundUnitMatch match(size_t start, std::optional<std::string_view> number, const Tail& t) const {
+    detail::CompoundUnitMatch m;
+    m.start = start;
+    m.end = t.end;
+    m.number = number;
+    m.first = s_.substr(t.first_start, t.first_end - t.first_start);
+    m.second = s_.substr(*t.slash + 1, t.end - *t.slash - 1);
+    return m;
+  }
+
+  std::string_view s_;
+  std::optional<size_t> memo_w_;
+  Tail memo_;
+};
+
+// "m" is metres and "M" millions whatever the table says; other units are
+// looked up in lower case and kept as written when unknown.
+std::string_view unit_word(std::string_view unit) {
+  if (unit == "m") return "mét";
+  if (unit == "M") return "triệu";
+  return ALL_UNITS_MAP().get(uc::to_lower(unit)).value_or(unit);
+}
+
+void write_compound_unit(const detail::CompoundUnitMatch& m, std::string_view text, std::string& out) {
+  if (m.number) {
+    out += expand_number_with_sep(*m.number);
+    out += ' ';
+    out += unit_word(m.first);
+    out += " trên ";
+    out += unit_word(m.second);
+    out += ' ';
+    return;
+  }
+  const std::string first = uc::to_lower(m.first), second = uc::to_lower(m.second);
+  if (ALL_UNITS_MAP().contains(first) && ALL_UNITS_MAP().contains(second)) {
+    out += ' ';
+    out += unit_word(m.first);
+    out += " trên ";
+    out += unit_word(m.second);
+    out += ' ';
+  } else if (m.first.size() == 1 && m.second.size() == 1) {
+    // Two single letters (or a letter over a digit) are spelled: a/b.
+    const auto& names = resources::VI_LETTER_NAMES();
+    out += ' ';
+    out += names.get(first).value_or(m.first);
+    out += " trên ";
+    out += names.get(second).value_or(m.second);
+    out += ' ';
+  } else {
+    out += text.substr(m.start, m.end - m.start);
+  }
+}
+
+}  // namespace
+
+const util::Regex& RE_WEIGHT() {
+  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
+  return re;
+}
+
+const util::Regex& RE_HEIGHT() {
+  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})m(\d{2}|[01456789])(?!\d|[.,]\d))");
+  return re;
+}
+
+namespace detail {
+
+std::optional<CompoundUnitMatch> find_compound_unit(std::string_view text, size_t from) {
+  return CompoundScanner(text).find(from);
+}
+
+std::string read_weights(std::string_view text) {
+  return RE_WEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += num2vi::n2w(m.group(1));
+    out += " ki lô gam ";
+    out += num2vi::n2w(m.group(2));
+    out += ' ';
+  });
+}
+
+std::string read_heights(std::string_view text) {
+  return RE_HEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += num2vi::n2w(m.group(1));
+    out += " mét ";
+    out += num2vi::n2w(m.group(2));
+    out += ' ';
+  });
+}
+
+}  // namespace detail
+
+std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
+
+std::string expand_compound_units(std::string_view text) {
+  // Every match holds a slash.
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  CompoundScanner scanner(text);
+  std::string out;
+  size_t copied = 0;
+  while (const auto m = scanner.find(copied)) {
+    out.append(text, copied, m->start - copied);
+    write_compound_unit(*m, text, out);
+    copied = m->end;
+  }
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace lang::vi::units

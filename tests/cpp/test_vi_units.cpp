@@ -1,0 +1,148 @@
+// Separated numbers, powers of ten, e-notation and English-style groups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/units.hpp"
+
+namespace {
+
+namespace units = lang::vi::units;
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(read(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
+  }
+}
+
+TEST(ViNumberWithSep, DecimalMarkOrThousands) {
+  expect_cases(units::expand_number_with_sep, {
+      {"", ""},
+      {"7", "bảy"},
+      {"1,5", "một phẩy năm"},
+      {"1.5", "một chấm năm"},
+      {"3.14", "ba chấm một bốn"},
+      {"2,50", "hai phẩy năm"},
+      {"2,0", "hai"},
+      {"2.00", "hai"},
+      {"0,5", "không phẩy năm"},
+      {"0,05", "không phẩy không năm"},
+      {"1,25", "một phẩy hai lăm"},
+      {"1,2345", "một phẩy hai ba bốn lăm"},
+      // One mark before exactly three digits groups thousands.
+      {"1,234", "một nghìn hai trăm ba mươi bốn"},
+      {"1.000", "một nghìn"},
+      {"12.345.678", "mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám"},
+      // Several marks of one kind always group thousands.
+      {"1.2.3", "một trăm hai mươi ba"},
+      {"1,5,0", "một trăm năm mươi"},
+  });
+}
+
+TEST(ViNumberWithSep, LoneZeroBeforeOneMarkIsAFraction) {
+  // A first group "0" is never a thousands group: 0,123 is a fraction.
+  expect_cases(units::expand_number_with_sep, {
+      {"0,123", "không phẩy một hai ba"},
+      {"0.123", "không chấm một hai ba"},
+      {"0,120", "không phẩy một hai"},
+      {"0,000", "không"},
+      // With two marks the groups are thousands again.
+      {"0,123,456", "một trăm hai mươi ba nghìn bốn trăm năm mươi sáu"},
+      // Only a lone 0 counts.
+      {"00,123", "một trăm hai mươi ba"},
+      {"10,123", "mười nghìn một trăm hai mươi ba"},
+  });
+}
+
+TEST(ViNumberWithSep, BothMarksTheLastIsDecimalAndReadsPhay) {
+  expect_cases(units::expand_number_with_sep, {
+      {"1,234.5", "một nghìn hai trăm ba mươi bốn phẩy năm"},
+      {"1.234,5", "một nghìn hai trăm ba mươi bốn phẩy năm"},
+      // The piece after a second decimal mark is ignored.
+      {"1,234.5.6", "một nghìn hai trăm ba mươi bốn phẩy năm"},
+      {"1.234.567,50", "một triệu hai trăm ba mươi bốn nghìn năm trăm sáu mươi bảy phẩy năm"},
+      {"1,000.00", "một nghìn"},
+  });
+}
+
+TEST(ViNumberWithSep, Exponent) {
+  expect_cases(units::expand_number_with_sep, {
+      {"1.5e-3", "một chấm năm nhân mười mũ trừ ba"},
+      {"2E10", "hai nhân mười mũ mười"},
+      {"6,02e23", "sáu phẩy không hai nhân mười mũ hai mươi ba"},
+      // No thousands rule in a mantissa.
+      {"1.000e3", "một nhân mười mũ ba"},
+      {"1,234e2", "một phẩy hai ba bốn nhân mười mũ hai"},
+      // The exponent 05 keeps its two-digit reading.
+      {"1e+05", "một nhân mười mũ không năm"},
+      {"1e++-2", "một nhân mười mũ trừ hai"},
+  });
+}
+
+TEST(ViPowerOfTen, Readings) {
+  expect_cases(units::expand_power_of_ten, {
+      {"2.5 x 10^-3", " hai chấm năm nhân mười mũ trừ ba "},
+      {"1,5×10^6", " một phẩy năm nhân mười mũ sáu "},
+      {"3*10^+8", " ba nhân mười mũ tám "},
+      {"3 X 10^8", " ba nhân mười mũ tám "},
+      // The mantissa goes through the thousands rule.
+      {"1.000 x 10^3", " một nghìn nhân mười mũ ba "},
+      {"c = 3 x 10^8 m/s", "c =  ba nhân mười mũ tám  m/s"},
+      {"2 x 10^3m", "2 x 10^3m"},
+      {"10^3", "10^3"},
+      {"a2 x 10^3", "a2 x 10^3"},
+  });
+}
+
+TEST(ViPowerOfTen, LineBreakNeverJoinsTheNumbers) {
+  expect_cases(units::expand_power_of_ten, {
+      {"2\nx 10^3", "2\nx 10^3"},
+      {"2 x\r\n10^3", "2 x\r\n10^3"},
+      {"2\u2028x10^3", "2\u2028x10^3"},
+      // Horizontal white space of any kind still counts.
+      {"2\tx\u00A010^3", " hai nhân mười mũ ba "},
+  });
+}
+
+TEST(ViScientificNotation, Readings) {
+  expect_cases(units::expand_scientific_notation, {
+      {"1.5e-3", " một chấm năm nhân mười mũ trừ ba "},
+      {"-2e5", " âm hai nhân mười mũ năm "},
+      {"\u20132e5", " âm hai nhân mười mũ năm "},
+      {"\u20142e5", " âm hai nhân mười mũ năm "},
+      // A dash right after a digit is still a minus.
+      {"5-1e3", "5 âm một nhân mười mũ ba "},
+      // No word boundary is needed on either side.
+      {"abc1e5xyz", "abc một nhân mười mũ năm xyz"},
+      {"6,02E23", " sáu phẩy không hai nhân mười mũ hai mươi ba "},
+      // A match starts at the first digit of a run, never inside it.
+      {"12e3", " mười hai nhân mười mũ ba "},
+      {"1.2.3e4", "1. hai chấm ba nhân mười mũ bốn "},
+  });
+}
+
+TEST(ViEnglishStyleNumbers, Regrouping) {
+  expect_cases(units::fix_english_style_numbers, {
+      {"1,234,567", "1234567"},
+      {"1,234.56", "1234,56"},
+      {"1,234,567.89", "1234567,89"},
+      {"12,345.6", "12345,6"},
+      {"1,234", "1,234"},
+      {"1,234.567", "1234,567"},
+      {"0,123", "0,123"},
+      {"giá 1,000,000 đồng", "giá 1000000 đồng"},
+      // Groups must be of three digits and end at a word boundary.
+      {"1,2345", "1,2345"},
+      // A match may start after a comma.
+      {"1234,567,890,123", "1234,567890123"},
+  });
+}
+
+}  // namespace
