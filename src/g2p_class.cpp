@@ -1,6 +1,7 @@
 // The Python class G2P: one loaded phoneme dictionary and everything that reads it.
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -8,12 +9,21 @@
 #include <vector>
 
 #include "g2p/mod.hpp"
+#include "lang/id/audit.hpp"
+#include "lang/id/mod.hpp"
+#include "lang/id/normalizer.hpp"
+#include "lang/th/audit.hpp"
+#include "lang/th/mod.hpp"
+#include "lang/th/normalizer.hpp"
+#include "lang/th/segment.hpp"
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/batch.hpp"
 #include "py/errors.hpp"
 #include "py/object.hpp"
+#include "py/ref.hpp"
 #include "surface.hpp"
+#include "util/once.hpp"
 
 namespace surface {
 namespace {
@@ -22,6 +32,7 @@ struct G2PObject {
   PyObject_HEAD
   std::atomic<std::uint64_t> borrows;
   std::unique_ptr<g2p::G2PEngine> engine;
+  util::OnceCell<lang::th::Thai> thai;  // built by the first call that segments Thai
 };
 
 G2PObject* as_g2p(PyObject* self) { return reinterpret_cast<G2PObject*>(self); }
@@ -46,6 +57,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     G2PObject* obj = as_g2p(self);
     new (&obj->borrows) std::atomic<std::uint64_t>(0);
     new (&obj->engine) std::unique_ptr<g2p::G2PEngine>(std::move(std::get<0>(loaded)));
+    new (&obj->thai) util::OnceCell<lang::th::Thai>();
     return self;
   });
 }
@@ -53,6 +65,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 void g2p_dealloc(PyObject* self) {
   G2PObject* obj = as_g2p(self);
   PyTypeObject* type = Py_TYPE(self);
+  obj->thai.~OnceCell();
   obj->engine.~unique_ptr();
   obj->borrows.~atomic();
   type->tp_free(self);
@@ -90,8 +103,140 @@ PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, 
   });
 }
 
+constexpr std::array<const char*, 1> kText{"text"};
+constexpr std::array<const char*, 1> kTexts{"texts"};
 constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
 constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
+
+// The reader both phonemizers use for Latin-script words: the object's own
+// engine, with its caches. Safe to call from every batch worker at once.
+std::function<std::string(std::string_view)> english_reader(const g2p::G2PEngine& engine) {
+  return [&engine](std::string_view text) { return engine.phonemize(text); };
+}
+
+// The object's Thai pipeline, built on first need. A failed build leaves the
+// cell empty, and the next call builds again. Called with the interpreter
+// lock held, so batch workers only ever read a filled cell.
+const lang::th::Thai& thai_of(G2PObject& g2p) {
+  return g2p.thai.get_or_init([&] { return lang::th::Thai::create(g2p.engine->dict()); });
+}
+
+// A list of one-character strings, in the audit's order.
+PyObject* from_chars(const std::vector<char32_t>& chars) {
+  py::Ref list = py::Ref::steal(PyList_New(static_cast<Py_ssize_t>(chars.size())));
+  if (!list) return nullptr;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    PyObject* c = PyUnicode_FromOrdinal(static_cast<int>(chars[i]));
+    if (c == nullptr) return nullptr;
+    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), c);
+  }
+  return list.release();
+}
+
+// (text, known) pairs, known being True, False or None.
+PyObject* from_tokens(const std::vector<lang::th::segment::Token>& tokens) {
+  py::Ref list = py::Ref::steal(PyList_New(static_cast<Py_ssize_t>(tokens.size())));
+  if (!list) return nullptr;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    py::Ref text = py::Ref::steal(py::from_str(tokens[i].text));
+    if (!text) return nullptr;
+    PyObject* known = !tokens[i].known ? Py_None : *tokens[i].known ? Py_True : Py_False;
+    PyObject* pair = PyTuple_Pack(2, text.get(), known);
+    if (pair == nullptr) return nullptr;
+    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), pair);
+  }
+  return list.release();
+}
+
+// ---- Indonesian ---------------------------------------------------------------
+
+const py::Signature kPhonemizeIdSig{"phonemize_id", kText, 1};
+PyObject* phonemize_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kPhonemizeIdSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    const g2p::G2PEngine& engine = *g2p.engine;
+    return py::from_str(lang::id::Indonesian().phonemize_with(a.text, engine.dict(), english_reader(engine)));
+  });
+}
+
+const py::Signature kNormalizeIdSig{"normalize_id", kText, 1};
+PyObject* normalize_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeIdSig, args, nargs, kwnames,
+              [](G2PObject&, Args& a) { return py::from_str(lang::id::normalizer::normalize(a.text)); });
+}
+
+const py::Signature kPhonemizeIdBatchSig{"phonemize_id_batch", kTexts, 1};
+PyObject* phonemize_id_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kPhonemizeIdBatchSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    const g2p::G2PEngine& engine = *g2p.engine;
+    const auto english = english_reader(engine);
+    return py::run_batch(std::move(a.texts), [&](std::string_view text) {
+      return lang::id::Indonesian().phonemize_with(text, engine.dict(), english);
+    });
+  });
+}
+
+const py::Signature kNormalizeIdBatchSig{"normalize_id_batch", kTexts, 1};
+PyObject* normalize_id_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeIdBatchSig, args, nargs, kwnames, [](G2PObject&, Args& a) {
+    return py::run_batch(std::move(a.texts), [](std::string_view text) { return lang::id::normalizer::normalize(text); });
+  });
+}
+
+const py::Signature kAuditIdSig{"audit_id", kText, 1};
+PyObject* audit_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kAuditIdSig, args, nargs, kwnames,
+              [](G2PObject&, Args& a) { return from_chars(lang::id::audit(a.text)); });
+}
+
+// ---- Thai -------------------------------------------------------------------
+
+const py::Signature kNormalizeThSig{"normalize_th", kText, 1};
+PyObject* normalize_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeThSig, args, nargs, kwnames,
+              [](G2PObject&, Args& a) { return py::from_str(lang::th::normalizer::normalize(a.text)); });
+}
+
+const py::Signature kNormalizeThBatchSig{"normalize_th_batch", kTexts, 1};
+PyObject* normalize_th_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeThBatchSig, args, nargs, kwnames, [](G2PObject&, Args& a) {
+    return py::run_batch(std::move(a.texts), [](std::string_view text) { return lang::th::normalizer::normalize(text); });
+  });
+}
+
+const py::Signature kAuditThSig{"audit_th", kText, 1};
+PyObject* audit_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kAuditThSig, args, nargs, kwnames,
+              [](G2PObject&, Args& a) { return from_chars(lang::th::normalizer::audit_unmapped(a.text)); });
+}
+
+const py::Signature kPhonemizeThBatchSig{"phonemize_th_batch", kTexts, 1};
+PyObject* phonemize_th_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kPhonemizeThBatchSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    const lang::th::Thai& thai = thai_of(g2p);  // before the lock is released
+    const g2p::G2PEngine& engine = *g2p.engine;
+    const auto english = english_reader(engine);
+    return py::run_batch(std::move(a.texts), [&](std::string_view text) {
+      return thai.phonemize_with(text, engine.dict(), english);
+    });
+  });
+}
+
+const py::Signature kSegmentThSig{"segment_th", kText, 1};
+PyObject* segment_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kSegmentThSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    return from_tokens(lang::th::segment::segment(a.text, thai_of(g2p)));
+  });
+}
+
+const py::Signature kPhonemizeThSig{"phonemize_th", kText, 1};
+PyObject* phonemize_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kPhonemizeThSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
+    const g2p::G2PEngine& engine = *g2p.engine;
+    return py::from_str(thai_of(g2p).phonemize_with(a.text, engine.dict(), english_reader(engine)));
+  });
+}
+
+// ---- Vietnamese and English -----------------------------------------------------
 
 // The Vietnamese/English reading, after punctuation normalization when asked.
 std::string phonemize_text(const g2p::G2PEngine& engine, std::string_view text, bool punc_norm) {
@@ -115,9 +260,50 @@ PyObject* phonemize_batch(PyObject* self, PyObject* const* args, Py_ssize_t narg
   });
 }
 
+constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
+
 PyMethodDef g2p_methods[] = {
-    {"phonemize", py::fastcall_kw(phonemize), METH_FASTCALL | METH_KEYWORDS, "phonemize($self, text, punc_norm=False)\n--\n\n"},
-    {"phonemize_batch", py::fastcall_kw(phonemize_batch), METH_FASTCALL | METH_KEYWORDS, "phonemize_batch($self, texts, punc_norm=False)\n--\n\n"},
+    {"phonemize_id", py::fastcall_kw(phonemize_id), kFast,
+     "phonemize_id($self, text)\n--\n\n"
+     "Phonemize Indonesian text: normalize, then read each token from the\n"
+     "Indonesian dictionary, the English engine, or the rules."},
+    {"normalize_id", py::fastcall_kw(normalize_id), kFast,
+     "normalize_id($self, text)\n--\n\nNormalize Indonesian text without phonemizing."},
+    {"phonemize_id_batch", py::fastcall_kw(phonemize_id_batch), kFast,
+     "phonemize_id_batch($self, texts)\n--\n\nPhonemize a batch of Indonesian texts in parallel."},
+    {"normalize_id_batch", py::fastcall_kw(normalize_id_batch), kFast,
+     "normalize_id_batch($self, texts)\n--\n\nNormalize a batch of Indonesian texts in parallel."},
+    {"normalize_th", py::fastcall_kw(normalize_th), kFast,
+     "normalize_th($self, text)\n--\n\n"
+     "Normalize Thai text without phonemizing: numbers, dates, abbreviations\n"
+     "and symbols become Thai words. The `ๆ` repetition mark is intentionally\n"
+     "left in place — it repeats the previous *word*, which only exists after\n"
+     "segmentation, so `phonemize_th` applies it."},
+    {"normalize_th_batch", py::fastcall_kw(normalize_th_batch), kFast,
+     "normalize_th_batch($self, texts)\n--\n\nNormalize a batch of Thai texts in parallel."},
+    {"audit_th", py::fastcall_kw(audit_th), kFast,
+     "audit_th($self, text)\n--\n\n"
+     "Report characters of `text` that Thai normalization would delete\n"
+     "without speaking them.\n\n"
+     "The counterpart of the Vietnamese `Normalizer.audit`."},
+    {"audit_id", py::fastcall_kw(audit_id), kFast,
+     "audit_id($self, text)\n--\n\n"
+     "Report characters of `text` that Indonesian normalization would delete\n"
+     "without speaking them."},
+    {"phonemize_th_batch", py::fastcall_kw(phonemize_th_batch), kFast,
+     "phonemize_th_batch($self, texts)\n--\n\nPhonemize a batch of Thai texts in parallel."},
+    {"segment_th", py::fastcall_kw(segment_th), kFast,
+     "segment_th($self, text)\n--\n\n"
+     "Segment Thai text into words. Returns `(text, known)` pairs, where\n"
+     "`known` is `None` for non-Thai runs passed through verbatim."},
+    {"phonemize_th", py::fastcall_kw(phonemize_th), kFast,
+     "phonemize_th($self, text)\n--\n\n"
+     "Phonemize Thai text: normalize, segment, then read each token — Thai\n"
+     "words from the dictionary (or by rule), Latin runs through the same\n"
+     "engine that serves English elsewhere, so code-switched text comes out\n"
+     "as one phoneme string."},
+    {"phonemize", py::fastcall_kw(phonemize), kFast, "phonemize($self, text, punc_norm=False)\n--\n\n"},
+    {"phonemize_batch", py::fastcall_kw(phonemize_batch), kFast, "phonemize_batch($self, texts, punc_norm=False)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
 };
 

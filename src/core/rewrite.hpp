@@ -65,43 +65,18 @@ void replace_in(std::string& text, const util::Regex& re, F&& read) {
   if (auto out = replace_matches(text, re, std::forward<F>(read))) text = std::move(*out);
 }
 
-// The start of the character that ends at `end` (> 0, a character
-// boundary), split as the forward decoder splits the text: a well-formed
-// sequence ending there, else the single byte before `end`.
-inline size_t prev_char_start(std::string_view s, size_t end) noexcept {
-  const std::string_view head = s.substr(0, end);
-  const size_t lowest = end >= 4 ? end - 4 : 0;
-  for (size_t start = end; start-- > lowest;) {
-    if ((static_cast<unsigned char>(head[start]) & 0xC0) == 0x80) continue;  // continuation byte
-    size_t pos = start;
-    util::unicode::decode_next(head, pos);
-    return pos == end ? start : end - 1;
-  }
-  return end - 1;
-}
-
 // The length of `s[0, end)` without its trailing white space.
 inline size_t end_without_white_space(std::string_view s, size_t end) noexcept {
   while (end > 0) {
-    size_t start = prev_char_start(s, end);
-    size_t pos = start;
-    if (!util::unicode::is_white_space(util::unicode::decode_next(s, pos))) break;
+    size_t start = end;
+    if (!util::unicode::is_white_space(util::unicode::decode_prev(s, start))) break;
     end = start;
   }
   return end;
 }
 
-// `s` without leading and trailing white space.
-inline std::string_view trim_white_space(std::string_view s) noexcept {
-  size_t begin = 0;
-  while (begin < s.size()) {
-    size_t pos = begin;
-    if (!util::unicode::is_white_space(util::unicode::decode_next(s, pos))) break;
-    begin = pos;
-  }
-  s.remove_prefix(begin);
-  return s.substr(0, end_without_white_space(s, s.size()));
-}
+// The language normalizers trim their output through this name.
+using util::unicode::trim_white_space;
 
 // Whether `s` holds a decimal digit of any script (\d). Most rules need one,
 // and a scan for it is far cheaper than a failed search.
@@ -144,7 +119,7 @@ class ContextWords {
   bool precede(std::string_view text, size_t end) const {
     end = end_without_white_space(text, end);
     size_t start = end;
-    for (size_t n = 0; n < tail_chars_ && start > 0; ++n) start = prev_char_start(text, start);
+    for (size_t n = 0; n < tail_chars_ && start > 0; ++n) util::unicode::decode_prev(text, start);
     const std::string tail = util::unicode::to_lower(text.substr(start, end - start));
     for (const std::string_view w : words_)
       if (std::string_view(tail).ends_with(w)) return true;

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "util/unicode.hpp"
+
 namespace g2p {
 
-// `s` without leading and trailing White_Space.
-std::string_view trim_white_space(std::string_view s) noexcept;
+using util::unicode::trim_white_space;
 
 // Removes every "<en>", then trims white space.
 void clean_reading(std::string& value);

@@ -1,15 +1,12 @@
 #include "g2p/tokens.hpp"
 
-#include <unicode/uchar.h>
-
-#include <array>
-
 #include "util/unicode.hpp"
 
 namespace g2p::tokens {
 namespace {
 
 using util::unicode::decode_next;
+using util::unicode::is_word_char;
 
 struct Char {
   char32_t cp;
@@ -26,15 +23,6 @@ Char char_at(std::string_view s, std::size_t pos) noexcept {
   // U+FFFD takes three bytes.
   return {cp, next - pos, next - pos > 1};
 }
-
-constexpr std::array<bool, 128> kAsciiWord = [] {
-  std::array<bool, 128> table{};
-  for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = true;
-  for (char c = 'a'; c <= 'z'; ++c) table[static_cast<unsigned char>(c)] = true;
-  for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<unsigned char>(c)] = true;
-  table['_'] = true;
-  return table;
-}();
 
 bool lower_ascii_is(char c, char lower) noexcept { return c == lower || c == lower - 'a' + 'A'; }
 
@@ -61,13 +49,6 @@ std::size_t run_end(std::string_view s, std::size_t pos) noexcept {
 }
 
 }  // namespace
-
-bool is_word_char(char32_t c) noexcept {
-  if (c < 0x80) return kAsciiWord[c];
-  if (c == 0x200C || c == 0x200D) return true;  // Join_Control
-  return util::unicode::is_alphabetic(c) || util::unicode::is_mark(c) || util::unicode::is_decimal_digit(c) ||
-         (c <= 0x10FFFF && u_charType(static_cast<UChar32>(c)) == U_CONNECTOR_PUNCTUATION);
-}
 
 std::size_t Scanner::word_end(std::size_t pos) const noexcept {
   // Greedy runs leave a non-word character next, so the first path the

@@ -52,8 +52,6 @@ class Scanner {
   std::size_t stop_ = 0;
 };
 
-bool is_word_char(char32_t c) noexcept;
-
 // The span with every "<en>" and "</en>" (any case) removed (RE_TAG_STRIP).
 std::string strip_en_tags(std::string_view span);
 

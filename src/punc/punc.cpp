@@ -18,10 +18,7 @@ const util::Regex& RE_SENTENCE_DOT() {
   return re;
 }
 
-bool is_alnum(char32_t c) noexcept {
-  return uni::is_alphabetic(c) || uni::is_decimal_digit(c) || uni::is_letter_number(c) ||
-         uni::is_other_number(c);
-}
+using uni::is_alnum;
 
 // The character at `pos`, moving `pos` past it. ASCII, nearly all of the
 // text these functions see, skips the decoder.

@@ -186,6 +186,34 @@ bool is_mark(char32_t c) noexcept {
   return c >= 0x80 && c <= kMaxCodePoint && (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
 }
 
+bool is_alnum(char32_t c) noexcept {
+  return is_alphabetic(c) || is_decimal_digit(c) || is_letter_number(c) || is_other_number(c);
+}
+
+namespace detail {
+bool is_word_char_above_ascii(char32_t c) noexcept {
+  if (c == 0x200C || c == 0x200D) return true;  // Join_Control
+  return is_alphabetic(c) || is_mark(c) || is_decimal_digit(c) ||
+         (c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_CONNECTOR_PUNCTUATION);
+}
+}  // namespace detail
+
+std::string_view trim_white_space(std::string_view s) noexcept {
+  std::size_t begin = 0;
+  while (begin < s.size()) {
+    std::size_t next = begin;
+    if (!is_white_space(decode_next(s, next))) break;
+    begin = next;
+  }
+  std::size_t end = s.size();
+  while (end > begin) {
+    std::size_t prev = end;
+    if (!is_white_space(decode_prev(s, prev))) break;
+    end = prev;
+  }
+  return s.substr(begin, end - begin);
+}
+
 std::string nfc(std::string_view s) { return normalize(s, true); }
 std::string nfd(std::string_view s) { return normalize(s, false); }
 

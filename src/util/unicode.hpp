@@ -81,6 +81,29 @@ inline char32_t decode_next(std::string_view s, std::size_t& pos) noexcept {
   return cp;
 }
 
+// The mirror of decode_next: decodes the character that ends at byte
+// offset `pos` and moves `pos` back to its first byte. It splits the text as
+// decode_next does: a well-formed sequence that ends at `pos`, else the one
+// byte before `pos`, read as U+FFFD. That holds from any offset decode_next
+// can stop at (0, s.size(), or an offset either function returned): every
+// byte that is not a continuation byte starts a character going forward, so
+// the nearest one within a sequence's length decides. Called with `pos == 0`
+// it returns U+FFFD and leaves `pos` at 0; a `pos` past the end counts as
+// s.size().
+inline char32_t decode_prev(std::string_view s, std::size_t& pos) noexcept {
+  if (pos > s.size()) pos = s.size();
+  if (pos == 0) return kReplacementChar;
+  std::size_t lead = pos - 1;
+  while (lead > 0 && pos - lead < 4 && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
+  char32_t cp = kReplacementChar;
+  if (detail::decode_sequence(s, lead, cp) == pos - lead) {
+    pos = lead;
+    return cp;
+  }
+  --pos;
+  return kReplacementChar;
+}
+
 std::u32string decode_utf8(std::string_view s);
 
 // Appends the UTF-8 form of `c`; a surrogate or a value above U+10FFFF is
@@ -105,6 +128,24 @@ bool is_decimal_digit(char32_t c) noexcept;  // Nd
 bool is_letter_number(char32_t c) noexcept;  // Nl
 bool is_other_number(char32_t c) noexcept;   // No
 bool is_mark(char32_t c) noexcept;           // Mn, Mc or Me
+
+// Alphabetic, Nd, Nl or No.
+bool is_alnum(char32_t c) noexcept;
+
+namespace detail {
+bool is_word_char_above_ascii(char32_t c) noexcept;
+}  // namespace detail
+
+// The regex dialect's \w: Alphabetic, marks, Nd, Pc and Join_Control.
+// Inline: the tokenizer asks it once per character of every text.
+inline bool is_word_char(char32_t c) noexcept {
+  if (c < 0x80) return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  return detail::is_word_char_above_ascii(c);
+}
+
+// `s` without leading and trailing White_Space; an invalid byte is not
+// white space.
+std::string_view trim_white_space(std::string_view s) noexcept;
 
 // Canonical composition and decomposition.
 std::string nfc(std::string_view s);

@@ -245,12 +245,71 @@ def g2p_fixtures():
     return out
 
 
+def id_phonemize_fixtures():
+    """Dictionaries for the Indonesian phonemizer's tests (test_id_phonemize*.cpp)."""
+    out = {}
+    out["id_words.trvk"] = build(
+        merged={
+            "hello": "<en>həˈloʊ", "enonly": "<en>", "upper": "<EN>ʌpɚ", "pendek": "<en",
+            "short": "<en", "plain": "pleɪn", "commonly": "kɔmən", "both": "<en>bɒθ",
+        },
+        common={"computer": ("", ""), "short": ("ʃɔt", ""), "commonly": ("", "<en>kɒmənli")},
+        sections=[
+            (3, {"pendek": "p e n d e k"}),
+            (5, {
+                "saya": "s a j a", "hm": "h m", "kosong": "", "spasi": " \t\u00a0 ",
+                "anak-anak": "a n a k ʔ a n a k", "ganda": "  ɡ\ta\u00a0n  d a\u3000",
+                "agra": "a g r a", "both": "b o θ", "jum'at": "d͡ʒ u m ʔ a t",
+                "ⅻ": "d u a b ə l a s", "๓": "t i ɡ a", "m²": "m ə t ə r", "i\u0307ni": "i n i",
+            }),
+        ])
+    # Version 1 files hold no sections at all.
+    out["id_no_sections.trvk"] = build(merged={"hello": "<en>həˈloʊ"}, common={"ok": ("", "")}, version=1)
+    # Every look-up reaches a string past the end of the file.
+    broken = build(merged={"rusak": "RUSAK1"}, sections=[(5, {"rusak": "RUSAK2"})])
+    out["id_broken.trvk"] = patched(broken, (string_slot(broken, "RUSAK2"), OUTSIDE))
+    return out
+
+
+def th_segment_fixtures():
+    """Dictionaries for the Thai segmenter's and phonemizer's tests (test_th_*.cpp)."""
+    out = {}
+    # Section 4 decides alone: ขา (section 3 only) stays out of the trie.
+    out["th_freq.trvk"] = build(sections=[
+        (3, {"ไป": "paj˧", "มา": "maː˧", "ขา": "kʰaː˩˩˦"}),
+        (4, {"ไป": "1", "มา": "3"})])
+    out["th_freq_single.trvk"] = build(sections=[(4, {"ไป": "1000"})])
+    # Frequency texts: +12 and 12 weigh 12; 0, 1.5 and 1 weigh 1 (total 27).
+    out["th_freq_texts.trvk"] = build(sections=[
+        (4, {"กา": "+12", "ขา": "12", "คา": "0", "งา": "1.5", "จา": "1"})])
+    # Only section 3, with an empty key.
+    out["th_lexicon.trvk"] = build(sections=[(3, {"": "", "ไป": "paj˧", "มา": "maː˧"})])
+    # An empty section 4 hands over to section 3.
+    out["th_freq_empty.trvk"] = build(sections=[(4, {}), (3, {"ไป": "paj˧", "มา": "maː˧"})])
+    out["th_no_sections.trvk"] = build(merged={"a": "x"})
+    # Section entry blocks past the end of the file.
+    freq = build(sections=[(4, {"ไป": "1"})])
+    out["th_freq_outside.trvk"] = patched(freq, (field(freq, SECTION_TABLE_OFFSET) + 8, OUTSIDE))
+    lexicon = build(sections=[(3, {"ไป": "paj˧"})])
+    out["th_lexicon_outside.trvk"] = patched(lexicon, (field(lexicon, SECTION_TABLE_OFFSET) + 8, OUTSIDE))
+    # The phonemizer's words: compounds for the repetition mark, the
+    # heteronyms with their context words, readings that are blank or empty.
+    out["th_phonemize.trvk"] = build(sections=[(3, {
+        "กิน": "kin˧", "ข้าว": "kʰaːw˥˩", "คน": "kʰon˧", "ดี": "diː˧", "คนดี": "kʰon˧ diː˧",
+        "ดีคน": "diːkʰon˧",
+        "เพลา": "pʰlaw˧", "เช้า": "tɕʰaːw˦˥", "แหน": "hɛːn˩˩˦", "บัว": "bua˧",
+        "มา": "  ", "น้ำ": "", "ก์": " ",
+    })])
+    return out
+
+
 def main(argv):
     if len(argv) != 2:
         sys.exit(f"usage: {argv[0]} OUTDIR")
     outdir = Path(argv[1])
     outdir.mkdir(parents=True, exist_ok=True)
-    for name, data in {**fixtures(), **g2p_fixtures()}.items():
+    for name, data in {**fixtures(), **g2p_fixtures(), **id_phonemize_fixtures(),
+                       **th_segment_fixtures()}.items():
         (outdir / name).write_bytes(data)
 
 

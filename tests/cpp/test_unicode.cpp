@@ -86,6 +86,72 @@ TEST(Utf8, DecodeNextWalksCodePointsAndStopsAtTheEnd) {
   EXPECT_EQ(pos, 3u);
 }
 
+// Walking back from the end must meet the characters decoding forward
+// meets, each invalid byte a U+FFFD of its own, at the same offsets.
+TEST(Utf8, DecodePrevSplitsAsDecodeNextDoes) {
+  struct Case {
+    std::string bytes;
+    std::u32string chars;  // in forward order
+  };
+  const std::vector<Case> cases = {
+      {"a\u1EBF\U0001F600", U"a\u1EBF\U0001F600"},
+      {"\x80" "a\x80\x80", U"\uFFFDa\uFFFD\uFFFD"},            // lone continuation bytes
+      {"a\xC0\xAF" "b", U"a\uFFFD\uFFFDb"},                     // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},                  // surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},        // above U+10FFFF
+      {"\xE1\xBA" "a", U"\uFFFD\uFFFDa"},                       // truncated, then ASCII
+      {"x\xF0\x9F\x98", U"x\uFFFD\uFFFD\uFFFD"},                // truncated at the end
+      {"\xF0\x9F\x98\x80\x80", U"\U0001F600\uFFFD"},            // one continuation too many
+      {"\xE2\x82\xAC\x82\xAC", U"\u20AC\uFFFD\uFFFD"},
+      {"\x80\x80\x80\xF0\x9F\x98\x80", U"\uFFFD\uFFFD\uFFFD\U0001F600"},
+      {"\xC3\xE1\xBA\xBF", U"\uFFFD\u1EBF"},                    // a lead byte cut short by another
+      {"\xF0\x80\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead within four bytes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < c.bytes.size(); u::decode_next(c.bytes, pos)) starts.push_back(pos);
+    ASSERT_EQ(starts.size(), c.chars.size());
+    std::size_t pos = c.bytes.size();
+    for (std::size_t i = c.chars.size(); i-- > 0;) {
+      EXPECT_EQ(u::decode_prev(c.bytes, pos), c.chars[i]);
+      EXPECT_EQ(pos, starts[i]);
+    }
+  }
+}
+
+TEST(Utf8, DecodePrevStopsAtTheStart) {
+  const std::string s = "a\xC3\xA9";
+  std::size_t pos = 42;  // past the end counts as the end
+  EXPECT_EQ(u::decode_prev(s, pos), U'\u00E9');
+  EXPECT_EQ(pos, 1u);
+  EXPECT_EQ(u::decode_prev(s, pos), U'a');
+  EXPECT_EQ(pos, 0u);
+  EXPECT_EQ(u::decode_prev(s, pos), u::kReplacementChar);
+  EXPECT_EQ(pos, 0u);
+  pos = 0;
+  EXPECT_EQ(u::decode_prev("", pos), u::kReplacementChar);
+  EXPECT_EQ(pos, 0u);
+}
+
+TEST(Utf8, TrimWhiteSpaceKeepsInvalidBytes) {
+  struct Case {
+    std::string in, out;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {" \t\n\r ", ""},
+      {"  a b \n", "a b"},
+      {"\u3000x\u00A0", "x"},
+      {"\u2028a\u0085", "a"},
+      {"\x80 ", "\x80"},           // an invalid byte is not white space
+      {" a\xE2\x80", "a\xE2\x80"},  // nor is a cut-off U+2000
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(u::trim_white_space(c.in), c.out) << testing::PrintToString(c.in);
+  }
+}
+
 TEST(Utf8, EncodingAtTheLengthBoundaries) {
   struct Case {
     char32_t c;
@@ -221,6 +287,38 @@ TEST(Properties, TableFromTheCharacterDatabase) {
     EXPECT_EQ(u::is_letter_number(c.c), c.letter_number);
     EXPECT_EQ(u::is_other_number(c.c), c.other_number);
     EXPECT_EQ(u::is_mark(c.c), c.mark);
+  }
+}
+
+// \w of the regex dialect, and the alphanumerics (Alphabetic, Nd, Nl, No).
+TEST(Properties, WordCharAndAlnum) {
+  struct Case {
+    char32_t c;
+    bool word, alnum;
+  };
+  const std::vector<Case> cases = {
+      {U'a', true, true},         {U'Z', true, true},       {U'7', true, true},
+      {U'_', true, false},        {U'-', false, false},     {U'\'', false, false},
+      {U' ', false, false},       {0x7F, false, false},
+      {U'\u0111', true, true},    // đ
+      {U'\u0301', true, false},   // combining acute (Mn)
+      {U'\u0E48', true, false},   // Thai tone mark (Mn)
+      {U'\u200C', true, false},   // Join_Control
+      {U'\u200D', true, false},
+      {U'\u200B', false, false},  // zero width space
+      {U'\u203F', true, false},   // undertie (Pc)
+      {U'\uFF3F', true, false},   // fullwidth low line (Pc)
+      {U'\u0663', true, true},    // Arabic-Indic ٣ (Nd)
+      {U'\u216B', true, true},    // Ⅻ (Nl, Alphabetic)
+      {U'\u00BD', false, true},   // ½ (No)
+      {U'\u00B2', false, true},   // ² (No)
+      {U'\u2019', false, false},
+      {0x110000, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned long>(c.c));
+    EXPECT_EQ(u::is_word_char(c.c), c.word);
+    EXPECT_EQ(u::is_alnum(c.c), c.alnum);
   }
 }
 

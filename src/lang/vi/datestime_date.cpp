@@ -13,6 +13,7 @@
 #include "lang/vi/misc.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::datestime {
@@ -20,10 +21,6 @@ namespace lang::vi::datestime {
 using num2vi::n2w;
 
 namespace {
-
-// White space that is not a line break, for the places where white space
-// stands between two numbers of one reading.
-constexpr std::string_view kHSpace = R"([^\S\n\x0B\f\r\x{85}\x{2028}\x{2029}])";
 
 // The pieces the numeric date patterns are built from, one group each.
 constexpr std::string_view kDateHead = R"((?<![a-zA-Z\d])(?<![a-zA-Z\d][.,])(\d{1,2}))";
@@ -45,7 +42,7 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
 
 const util::Regex& RE_QUY_YEAR() {
   static const util::Regex re(
-      joined({R"((?i)\b(quý)\s+(\d{1,2}|IV|III|II|I))", kHSpace, "*/", kHSpace, R"(*(\d{4})\b)"}));
+      joined({R"((?i)\b(quý)\s+(\d{1,2}|IV|III|II|I))", kHorizontalSpace, "*/", kHorizontalSpace, R"(*(\d{4})\b)"}));
   return re;
 }
 
@@ -76,8 +73,8 @@ const util::Regex& RE_MONTH_YEAR() {
 }
 
 const util::Regex& RE_DATE_RANGE() {
-  static const util::Regex re(joined({R"((?i)\b(từ|ngày|hôm)\s+(\d{1,2})/(\d{1,2}))", kHSpace,
-                                      "*(đến hết|đến|tới|-|–)", kHSpace, R"(*(\d{1,2})/(\d{1,2})\b)"}));
+  static const util::Regex re(joined({R"((?i)\b(từ|ngày|hôm)\s+(\d{1,2})/(\d{1,2}))", kHorizontalSpace,
+                                      "*(đến hết|đến|tới|-|–)", kHorizontalSpace, R"(*(\d{1,2})/(\d{1,2})\b)"}));
   return re;
 }
 
@@ -306,38 +303,19 @@ std::string read_date_ranges(std::string_view text) {
 namespace {
 
 using util::unicode::decode_next;
+using util::unicode::decode_prev;
+// The previous word loses every character that is neither alphabetic nor
+// numeric.
+using util::unicode::is_alnum;
 
 struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
 };
 
-// Steps `end` (> 0) back to the start of the character that ends there and
-// returns that character. An invalid byte is U+FFFD on its own, as it is when
-// decoding forward, so both directions see the same characters.
-char32_t char_before(std::string_view s, std::size_t& end) {
-  std::size_t lead = end - 1;
-  while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
-  std::size_t pos = lead;
-  const char32_t c = decode_next(s, pos);
-  if (pos == end) {
-    end = lead;
-    return c;
-  }
-  --end;
-  return util::unicode::kReplacementChar;
-}
-
 // A context word loses these at both ends, and only these.
 bool is_context_trim(char c) {
   return std::string_view(",.!?;()[]{}").find(c) != std::string_view::npos;
-}
-
-// The previous word loses every character that is neither alphabetic nor
-// numeric.
-bool is_alnum(char32_t c) {
-  using namespace util::unicode;
-  return is_alphabetic(c) || is_decimal_digit(c) || is_letter_number(c) || is_other_number(c);
 }
 
 std::size_t skip_context_trim(std::string_view s, std::size_t pos, std::size_t end) {
@@ -362,7 +340,7 @@ std::size_t skip_non_alnum(std::string_view s, std::size_t pos, std::size_t end)
 std::size_t back_non_alnum(std::string_view s, std::size_t begin, std::size_t end) {
   while (end > begin) {
     std::size_t prev = end;
-    if (is_alnum(char_before(s, prev))) break;
+    if (is_alnum(decode_prev(s, prev))) break;
     end = prev;
   }
   return end;
@@ -569,13 +547,13 @@ bool is_number_word(std::string_view word) { return NUM_WORDS().contains(util::u
 bool follows_thang(std::string_view text, std::size_t pos) {
   while (pos > 0) {
     std::size_t prev = pos;
-    if (!util::unicode::is_white_space(char_before(text, prev))) break;
+    if (!util::unicode::is_white_space(decode_prev(text, prev))) break;
     pos = prev;
   }
   const std::size_t end = pos;
   for (int chars = 0; pos > 0; ++chars) {
     std::size_t prev = pos;
-    if (util::unicode::is_white_space(char_before(text, prev))) break;
+    if (util::unicode::is_white_space(decode_prev(text, prev))) break;
     if (chars == 5) return false;
     pos = prev;
   }

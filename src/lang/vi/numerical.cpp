@@ -5,17 +5,13 @@
 #include <string_view>
 
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::numerical {
 namespace {
 
 namespace uc = util::unicode;
-
-// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
-// U+2029).
-constexpr std::string_view kHorizontalSpace =
-    R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
 
 // `pattern` with every \s narrowed to horizontal white space, so that a
 // match never spans a line break.
@@ -32,37 +28,7 @@ std::string horizontal_spaces(std::string_view pattern) {
   return out;
 }
 
-// The start of the character that ends at byte `pos` (> 0), and that
-// character in `c`; U+FFFD over invalid UTF-8.
-size_t char_before(std::string_view s, size_t pos, char32_t& c) {
-  size_t start = pos;
-  while (start > 0 && pos - start < 4) {
-    --start;
-    if ((static_cast<unsigned char>(s[start]) & 0xC0) != 0x80) break;
-  }
-  size_t end = start;
-  c = uc::decode_next(s, end);
-  if (end == pos) return start;
-  c = uc::kReplacementChar;
-  return pos - 1;
-}
-
-std::string trimmed(std::string_view s) {
-  size_t begin = 0;
-  while (begin < s.size()) {
-    size_t next = begin;
-    if (!uc::is_white_space(uc::decode_next(s, next))) break;
-    begin = next;
-  }
-  size_t end = s.size();
-  while (end > begin) {
-    char32_t c;
-    const size_t start = char_before(s, end, c);
-    if (!uc::is_white_space(c)) break;
-    end = start;
-  }
-  return std::string(s.substr(begin, end - begin));
-}
+std::string trimmed(std::string_view s) { return std::string(uc::trim_white_space(s)); }
 
 // The reading of a number split at its decimal mark: integer words, the
 // mark's word, the decimal digits; only the first two parts count.
@@ -182,8 +148,8 @@ std::string read_numbers(std::string_view text) {
   return RE_NUMBER().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view number = m.group(2);
     // The start of the text reads a sign as minus, like white space does.
-    char32_t before = U' ';
-    if (m.start() > 0) char_before(m.subject(), m.start(), before);
+    size_t at = m.start();
+    const char32_t before = at > 0 ? uc::decode_prev(m.subject(), at) : U' ';
     const bool minus = m.matched("neg");
     if (minus && !opens_negative(before)) {
       // A dash after a word joins it to the number: keep it as written.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
@@ -14,11 +15,6 @@ namespace {
 
 using num2vi::n2w;
 using num2vi::n2w_decimal;
-
-// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
-// U+2029).
-constexpr std::string_view kHorizontalSpace =
-    R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
 
 std::string strip_trailing_zeros(std::string_view digits) {
   const size_t end = digits.find_last_not_of('0');
@@ -112,23 +108,6 @@ const util::Regex& RE_ENGLISH_STYLE_NUMBERS() {
   static const util::Regex re(R"((?i)\b\d{1,3}(?:,\d{3})+(?:\.\d+)?\b)");
   return re;
 }
-
-namespace detail {
-
-char32_t char_before(std::string_view s, size_t pos, size_t& start) {
-  size_t at = pos - 1;
-  while (at > 0 && pos - at < 4 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
-  size_t end = at;
-  const char32_t c = util::unicode::decode_next(s, end);
-  if (end == pos) {
-    start = at;
-    return c;
-  }
-  start = pos - 1;
-  return util::unicode::kReplacementChar;
-}
-
-}  // namespace detail
 
 std::string expand_number_with_sep(std::string_view number) {
   if (number.empty()) return {};

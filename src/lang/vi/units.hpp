@@ -88,11 +88,6 @@ std::string expand_compound_units(std::string_view text);
 
 namespace detail {
 
-// The character that ends at byte `pos` (0 < pos <= s.size()), its first
-// byte in `start`. A byte that ends no well-formed sequence reads as U+FFFD
-// on its own, as util::unicode::decode_next reads it going forward.
-char32_t char_before(std::string_view s, size_t pos, size_t& start);
-
 // The passes of expand_units_and_currency, in the order it runs them.
 std::string read_prefix_currency(std::string_view text);
 std::string read_suffix_currency(std::string_view text);

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "g2p/tokens.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/units.hpp"
@@ -14,7 +13,7 @@ namespace lang::vi::units {
 namespace {
 
 namespace uc = util::unicode;
-using g2p::tokens::is_word_char;
+using uc::is_word_char;
 
 // [a-zμµ²³°] matched case-insensitively, as util::Regex folds it: the ASCII
 // letters, the Kelvin sign and the long s (which fold to k and s), µ, μ and
@@ -44,8 +43,8 @@ class CompoundScanner {
   explicit CompoundScanner(std::string_view text) : s_(text) {}
 
   std::optional<detail::CompoundUnitMatch> find(size_t from) {
-    size_t q = from, start = 0;
-    bool prev_word = q > 0 && is_word_char(detail::char_before(s_, q, start));
+    size_t q = from;
+    bool prev_word = q > 0 && is_word_char(char_before(q));
     while (q < s_.size()) {
       size_t next = q;
       const char32_t c = uc::decode_next(s_, next);
@@ -64,7 +63,7 @@ class CompoundScanner {
         if (t.slash) return match(q, std::nullopt, t);
         if (w > q || t.first_end > q) {
           q = std::max(w, t.first_end);
-          prev_word = is_word_char(detail::char_before(s_, q, start));
+          prev_word = is_word_char(char_before(q));
           continue;
         }
       }
@@ -75,6 +74,8 @@ class CompoundScanner {
   }
 
  private:
+  char32_t char_before(size_t pos) const { return uc::decode_prev(s_, pos); }
+
   struct Tail {
     size_t first_start = 0, first_end = 0;  // the first unit run
     std::optional<size_t> slash;             // set when the tail matches

@@ -12,7 +12,8 @@ namespace lang::vi::units {
 namespace {
 
 namespace uc = util::unicode;
-using detail::char_before;
+// The character that ends at `pos`, its first byte in `start`.
+char32_t char_before(std::string_view s, size_t pos, size_t& start) { return uc::decode_prev(s, start = pos); }
 
 // NUMBER_PATTERN taken whole: nothing that may follow a number in these
 // patterns begins with a digit, '.' or ',', so giving digits back never
@@ -26,22 +27,6 @@ constexpr std::string_view kWholeNumber = R"((\d++(?:[.,]\d++)*+))";
 constexpr std::string_view kNotInsideNumber = R"((?<!\d)(?<!\d[.,]))";
 
 constexpr std::string_view kStandaloneUnits[] = {"km", "cm", "mm", "kg", "mg", "usd", "vnd", "ph", "mmhg", "cmh2o"};
-
-bool is_alphanumeric(char32_t c) {
-  return uc::is_alphabetic(c) || uc::is_decimal_digit(c) || uc::is_letter_number(c) || uc::is_other_number(c);
-}
-
-std::string trim_white_space(std::string_view s) {
-  size_t first = s.size(), last = 0;
-  for (size_t pos = 0; pos < s.size();) {
-    const size_t start = pos;
-    if (!uc::is_white_space(uc::decode_next(s, pos))) {
-      first = std::min(first, start);
-      last = pos;
-    }
-  }
-  return first < last ? std::string(s.substr(first, last - first)) : std::string();
-}
 
 // The number words, the magnitude word and the unit or currency word with
 // one space between each, a doubled space (from an empty word) made single,
@@ -58,7 +43,7 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
     single += all[i];
     if (all[i] == ' ' && i + 1 < all.size() && all[i + 1] == ' ') ++i;
   }
-  return trim_white_space(single);
+  return std::string(uc::trim_white_space(single));
 }
 
 // The longest container lead word, in characters. Lower-casing never makes
@@ -83,7 +68,7 @@ bool after_container_word(std::string_view before) {
   while (i > 0) {
     const char32_t c = char_before(before, i, start);
     if (uc::is_white_space(c)) return false;
-    if (is_alphanumeric(c)) break;
+    if (uc::is_alnum(c)) break;
     i = start;
   }
   if (i == 0) return false;
@@ -93,7 +78,7 @@ bool after_container_word(std::string_view before) {
     const char32_t c = char_before(before, i, start);
     if (uc::is_white_space(c)) break;
     ++chars;
-    if (is_alphanumeric(c)) {
+    if (uc::is_alnum(c)) {
       if (chars > longest_lead_word()) return false;
       word_start = start;
     }
@@ -117,7 +102,7 @@ bool before_lone_letter(std::string_view after) {
   while (i < after.size()) {
     const char32_t c = uc::decode_next(after, i);
     if (uc::is_white_space(c)) return false;
-    if (is_alphanumeric(c)) {
+    if (uc::is_alnum(c)) {
       first = c;
       break;
     }
@@ -126,7 +111,7 @@ bool before_lone_letter(std::string_view after) {
   while (i < after.size()) {
     const char32_t c = uc::decode_next(after, i);
     if (uc::is_white_space(c)) break;
-    if (is_alphanumeric(c)) return false;
+    if (uc::is_alnum(c)) return false;
   }
   const std::string lower = uc::to_lower(first);
   return lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z' && lower[0] != 'x';

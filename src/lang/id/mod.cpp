@@ -1,0 +1,109 @@
+#include "lang/id/mod.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "lang/id/normalizer.hpp"
+#include "lang/id/rules.hpp"
+#include "lang/id/syllable.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::id {
+
+namespace {
+
+namespace uni = util::unicode;
+
+// Dictionary section of Indonesian words and their phones.
+constexpr std::uint32_t kIndonesianSection = 5;
+
+bool is_sentence_mark(char c) { return c == '!' || c == ',' || c == '.' || c == '?'; }
+
+// What a word keeps: letters, numbers, and the apostrophe and hyphen within
+// it. Not the regex \w, which takes marks and "_" but no apostrophe.
+bool is_word_char(char32_t c) { return c == '\'' || c == '-' || uni::is_alnum(c); }
+
+// The pieces of `text` between runs of white space, in order.
+std::vector<std::string_view> split_white_space(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t pos = 0;
+  std::size_t start = 0;
+  while (pos < text.size()) {
+    const std::size_t before = pos;
+    if (uni::is_white_space(uni::decode_next(text, pos))) {
+      if (before > start) out.push_back(text.substr(start, before - start));
+      start = pos;
+    }
+  }
+  if (text.size() > start) out.push_back(text.substr(start));
+  return out;
+}
+
+std::string join_blank(const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += parts[i];
+  }
+  return out;
+}
+
+std::string syllables_of(std::span<const std::string_view> phones) {
+  return join_blank(syllable::syllabify(phones));
+}
+
+bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) {
+  const auto merged = dict.lookup_merged(word);
+  if (merged && merged->starts_with("<en>")) return true;
+  return dict.lookup_common(word).has_value();
+}
+
+std::string read_word(std::string_view word, const core::dict::PhonemeDict& dict, const EnglishReader& english) {
+  if (const auto value = dict.lookup_section(kIndonesianSection, word)) {
+    return syllables_of(split_white_space(*value));
+  }
+  if (marked_english(dict, word)) return english(word);
+  const std::vector<std::string> phones = rules::g2p_word(word);
+  const std::vector<std::string_view> views(phones.begin(), phones.end());
+  return syllables_of(views);
+}
+
+}  // namespace
+
+void attach(std::vector<std::string>& pieces, std::string_view marks) {
+  if (pieces.empty()) {
+    pieces.emplace_back(marks);
+  } else {
+    pieces.back() += marks;
+  }
+}
+
+std::string phonemize_normalized(std::string_view normalized, const core::dict::PhonemeDict& dict,
+                                 const EnglishReader& english) {
+  std::vector<std::string> pieces;
+  for (std::string_view token : split_white_space(normalized)) {
+    std::string kept;
+    for (std::size_t pos = 0; pos < token.size();) {
+      const std::size_t start = pos;
+      if (is_word_char(uni::decode_next(token, pos))) kept.append(token.substr(start, pos - start));
+    }
+    // Marks are ASCII, so a byte scan from the end cannot land inside a
+    // multi-byte character.
+    std::size_t marks_start = token.size();
+    while (marks_start > 0 && is_sentence_mark(token[marks_start - 1])) --marks_start;
+    const std::string_view marks = token.substr(marks_start);
+
+    const std::string word = uni::to_lower(kept);
+    if (!word.empty()) pieces.push_back(read_word(word, dict, english));
+    if (!marks.empty()) attach(pieces, marks);
+  }
+  return join_blank(pieces);
+}
+
+std::string Indonesian::phonemize_with(std::string_view text, const core::dict::PhonemeDict& dict,
+                                       const EnglishReader& english) const {
+  return phonemize_normalized(normalizer::normalize(text), dict, english);
+}
+
+}  // namespace lang::id

@@ -1,0 +1,286 @@
+#include "lang/id/normalizer.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/numeric.hpp"
+#include "core/rewrite.hpp"
+#include "core/roman.hpp"
+#include "lang/id/num2id.hpp"
+#include "punc/punc.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::id::normalizer {
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
+
+// The value of a group of ASCII digits; empty when the group is empty or
+// holds any other character (a digit of another script). The date and clock
+// patterns take at most two digits, so the value always fits.
+std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t value = 0;
+  for (const char d : digits) {
+    if (d < '0' || d > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(d - '0');
+  }
+  return value;
+}
+
+void replace_all_in(std::string& text, const util::Regex& re, std::string_view templ) {
+  text = re.replace_all(text, templ);
+}
+
+std::string stage_weekdays(std::string_view text) {
+  return RE_WEEKDAY().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    out += ' ';
+    out += resources::weekday_name(util::unicode::to_lower(m.group(2)));
+  });
+}
+
+void stage_dates(std::string& text) {
+  replace_in(text, RE_DATE(), [](const util::Match& m, std::string& out) {
+    const auto day = parse_ascii(m.group(1));
+    const auto month = parse_ascii(m.group(2));
+    if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
+    format_to(out, " {} {} {} ",
+              {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1], num2id::n2w(m.group(3))});
+    return true;
+  });
+}
+
+void stage_times(std::string& text) {
+  replace_in(text, RE_TIME(), [](const util::Match& m, std::string& out) {
+    const auto hour = parse_ascii(m.group(2));
+    const auto minutes = parse_ascii(m.group(3));
+    if (!hour || !minutes || *hour >= 24 || *minutes >= 60) return false;
+    const std::string_view clock = m.matched(1) ? m.group(1) : "pukul";
+    if (*minutes == 0) {
+      format_to(out, " {} {} ", {clock, num2id::n2w(m.group(2))});
+    } else {
+      format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(m.group(2)), num2id::n2w(m.group(3))});
+    }
+    return true;
+  });
+}
+
+std::string stage_ordinals(std::string_view text) {
+  return RE_ORDINAL().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += " ke";
+    if (m.matched(1)) out += num2id::n2w(m.group(1));
+    out += ' ';
+  });
+}
+
+std::string stage_rupiah(std::string_view text) {
+  return RE_RUPIAH().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view amount = m.group(1);
+    // Full stops that end the amount close the sentence: they follow the
+    // currency word, so the sentence keeps its end.
+    const std::size_t last = amount.find_last_not_of('.');
+    format_to(out, " {} rupiah{} ", {read_number(amount), amount.substr(last + 1)});
+  });
+}
+
+std::string stage_numbers(std::string_view text) {
+  return RE_NUMBER().replace_all(text, [](const util::Match& m, std::string& out) {
+    format_to(out, " {} ", {read_number(m.group())});
+  });
+}
+
+std::string stage_symbols(std::string_view text) {
+  const resources::CharMap& symbols = resources::ID_SYMBOLS();
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const auto it = symbols.find(util::unicode::decode_next(text, pos));
+    if (it != symbols.end()) {
+      out += it->second;
+    } else {
+      out.append(text, start, pos - start);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const util::Regex& RE_ABBREV() {
+  static const util::Regex re = [] {
+    std::vector<std::string_view> keys = resources::ID_ABBREV().keys();
+    // Leftmost-first alternation: the longest key that fits must come first.
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::string pattern = R"((?i)\b(?:)";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0) pattern += '|';
+      pattern += util::Regex::escape(keys[i]);
+    }
+    pattern += R"()\b\.?)";
+    return util::Regex(pattern);
+  }();
+  return re;
+}
+
+const util::Regex& RE_WEEKDAY() {
+  static const util::Regex re(R"((?i)\b(hari)\s+(sen|sel|rab|kam|jum|sab|min)\b\.?)");
+  return re;
+}
+
+const util::Regex& RE_DATE() {
+  static const util::Regex re(R"(\b(\d{1,2})[/-](\d{1,2})[/-](\d{4})\b)");
+  return re;
+}
+
+const util::Regex& RE_TIME() {
+  static const util::Regex re(R"((?i)\b(?:(pukul|jam)\s+)?(\d{1,2}):(\d{2})\b)");
+  return re;
+}
+
+const util::Regex& RE_ORDINAL() {
+  static const util::Regex re(R"((?i)\bke-\s*(\d+)?)");
+  return re;
+}
+
+const util::Regex& RE_RUPIAH() {
+  static const util::Regex re(R"((?i)\bRp\.?\s*(\d[\d.]*(?:,\d+)?))");
+  return re;
+}
+
+const util::Regex& RE_NUMBER() {
+  static const util::Regex re(R"(\d+(?:\.\d{3})*(?:,\d+)?)");
+  return re;
+}
+
+const util::Regex& RE_MARKUP_RUN() {
+  static const util::Regex re(R"([=\-*_#]{2,})");
+  return re;
+}
+
+const util::Regex& RE_PAUSE() {
+  static const util::Regex re(R"([;:])");
+  return re;
+}
+
+const util::Regex& RE_ELLIPSIS() {
+  static const util::Regex re(R"([…‥․]+|\.{2,})");
+  return re;
+}
+
+const util::Regex& RE_APOSTROPHE() {
+  static const util::Regex re(R"((?i)([a-z])['’]([a-z]))");
+  return re;
+}
+
+const util::Regex& RE_DROP() {
+  static const util::Regex re(R"([^A-Za-z0-9\s,.!?-])");
+  return re;
+}
+
+const util::Regex& RE_SPACES() {
+  static const util::Regex re(R"(\s+)");
+  return re;
+}
+
+std::string stage_fold(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
+  const resources::CharMap& symbols = resources::ID_SYMBOLS();
+  const std::string decomposed = util::unicode::nfd(text);
+  std::string kept;
+  kept.reserve(decomposed.size());
+  char32_t previous = 0;
+  for (std::size_t pos = 0; pos < decomposed.size();) {
+    const std::size_t start = pos;
+    const char32_t c = util::unicode::decode_next(decomposed, pos);
+    // The slash that negates a symbol ("≠" is "=" and U+0338) is no accent:
+    // without it "≠" would be read as its opposite, "=".
+    const bool negation = c == U'\u0338' && symbols.contains(previous);
+    if (c < U'\u0300' || c > U'\u036F' || negation) kept.append(decomposed, start, pos - start);
+    previous = c;
+  }
+  return util::unicode::nfc(kept);
+}
+
+std::string stage_abbreviations(std::string_view text) {
+  const core::abbrev::AbbrevTable& table = resources::ID_ABBREV();
+  std::string out;
+  std::size_t copied = 0;
+  bool replaced = false;
+  RE_ABBREV().for_each(text, [&](const util::Match& m) {
+    std::string_view key = m.group();
+    if (key.ends_with('.')) key.remove_suffix(1);
+    auto reading = table.get(util::unicode::to_lower(key));
+    if (!reading) reading = table.get(key);
+    if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
+
+    // A dash that joins two readings ("org-org") is a word joint, not a
+    // minus sign: once both sides are padded with spaces the formula reader
+    // would take it for a subtraction, so it becomes a space here.
+    const std::string_view gap = text.substr(copied, m.start() - copied);
+    std::size_t gap_pos = 0;
+    if (replaced && !gap.empty() && is_dash(util::unicode::decode_next(gap, gap_pos)) && gap_pos == gap.size()) {
+      out += ' ';
+    } else {
+      out += gap;
+    }
+    format_to(out, " {} ", {reading->replaces() ? std::string(reading->text) : spell_latin(key)});
+    copied = m.end();
+    replaced = true;
+  });
+  if (!replaced) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+std::string strip_non_word_hyphens(std::string_view text) {
+  const std::u32string chars = util::unicode::decode_utf8(text);
+  const std::size_t n = chars.size();
+  std::string out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t c = chars[i];
+    // Bounds first: the neighbours exist only strictly inside the text.
+    const bool stays = !is_dash(c) || (i > 0 && i + 1 < n && util::unicode::is_alphabetic(chars[i - 1]) &&
+                                       util::unicode::is_alphabetic(chars[i + 1]));
+    util::unicode::append_utf8(out, stays ? c : U' ');
+  }
+  return out;
+}
+
+std::string normalize(std::string_view input) {
+  std::string text = stage_fold(input);
+  text = core::spans::expand(text, ID_SPAN_WORDS);
+  text = stage_abbreviations(text);
+  text = stage_weekdays(text);
+  stage_dates(text);
+  stage_times(text);
+  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID);
+  text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+  text = stage_ordinals(text);
+  text = stage_rupiah(text);
+  text = core::units::expand(text, UNITS);
+  text = core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+  text = stage_numbers(text);
+  replace_all_in(text, RE_MARKUP_RUN(), " ");
+  text = stage_symbols(text);
+  replace_all_in(text, RE_PAUSE(), ",");
+  replace_all_in(text, RE_ELLIPSIS(), ".");
+  replace_all_in(text, RE_APOSTROPHE(), "$1$2");
+  text = strip_non_word_hyphens(text);
+  replace_all_in(text, RE_DROP(), " ");
+  replace_all_in(text, RE_SPACES(), " ");
+  text = punc::collapse_punct_runs(text);
+  return std::string(core::detail::trim_white_space(text));
+}
+
+}  // namespace lang::id::normalizer

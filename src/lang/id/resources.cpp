@@ -1,0 +1,162 @@
+#include "lang/id/resources.hpp"
+
+#include <iterator>
+#include <utility>
+
+namespace lang::id::resources {
+namespace {
+
+using core::abbrev::AbbrevTable;
+using core::abbrev::Reading;
+
+constexpr std::pair<std::string_view, std::string_view> kExpansions[] = {
+    {"yg", "yang"},
+    {"dgn", "dengan"},
+    {"dg", "dengan"},
+    {"tdk", "tidak"},
+    {"tsb", "tersebut"},
+    {"utk", "untuk"},
+    {"dlm", "dalam"},
+    {"dr", "dari"},
+    {"krn", "karena"},
+    {"sdh", "sudah"},
+    {"blm", "belum"},
+    {"jd", "jadi"},
+    {"bhw", "bahwa"},
+    {"spt", "seperti"},
+    {"dpt", "dapat"},
+    {"hrs", "harus"},
+    {"byk", "banyak"},
+    {"org", "orang"},
+    {"thn", "tahun"},
+    {"bln", "bulan"},
+    {"hr", "hari"},
+    {"jl", "jalan"},
+    {"no", "nomor"},
+    {"tgl", "tanggal"},
+    {"kpd", "kepada"},
+    {"ttg", "tentang"},
+    {"sbg", "sebagai"},
+    {"pd", "pada"},
+    {"ybs", "yang bersangkutan"},
+    {"dll", "dan lain-lain"},
+    {"dsb", "dan sebagainya"},
+    {"dkk", "dan kawan-kawan"},
+    {"yth", "yang terhormat"},
+    {"bpk", "bapak"},
+    {"ibu", "ibu"},
+    {"sdr", "saudara"},
+    {"drs", "doktorandus"},
+    {"ir", "insinyur"},
+    {"prof", "profesor"},
+    {"pt", "perseroan terbatas"},
+    {"cv", "commanditaire vennootschap"},
+    {"ri", "Republik Indonesia"},
+    {"kel", "kelurahan"},
+    {"kec", "kecamatan"},
+    {"kab", "kabupaten"},
+    {"prov", "provinsi"},
+};
+
+constexpr std::string_view kWords[] = {"ASEAN", "UNESCO", "SIM", "KTP", "PAUD", "SIMPEG", "BUMN"};
+
+constexpr std::string_view kSpelled[] = {
+    "DPR", "MPR", "NKRI", "KPK", "TNI", "PNS", "SMA", "SMP", "SD", "PLN", "KTT", "HUT", "RT", "RW",
+};
+
+constexpr std::pair<char32_t, std::string_view> kLetterNames[] = {
+    {U'a', "a"},  {U'b', "be"}, {U'c', "ce"}, {U'd', "de"}, {U'e', "e"},   {U'f', "ef"},  {U'g', "ge"},
+    {U'h', "ha"}, {U'i', "i"},  {U'j', "je"}, {U'k', "ka"}, {U'l', "el"},  {U'm', "em"},  {U'n', "en"},
+    {U'o', "o"},  {U'p', "pe"}, {U'q', "ki"}, {U'r', "er"}, {U's', "es"},  {U't', "te"},  {U'u', "u"},
+    {U'v', "ve"}, {U'w', "we"}, {U'x', "eks"}, {U'y', "ye"}, {U'z', "zet"},
+};
+
+constexpr std::pair<char32_t, std::string_view> kSymbols[] = {
+    {U'&', " dan "},
+    {U'+', " plus "},
+    {U'=', " sama dengan "},
+    {U'<', " kurang dari "},
+    {U'>', " lebih dari "},
+    {U'\u00B1', " kurang lebih "},
+    {U'\u2248', " kira-kira "},
+    {U'\u2260', " tidak sama dengan "},
+    {U'\u00D7', " kali "},
+    {U'\u00F7', " bagi "},
+    {U'/', " garis miring "},
+    {U'%', " persen "},
+    {U'\u00B0', " derajat "},
+    {U'@', " at "},
+    {U'\u00A9', " hak cipta "},
+    {U'\u2192', " ke "},
+    {U'~', " kira-kira "},
+    {U'$', " dolar "},
+    {U'\u20AC', " euro "},
+    {U'\u00A3', " pound "},
+    {U'\u00A5', " yen "},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
+    {"km", "kilometer"},  {"m", "meter"},          {"cm", "sentimeter"}, {"mm", "milimeter"},
+    {"nm", "nanometer"},  {"ha", "hektar"},        {"kg", "kilogram"},   {"g", "gram"},
+    {"mg", "miligram"},   {"l", "liter"},          {"ml", "mililiter"},  {"jam", "jam"},
+    {"j", "jam"},         {"menit", "menit"},      {"mnt", "menit"},     {"detik", "detik"},
+    {"dtk", "detik"},     {"s", "detik"},          {"w", "watt"},        {"kw", "kilowatt"},
+    {"mw", "megawatt"},   {"v", "volt"},           {"kv", "kilovolt"},   {"hz", "hertz"},
+    {"khz", "kilohertz"}, {"mhz", "megahertz"},    {"ghz", "gigahertz"}, {"kb", "kilobita"},
+    {"mb", "megabita"},   {"gb", "gigabita"},      {"tb", "terabita"},   {"kkal", "kilokalori"},
+};
+
+template <class Map, class Entries>
+Map map_of(const Entries& entries) {
+  Map map;
+  map.reserve(std::size(entries));
+  for (const auto& [key, value] : entries) map.emplace(key, value);
+  return map;
+}
+
+}  // namespace
+
+const AbbrevTable& ID_ABBREV() {
+  static const AbbrevTable table = [] {
+    AbbrevTable t;
+    for (const auto& [key, text] : kExpansions) t.insert(key, Reading::expand(text));
+    for (const std::string_view key : kWords) t.insert(key, Reading::word());
+    for (const std::string_view key : kSpelled) t.insert(key, Reading::spell());
+    return t;
+  }();
+  return table;
+}
+
+const CharMap& ID_LETTER_NAMES() {
+  static const CharMap map = map_of<CharMap>(kLetterNames);
+  return map;
+}
+
+const CharMap& ID_SYMBOLS() {
+  static const CharMap map = map_of<CharMap>(kSymbols);
+  return map;
+}
+
+const TextMap& ID_UNITS() {
+  static const TextMap map = map_of<TextMap>(kUnits);
+  return map;
+}
+
+std::string unit_square(std::string_view word) { return std::string(word) + " persegi"; }
+
+std::string unit_cubic(std::string_view word) { return std::string(word) + " kubik"; }
+
+std::optional<std::string_view> unit_lookup(std::string_view unit) {
+  const TextMap& units = ID_UNITS();
+  if (const auto it = units.find(unit); it != units.end()) return it->second;
+  return std::nullopt;
+}
+
+std::string_view weekday_name(std::string_view abbreviation) {
+  for (const Weekday& day : ID_WEEKDAY_NAMES) {
+    if (day.abbreviation == abbreviation) return day.name;
+  }
+  return ID_WEEKDAY_NAMES.back().name;
+}
+
+}  // namespace lang::id::resources

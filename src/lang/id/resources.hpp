@@ -1,0 +1,84 @@
+#pragma once
+// The Indonesian word tables: abbreviations, letter names, spoken symbols
+// and units, built once on first use (from any thread) and only read after;
+// and the constant words and lists that the Indonesian stages hand to the
+// shared readers. Keys compare byte for byte: readers lower-case first where
+// a table's keys are lower case.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/abbrev.hpp"
+#include "core/numeric.hpp"
+#include "core/roman.hpp"
+
+namespace lang::id::resources {
+
+using CharMap = std::unordered_map<char32_t, std::string_view>;
+using TextMap = std::unordered_map<std::string_view, std::string_view>;
+
+// 46 lower-case expansions, 7 upper-case keys read as words, 14 upper-case
+// keys spelled with the letter names.
+const core::abbrev::AbbrevTable& ID_ABBREV();
+// A lower-case ASCII letter to its Indonesian name.
+const CharMap& ID_LETTER_NAMES();
+// A symbol to its spoken word, with one space on each side.
+const CharMap& ID_SYMBOLS();
+// A lower-case unit abbreviation to its unit word.
+const TextMap& ID_UNITS();
+
+// The unit readings of the Indonesian unit record: the square and cube of
+// a unit word, and the word of a lower-case unit (none when unknown).
+std::string unit_square(std::string_view word);
+std::string unit_cubic(std::string_view word);
+std::optional<std::string_view> unit_lookup(std::string_view unit);
+
+inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
+    .minus = "minus",
+    .to = "sampai",
+    .power = "pangkat",
+    .squared = "kuadrat",
+    .cubed = "pangkat tiga",
+    .times = "kali",
+    .over = "per",
+    .extra = "lawan",
+};
+
+// Lower case: the shared reader compares them with lower-cased text.
+inline constexpr std::array<std::string_view, 11> ROMAN_CONTEXT_WORDS_ID = {
+    "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
+};
+inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID};
+
+// Words that announce a plate, a number, a code or a flight.
+inline constexpr std::array<std::string_view, 6> PLATE_KEYWORDS_ID = {
+    "plat", "nomor polisi", "nopol", "nomor", "kode", "penerbangan",
+};
+
+// Month m (1 to 12) is entry m - 1.
+inline constexpr std::array<std::string_view, 12> ID_MONTH_NAMES = {
+    "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+    "Juli",    "Agustus",  "September", "Oktober", "November", "Desember",
+};
+
+struct Weekday {
+  std::string_view abbreviation;
+  std::string_view name;
+};
+inline constexpr std::array<Weekday, 7> ID_WEEKDAY_NAMES = {{
+    {"sen", "Senin"},
+    {"sel", "Selasa"},
+    {"rab", "Rabu"},
+    {"kam", "Kamis"},
+    {"jum", "Jumat"},
+    {"sab", "Sabtu"},
+    {"min", "Minggu"},
+}};
+
+// The day name of a lower-case weekday abbreviation; "Minggu" for anything
+// that is not one of the first six.
+std::string_view weekday_name(std::string_view abbreviation);
+
+}  // namespace lang::id::resources

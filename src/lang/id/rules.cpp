@@ -1,0 +1,77 @@
+#include "lang/id/rules.hpp"
+
+#include <cstddef>
+
+#include "util/unicode.hpp"
+
+namespace lang::id::rules {
+
+namespace {
+
+// True when the ASCII `letters` stand at c[i], c[i+1], ... inside the word.
+bool letters_at(std::u32string_view c, std::size_t i, std::string_view letters) {
+  if (c.size() - i < letters.size()) return false;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    if (c[i + k] != static_cast<char32_t>(letters[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void push_phones(std::vector<std::string>& out, std::string_view phones) {
+  std::string_view rest = phones;
+  while (!rest.empty()) {
+    bool found = false;
+    for (std::string_view phone : ID_PHONES) {
+      if (rest.starts_with(phone)) {
+        out.emplace_back(phone);
+        rest.remove_prefix(phone.size());
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      std::size_t pos = 0;
+      util::unicode::decode_next(rest, pos);
+      rest.remove_prefix(pos);
+    }
+  }
+}
+
+std::vector<std::string> g2p_word(std::string_view word) {
+  const std::u32string c = util::unicode::decode_utf8(util::unicode::to_lower(word));
+  const std::size_t n = c.size();
+  std::vector<std::string> out;
+  out.reserve(n);
+  std::size_t i = 0;
+  while (i < n) {
+    const LetterGroup* group = nullptr;
+    if (i + 2 == n) {
+      for (const LetterGroup& row : ID_FINAL_DIPHTHONGS) {
+        if (letters_at(c, i, row.letters)) {
+          group = &row;
+          break;
+        }
+      }
+    }
+    if (group == nullptr) {
+      for (const LetterGroup& row : ID_MULTIGRAPHS) {
+        if (letters_at(c, i, row.letters)) {
+          group = &row;
+          break;
+        }
+      }
+    }
+    if (group != nullptr) {
+      push_phones(out, group->phones);
+      i += group->letters.size();
+    } else {
+      if (c[i] >= U'a' && c[i] <= U'z') push_phones(out, ID_LETTER_PHONES[c[i] - U'a']);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace lang::id::rules

@@ -1,0 +1,348 @@
+#include "lang/th/normalizer.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/numeric.hpp"
+#include "core/rewrite.hpp"
+#include "core/roman.hpp"
+#include "core/spans.hpp"
+#include "core/units.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/readers.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/segment.hpp"
+#include "punc/punc.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::th::normalizer {
+
+const util::Regex& RE_WEEKDAY() {
+  static const util::Regex re(R"(วัน\s*(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
+  return re;
+}
+
+// The keys of TH_ABBREV, longest first so that a longer key wins where
+// several start at one place ("ต.ค." is a month, not "ต." and "ค.").
+const util::Regex& RE_ABBREV() {
+  static const util::Regex re([] {
+    std::vector<std::string_view> keys = resources::TH_ABBREV().replacement_keys();
+    std::ranges::stable_sort(keys, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::string pattern;
+    for (const std::string_view key : keys) {
+      if (!pattern.empty()) pattern += '|';
+      pattern += util::Regex::escape(key);
+    }
+    return pattern;
+  }());
+  return re;
+}
+
+const util::Regex& RE_DATE_SLASH() {
+  static const util::Regex re(R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b)");
+  return re;
+}
+
+const util::Regex& RE_TIME_COLON() {
+  static const util::Regex re(R"(\b(\d{1,2}):(\d{2})\s*(?:นาฬิกา|น\.)?)");
+  return re;
+}
+
+const util::Regex& RE_TIME_DOT() {
+  static const util::Regex re(R"(\b(\d{1,2})\.(\d{2})\s*(?:นาฬิกา|น\.))");
+  return re;
+}
+
+const util::Regex& RE_PHONE() {
+  static const util::Regex re(R"(\b0\d{1,2}[- ]?\d{3}[- ]?\d{3,4}\b)");
+  return re;
+}
+
+const util::Regex& RE_CURRENCY_PREFIX() {
+  static const util::Regex re(R"(([฿$€£¥₩])\s*([\d,]+(?:\.\d+)?))");
+  return re;
+}
+
+// "([\d,]+(?:\.\d+)?)\s*%" made linear. Without an anchor, every start
+// inside a run of digits and commas reaches the same run end and then the
+// same test for "%", so a long run without one was scanned again from each
+// of its positions. Once the run start has failed, (*SKIP) passes over the
+// rest of the run. The possessive forms give back nothing that could help:
+// what follows each of them is never a character it takes.
+const util::Regex& RE_PERCENT() {
+  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+%)");
+  return re;
+}
+
+// "([\d,]+(?:\.\d+)?)\s*°\s*([CF])?" made linear the same way.
+const util::Regex& RE_DEGREE() {
+  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+°\s*+([CF])?)");
+  return re;
+}
+
+const util::Regex& RE_NUMBER() {
+  static const util::Regex re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+  return re;
+}
+
+const util::Regex& RE_MARKUP_RUN() {
+  static const util::Regex re(R"([=\-*_#]{2,})");
+  return re;
+}
+
+const util::Regex& RE_PAUSE() {
+  static const util::Regex re(R"([;:])");
+  return re;
+}
+
+const util::Regex& RE_ELLIPSIS() {
+  static const util::Regex re(R"([…‥․]+|\.{2,})");
+  return re;
+}
+
+const util::Regex& RE_DROP() {
+  static const util::Regex re(R"([^\u{0E01}-\u{0E4E}A-Za-z0-9\s,.!?])");
+  return re;
+}
+
+const util::Regex& RE_SPACES() {
+  static const util::Regex re(R"(\s+)");
+  return re;
+}
+
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+constexpr std::pair<std::string_view, std::string_view> kWeekdays[] = {
+    {"อา", "อาทิตย์"}, {"จ", "จันทร์"}, {"อ", "อังคาร"}, {"พ", "พุธ"},
+    {"พฤ", "พฤหัสบดี"}, {"ศ", "ศุกร์"},   {"ส", "เสาร์"},
+};
+
+constexpr std::string_view kDegreeC = "องศาเซลเซียส";
+constexpr std::string_view kDegreeF = "องศาฟาเรนไฮต์";
+constexpr std::string_view kDegree = "องศา";
+
+bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// Letters and marks of the Thai block; the baht sign U+0E3F is neither.
+bool is_thai_letter_or_mark(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E3F'; }
+
+// A dotted one-consonant key such as "น." or "ต.".
+bool is_one_letter_key(std::string_view key) {
+  return key.ends_with('.') && core::detail::char_count(key) == 2;
+}
+
+// Whether the character that ends at byte `end` is a Thai letter or mark.
+bool thai_letter_before(std::string_view text, size_t end) {
+  return is_thai_letter_or_mark(util::unicode::decode_prev(text, end));
+}
+
+// A day or month group: one or two ASCII digits, as every digit is by now.
+std::optional<uint32_t> value_of(std::string_view digits) {
+  uint32_t value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return value;
+}
+
+void read_weekdays(std::string& text) {
+  replace_in(text, RE_WEEKDAY(), [](const util::Match& m, std::string& r) {
+    for (const auto& [abbreviation, day] : kWeekdays) {
+      if (m.group(1) == abbreviation) {
+        format_to(r, "วัน{}", {day});
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+// A one-consonant key right after a Thai letter or mark is the end of a
+// word before a full stop ("คน."), not an abbreviation.
+void read_abbreviations(std::string& text) {
+  const auto& table = resources::TH_ABBREV();
+  replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
+    const std::string_view key = m.group();
+    if (is_one_letter_key(key) && thai_letter_before(m.subject(), m.start())) return false;
+    const std::optional<core::abbrev::Reading> reading = table.get(key);
+    if (!reading || !reading->replaces()) return false;
+    format_to(r, " {} ", {reading->text});
+    return true;
+  });
+}
+
+// The year is read as written with the Buddhist era word; no era is
+// converted.
+void read_dates(std::string& text) {
+  replace_in(text, RE_DATE_SLASH(), [](const util::Match& m, std::string& r) {
+    const std::optional<uint32_t> day = value_of(m.group(1));
+    const std::optional<uint32_t> month = value_of(m.group(2));
+    if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
+    format_to(r, " วันที่ {} {} พุทธศักราช {} ",
+              {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1], num2th::n2w(m.group(3))});
+    return true;
+  });
+}
+
+void read_clocks(std::string& text, const util::Regex& re) {
+  replace_in(text, re, [](const util::Match& m, std::string& r) {
+    r += read_clock(m);
+    return true;
+  });
+}
+
+void read_phones(std::string& text) {
+  replace_in(text, RE_PHONE(), [](const util::Match& m, std::string& r) {
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+// The amount is said before the currency.
+void read_money(std::string& text) {
+  const auto& units = resources::TH_UNITS();
+  replace_in(text, RE_CURRENCY_PREFIX(), [&](const util::Match& m, std::string& r) {
+    const auto it = units.find(m.group(1));
+    format_to(r, " {} {} ", {read_number(m.group(2)), it == units.end() ? std::string_view{} : it->second});
+    return true;
+  });
+}
+
+void read_percentages(std::string& text) {
+  replace_in(text, RE_PERCENT(), [](const util::Match& m, std::string& r) {
+    format_to(r, " {} เปอร์เซ็นต์ ", {read_number(m.group(1))});
+    return true;
+  });
+}
+
+void read_degrees(std::string& text) {
+  replace_in(text, RE_DEGREE(), [](const util::Match& m, std::string& r) {
+    const std::string_view scale = m.group(2);
+    const std::string_view word = scale == "C" ? kDegreeC : scale == "F" ? kDegreeF : kDegree;
+    format_to(r, " {} {} ", {read_number(m.group(1)), word});
+    return true;
+  });
+}
+
+void read_numbers(std::string& text) {
+  replace_in(text, RE_NUMBER(), [](const util::Match& m, std::string& r) {
+    format_to(r, " {} ", {read_number(m.group())});
+    return true;
+  });
+}
+
+// The ASCII letters of the unbroken run that ends just before `end`, up to
+// `enough`.
+size_t letters_ending_at(const std::u32string& c, size_t end, size_t enough) {
+  size_t n = 0;
+  while (n < enough && end > n && is_ascii_letter(c[end - 1 - n])) ++n;
+  return n;
+}
+
+size_t letters_starting_at(const std::u32string& c, size_t start, size_t enough) {
+  size_t n = 0;
+  while (n < enough && start + n < c.size() && is_ascii_letter(c[start + n])) ++n;
+  return n;
+}
+
+// A lone letter next to a Latin word, with only spaces between, belongs to
+// it ("I am", "vitamin C") and is not spelled. Only U+0020 is passed over.
+bool next_to_latin_word(const std::u32string& c, size_t i) {
+  size_t before = i;
+  while (before > 0 && c[before - 1] == U' ') --before;
+  if (before > 0 && letters_ending_at(c, before, 2) >= 2) return true;
+  size_t after = i + 1;
+  while (after < c.size() && c[after] == U' ') ++after;
+  return after < c.size() && letters_starting_at(c, after, 2) >= 2;
+}
+
+// Every test reads the input, never what has been written: a letter spelled
+// here does not change how its neighbour is judged.
+std::string spell_lone_letters(std::string_view text) {
+  if (std::ranges::none_of(text, [](char b) { return is_ascii_letter(static_cast<unsigned char>(b)); })) {
+    return std::string(text);
+  }
+  const std::u32string c = util::unicode::decode_utf8(text);
+  const auto& names = resources::TH_LATIN_LETTERS();
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < c.size(); ++i) {
+    const bool lone = is_ascii_letter(c[i]) && (i == 0 || !is_ascii_letter(c[i - 1])) &&
+                      (i + 1 == c.size() || !is_ascii_letter(c[i + 1]));
+    if (lone && !next_to_latin_word(c, i)) {
+      const char32_t lower = c[i] | 0x20;
+      format_to(out, " {} ", {names.at(lower)});
+    } else {
+      util::unicode::append_utf8(out, c[i]);
+    }
+  }
+  return out;
+}
+
+void read_symbols(std::string& text) {
+  const auto& symbols = resources::TH_SYMBOLS();
+  std::string out;
+  out.reserve(text.size());
+  bool any = false;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const char32_t c = util::unicode::decode_next(text, pos);
+    const auto it = symbols.find(c);
+    if (it == symbols.end()) {
+      out.append(text, start, pos - start);
+    } else {
+      out += it->second;
+      any = true;
+    }
+  }
+  if (any) text = std::move(out);
+}
+
+void replace_all(std::string& text, const util::Regex& re, std::string_view with) {
+  replace_in(text, re, [with](const util::Match&, std::string& r) {
+    r += with;
+    return true;
+  });
+}
+
+}  // namespace
+
+std::string normalize(std::string_view input) {
+  // Thai digits, and the decimal digits of every other script, reach every
+  // later stage as ASCII digits; the fold also makes the text well-formed.
+  std::string text = fold_digits(segment::normalize_spelling(input));
+  text = core::spans::expand(text, TH_SPAN_WORDS);
+  read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
+  read_abbreviations(text);
+  read_dates(text);
+  read_clocks(text, RE_TIME_COLON());
+  read_clocks(text, RE_TIME_DOT());
+  read_phones(text);
+  text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
+  text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
+  text = core::units::expand(text, UNITS);
+  read_money(text);
+  read_percentages(text);
+  read_degrees(text);
+  text = core::numeric::expand(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+  read_numbers(text);
+  text = spell_lone_letters(text);
+  replace_all(text, RE_MARKUP_RUN(), " ");
+  read_symbols(text);
+  replace_all(text, RE_PAUSE(), ",");
+  replace_all(text, RE_ELLIPSIS(), ".");
+  replace_all(text, RE_DROP(), " ");
+  replace_all(text, RE_SPACES(), " ");
+  text = punc::collapse_punct_runs(text);
+  return std::string(core::detail::trim_white_space(text));
+}
+
+}  // namespace lang::th::normalizer

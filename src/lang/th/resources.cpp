@@ -1,0 +1,214 @@
+#include "lang/th/resources.hpp"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace lang::th::resources {
+namespace {
+
+using CharPair = std::pair<char32_t, std::string_view>;
+using TextPair = std::pair<std::string_view, std::string_view>;
+
+constexpr CharPair kSymbols[] = {
+    {U'&', " และ "},
+    {U'+', " บวก "},
+    {U'=', " เท่ากับ "},
+    {U'<', " น้อยกว่า "},
+    {U'>', " มากกว่า "},
+    {U'\u2264', " น้อยกว่าหรือเท่ากับ "},  // ≤
+    {U'\u2265', " มากกว่าหรือเท่ากับ "},   // ≥
+    {U'\u00B1', " บวกลบ "},                // ±
+    {U'\u2248', " ประมาณ "},               // ≈
+    {U'\u2260', " ไม่เท่ากับ "},           // ≠
+    {U'\u00D7', " คูณ "},                  // ×
+    {U'\u00F7', " หาร "},                  // ÷
+    {U'/', " ทับ "},
+    {U'^', " ยกกำลัง "},
+    {U'\u221A', " รากที่สอง "},  // √
+    {U'\u221E', " อนันต์ "},     // ∞
+    {U'\u03C0', " พาย "},        // π
+    {U'@', " แอท "},
+    {U'\u00A9', " ลิขสิทธิ์ "},  // ©
+    {U'\u2192', " ถึง "},        // →
+    {U'~', " ประมาณ "},
+};
+
+constexpr CharPair kLatinLetters[] = {
+    {U'a', "เอ"},  {U'b', "บี"},   {U'c', "ซี"},     {U'd', "ดี"},   {U'e', "อี"},        {U'f', "เอฟ"},
+    {U'g', "จี"},   {U'h', "เอช"}, {U'i', "ไอ"},     {U'j', "เจ"},   {U'k', "เค"},        {U'l', "แอล"},
+    {U'm', "เอ็ม"}, {U'n', "เอ็น"}, {U'o', "โอ"},     {U'p', "พี"},   {U'q', "คิว"},        {U'r', "อาร์"},
+    {U's', "เอส"}, {U't', "ที"},   {U'u', "ยู"},      {U'v', "วี"},    {U'w', "ดับเบิลยู"}, {U'x', "เอ็กซ์"},
+    {U'y', "วาย"}, {U'z', "แซด"},
+};
+
+// Lower case only: symbols that differ by case share an entry ("mw" is a
+// megawatt, "mb" a megabyte).
+constexpr TextPair kLatinUnits[] = {
+    {"km", "กิโลเมตร"},   {"m", "เมตร"},          {"cm", "เซนติเมตร"},   {"mm", "มิลลิเมตร"},
+    {"nm", "นาโนเมตร"},   {"ha", "เฮกตาร์"},       {"kg", "กิโลกรัม"},    {"g", "กรัม"},
+    {"mg", "มิลลิกรัม"},   {"l", "ลิตร"},           {"ml", "มิลลิลิตร"},    {"h", "ชั่วโมง"},
+    {"hr", "ชั่วโมง"},     {"min", "นาที"},         {"s", "วินาที"},        {"sec", "วินาที"},
+    {"ms", "มิลลิวินาที"}, {"w", "วัตต์"},           {"kw", "กิโลวัตต์"},    {"mw", "เมกะวัตต์"},
+    {"v", "โวลต์"},       {"kv", "กิโลโวลต์"},     {"hz", "เฮิรตซ์"},      {"khz", "กิโลเฮิรตซ์"},
+    {"mhz", "เมกะเฮิรตซ์"}, {"ghz", "กิกะเฮิรตซ์"}, {"kb", "กิโลไบต์"},    {"mb", "เมกะไบต์"},
+    {"gb", "กิกะไบต์"},   {"tb", "เทระไบต์"},      {"kcal", "กิโลแคลอรี"},
+};
+
+constexpr TextPair kUnits[] = {
+    {"กม.", "กิโลเมตร"},
+    {"ซม.", "เซนติเมตร"},
+    {"มม.", "มิลลิเมตร"},
+    {"กก.", "กิโลกรัม"},
+    {"ก.ก.", "กิโลกรัม"},
+    {"ล.", "ลิตร"},
+    {"บ.", "บาท"},
+    {"ตร.ม.", "ตารางเมตร"},
+    {"ตร.กม.", "ตารางกิโลเมตร"},
+    {"ชม.", "ชั่วโมง"},
+    {"นาที", "นาที"},
+    {"วิ.", "วินาที"},
+    {"%", "เปอร์เซ็นต์"},
+    {"\u0E3F", "บาท"},  // ฿
+    {"$", "ดอลลาร์"},
+    {"\u20AC", "ยูโร"},   // €
+    {"\u00A3", "ปอนด์"},  // £
+    {"\u00A5", "เยน"},    // ¥
+    {"\u20A9", "วอน"},    // ₩
+    {"\u00B0", "องศา"},   // °
+    {"\u00B0C", "องศาเซลเซียส"},
+    {"\u00B0F", "องศาฟาเรนไฮต์"},
+};
+
+constexpr TextPair kMonths[] = {
+    {"ม.ค.", "มกราคม"},   {"ก.พ.", "กุมภาพันธ์"}, {"มี.ค.", "มีนาคม"}, {"เม.ย.", "เมษายน"},
+    {"พ.ค.", "พฤษภาคม"},  {"มิ.ย.", "มิถุนายน"},  {"ก.ค.", "กรกฎาคม"}, {"ส.ค.", "สิงหาคม"},
+    {"ก.ย.", "กันยายน"},   {"ต.ค.", "ตุลาคม"},     {"พ.ย.", "พฤศจิกายน"}, {"ธ.ค.", "ธันวาคม"},
+};
+
+// Two texts equal their key: the key is still set off by spaces where it
+// stands.
+constexpr TextPair kAbbreviations[] = {
+    {"รธน.", "รัฐธรรมนูญ"},
+    {"ครม.", "คณะรัฐมนตรี"},
+    {"สนช.", "สภานิติบัญญัติแห่งชาติ"},
+    {"ส.ส.", "สมาชิกสภาผู้แทนราษฎร"},
+    {"ส.ว.", "สมาชิกวุฒิสภา"},
+    {"กทม.", "กรุงเทพมหานคร"},
+    {"ต.", "ตำบล"},
+    {"ถ.", "ถนน"},
+    {"ร.ร.", "โรงเรียน"},
+    {"รพ.", "โรงพยาบาล"},
+    {"บจก.", "บริษัทจำกัด"},
+    {"บมจ.", "บริษัทมหาชนจำกัด"},
+    {"หจก.", "ห้างหุ้นส่วนจำกัด"},
+    {"ดร.", "ดอกเตอร์"},
+    {"ศ.", "ศาสตราจารย์"},
+    {"รศ.", "รองศาสตราจารย์"},
+    {"ผศ.", "ผู้ช่วยศาสตราจารย์"},
+    {"นพ.", "นายแพทย์"},
+    {"พญ.", "แพทย์หญิง"},
+    {"พล.อ.", "พลเอก"},
+    {"พ.ต.ท.", "พันตำรวจโท"},
+    {"พ.ศ.", "พุทธศักราช"},
+    {"ค.ศ.", "คริสต์ศักราช"},
+    {"น.", "นาฬิกา"},
+    {"ฯลฯ", "และอื่นๆ"},
+    {"ฯพณฯ", "ฯพณฯ"},
+    {"โทร.", "โทรศัพท์"},
+    {"เลขที่", "เลขที่"},
+};
+
+template <class Map, class Pairs>
+Map index(const Pairs& pairs) {
+  Map map;
+  map.reserve(std::size(pairs));
+  for (const auto& [key, value] : pairs) map.insert_or_assign(key, value);
+  return map;
+}
+
+bool is_ascii_punctuation(char c) {
+  return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+         (c >= 0x7B && c <= 0x7E);
+}
+
+// A dotted abbreviation such as "กม." or "ตร.กม.", not a symbol.
+bool is_unit_abbreviation(std::string_view key) {
+  if (!key.ends_with('.')) return false;
+  for (const char c : key) {
+    if (c != '.' && is_ascii_punctuation(c)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string_view> lookup_unit(std::string_view unit) {
+  const auto it = TH_LATIN_UNITS().find(unit);
+  if (it == TH_LATIN_UNITS().end()) return std::nullopt;
+  return it->second;
+}
+
+std::string square_unit(std::string_view word) { return "ตาราง" + std::string(word); }
+
+std::string cubic_unit(std::string_view word) { return "ลูกบาศก์" + std::string(word); }
+
+}  // namespace
+
+const CharMap& TH_SYMBOLS() {
+  static const CharMap map = index<CharMap>(kSymbols);
+  return map;
+}
+
+const CharMap& TH_LATIN_LETTERS() {
+  static const CharMap map = index<CharMap>(kLatinLetters);
+  return map;
+}
+
+const TextMap& TH_LATIN_UNITS() {
+  static const TextMap map = index<TextMap>(kLatinUnits);
+  return map;
+}
+
+const TextMap& TH_UNITS() {
+  static const TextMap map = index<TextMap>(kUnits);
+  return map;
+}
+
+const TextMap& TH_MONTHS() {
+  static const TextMap map = index<TextMap>(kMonths);
+  return map;
+}
+
+const core::abbrev::AbbrevTable& TH_ABBREV() {
+  static const core::abbrev::AbbrevTable table = [] {
+    using core::abbrev::Reading;
+    core::abbrev::AbbrevTable t;
+    for (const auto& [key, text] : kAbbreviations) t.insert(key, Reading::expand(text));
+    // The written order of the sources, not a hash map's, so that the
+    // pattern built from the keys is the same in every process.
+    for (const auto& [key, name] : kMonths) t.insert(key, Reading::expand(name));
+    for (const auto& [key, word] : kUnits) {
+      if (is_unit_abbreviation(key)) t.insert(key, Reading::expand(word));
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace lang::th::resources
+
+namespace lang::th::normalizer {
+
+const core::UnitWords UNITS = {
+    .per = "ต่อ",
+    .square = resources::square_unit,
+    .cubic = resources::cubic_unit,
+    .lookup = resources::lookup_unit,
+    .foot = "ฟุต",
+    .inch = "นิ้ว",
+    .arcmin = "ลิปดา",
+    .arcsec = "ฟิลิปดา",
+    .ratio = "ต่อ",
+};
+
+}  // namespace lang::th::normalizer

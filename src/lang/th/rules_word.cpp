@@ -1,0 +1,172 @@
+#include "lang/th/rules.hpp"
+
+#include "util/unicode.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace lang::th::rules {
+
+namespace {
+
+constexpr char32_t kThanthakhat = U'\u0E4C';
+constexpr char32_t kHoHip = U'ห';
+constexpr char32_t kOAng = U'อ';
+constexpr char32_t kYoYak = U'ย';
+
+constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kSkipCost = 10;
+
+// The syllable readers look at no more than nine characters from their
+// start (leading vowel, consonant, cluster letter, upper vowel, tone mark, two
+// trailing vowel letters, final, and the letter after a ย or ว coda). A
+// rebuilt sequence of 16 characters therefore reads exactly like the whole
+// rest of the word, and a long word costs linear time instead of one copy
+// of its rest per position.
+constexpr std::size_t kLeaderWindow = 16;
+
+bool is_consonant(char32_t c) { return INIT().contains(c); }
+
+std::u32string sounded_chars(std::u32string_view c) {
+  std::vector<bool> silent(c.size(), false);
+  // Each mark silences back to the nearest consonant letter before it (or
+  // to the start). Those starts never move left as the marks move right, so
+  // the part of a range below the previous mark is already silent and every
+  // character is visited once even under a long run of marks.
+  std::size_t last_consonant = 0;  // position of the nearest consonant letter so far, else 0
+  std::size_t silenced_to = 0;     // one past the last position silenced so far
+  for (std::size_t p = 0; p < c.size(); ++p) {
+    if (c[p] == kThanthakhat) {
+      for (std::size_t q = std::max(last_consonant, silenced_to); q <= p; ++q) silent[q] = true;
+      silenced_to = p + 1;
+    } else if (is_consonant(c[p])) {
+      last_consonant = p;
+    }
+  }
+  std::u32string out;
+  out.reserve(c.size());
+  for (std::size_t p = 0; p < c.size(); ++p)
+    if (!silent[p]) out.push_back(c[p]);
+  return out;
+}
+
+bool is_listed_cluster(char32_t first, char32_t second) {
+  std::string pair;
+  util::unicode::append_utf8(pair, first);
+  util::unicode::append_utf8(pair, second);
+  const auto& clusters = TRUE_CLUSTERS();
+  return std::find(clusters.begin(), clusters.end(), pair) != clusters.end() || PSEUDO().contains(pair);
+}
+
+void append_all(std::vector<Reading>& to, std::vector<Reading>&& from) {
+  for (Reading& reading : from) to.push_back(std::move(reading));
+}
+
+// A silent ห before a sonorant, or อ before ย, lends its class to the letter
+// after it and is not sounded itself.
+void silent_leader_readings(std::u32string_view c, std::size_t i, std::vector<Reading>& out) {
+  const std::size_t n = c.size();
+  const std::size_t v = has_letter(LEADING_VOWELS, c[i]) ? 1 : 0;
+  const std::size_t o = i + v;
+  if (o + 1 >= n) return;
+  std::uint8_t cls;
+  if (c[o] == kHoHip && has_letter(SONORANTS, c[o + 1])) {
+    cls = kHigh;
+  } else if (c[o] == kOAng && c[o + 1] == kYoYak) {
+    cls = kMid;
+  } else {
+    return;
+  }
+  std::u32string w;
+  if (v == 1) w.push_back(c[i]);
+  w.append(c.substr(o + 1, kLeaderWindow - v));
+  std::vector<Reading> readings = frame_readings(w, 0, cls);
+  append_all(readings, inherent_readings(w, v, cls));
+  for (Reading& reading : readings) {
+    reading.end += i + 1;
+    out.push_back(std::move(reading));
+  }
+}
+
+// A mid- or high-class letter before a sonorant, not read together as a
+// cluster, is sounded as its own short syllable and lends its class to the
+// syllable that the sonorant starts.
+void leading_syllable_readings(std::u32string_view c, std::size_t i, std::vector<Reading>& out) {
+  const std::size_t n = c.size();
+  // Tested first so that c[i + 1] always exists.
+  if (i + 2 >= n) return;
+  const char32_t lead = c[i];
+  const bool mid = has_letter(MID_CLASS, lead);
+  if (!mid && !has_letter(HIGH_CLASS, lead)) return;
+  if (lead == kHoHip || (lead == kOAng && c[i + 1] == kYoYak)) return;
+  if (!has_letter(SONORANTS, c[i + 1]) || is_listed_cluster(lead, c[i + 1])) return;
+
+  std::string leading(INIT().at(lead));
+  leading.append("a").append(TONE_LOW);
+  const std::uint8_t cls = mid ? kMid : kHigh;
+  std::vector<Reading> readings = frame_readings(c, i + 1, cls);
+  append_all(readings, inherent_readings(c, i + 1, cls));
+  for (Reading& reading : readings) {
+    reading.syllables.insert(reading.syllables.begin(), leading);
+    reading.cost += 1;
+    out.push_back(std::move(reading));
+  }
+}
+
+}  // namespace
+
+std::string strip_silent(std::string_view word) {
+  return util::unicode::encode_utf8(sounded_chars(util::unicode::decode_utf8(word)));
+}
+
+std::vector<std::string> g2p_word(std::string_view word) {
+  const std::u32string c = sounded_chars(util::unicode::decode_utf8(word));
+  const std::size_t n = c.size();
+  if (n == 0) return {};
+
+  struct Link {
+    std::size_t prev = 0;
+    std::vector<std::string> syllables;
+  };
+  std::vector<std::uint32_t> cost(n + 1, kUnreached);
+  cost[0] = 0;
+  std::vector<std::optional<Link>> links(n + 1);
+  std::vector<Reading> candidates;
+
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cost[i] == kUnreached) continue;
+    candidates.clear();
+    silent_leader_readings(c, i, candidates);
+    leading_syllable_readings(c, i, candidates);
+    append_all(candidates, frame_readings(c, i, kNoClass));
+    append_all(candidates, inherent_readings(c, i, kNoClass));
+    if (candidates.empty()) candidates.push_back(Reading{{}, i + 1, kSkipCost});
+
+    // Only a strictly cheaper chain replaces a link, so of equal chains the
+    // one found first stays.
+    for (Reading& candidate : candidates) {
+      const std::size_t end = candidate.end;
+      if (end <= i || end > n) continue;
+      const std::uint32_t total =
+          candidate.cost > kUnreached - cost[i] ? kUnreached : cost[i] + candidate.cost;
+      if (total >= cost[end]) continue;
+      cost[end] = total;
+      links[end] = Link{i, std::move(candidate.syllables)};
+    }
+  }
+  if (cost[n] == kUnreached) return {};
+
+  std::vector<Link*> chain;
+  for (std::size_t p = n; p != 0;) {
+    Link& link = *links[p];
+    chain.push_back(&link);
+    p = link.prev;
+  }
+  std::vector<std::string> syllables;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (std::string& syllable : (*it)->syllables) syllables.push_back(std::move(syllable));
+  return syllables;
+}
+
+}  // namespace lang::th::rules

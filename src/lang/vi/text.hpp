@@ -1,0 +1,13 @@
+#pragma once
+// Character classes the Vietnamese readers share.
+#include <string_view>
+
+namespace lang::vi {
+
+// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
+// U+2029), as a regex class: white space that may stand inside one reading,
+// where a line break never does.
+inline constexpr std::string_view kHorizontalSpace =
+    R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+}  // namespace lang::vi

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/abbrev.hpp"
+#include "lang/id/normalizer.hpp"
+#include "lang/id/resources.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+namespace res = lang::id::resources;
+namespace norm = lang::id::normalizer;
+using Kind = core::abbrev::Reading::Kind;
+
+TEST(IdTables, AbbreviationKindsAndKeys) {
+  const core::abbrev::AbbrevTable& table = res::ID_ABBREV();
+  EXPECT_EQ(table.size(), 67u);
+  std::map<Kind, int> kinds;
+  for (const std::string_view key : table.keys()) {
+    ++kinds[table.get(key)->kind];
+    // No two keys are equal once case is ignored.
+    for (const std::string_view other : table.keys()) {
+      if (key == other) continue;
+      EXPECT_NE(util::unicode::to_lower(key), util::unicode::to_lower(other)) << key;
+    }
+  }
+  EXPECT_EQ(kinds[Kind::Expand], 46);
+  EXPECT_EQ(kinds[Kind::Word], 7);
+  EXPECT_EQ(kinds[Kind::Spell], 14);
+
+  EXPECT_EQ(table.get("yg"), core::abbrev::Reading::expand("yang"));
+  EXPECT_EQ(table.get("ri"), core::abbrev::Reading::expand("Republik Indonesia"));
+  EXPECT_EQ(table.get("SD"), core::abbrev::Reading::spell());
+  EXPECT_EQ(table.get("SIMPEG"), core::abbrev::Reading::word());
+  EXPECT_FALSE(table.contains("sd"));
+  EXPECT_FALSE(table.contains("Yg"));
+}
+
+TEST(IdTables, UnitRecord) {
+  EXPECT_EQ(norm::UNITS.lookup("km"), "kilometer");
+  EXPECT_EQ(norm::UNITS.lookup("KM"), std::nullopt);
+  EXPECT_EQ(norm::UNITS.lookup("kkal"), "kilokalori");
+  EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
+  EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
+  EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
+  EXPECT_EQ(res::ID_UNITS().size(), 32u);
+  EXPECT_EQ(norm::UNITS.ratio, "banding");
+}
+
+TEST(IdTables, SymbolsAndLetterNames) {
+  const res::CharMap& symbols = res::ID_SYMBOLS();
+  EXPECT_EQ(symbols.size(), 21u);
+  EXPECT_EQ(symbols.at(U'~'), " kira-kira ");
+  EXPECT_EQ(symbols.at(U'\u2248'), " kira-kira ");
+  EXPECT_EQ(symbols.at(U'\u00D7'), " kali ");
+  EXPECT_FALSE(symbols.contains(U'x'));
+
+  const res::CharMap& letters = res::ID_LETTER_NAMES();
+  EXPECT_EQ(letters.size(), 26u);
+  EXPECT_EQ(letters.at(U'q'), "ki");
+  EXPECT_EQ(letters.at(U'x'), "eks");
+  EXPECT_EQ(letters.at(U'z'), "zet");
+  EXPECT_FALSE(letters.contains(U'A'));
+}
+
+TEST(IdTables, WeekdayNames) {
+  const std::map<std::string_view, std::string_view> cases = {
+      {"sen", "Senin"}, {"sel", "Selasa"}, {"rab", "Rabu"}, {"kam", "Kamis"}, {"jum", "Jumat"},
+      {"sab", "Sabtu"}, {"min", "Minggu"}, {"xyz", "Minggu"}, {"Sen", "Minggu"},
+  };
+  for (const auto& [abbreviation, name] : cases) EXPECT_EQ(res::weekday_name(abbreviation), name) << abbreviation;
+}
+
+TEST(IdTables, RecordsAndLists) {
+  EXPECT_EQ(res::ID_NUMERIC_WORDS.cubed, "pangkat tiga");
+  EXPECT_EQ(res::ID_NUMERIC_WORDS.to, "sampai");
+  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 11u);
+  EXPECT_EQ(res::ROMAN_CONTEXT_ID.context[2], "abad ke-");
+  EXPECT_EQ(res::PLATE_KEYWORDS_ID[1], "nomor polisi");
+  EXPECT_EQ(res::ID_MONTH_NAMES[7], "Agustus");
+  EXPECT_EQ(norm::ID_SPAN_WORDS.colon, "titik dua");
+  EXPECT_EQ(norm::ID_SPAN_WORDS.spell("Www"), "we we we");
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The Indonesian phonemizer's reading of normalized text: tokens and words,
+// the three reading sources in order, sentence marks glued to readings, and
+// empty pieces.
+#include "lang/id/mod.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "util/error.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+using core::dict::PhonemeDict;
+using lang::id::phonemize_normalized;
+
+std::unique_ptr<PhonemeDict> dict(std::string_view name) {
+  auto loaded = PhonemeDict::load(std::string(TARVEK_FIXTURE_DIR) + "/" + std::string(name));
+  if (auto* error = std::get_if<core::dict::LoadError>(&loaded)) {
+    throw std::runtime_error(std::string(name) + " failed to load: " + error->message);
+  }
+  return std::make_unique<PhonemeDict>(std::move(std::get<PhonemeDict>(loaded)));
+}
+
+// An English reader that shows which words reached it.
+struct English {
+  std::vector<std::string> calls;
+  lang::id::EnglishReader reader() {
+    return [this](std::string_view word) {
+      calls.emplace_back(word);
+      return "EN[" + std::string(word) + "]";
+    };
+  }
+};
+
+struct Case {
+  const char* text;
+  const char* expected;
+};
+
+void expect_readings(const PhonemeDict& d, std::initializer_list<Case> cases) {
+  English english;
+  for (const Case& c : cases) {
+    EXPECT_EQ(phonemize_normalized(c.text, d, english.reader()), c.expected) << "text: " << c.text;
+  }
+}
+
+TEST(IdPhonemize, LetterRulesWhenNoTableKnowsTheWord) {
+  const auto d = dict("id_no_sections.trvk");
+  expect_readings(*d, {
+                          {"", ""},
+                          {" \t\n\u00a0\u3000 ", ""},
+                          {"saya makan", "sa ja ma kan"},
+                          {"SAYA", "sa ja"},
+                          {"anak-anak", "a na ka nak"},
+                          {"instruksi", "ins truk si"},
+                          {"mangga", "maŋ ɡa"},
+                          {"saya\u00a0makan\u2003enak", "sa ja ma kan ə nak"},
+                      });
+}
+
+TEST(IdPhonemize, SectionFiveIsReadFirstAndSyllabified) {
+  const auto d = dict("id_words.trvk");
+  expect_readings(*d, {
+                          {"saya", "sa ja"},
+                          {"Saya", "sa ja"},
+                          {"hm", "hm"},
+                          // Looked up with its hyphen; rules would give "a na ka nak".
+                          {"anak-anak", "a nak ʔa nak"},
+                          // Phones are cut at any run of white space.
+                          {"ganda", "ɡan da"},
+                          // An ASCII g forms no onset cluster.
+                          {"agra", "ag ra"},
+                          // Section 5 wins over an English mark.
+                          {"both", "boθ"},
+                          // Only section 5 counts: the word in section 3 goes to the rules.
+                          {"pendek", "pən dək"},
+                      });
+}
+
+TEST(IdPhonemize, EnglishWhenMergedOrCommonMarksIt) {
+  const auto d = dict("id_words.trvk");
+  English english;
+  const auto read = [&](const char* text) { return phonemize_normalized(text, *d, english.reader()); };
+  EXPECT_EQ(read("hello"), "EN[hello]");
+  EXPECT_EQ(read("HeLLo"), "EN[hello]");
+  EXPECT_EQ(read("enonly"), "EN[enonly]");
+  // The common table decides when the merged value is no English mark,
+  // even with empty values.
+  EXPECT_EQ(read("computer"), "EN[computer]");
+  EXPECT_EQ(read("commonly"), "EN[commonly]");
+  EXPECT_EQ(read("short"), "EN[short]");
+  // Neither marks these English: "<EN>" in upper case, "<en" too short,
+  // a plain merged value.
+  EXPECT_EQ(read("upper"), "up pər");
+  EXPECT_EQ(read("pendek"), "pən dək");
+  EXPECT_EQ(read("plain"), "pla in");
+  const std::vector<std::string> expected_calls{"hello", "hello", "enonly", "computer", "commonly", "short"};
+  EXPECT_EQ(english.calls, expected_calls);
+
+  // The reading is used as it is, blanks included; marks still follow it.
+  const lang::id::EnglishReader spaced = [](std::string_view) { return std::string(" x y "); };
+  EXPECT_EQ(phonemize_normalized("hello, saya", *d, spaced), " x y , sa ja");
+}
+
+TEST(IdPhonemize, NoSectionsMeansEnglishThenRules) {
+  const auto d = dict("id_no_sections.trvk");
+  expect_readings(*d, {
+                          {"hello saya", "EN[hello] sa ja"},
+                          {"OK.", "EN[ok]."},
+                      });
+}
+
+TEST(IdPhonemize, WordCharacters) {
+  const auto d = dict("id_words.trvk");
+  expect_readings(*d, {
+                          // Everything but letters, digits, numbers, "'" and "-" is dropped, wherever it stands.
+                          {"sa(ya)", "sa ja"},
+                          {"«saya»", "sa ja"},
+                          {"a.b", "ab"},
+                          {"jum'at", "d͡ʒum ʔat"},
+                          // The typographic apostrophe is no word character: "jumat" by rule.
+                          {"jum\u2019at", "d͡ʒu mat"},
+                          // Letter numbers (full lower case: Ⅻ to ⅻ), decimal digits of
+                          // other scripts and other numbers stay in the word.
+                          {"Ⅻ", "du a bə las"},
+                          {"(๓)", "ti ɡa"},
+                          {"M².", "mə tər."},
+                          // "İ" lower-cases to "i" and a combining dot above.
+                          {"\u0130ni", "i ni"},
+                          // Invalid UTF-8 is dropped like any other non-word character.
+                          {"sa\xffya", "sa ja"},
+                          {"sa\xe2\x82ya", "sa ja"},
+                      });
+}
+
+TEST(IdPhonemize, MarksGlueToTheReadingBefore) {
+  const auto d = dict("id_words.trvk");
+  expect_readings(*d, {
+                          {"Halo?", "ha lo?"},
+                          {"halo!?", "ha lo!?"},
+                          {"saya, hello.", "sa ja, EN[hello]."},
+                          {"saya ?", "sa ja?"},
+                          {"saya ?! .", "sa ja?!."},
+                          {"?", "?"},
+                          {"? saya", "? sa ja"},
+                          {"?! . saya", "?!. sa ja"},
+                          // Only a run that ends the token counts, and only "!,.?".
+                          {"ya.-", "ja"},
+                          {"halo?)", "ha lo"},
+                          {"halo\u2026", "ha lo"},
+                          {"saya;", "sa ja"},
+                          {"saya:", "sa ja"},
+                          {"sa.ya.", "sa ja."},
+                          // A mark in front stays out of the reading and the marks.
+                          {"?saya", "sa ja"},
+                      });
+}
+
+TEST(IdPhonemize, EmptyReadingsStillMakePieces) {
+  const auto d = dict("id_words.trvk");
+  expect_readings(*d, {
+                          {"saya kosong saya", "sa ja  sa ja"},
+                          {"saya spasi saya", "sa ja  sa ja"},
+                          {"saya 123 saya", "sa ja  sa ja"},
+                          {"saya kosong.", "sa ja ."},
+                          {"kosong", ""},
+                          {"kosong kosong", " "},
+                          {"123!", "!"},
+                      });
+}
+
+TEST(IdPhonemize, AttachGluesToLastPieceOrStartsOne) {
+  std::vector<std::string> pieces;
+  lang::id::attach(pieces, "?");
+  EXPECT_EQ(pieces, std::vector<std::string>{"?"});
+  lang::id::attach(pieces, "!.");
+  EXPECT_EQ(pieces, std::vector<std::string>{"?!."});
+  pieces = {"a", "", "b"};
+  lang::id::attach(pieces, ",");
+  EXPECT_EQ(pieces, (std::vector<std::string>{"a", "", "b,"}));
+}
+
+TEST(IdPhonemize, FailuresPassThrough) {
+  const auto words = dict("id_words.trvk");
+  const lang::id::EnglishReader failing = [](std::string_view) -> std::string {
+    throw util::InternalError("reader failed");
+  };
+  EXPECT_EQ(phonemize_normalized("saya", *words, failing), "sa ja");
+  EXPECT_THROW(phonemize_normalized("saya hello", *words, failing), util::InternalError);
+
+  const auto broken = dict("id_broken.trvk");
+  English english;
+  EXPECT_THROW(phonemize_normalized("saya rusak", *broken, english.reader()), util::InternalError);
+  EXPECT_EQ(phonemize_normalized("saya", *broken, english.reader()), "sa ja");
+}
+
+// ---- end to end, through the normalizer --------------------------------------
+
+TEST(IdPhonemizeText, NormalizesThenReads) {
+  const auto none = dict("id_no_sections.trvk");
+  const auto words = dict("id_words.trvk");
+  English english;
+  const lang::id::Indonesian indonesian;
+  const Case plain[] = {
+      {"", ""},
+      {" \t\n\u00a0 ", ""},
+      {"saya makan", "sa ja ma kan"},
+      {"Halo?", "ha lo?"},
+      {"?", "?"},
+      {"anak-anak", "a na ka nak"},
+      {"hello", "EN[hello]"},
+      // Numbers and amounts arrive as words, a sentence-final stop kept.
+      {"5", "li ma"},
+      {"Rp 5.000.", "li ma ri bu ru pi ah."},
+  };
+  for (const Case& c : plain) {
+    EXPECT_EQ(indonesian.phonemize_with(c.text, *none, english.reader()), c.expected) << "text: " << c.text;
+  }
+  const Case from_words[] = {
+      {"SAYA", "sa ja"},
+      {"anak-anak!", "a nak ʔa nak!"},
+      {"Saya, hello.", "sa ja, EN[hello]."},
+  };
+  for (const Case& c : from_words) {
+    EXPECT_EQ(indonesian.phonemize_with(c.text, *words, english.reader()), c.expected) << "text: " << c.text;
+  }
+}
+
+TEST(IdPhonemizeText, InvalidUtf8GivesValidText) {
+  const auto words = dict("id_words.trvk");
+  English english;
+  for (const char* text : {"sa\xffya", "\xe2\x82", "saya\xc3", "\xed\xa0\x80 hello?", "\xf4\x90\x80\x80!"}) {
+    const std::string out = lang::id::Indonesian{}.phonemize_with(text, *words, english.reader());
+    EXPECT_TRUE(util::unicode::valid_utf8(out)) << out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "lang/th/audit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace thn = lang::th::normalizer;
+
+namespace {
+
+struct Case {
+  std::string input;
+  std::u32string expected;
+};
+
+std::u32string audit(const std::string& text) {
+  const std::vector<char32_t> found = thn::audit_unmapped(text);
+  return std::u32string(found.begin(), found.end());
+}
+
+TEST(ThAudit, CoveredTextReportsNothing) {
+  for (const char* text : {
+           "",
+           "ภาษาไทย 123 hello, world! ok? ๆ ฯ",
+           "\u20AC \u00A9 \u0E55 ฿ % \u00B0 \u2248 \u03C0",  // € © ๕ ฿ % ° ≈ π
+           "\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB a_b | \\ * # \u2026 : ;",
+           "x\u00B2 H\u2082O 2^3 a@b.com 50%",
+           "\u200B\uFEFF\u00A0\u3000\t\n",
+           // A digit of any script is read by its value.
+           "\u0663\u0661 \uFF15",
+       }) {
+    EXPECT_EQ(audit(text), U"") << testing::PrintToString(std::string(text));
+  }
+}
+
+TEST(ThAudit, UnreadCharactersOnceInOrder) {
+  const std::vector<Case> cases = {
+      {"\u00A2", U"\u00A2"},                     // ¢
+      {"\u2665", U"\u2665"},                     // ♥
+      {"ก\u2665ข\u2665", U"\u2665"},
+      {"\u2665ก\u00A2\u2665", U"\u2665\u00A2"},
+      {"\u0E4F \u0E5A", U"\u0E4F\u0E5A"},       // ๏ ๚ lie outside both Thai ranges
+      {"\u200C\u200D\u200B", U"\u200C\u200D"},  // joiners are reported, the zero-width space is not
+      {"caf\u00E9", U"\u00E9"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(audit(c.input), c.expected) << testing::PrintToString(c.input);
+}
+
+TEST(ThAudit, DashAndPrimeLeftByTheReaders) {
+  const std::vector<Case> cases = {
+      {"x-5", U"-"},
+      {"x\u20135", U"-"},  // an en dash is reported as "-"
+      {"3-5", U""},        // a range becomes words
+      {"5\u2032", U"\u2032"},
+      {"5\u203210\u2033", U""},  // feet and inches
+      {"\u2665x-5\u2032", U"-\u2032\u2665"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(audit(c.input), c.expected) << testing::PrintToString(c.input);
+}
+
+TEST(ThAudit, InvalidUtf8IsReportedAsReplacementCharacter) {
+  EXPECT_EQ(audit("ก\xff\xfe"), U"\uFFFD");
+}
+
+}  // namespace

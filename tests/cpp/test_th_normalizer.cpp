@@ -1,0 +1,230 @@
+#include "lang/th/normalizer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/unicode.hpp"
+
+namespace thn = lang::th::normalizer;
+
+namespace {
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+void expect_normalized(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(thn::normalize(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
+  }
+}
+
+std::string repeat(std::string_view unit, size_t times, std::string_view sep = "") {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) {
+    if (i > 0) out += sep;
+    out += unit;
+  }
+  return out;
+}
+
+TEST(ThNormalize, BlankTextGivesEmpty) {
+  expect_normalized({{"", ""}, {" \t\n\r\n  ", ""}, {"\u0E4F", ""}});
+}
+
+TEST(ThNormalize, Weekdays) {
+  expect_normalized({
+      {"วันจ.", "วันจันทร์"},
+      {"วัน พฤ.", "วันพฤหัสบดี"},
+      {"วันอา.", "วันอาทิตย์"},
+      {"วันอ.", "วันอังคาร"},
+      // Read before the abbreviations: no trace of the key "ศ.".
+      {"วันศ.", "วันศุกร์"},
+      {"วันส.", "วันเสาร์"},
+  });
+}
+
+TEST(ThNormalize, Abbreviations) {
+  expect_normalized({
+      {"ต.ค.", "ตุลาคม"},
+      {"กทม.", "กรุงเทพมหานคร"},
+      {"ฯลฯ", "และอื่นๆ"},
+      {"เลขที่", "เลขที่"},
+      {"ตร.กม.", "ตารางกิโลเมตร"},
+      {"ดร.สมชาย", "ดอกเตอร์ สมชาย"},
+      // Keys longer than one consonant match inside a word too.
+      {"ที่กทม.", "ที่ กรุงเทพมหานคร"},
+      {"เดือนต.ค.", "เดือน ตุลาคม"},
+  });
+}
+
+// A one-consonant key is an abbreviation only where no Thai letter or mark
+// stands right before it.
+TEST(ThNormalize, OneConsonantKeyAfterThaiLetterStaysAWord) {
+  expect_normalized({
+      {"คน.", "คน."},
+      {"ไปกับคน. แล้ว", "ไปกับคน. แล้ว"},
+      {"เห็น.", "เห็น."},  // after a vowel sign
+      {"น.", "นาฬิกา"},
+      {"ถ.สุขุมวิท", "ถนน สุขุมวิท"},
+      {"(ต.บางรัก)", "ตำบล บางรัก"},
+      {"5ล.", "ห้า ลิตร"},
+  });
+}
+
+TEST(ThNormalize, RepetitionMarkAndThaiDigits) {
+  EXPECT_EQ(thn::normalize("ต่างๆ"), "ต่างๆ");
+  EXPECT_EQ(thn::normalize("๒๕"), thn::normalize("25"));
+  EXPECT_EQ(thn::normalize("25"), "ยี่สิบห้า");
+}
+
+TEST(ThNormalize, DigitsOfOtherScriptsReadByValue) {
+  expect_normalized({
+      {"\u0663", "สาม"},
+      {"ราคา \u0661\u0662 บาท", "ราคา สิบสอง บาท"},
+      {"\uFF15%", "ห้า เปอร์เซ็นต์"},  // fullwidth five
+      {"\u0668:\u0663\u0660", "แปด นาฬิกา สามสิบ นาที"},
+  });
+}
+
+TEST(ThNormalize, Dates) {
+  expect_normalized({
+      {"31/2/2567", "วันที่ สามสิบเอ็ด กุมภาพันธ์ พุทธศักราช สองพันห้าร้อยหกสิบเจ็ด"},
+      {"01/12/2566", "วันที่ หนึ่ง ธันวาคม พุทธศักราช สองพันห้าร้อยหกสิบหก"},
+      // The era word is the one stated, whatever the year.
+      {"5/3/2024", "วันที่ ห้า มีนาคม พุทธศักราช สองพันยี่สิบสี่"},
+  });
+  for (const char* rejected : {"32/1/2567", "0/1/2567", "1/13/2567", "1/0/2567"}) {
+    EXPECT_EQ(thn::normalize(rejected).find("วันที่"), std::string::npos) << rejected;
+  }
+}
+
+TEST(ThNormalize, ClockTimes) {
+  expect_normalized({
+      {"10:30", "สิบ นาฬิกา สามสิบ นาที"},
+      {"10.30 น.", "สิบ นาฬิกา สามสิบ นาที"},
+      {"10:30น.", "สิบ นาฬิกา สามสิบ นาที"},
+      {"9.45 นาฬิกา", "เก้า นาฬิกา สี่สิบห้า นาที"},
+      // Without a clock word a dot time is a decimal number.
+      {"10.30", "สิบจุดสามศูนย์"},
+      {"เวลา 13:00 น. ครับ", "เวลา สิบสาม นาฬิกา ครับ"},
+  });
+}
+
+TEST(ThNormalize, PhonesMoneyPercentDegrees) {
+  expect_normalized({
+      {"02-123-4567", "ศูนย์ สอง หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
+      {"081 234 5678", "ศูนย์ แปด หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด"},
+      {"฿1,500", "หนึ่งพันห้าร้อย บาท"},
+      {"$5", "ห้า ดอลลาร์"},
+      {"€ 2.50", "สองจุดห้าศูนย์ ยูโร"},
+      {"50%", "ห้าสิบ เปอร์เซ็นต์"},
+      {"25°C", "ยี่สิบห้า องศาเซลเซียส"},
+      {"25°F", "ยี่สิบห้า องศาฟาเรนไฮต์"},
+      {"25°", "ยี่สิบห้า องศา"},
+      {"25°c", "ยี่สิบห้า องศา ซี"},
+  });
+}
+
+TEST(ThNormalize, SharedReaders) {
+  expect_normalized({
+      {"www.abc.com", "ดับเบิลยู ดับเบิลยู ดับเบิลยู จุด abc จุด com"},
+      {"<en>hello</en>", "hello"},
+      {"รัชกาลที่ IX", "รัชกาลที่ เก้า"},
+      {"ศตวรรษที่ XXI", "ศตวรรษที่ ยี่สิบเอ็ด"},
+      {"IX", "IX"},
+      {"5 KM", "ห้า กิโลเมตร"},
+      {"10 km/h", "สิบ กิโลเมตร ต่อ ชั่วโมง"},
+      {"3-5", "สาม ถึง ห้า"},
+      {"1/2", "หนึ่ง ส่วน สอง"},
+  });
+}
+
+TEST(ThNormalize, PlateCodes) {
+  expect_normalized({
+      {"ทะเบียน AB 1234", "ทะเบียน เอ บี หนึ่ง สอง สาม สี่"},
+      // A Thai prefix is kept as written, not dropped.
+      {"ทะเบียน กข 1234", "ทะเบียน กข หนึ่ง สอง สาม สี่"},
+  });
+}
+
+TEST(ThNormalize, PlainNumbers) {
+  expect_normalized({
+      {"1,234,567", "หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ด"},
+      {"1234567", "หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
+      {"มี 3 คน", "มี สาม คน"},
+  });
+}
+
+TEST(ThNormalize, LoneLatinLetters) {
+  expect_normalized({
+      {"A B", "เอ บี"},
+      {"x", "เอ็กซ์"},
+      {"I am", "I am"},
+      {"vitamin C", "vitamin C"},
+      {"ab c", "ab c"},
+      {"a&b", "เอ และ บี"},
+      {"a = b", "เอ เท่ากับ บี"},
+      // Only U+0020 is passed over when looking for a Latin word.
+      {"ab\tc", "ab ซี"},
+      {"วิตามินC", "วิตามิน ซี"},
+  });
+}
+
+TEST(ThNormalize, MarksAndPunctuation) {
+  expect_normalized({
+      {"==", ""},
+      {"ก==ข", "ก ข"},
+      {"ก;ข", "ก,ข"},
+      {"ก…", "ก."},
+      {"ก...", "ก."},
+      {"ก!?", "ก?"},
+      {"ก , .", "ก ."},
+      {"ก/ข", "ก ทับ ข"},
+      {"café", "caf"},
+      {"ก\nข", "ก ข"},
+      {"«ก»", "ก"},
+  });
+}
+
+TEST(ThNormalize, InvalidUtf8GivesWellFormedText) {
+  const std::string out = thn::normalize("\xff" "ก\xc3 \xe0\xb8");
+  EXPECT_EQ(out, "ก");
+  EXPECT_TRUE(util::unicode::valid_utf8(thn::normalize("ab\xff\xfe" "12\xc3")));
+}
+
+// Worst cases for the patterns that start with a digit run, take white
+// space before a required word, or look back over spaces.
+// Compared without printing: a failure would dump megabytes.
+void expect_long(const std::string& input, const std::string& expected) {
+  const std::string out = thn::normalize(input);
+  EXPECT_TRUE(out == expected) << "input of " << input.size() << " bytes starting "
+                               << testing::PrintToString(input.substr(0, 12)) << ": got " << out.size()
+                               << " bytes starting " << testing::PrintToString(out.substr(0, 60));
+}
+
+TEST(ThNormalize, AdversarialInputsStayLinear) {
+  constexpr size_t kLen = 100'000;
+  const std::string spaces(kLen, ' ');
+
+  expect_long(std::string(kLen, '1') + "x", repeat("หนึ่ง", kLen, " ") + " เอ็กซ์");
+  expect_long("1" + spaces + "%", "หนึ่ง เปอร์เซ็นต์");
+  expect_long("1" + spaces + "x", "หนึ่ง เอ็กซ์");
+  expect_long("1°" + spaces + "x", "หนึ่ง องศา เอ็กซ์");
+  expect_long("10.30" + spaces, "สิบจุดสามศูนย์");
+  expect_long("วัน" + spaces + "x", "วัน เอ็กซ์");
+  expect_long("$" + spaces, "");
+  expect_long(repeat("1,", kLen / 2) + "x", repeat("หนึ่ง", kLen / 2, " , ") + " , เอ็กซ์");
+  expect_long(repeat("a", kLen / 2, " "), repeat("เอ", kLen / 2, " "));
+  expect_long("a" + spaces + "bb", "a bb");
+  expect_long(repeat("น.", kLen / 3), repeat("นาฬิกา", kLen / 3, " "));
+  expect_long(repeat("น", kLen / 3) + ".", repeat("น", kLen / 3) + ".");
+  expect_long(std::string(kLen, '.'), ".");
+  expect_long(std::string(kLen, '='), "");
+}
+
+}  // namespace

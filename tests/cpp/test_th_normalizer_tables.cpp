@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "lang/th/readers.hpp"
+#include "lang/th/resources.hpp"
+
+namespace res = lang::th::resources;
+namespace thn = lang::th::normalizer;
+
+namespace {
+
+TEST(ThTables, TableSizes) {
+  EXPECT_EQ(res::TH_SYMBOLS().size(), 21u);
+  EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);
+  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 31u);
+  EXPECT_EQ(res::TH_UNITS().size(), 22u);
+  EXPECT_EQ(res::TH_MONTHS().size(), 12u);
+}
+
+// The fixed pairs, the months and exactly the dotted unit abbreviations.
+TEST(ThTables, AbbreviationTable) {
+  const auto& table = res::TH_ABBREV();
+  EXPECT_EQ(table.size(), 51u);
+  for (const std::string_view key : table.keys()) {
+    EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
+  }
+  EXPECT_EQ(table.replacement_keys().size(), 51u);
+  EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
+  EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
+  EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");
+  EXPECT_EQ(table.get("บ.")->text, "บาท");
+  for (const std::string_view absent : {"นาที", "%", "°C", "฿", "°"}) {
+    EXPECT_FALSE(table.contains(absent)) << absent;
+  }
+  EXPECT_EQ(table.get("ฯพณฯ")->text, "ฯพณฯ");
+  EXPECT_EQ(table.get("เลขที่")->text, "เลขที่");
+}
+
+TEST(ThTables, UnitRecord) {
+  EXPECT_EQ(thn::UNITS.lookup("km"), "กิโลเมตร");
+  EXPECT_EQ(thn::UNITS.lookup("KM"), std::nullopt);
+  EXPECT_EQ(thn::UNITS.lookup("Km"), std::nullopt);
+  EXPECT_EQ(thn::UNITS.lookup("mw"), "เมกะวัตต์");
+  EXPECT_EQ(thn::UNITS.lookup("kcal"), "กิโลแคลอรี");
+  EXPECT_EQ(thn::UNITS.square("กิโลเมตร"), "ตารางกิโลเมตร");
+  EXPECT_EQ(thn::UNITS.cubic("เมตร"), "ลูกบาศก์เมตร");
+  EXPECT_EQ(thn::UNITS.per, "ต่อ");
+  EXPECT_EQ(thn::UNITS.ratio, "ต่อ");
+  EXPECT_EQ(thn::UNITS.arcsec, "ฟิลิปดา");
+}
+
+TEST(ThTables, SymbolsLettersAndMonths) {
+  EXPECT_EQ(res::TH_SYMBOLS().at(U'\u2248'), " ประมาณ ");
+  EXPECT_EQ(res::TH_SYMBOLS().at(U'~'), " ประมาณ ");
+  EXPECT_EQ(res::TH_SYMBOLS().at(U'/'), " ทับ ");
+  EXPECT_EQ(res::TH_LATIN_LETTERS().at(U'w'), "ดับเบิลยู");
+  EXPECT_FALSE(res::TH_LATIN_LETTERS().contains(U'A'));
+  EXPECT_EQ(res::TH_UNITS().at("฿"), "บาท");
+  EXPECT_EQ(res::TH_MONTH_NAMES[0], "มกราคม");
+  EXPECT_EQ(res::TH_MONTH_NAMES[11], "ธันวาคม");
+  EXPECT_EQ(res::TH_MONTHS().at("ก.พ."), res::TH_MONTH_NAMES[1]);
+}
+
+TEST(ThTables, Records) {
+  EXPECT_EQ(res::TH_NUMERIC_WORDS.minus, "ลบ");
+  EXPECT_EQ(res::TH_NUMERIC_WORDS.over, "ส่วน");
+  ASSERT_EQ(res::ROMAN_CONTEXT_TH.context.size(), 11u);
+  EXPECT_EQ(res::ROMAN_CONTEXT_TH.context.front(), "รัชกาลที่");
+  EXPECT_EQ(res::ROMAN_CONTEXT_TH.context.back(), "สมัยที่");
+  ASSERT_EQ(res::PLATE_KEYWORDS_TH.size(), 5u);
+  EXPECT_EQ(res::PLATE_KEYWORDS_TH.front(), "ทะเบียน");
+  EXPECT_EQ(thn::TH_SPAN_WORDS.colon, "ทวิภาค");
+  EXPECT_EQ(thn::TH_SPAN_WORDS.spell, &thn::spell_latin);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "lang/th/rules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace rules = lang::th::rules;
+using Syllables = std::vector<std::string>;
+
+std::string repeat(std::string_view s, std::size_t times) {
+  std::string out;
+  out.reserve(s.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out.append(s);
+  return out;
+}
+
+TEST(ThRulesWord, StripSilent) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""},
+      {"์", ""},
+      {"ก์", ""},
+      // The mark, the nearest consonant before it and what lies between.
+      {"พันธุ์", "พัน"},
+      // The walk stops at ร: ท stays.
+      {"จันทร์", "จันท"},
+      // At the start a mark silences only itself.
+      {"์กา", "กา"},
+      // With no consonant before it, everything before the mark goes.
+      {"าิ์ก", "ก"},
+      // Overlapping ranges: the second walk crosses the first mark.
+      {"กข์ิ์", "ก"},
+      {"กข์คง์", "กค"},
+  };
+  for (const auto& [word, sounded] : cases) EXPECT_EQ(rules::strip_silent(word), sounded) << word;
+}
+
+TEST(ThRulesWord, Readings) {
+  const std::pair<std::string_view, Syllables> cases[] = {
+      // Nothing left to read.
+      {"", {}},
+      {"์", {}},
+      {"ก์", {}},
+      {"พันธุ์", {"pʰan˧"}},
+      {"จันทร์", {"tɕa˨˩", "not̚˦˥"}},
+      // Silent ห lends the high class to ม; silent อ the mid class to ย.
+      {"หมา", {"maː˩˩˦"}},
+      {"อยู่", {"juː˨˩"}},
+      // The leading vowel stays with the rebuilt sequence.
+      {"เหงา", {"ŋaw˩˩˦"}},
+      {"เหลือง", {"lɯaŋ˩˩˦"}},
+      // The group's unwritten-vowel readings start after the leading vowel:
+      // here the double ร reading from the first ร covers the whole word.
+      {"เหรรร", {"ran˩˩˦"}},
+      // ห before a letter that is no sonorant is read as itself.
+      {"หก", {"hok̚˨˩"}},
+      // A leading "a" syllable, and its class carried to the next syllable.
+      {"สมุด", {"sa˨˩", "mut̚˨˩"}},
+      {"อร่อย", {"ʔa˨˩", "rɔːj˨˩"}},
+      // No third letter after the pair: no leading syllable.
+      {"สม", {"som˩˩˦"}},
+      {"กราบ", {"kraːp̚˨˩"}},
+      {"สร้าง", {"saːŋ˥˩"}},
+      // A pseudo-cluster is never cut into a leading syllable, which would
+      // give รด the mid class of จ (rot̚˨˩).
+      {"จรด", {"tɕa˨˩", "rot̚˦˥"}},
+      // Unreadable characters are skipped without trace.
+      {"123", {}},
+      {"ะ", {}},
+      {"1กา", {"kaː˧"}},
+      {"กา1", {"kaː˧"}},
+      {"\xff" "กา", {"kaː˧"}},
+      {"ก\xe0\xb8", {"ka˨˩"}},
+  };
+  for (const auto& [word, expected] : cases) EXPECT_EQ(rules::g2p_word(word), expected) << word;
+}
+
+TEST(ThRulesWord, TiesKeepTheFirstChain) {
+  // Of rows 1, 13 and 41, all ending after ว at cost 1, row 1 stays.
+  EXPECT_EQ(rules::g2p_word("ตัว"), Syllables{"tua˧"});
+  // The silent-leader reading ŋeː˩˩˦ and the plain heːŋ˩˩˦ both reach the
+  // end at cost 1; the earlier group wins.
+  EXPECT_EQ(rules::g2p_word("เหง"), Syllables{"ŋeː˩˩˦"});
+  // kʰa˨˩ + wot̚˦˥ (last step from position 1) and kʰow˩˩˦ + da˨˩ (last step
+  // from position 2) both cost 5; the chain from the earlier position stays.
+  // The true cluster ขว is not cut into a leading syllable, which would
+  // give วด the high class of ข (wot̚˨˩) at a lower cost.
+  EXPECT_EQ(rules::g2p_word("ขวด"), (Syllables{"kʰa˨˩", "wot̚˦˥"}));
+}
+
+TEST(ThRulesWord, LongInputsStayLinear) {
+  constexpr std::size_t kTimes = 20000;
+  // Every mark walks back over the whole run before it.
+  const std::string marks = repeat("า", kTimes) + repeat("์", kTimes);
+  EXPECT_EQ(rules::strip_silent(marks), "");
+  EXPECT_TRUE(rules::g2p_word(marks).empty());
+  // A silent leader at every third letter: each rebuilds the rest of the word.
+  EXPECT_EQ(rules::g2p_word(repeat("หมา", kTimes)), Syllables(kTimes, "maː˩˩˦"));
+  EXPECT_EQ(rules::g2p_word(repeat("เหงา", kTimes)), Syllables(kTimes, "ŋaw˩˩˦"));
+  EXPECT_EQ(rules::g2p_word(repeat("เหลือง", kTimes)), Syllables(kTimes, "lɯaŋ˩˩˦"));
+  // Nothing readable anywhere: one skip per character.
+  EXPECT_TRUE(rules::g2p_word(repeat("ะ", 5 * kTimes)).empty());
+}
+
+}  // namespace
