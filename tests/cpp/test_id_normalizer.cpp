@@ -6,19 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "table_cases.hpp"
+
 namespace {
 
 namespace norm = lang::id::normalizer;
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
+using tests::Case;
 
-void expect_normalized(const std::vector<Case>& cases) {
-  for (const Case& c : cases)
-    EXPECT_EQ(norm::normalize(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-}
+void expect_normalized(const std::vector<Case>& cases) { tests::expect_cases(norm::normalize, cases); }
 
 // `head`, `piece` repeated, then `tail`.
 std::string repeat(std::string_view piece, std::size_t times, std::string_view head = "", std::string_view tail = "") {

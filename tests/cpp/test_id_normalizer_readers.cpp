@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "lang/id/normalizer.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
 namespace norm = lang::id::normalizer;
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(read(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-}
+using tests::expect_cases;
 
 TEST(IdReadNumber, CardinalOrDigitByDigit) {
   expect_cases(norm::read_number, {

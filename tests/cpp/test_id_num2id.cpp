@@ -6,18 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "table_cases.hpp"
+
 namespace num2id = lang::id::num2id;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(read(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-}
+using tests::expect_cases;
 
 constexpr std::string_view k999 = "sembilan ratus sembilan puluh sembilan";
 

@@ -6,22 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "table_cases.hpp"
 #include "util/unicode.hpp"
 
 namespace thn = lang::th::normalizer;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_normalized(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    EXPECT_EQ(thn::normalize(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-  }
-}
+void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_cases(thn::normalize, cases); }
 
 std::string repeat(std::string_view unit, size_t times, std::string_view sep = "") {
   std::string out;

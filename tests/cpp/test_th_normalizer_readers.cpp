@@ -6,15 +6,13 @@
 
 #include "lang/th/normalizer.hpp"
 #include "lang/th/readers.hpp"
+#include "table_cases.hpp"
 
 namespace thn = lang::th::normalizer;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
+using tests::Case;
 
 TEST(ThReaders, ReadNumber) {
   const std::vector<Case> cases = {

@@ -6,20 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "table_cases.hpp"
+
 namespace num2th = lang::th::num2th;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    EXPECT_EQ(read(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-  }
-}
+using tests::expect_cases;
 
 TEST(Num2Th, WithoutNonZeroDigitsReadsZero) {
   expect_cases(num2th::n2w, {

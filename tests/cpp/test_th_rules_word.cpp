@@ -6,17 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "table_cases.hpp"
+
 namespace {
 
 namespace rules = lang::th::rules;
 using Syllables = std::vector<std::string>;
 
-std::string repeat(std::string_view s, std::size_t times) {
-  std::string out;
-  out.reserve(s.size() * times);
-  for (std::size_t i = 0; i < times; ++i) out.append(s);
-  return out;
-}
+using tests::repeat;
 
 TEST(ThRulesWord, StripSilent) {
   const std::pair<std::string_view, std::string_view> cases[] = {

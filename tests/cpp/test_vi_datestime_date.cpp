@@ -14,28 +14,15 @@
 #include <vector>
 
 #include "lang/vi/datestime.hpp"
+#include "table_cases.hpp"
 #include "util/regex.hpp"
 
 namespace dt = lang::vi::datestime;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_cases(std::string (*pass)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    EXPECT_EQ(pass(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-  }
-}
-
-void expect_unchanged(std::string (*pass)(std::string_view), const std::vector<std::string>& inputs) {
-  for (const std::string& input : inputs) {
-    EXPECT_EQ(pass(input), input) << "input: " << testing::PrintToString(input);
-  }
-}
+using tests::expect_cases;
+using tests::expect_unchanged;
 
 const std::string kY2023 = "hai nghìn không trăm hai mươi ba";
 const std::string kY2024 = "hai nghìn không trăm hai mươi bốn";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "table_cases.hpp"
 #include "util/unicode.hpp"
 
 namespace numerical = lang::vi::numerical;
@@ -19,10 +19,8 @@ namespace uc = util::unicode;
 
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
+using tests::expect_cases;
+using tests::repeat;
 
 // Expected texts mark the spaces a replacement adds with "␣", as the
 // examples of the number pass do.
@@ -39,25 +37,12 @@ std::string spaced(std::string_view s) {
   return out;
 }
 
-void expect_cases(const std::function<std::string(std::string_view)>& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    EXPECT_EQ(f(c.input), spaced(c.expected)) << "input: " << testing::PrintToString(c.input);
-  }
-}
-
 // The pipeline's arithmetic stage: each product found over the whole text is
 // rewritten alone.
 std::string read_products(std::string_view text) {
   return numerical::RE_MULTIPLY().replace_all(text, [](const util::Match& m, std::string& out) {
     out += numerical::expand_multiply_number(m.group());
   });
-}
-
-std::string repeat(std::string_view s, size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (size_t i = 0; i < n; ++i) out += s;
-  return out;
 }
 
 // Joins texts front to back (GCC 12 flags a literal + a temporary string
@@ -103,7 +88,7 @@ TEST(ViNumerical, Ordinals) {
       // The 1 is followed by a word character: no ordinal, the number pass reads it.
       {"thứ 1a", "thứ ␣một␣a"},
       {"thứ 1_", "thứ ␣một␣_"},
-  });
+  }, spaced);
   EXPECT_EQ(numerical::detail::read_ordinals("thứ 1a"), "thứ 1a");
   EXPECT_EQ(numerical::detail::read_ordinals("thứ 1 và hạng 4"), "thứ nhất và hạng tư");
 }
@@ -122,7 +107,7 @@ TEST(ViNumerical, MobileNumbers) {
       {"10912345678", "␣một␣" + words},
       // 2 is not a mobile network digit.
       {"0212345678", "␣không hai một hai ba bốn năm sáu bảy tám␣"},
-  });
+  }, spaced);
   EXPECT_EQ(numerical::detail::read_mobile_numbers("091234567890"), words + "90");
 }
 
@@ -143,7 +128,7 @@ TEST(ViNumerical, PlainAndDecimalNumbers) {
       // Digits of another script come back as written.
       {"٣٤", "␣٣٤␣"},
       {"x ٣٫٤", "x ␣٣␣٫␣٤␣"},
-  });
+  }, spaced);
 }
 
 TEST(ViNumerical, ThousandsGroups) {
@@ -159,7 +144,7 @@ TEST(ViNumerical, ThousandsGroups) {
       {"0.123.456", "␣một trăm hai mươi ba nghìn bốn trăm năm mươi sáu␣"},
       {"12\n345", "␣mười hai␣\n␣ba trăm bốn mươi lăm␣"},
       {"12\r\n345", "␣mười hai␣\r\n␣ba trăm bốn mươi lăm␣"},
-  });
+  }, spaced);
 }
 
 TEST(ViNumerical, ThousandsGroupsTakeHorizontalWhiteSpaceOnly) {
@@ -210,7 +195,7 @@ TEST(ViNumerical, Signs) {
       {"5-3", "␣năm␣-␣ba␣"},
       // The minus sign is not a sign here.
       {"\u22125", "\u2212␣năm␣"},
-  });
+  }, spaced);
 }
 
 TEST(ViNumerical, NumberTokens) {
@@ -253,7 +238,7 @@ TEST(ViNumerical, InvalidUtf8) {
       {"\xE1\xBA-5", "\xE1\xBA-năm"},
       {"\xFF" "12\xFE", "\xFF␣mười hai␣\xFE"},
       {"12\xC3", "␣mười hai␣\xC3"},
-  });
+  }, spaced);
   EXPECT_EQ(read_products("2\xFFx3\xFE x 4"), "2\xFFx3\xFE x 4");
   EXPECT_EQ(numerical::expand_multiply_number("\x80x3"), "\x80x3");
 }
@@ -294,7 +279,7 @@ TEST(ViNumerical, Products) {
       {"2\nx 3", "2\nx 3"},
       {"2 x\n3", "2 x\n3"},
       {"2\r\n× 3", "2\r\n× 3"},
-  });
+  }, spaced);
 }
 
 TEST(ViNumerical, ExpandMultiplySearchesTheTextAlone) {
@@ -307,7 +292,7 @@ TEST(ViNumerical, ExpandMultiplySearchesTheTextAlone) {
       {" x 2", " x 2"},
       {"2 x", "2 x"},
       {"2 x\n3", "2 x\n3"},
-  });
+  }, spaced);
 }
 
 // ---- The patterns against the recorded cases ------------------------------------

@@ -7,22 +7,14 @@
 #include <vector>
 
 #include "lang/vi/units.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
 namespace units = lang::vi::units;
 namespace detail = lang::vi::units::detail;
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    EXPECT_EQ(read(c.input), c.expected) << "input: " << testing::PrintToString(c.input);
-  }
-}
+using tests::expect_cases;
 
 TEST(ViHeightWeight, Readings) {
   expect_cases(units::expand_height_weight, {

@@ -12,6 +12,7 @@
 
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/units.hpp"
+#include "table_cases.hpp"
 #include "util/regex.hpp"
 
 namespace {
@@ -19,14 +20,10 @@ namespace {
 namespace units = lang::vi::units;
 namespace detail = lang::vi::units::detail;
 
-constexpr size_t kSize = 100'000;
+using tests::Case;
+using tests::repeat;
 
-std::string repeat(std::string_view piece, size_t times) {
-  std::string out;
-  out.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
+constexpr size_t kSize = 100'000;
 
 // Every group span of every match, -1 for a group that did not take part.
 using Spans = std::vector<std::vector<long>>;
@@ -128,11 +125,6 @@ TEST(ViUnitsLinear, CompoundUnitScannerMatchesThePlainForm) {
     ASSERT_EQ(scanned(text), spans_of(plain, text)) << testing::PrintToString(text);
   }
 }
-
-struct Case {
-  std::string input;
-  std::string expected;
-};
 
 void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
   for (const Case& c : cases) {

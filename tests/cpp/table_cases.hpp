@@ -1,0 +1,43 @@
+// Table-driven checks shared by the test files: each row is a text in and
+// the text expected out, and a failure names the row's input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tests {
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+// `written` turns an expected text as the table spells it into the text
+// itself, for tables that make invisible characters visible.
+template <class Fn, class Written = std::identity>
+void expect_cases(const Fn& fn, const std::vector<Case>& cases, const Written& written = {}) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(fn(c.input), written(c.expected)) << "input: " << testing::PrintToString(c.input);
+  }
+}
+
+template <class Fn>
+void expect_unchanged(const Fn& fn, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    EXPECT_EQ(fn(input), input) << "input: " << testing::PrintToString(input);
+  }
+}
+
+inline std::string repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+}  // namespace tests
