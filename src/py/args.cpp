@@ -108,20 +108,22 @@ bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::ve
   if (PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj) || !PySequence_Check(obj)) {
     return refuse(sig, param, "a sequence of str", obj);
   }
-  Py_ssize_t n = PySequence_Size(obj);
-  if (n < 0) return false;
+  // Lists and tuples are read in place; other sequences are listed once.
+  Ref seq = Ref::steal(PySequence_Fast(obj, "texts must be a sequence"));
+  if (!seq) return false;
+  const Py_ssize_t n = PySequence_Fast_GET_SIZE(seq.get());
+  PyObject** items = PySequence_Fast_ITEMS(seq.get());
   out.clear();
   out.reserve(static_cast<std::size_t>(n));
   for (Py_ssize_t i = 0; i < n; ++i) {
-    Ref item = Ref::steal(PySequence_GetItem(obj, i));
-    if (!item) return false;
-    if (!PyUnicode_Check(item.get())) {
+    PyObject* item = items[i];
+    if (!PyUnicode_Check(item)) {
       PyErr_Format(PyExc_TypeError, "%s() argument '%s' must hold only str, not %s (item %zd)", sig.func, param,
-                   type_name(item.get()), i);
+                   type_name(item), i);
       return false;
     }
     Py_ssize_t len = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(item.get(), &len);
+    const char* data = PyUnicode_AsUTF8AndSize(item, &len);
     if (data == nullptr) return false;
     out.emplace_back(data, static_cast<std::size_t>(len));
   }
