@@ -174,6 +174,11 @@ bool is_decimal_digit(char32_t c) noexcept {
   return c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
 }
 
+int digit_value(char32_t c) noexcept {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  return is_decimal_digit(c) ? u_charDigitValue(static_cast<UChar32>(c)) : -1;
+}
+
 bool is_letter_number(char32_t c) noexcept {
   return c >= 0x80 && c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_LETTER_NUMBER;
 }

@@ -125,6 +125,8 @@ bool is_white_space(char32_t c) noexcept;  // White_Space
 
 // General categories.
 bool is_decimal_digit(char32_t c) noexcept;  // Nd
+// The value 0 to 9 of a decimal digit of any script (Nd), or -1.
+int digit_value(char32_t c) noexcept;
 bool is_letter_number(char32_t c) noexcept;  // Nl
 bool is_other_number(char32_t c) noexcept;   // No
 bool is_mark(char32_t c) noexcept;           // Mn, Mc or Me

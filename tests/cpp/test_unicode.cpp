@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace u = util::unicode;
@@ -343,6 +344,19 @@ TEST(Normalization, NfcAndNfd) {
     EXPECT_EQ(u::nfc(c.in), c.nfc);
     EXPECT_EQ(u::nfd(c.in), c.nfd);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Properties, DigitValueOfAnyScript) {
+  const std::pair<char32_t, int> cases[] = {
+      {U'0', 0}, {U'9', 9}, {U'\u0663', 3} /* Arabic-Indic three */, {U'\u0E57', 7} /* Thai seven */,
+      {U'\u00B2', -1} /* superscript two is No, not Nd */, {U'\u216B', -1} /* Roman twelve, Nl */,
+      {U'a', -1}, {0x110000, -1},
+  };
+  for (const auto& [c, value] : cases) EXPECT_EQ(util::unicode::digit_value(c), value) << std::hex << int(c);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "lang/id/num2id.hpp"
 
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -40,8 +39,7 @@ std::string digits_of(std::string_view text) {
       continue;
     }
     const char32_t c = util::unicode::decode_next(text, pos);
-    if (util::unicode::is_decimal_digit(c))
-      digits += static_cast<char>('0' + u_charDigitValue(static_cast<UChar32>(c)));
+    if (const int d = util::unicode::digit_value(c); d >= 0) digits += static_cast<char>('0' + d);
   }
   return digits;
 }

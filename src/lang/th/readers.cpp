@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include <unicode/uchar.h>
 
 #include "lang/th/num2th.hpp"
 #include "lang/th/resources.hpp"
@@ -42,8 +41,8 @@ std::string fold_digits(std::string_view text) {
       continue;
     }
     const char32_t c = util::unicode::decode_next(text, pos);
-    if (util::unicode::is_decimal_digit(c)) {
-      out += static_cast<char>('0' + u_charDigitValue(static_cast<UChar32>(c)));
+    if (const int d = util::unicode::digit_value(c); d >= 0) {
+      out += static_cast<char>('0' + d);
     } else {
       util::unicode::append_utf8(out, c);
     }
