@@ -303,13 +303,31 @@ def th_segment_fixtures():
     return out
 
 
+def norm_dict_fixture():
+    """The dictionary that the with-dictionary test binary loads into the
+    Vietnamese normalizer, from tests/data/vi_norm_dict.tsv."""
+    merged, common = [], []
+    tsv = Path(__file__).resolve().parents[1] / "data" / "vi_norm_dict.tsv"
+    for line in tsv.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        table, key, *values = line.split("\t")
+        if table == "merged":
+            merged.append((key, values[0]))
+        elif table == "common":
+            common.append((key, values[0], values[1]))
+        else:
+            raise ValueError(f"unknown table in {tsv}: {line!r}")
+    return {"vi_norm_dict.trvk": build(merged, common)}
+
+
 def main(argv):
     if len(argv) != 2:
         sys.exit(f"usage: {argv[0]} OUTDIR")
     outdir = Path(argv[1])
     outdir.mkdir(parents=True, exist_ok=True)
     for name, data in {**fixtures(), **g2p_fixtures(), **id_phonemize_fixtures(),
-                       **th_segment_fixtures()}.items():
+                       **th_segment_fixtures(), **norm_dict_fixture()}.items():
         (outdir / name).write_bytes(data)
 
 

@@ -1,0 +1,130 @@
+#include "lang/vi/norm_dict.hpp"
+
+#include <atomic>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "util/unicode.hpp"
+
+namespace lang::vi::technical {
+namespace {
+
+using core::dict::PhonemeDict;
+
+struct Held {
+  PhonemeDict dict;
+  std::string path;
+};
+
+// Published once with a compare-and-swap and never freed: the mapping lives
+// until the process ends, and readers hold plain pointers into it.
+std::atomic<const Held*> g_held{nullptr};
+
+bool begins_en(std::string_view value) { return value.size() >= 4 && value.substr(0, 4) == "<en>"; }
+
+}  // namespace
+
+const PhonemeDict* NORM_DICT() noexcept {
+  const Held* held = g_held.load(std::memory_order_acquire);
+  return held != nullptr ? &held->dict : nullptr;
+}
+
+NormDictInit init_norm_dict(std::string_view path) {
+  NormDictInit result;
+  if (const Held* held = g_held.load(std::memory_order_acquire)) {
+    result.outcome = NormDictInit::Outcome::already_set;
+    result.held_path = held->path;
+    return result;
+  }
+  auto loaded = PhonemeDict::load(path);
+  if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) {
+    result.outcome = NormDictInit::Outcome::failed;
+    result.error = std::move(*err);
+    return result;
+  }
+  auto* mine = new Held{std::move(std::get<PhonemeDict>(loaded)), std::string(path)};
+  const Held* expected = nullptr;
+  if (g_held.compare_exchange_strong(expected, mine, std::memory_order_acq_rel, std::memory_order_acquire)) {
+    result.outcome = NormDictInit::Outcome::loaded;
+    result.held_path = mine->path;
+  } else {
+    delete mine;  // unmaps the copy that lost
+    result.outcome = NormDictInit::Outcome::lost_race;
+    result.held_path = expected->path;
+  }
+  return result;
+}
+
+bool dict_has_en(std::string_view word) {
+  const PhonemeDict* dict = NORM_DICT();
+  if (dict == nullptr) return false;
+  if (auto merged = dict->lookup_merged(word); merged && begins_en(*merged)) return true;
+  return dict->lookup_common(word).has_value();
+}
+
+bool dict_knows(std::string_view word) {
+  const PhonemeDict* dict = NORM_DICT();
+  if (dict == nullptr) return false;
+  return dict->lookup_merged(word).has_value() || dict->lookup_common(word).has_value();
+}
+
+bool dict_has_non_en(std::string_view word) {
+  const PhonemeDict* dict = NORM_DICT();
+  if (dict == nullptr) return false;
+  if (auto merged = dict->lookup_merged(word); merged && !begins_en(*merged)) return true;
+  return dict->lookup_common(word).has_value();
+}
+
+std::string en_marked(std::string_view text) {
+  namespace u = util::unicode;
+  struct Word {
+    std::string_view text;
+    bool single;
+  };
+  std::vector<Word> words;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t next = pos;
+    if (u::is_white_space(u::decode_next(text, next))) {
+      pos = next;
+      continue;
+    }
+    const size_t start = pos;
+    size_t chars = 0;
+    while (pos < text.size()) {
+      next = pos;
+      if (u::is_white_space(u::decode_next(text, next))) break;
+      pos = next;
+      ++chars;
+    }
+    words.push_back({text.substr(start, pos - start), chars == 1});
+  }
+  if (words.empty()) return std::string(text);
+
+  std::string out;
+  out.reserve(text.size() + 32);
+  bool in_run = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const Word& w = words[i];
+    if (w.single && !in_run) {
+      if (!out.empty()) out += ' ';
+      out += "__start_en__";
+      in_run = true;
+    } else if (w.single) {
+      out += ' ';
+    } else {
+      if (in_run) {
+        out += "__end_en__";
+        in_run = false;
+      }
+      if (!out.empty()) out += ' ';
+    }
+    out += w.text;
+  }
+  if (in_run) out += "__end_en__";
+  return out;
+}
+
+}  // namespace lang::vi::technical
