@@ -61,7 +61,8 @@ TEST(ViSpellVi, NonAlphanumericCharactersAreDropped) {
 }
 
 TEST(ViSpellEnglish, EveryCharacterLowerCasedBetweenMarkers) {
-  expect_cases(misc::spell_english, {
+  const auto spell = [](const std::string& word) { return misc::spell_english(word); };
+  expect_cases(spell, {
       {"AI", "__start_en__a i__end_en__"},
       {"GDP", "__start_en__g d p__end_en__"},
       // Digits and other characters stay in.
@@ -69,6 +70,8 @@ TEST(ViSpellEnglish, EveryCharacterLowerCasedBetweenMarkers) {
       {"A-B", "__start_en__a - b__end_en__"},
       {"QĐ", "__start_en__q đ__end_en__"},
   });
+  // Only letters and numbers when asked.
+  EXPECT_EQ(misc::spell_english("A-B\u00B2", true), "__start_en__a b \u00B2__end_en__");
 }
 
 TEST(ViSyllable, OneSyllableShapes) {

@@ -77,14 +77,16 @@ bool is_vietnamese_syllable(std::string_view word) {
   return false;
 }
 
-std::string spell_english(std::string_view word) {
-  std::string out = "__start_en__";
-  out += join_char_readings(word, [](char32_t c, std::string& text) {
-    text += u::to_lower(c);
+std::string letters_as_words(std::string_view word, bool alnum_only) {
+  return join_char_readings(word, [alnum_only](char32_t c, std::string& out) {
+    if (alnum_only && !u::is_alnum(c)) return false;
+    out += u::to_lower(c);
     return true;
   });
-  out += "__end_en__";
-  return out;
+}
+
+std::string spell_english(std::string_view word, bool alnum_only) {
+  return "__start_en__" + letters_as_words(word, alnum_only) + "__end_en__";
 }
 
 }  // namespace lang::vi::misc

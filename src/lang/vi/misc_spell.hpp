@@ -30,8 +30,13 @@ bool is_vietnamese_syllable(std::string_view word);
 
 // The word as English letters: every character by its lower-case form, one
 // word each, joined by single spaces and wrapped between "__start_en__" and
-// "__end_en__". Nothing is dropped: "B2" gives "__start_en__b 2__end_en__".
-std::string spell_english(std::string_view word);
+// "__end_en__". Nothing is dropped ("B2" gives "__start_en__b 2__end_en__")
+// unless `alnum_only` is set, which keeps only letters and numbers.
+std::string spell_english(std::string_view word, bool alnum_only = false);
+
+// The characters of the word lower-cased, one word each, joined by single
+// spaces, without markers; with `alnum_only`, only letters and numbers.
+std::string letters_as_words(std::string_view word, bool alnum_only = false);
 
 // --- Pieces the letter-by-letter readers share ---
 
