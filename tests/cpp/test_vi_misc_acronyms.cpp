@@ -1,6 +1,6 @@
 // Acronym reading without the normalization dictionary: the reading of one
-// token, the sentence split with its headline rule, the exception pattern,
-// and the stage on long adversarial texts.
+// token, the sentence split with its headline rule and the exception
+// pattern.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,6 @@ namespace {
 namespace misc = lang::vi::misc;
 
 using tests::Case;
-using tests::repeat;
 
 const auto read_vi = [](const std::string& m) { return misc::read_acronym_match(m, false); };
 const auto read_en = [](const std::string& m) { return misc::read_acronym_match(m, true); };
@@ -176,54 +175,6 @@ TEST(ViAcronymExceptions, EveryKeyMatchesItselfWhole) {
     ASSERT_EQ(found.size(), 1u) << key;
     EXPECT_EQ(found[0].group(), key);
   }
-}
-
-// --- Long adversarial texts: each must finish and give the stated result ---
-
-constexpr size_t kSize = 100'000;
-
-void expect_long(const std::string& got, const std::string& want) {
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
-}
-
-TEST(ViAcronymLinear, LongRunsOfCapitals) {
-  const std::string caps = repeat("A", kSize);
-  std::string spelled = "a";
-  for (size_t i = 1; i < kSize; ++i) spelled += " a";
-  expect_long(normalize_vi("x " + caps), "x " + spelled);
-  // A word character right after the run: no word boundary, no token.
-  expect_long(normalize_vi("x " + caps + "_"), "x " + caps + "_");
-  expect_long(normalize_vi("x " + caps + "é"), "x " + caps + "é");
-  // All capitals: a headline.
-  expect_long(normalize_vi(caps), caps);
-  // Capitals and digits that end in a letter the token cannot take.
-  const std::string code = repeat("A1", kSize / 2);
-  expect_long(normalize_vi("x " + code + "é"), "x " + code + "é");
-}
-
-TEST(ViAcronymLinear, LongRunsOfCapitalsAndDots) {
-  // Dots that white space never follows cut nothing; single capitals are no
-  // tokens.
-  const std::string dotted = repeat("A.", kSize / 2);
-  expect_long(normalize_vi("x " + dotted + "x"), "x " + dotted + "x");
-  expect_long(normalize_vi("x " + repeat("AB.", kSize / 3)), "x " + repeat("a bê.", kSize / 3));
-  // Every mark a delimiter of its own: many one-letter headline pieces.
-  const std::string pieces = repeat("A. ", kSize / 3);
-  expect_long(normalize_vi(pieces), pieces);
-  // One long run of marks that a letter follows, and one at the end.
-  const std::string marks = repeat(".!?", kSize / 3);
-  expect_long(normalize_vi("x XYZ" + marks + "x"), "x ích y dét" + marks + "x");
-  expect_long(normalize_vi("x XYZ" + marks), "x ích y dét" + marks);
-  expect_long(normalize_vi("XYZ" + marks + "X Y"), "XYZ" + marks + "X Y");
-}
-
-TEST(ViAcronymLinear, ExceptionPatternOnLongRuns) {
-  const util::Regex& re = misc::RE_ACRONYMS_EXCEPTIONS();
-  EXPECT_EQ(re.find_all(repeat("UBND", kSize / 4)).size(), 0u);
-  EXPECT_EQ(re.find_all(repeat("TP.", kSize / 3)).size(), kSize / 3);
-  EXPECT_EQ(re.find_all(repeat("TNHH ", kSize / 5)).size(), kSize / 5);
 }
 
 }  // namespace

@@ -4,79 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <random>
-#include <set>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_prime.hpp"
 #include "lang/vi/resources.hpp"
+#include "regex_golden_cases.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
 namespace misc = lang::vi::misc;
 
-using Spans = std::vector<std::vector<std::optional<std::pair<size_t, size_t>>>>;
-
-Spans spans_of(const util::Regex& re, std::string_view subject) {
-  Spans out;
-  re.for_each(subject, [&](const util::Match& m) {
-    auto& groups = out.emplace_back();
-    for (size_t g = 0; g < m.size(); ++g) {
-      if (m.matched(g)) {
-        groups.emplace_back(std::pair{m.start(g), m.end(g)});
-      } else {
-        groups.emplace_back(std::nullopt);
-      }
-    }
-  });
-  return out;
-}
-
 TEST(ViMiscPatterns, AgreeWithTheRecordedMatches) {
-  const std::map<std::string, const util::Regex& (*)()> patterns = {
+  tests::expect_recorded_matches({
       {"RE_ACRONYM", misc::RE_ACRONYM},
       {"RE_ACRONYMS_SPLIT", misc::RE_ACRONYMS_SPLIT},
       {"RE_PRIME", misc::RE_PRIME},
       {"RE_PRIME_DIGIT", misc::RE_PRIME_DIGIT},
       {"RE_AMPERSAND_ACRONYM", misc::RE_AMPERSAND_ACRONYM},
-  };
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  ASSERT_TRUE(in) << "regex_golden.jsonl not found";
-  std::set<std::string> seen;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    const std::string name = j.at("name").get<std::string>();
-    const auto it = patterns.find(name);
-    if (it == patterns.end()) continue;
-    seen.insert(name);
-    const util::Regex& re = it->second();
-    for (const auto& c : j.at("cases")) {
-      const std::string subject = c.at("subject").get<std::string>();
-      Spans want;
-      for (const auto& jm : c.at("matches")) {
-        auto& groups = want.emplace_back();
-        for (const auto& jg : jm) {
-          if (jg.is_null()) {
-            groups.emplace_back(std::nullopt);
-          } else {
-            groups.emplace_back(std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()});
-          }
-        }
-      }
-      EXPECT_EQ(spans_of(re, subject), want) << name << " on " << testing::PrintToString(subject);
-    }
-  }
-  EXPECT_EQ(seen.size(), patterns.size());
+  });
 }
 
 // The exception pattern as the table's keys give it: longest first, each
@@ -106,7 +56,8 @@ TEST(ViMiscPatterns, ExceptionPatternMatchesThePlainAlternation) {
   for (int i = 0; i < 20'000; ++i) {
     std::string text;
     for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    ASSERT_EQ(spans_of(misc::RE_ACRONYMS_EXCEPTIONS(), text), spans_of(plain, text)) << testing::PrintToString(text);
+    ASSERT_EQ(tests::spans_of(misc::RE_ACRONYMS_EXCEPTIONS(), text), tests::spans_of(plain, text))
+        << testing::PrintToString(text);
   }
 }
 

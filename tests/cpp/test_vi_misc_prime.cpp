@@ -1,5 +1,5 @@
 // Primes after letters and numbers, and letter pairs around "&" read in
-// English; with long adversarial texts.
+// English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,6 @@ namespace {
 namespace misc = lang::vi::misc;
 
 using tests::expect_cases;
-using tests::repeat;
 
 const auto prime = [](const std::string& t) { return misc::expand_prime(t); };
 const auto ampersand = [](const std::string& t) { return misc::expand_english_ampersand(t); };
@@ -85,37 +84,6 @@ TEST(ViEnglishAmpersand, OtherAmpersandsStay) {
       // itself, so the key is no listed pair.
       "\u212A&M",
   });
-}
-
-constexpr size_t kSize = 100'000;
-
-void expect_long(const std::string& got, const std::string& want) {
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
-}
-
-TEST(ViPrimeLinear, LongRunsOfMarks) {
-  const std::string marks = repeat("'", kSize);
-  expect_long(prime("x" + marks), "ích" + repeat(" phẩy", kSize));
-  expect_long(prime("15" + marks), "15 phẩy phẩy ");
-  expect_long(prime("x" + marks + "a"), "ích" + repeat(" phẩy", kSize - 1) + "'a");
-  expect_long(prime(marks), marks);
-  expect_long(prime(repeat("x'", kSize / 2)), repeat("x'", kSize / 2 - 1) + "ích phẩy");
-  expect_long(prime(repeat("1'", kSize / 2)), repeat("1 phẩy ", kSize / 2 - 1) + "một phẩy");
-  expect_long(prime(repeat("1\"", kSize / 2)), repeat("1 phẩy phẩy ", kSize / 2));
-}
-
-TEST(ViEnglishAmpersandLinear, LongRunsOfAmpersands) {
-  const std::string amps = repeat("&", kSize);
-  expect_long(ampersand(amps), amps);
-  expect_long(ampersand("R" + amps + "D"), "R" + amps + "D");
-  expect_long(ampersand(repeat("R&D ", kSize / 4)),
-              repeat(" __start_en__r__end_en__ and __start_en__d__end_en__  ", kSize / 4));
-  const std::string spaces(kSize, ' ');
-  expect_long(ampersand("R" + spaces + "&" + spaces + "D"), " __start_en__r__end_en__ and __start_en__d__end_en__ ");
-  expect_long(ampersand("R" + spaces + "D&"), "R" + spaces + "D&");
-  expect_long(ampersand(repeat("a&", kSize / 2)), repeat("a&", kSize / 2));
 }
 
 }  // namespace

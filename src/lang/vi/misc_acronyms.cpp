@@ -18,8 +18,14 @@ namespace {
 namespace u = util::unicode;
 using core::abbrev::Reading;
 
-bool is_upper(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0; }
-bool is_lower(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0; }
+bool is_upper(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z';
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
+}
+bool is_lower(char32_t c) {
+  if (c < 0x80) return c >= U'a' && c <= U'z';
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0;
+}
 bool is_numeric(char32_t c) { return u::is_decimal_digit(c) || u::is_letter_number(c) || u::is_other_number(c); }
 
 // Letter names only; a character without one (a digit too) is left out.
@@ -31,32 +37,25 @@ std::string spell_names(std::string_view word) {
   });
 }
 
-// Digit words and letter names; any other letter by its lower-case form,
-// anything else dropped.
-std::string spell_acronym(std::string_view word) {
-  return join_char_readings(word, [](char32_t c, std::string& out) {
+// How a character without a digit word or a letter name is read.
+enum class Unnamed {
+  lower_letter,  // a letter by its lower-case form, anything else dropped
+  as_written,    // kept exactly as written
+};
+
+// Digit words and letter names, joined by single spaces.
+std::string spell_letters(std::string_view word, Unnamed unnamed) {
+  return join_char_readings(word, [unnamed](char32_t c, std::string& out) {
     if (const auto digit = digit_word(c)) {
       out += *digit;
     } else if (const auto name = letter_name(c)) {
       out += *name;
+    } else if (unnamed == Unnamed::as_written) {
+      u::append_utf8(out, c);
     } else if (u::is_alphabetic(c)) {
       out += u::to_lower(c);
     } else {
       return false;
-    }
-    return true;
-  });
-}
-
-// Digit words and letter names; any other character as written.
-std::string spell_with_digits(std::string_view word) {
-  return join_char_readings(word, [](char32_t c, std::string& out) {
-    if (const auto digit = digit_word(c)) {
-      out += *digit;
-    } else if (const auto name = letter_name(c)) {
-      out += *name;
-    } else {
-      u::append_utf8(out, c);
     }
     return true;
   });
@@ -152,13 +151,16 @@ std::string read_acronym_match(std::string_view match, bool english_ctx) {
     if (u::is_decimal_digit(c)) decimal = true;
     if (c >= U'0' && c <= U'9') ascii_digit = true;
   }
-  if (other_letter) return is_vietnamese_syllable(match) ? u::to_lower(match) : spell_acronym(match);
-  if (upper && lower) return spell_acronym(match);
+  // A Vietnamese letter: one syllable reads as the word.
+  if (other_letter && is_vietnamese_syllable(match)) return u::to_lower(match);
+  if (other_letter || (upper && lower)) return spell_letters(match, Unnamed::lower_letter);
   if (!decimal) {
-    std::string word = u::to_lower(match);
-    if (is_vietnamese_syllable(match) && technical::dict_has_non_en(word)) return word;
+    if (is_vietnamese_syllable(match)) {
+      std::string word = u::to_lower(match);
+      if (technical::dict_has_non_en(word)) return word;
+    }
   } else if (ascii_digit) {
-    return spell_with_digits(match);
+    return spell_letters(match, Unnamed::as_written);
   }
   if (!english_ctx) return spell_vi(match);
   std::string word = u::to_lower(match);
