@@ -47,7 +47,13 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
     return LoadError{LoadError::Kind::invalid_input, 0, "file name contained an unexpected NUL byte"};
   }
   const std::string c_path(path);
-  const int fd = ::open(c_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file can be a dictionary. Opening a FIFO for reading
+  // would wait for a writer forever, so the kind is checked before the
+  // open, and again on the descriptor in case the path changed in between.
+  struct stat kind {};
+  if (::stat(c_path.c_str(), &kind) != 0) return system_error(errno);
+  if (!S_ISREG(kind.st_mode)) return system_error(S_ISDIR(kind.st_mode) ? EISDIR : ENODEV);
+  const int fd = ::open(c_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return system_error(errno);
 
   PhonemeDict dict;  // from here on its destructor releases the mapping on every early return
@@ -55,6 +61,8 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
     failure = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    failure = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
   } else if (status.st_size > 0) {
     // mmap refuses a length of 0, so an empty file is left unmapped and fails the magic test.
     void* mapping = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, fd, 0);
