@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "golden_patterns.hpp"
 #include "lang/vi/misc_labels.hpp"
@@ -85,6 +88,85 @@ TEST(ViWeekdays, LinearOnLongRuns) {
       {repeat("sáng T2 ", kSize / 9), repeat("sáng thứ hai ", kSize / 9)},
       {repeat("thứ hai, T3 ", kSize / 14), repeat("thứ hai, thứ ba ", kSize / 14)},
   });
+}
+
+std::string sizes_vi(std::string_view text) { return misc::expand_size_labels(text, false); }
+std::string sizes_en(std::string_view text) { return misc::expand_size_labels(text, true); }
+
+TEST(ViSizeLabels, SpelledWithVietnameseLetterNames) {
+  expect_cases(sizes_vi, {
+      {"áo size M", "áo size mờ"},
+      {"cỡ XL", "cỡ ích lờ"},
+      {"size xxxl", "size ích ích ích lờ"},
+      {"cỡ XXL", "cỡ ích ích lờ"},
+      {"size S / M / L", "size ét mờ lờ"},
+      {"size S / xl", "size ét ích lờ"},
+      {"size M/L", "size mờ lờ"},
+      {"Size s/m", "Size ét mờ"},
+      {"CỠ xs", "CỠ ích ét"},
+      {"size   M", "size mờ"},
+      {"size\nM", "size mờ"},
+      {"size XS.", "size ích ét."},
+      // A last code glued to a word character is left, with its "/".
+      {"size S/M2", "size ét/M2"},
+  });
+}
+
+TEST(ViSizeLabels, EnglishContextMarksEachCode) {
+  expect_cases(sizes_en, {
+      {"size XL", "size __start_en__x l__end_en__"},
+      {"size S/M", "size __start_en__s__end_en__ __start_en__m__end_en__"},
+      {"size M/L", "size __start_en__m__end_en__ __start_en__l__end_en__"},
+      {"Size xxl", "Size __start_en__x x l__end_en__"},
+  });
+}
+
+TEST(ViSizeLabels, NotASizeCode) {
+  for (const auto read : {sizes_vi, sizes_en}) {
+    expect_unchanged(read, {"", "size 42", "size MS", "sizes M", "size M2", "xsize M", "cỡ lớn", "size: M"});
+  }
+}
+
+constexpr const char* kQuotedSizeLabel =
+    R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*/\s*(?:xxxl|xxl|xl|xs|[sml]))*)\b)";
+
+TEST(ViSizeLabelPattern, MatchesAsQuoted) {
+  tests::expect_recorded_matches("RE_SIZE_LABEL", kQuotedSizeLabel, misc::RE_SIZE_LABEL());
+}
+
+TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
+  static const std::vector<std::string> pieces = {
+      "size", "SIZE", "cỡ", "CỠ", " ", "  ", "\n", "/", "x",  "X", "xx", "xxx", "s", "S", "m", "l",
+      "L",    "xl",   "xs", "a",  "2", "_", "-", ".", "\u017F", "\u0301", "\xff", "é",
+  };
+  std::mt19937 rng(7108);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 10);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 30'000; ++i) {
+    std::string text = i % 2 == 0 ? "size " : "";
+    for (std::size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+    texts.push_back(text);
+  }
+  tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel), texts);
+}
+
+TEST(ViSizeLabels, LinearOnLongRuns) {
+  constexpr std::size_t kSize = 100'000;
+  const std::string spaces(kSize, ' ');
+  expect_unchanged(sizes_vi, {
+      "size" + spaces + "x",
+      repeat("size ", kSize / 5),
+      repeat("size s", kSize / 6),
+  });
+  expect_cases(sizes_vi, {
+      {"size s" + spaces + "/" + spaces + "x", "size ét" + spaces + "/" + spaces + "x"},
+      {"size s" + repeat("/s", kSize / 2) + "a", "size" + repeat(" ét", kSize / 2) + "/sa"},
+      {"size s" + repeat(" / xl", kSize / 5), "size ét" + repeat(" ích lờ", kSize / 5)},
+  });
+  // 2 MB in one list: a repeat that kept a frame per code would run out of
+  // engine stack.
+  EXPECT_EQ(sizes_en("size s" + repeat("/m", 1'000'000)),
+            "size __start_en__s__end_en__" + repeat(" __start_en__m__end_en__", 1'000'000));
 }
 
 }  // namespace

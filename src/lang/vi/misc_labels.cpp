@@ -1,7 +1,12 @@
 #include "lang/vi/misc_labels.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "lang/vi/misc_spell.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi::misc {
 
@@ -59,6 +64,32 @@ std::string expand_weekday_abbr(std::string_view text) {
     current = std::move(next);
   }
   return current;
+}
+
+// No size code is a prefix of another and no two match at one place, so
+// the only choice the plain form
+//   (?:xxxl|xxl|xl|xs|[sml])(?:\s*/\s*(?:xxxl|xxl|xl|xs|[sml]))*  then  \b
+// ever backtracks on is to give back a last code that a word character
+// follows. Checking that boundary per code lets every repeat be
+// possessive, so a long list costs the engine no stack.
+const util::Regex& RE_SIZE_LABEL() {
+  static const util::Regex re(
+      R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*+/\s*+(?:xxxl|xxl|xl|xs|[sml])\b)*+)\b)");
+  return re;
+}
+
+std::string expand_size_labels(std::string_view text, bool english_ctx) {
+  return RE_SIZE_LABEL().replace_all(text, [&](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    const std::string_view sizes = m.group(2);
+    for (std::size_t start = 0; start <= sizes.size();) {
+      const std::size_t slash = std::min(sizes.find('/', start), sizes.size());
+      const std::string_view code = util::unicode::trim_white_space(sizes.substr(start, slash - start));
+      out += ' ';
+      out += english_ctx ? spell_english(code) : spell_vi(code);
+      start = slash + 1;
+    }
+  });
 }
 
 }  // namespace lang::vi::misc

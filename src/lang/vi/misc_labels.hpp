@@ -27,4 +27,17 @@ const util::Regex& RE_WEEKDAY_CHAIN();
 // without "CN" comes back unchanged.
 std::string expand_weekday_abbr(std::string_view text);
 
+// "size" or "cỡ" in any case (group 1), white space, and one size code or
+// several joined by "/" with optional white space around each "/" (group
+// 2), ending at a word boundary. The codes are xxxl, xxl, xl, xs, s, m and l
+// in any case. Written so that a long list is matched without backtracking
+// into it.
+const util::Regex& RE_SIZE_LABEL();
+
+// Spells each size code after "size" or "cỡ": with Vietnamese letter names
+// ("cỡ XL" reads "cỡ ích lờ"), or, in English context, as lower-case
+// letters marked for English reading, one marked span per code. The label
+// keeps its case, one space follows it, the "/" go.
+std::string expand_size_labels(std::string_view text, bool english_ctx);
+
 }  // namespace lang::vi::misc

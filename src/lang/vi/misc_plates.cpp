@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
-#include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
@@ -64,46 +64,29 @@ const util::Regex& RE_HOTLINE() {
   return re;
 }
 
-namespace {
-
-// Reads each character of `s` by `read` and joins the readings with single
-// spaces.
-template <class Read>
-std::string spell_each(std::string_view s, Read read) {
-  std::string out;
-  for (std::size_t pos = 0; pos < s.size();) {
-    const std::size_t start = pos;
-    const char32_t c = util::unicode::decode_next(s, pos);
-    if (start > 0) out += ' ';
-    read(c, s.substr(start, pos - start), out);
-  }
-  return out;
-}
-
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-}  // namespace
-
 std::string spell_plate_serie(std::string_view serie) {
-  const auto& names = resources::VI_LETTER_NAMES();
-  return spell_each(serie, [&](char32_t c, std::string_view bytes, std::string& out) {
-    if (is_ascii_digit(c)) {
-      out += n2w_single(bytes);
-      return;
+  return join_char_readings(serie, [](char32_t c, std::string& out) {
+    if (const auto digit = digit_word(c)) {
+      out += *digit;
+    } else if (const auto name = letter_name(c)) {
+      out += *name;
+    } else {
+      out += util::unicode::to_lower(c);
     }
-    const std::string lower = util::unicode::to_lower(c);
-    const auto name = names.get(lower);
-    out += name ? *name : std::string_view(lower);
+    return true;
   });
 }
 
 std::string spell_plate_tail(std::string_view tail) {
-  return spell_each(tail, [](char32_t c, std::string_view bytes, std::string& out) {
+  return join_char_readings(tail, [](char32_t c, std::string& out) {
     if (c == U'.') {
       out += "chấm";
+    } else if (const auto digit = digit_word(c)) {
+      out += *digit;
     } else {
-      out += n2w_single(bytes);
+      util::unicode::append_utf8(out, c);
     }
+    return true;
   });
 }
 
