@@ -10,8 +10,10 @@
 #include <cstddef>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "util/regex.hpp"
@@ -67,6 +69,21 @@ inline void expect_same_matches(const util::Regex& rewritten, const util::Regex&
   for (const std::string& text : texts) {
     ASSERT_EQ(match_spans(rewritten, text), match_spans(quoted, text)) << "on " << testing::PrintToString(text);
   }
+}
+
+// Random texts of zero to ten pieces each, every other one after `prefix`
+// (a keyword that lets the pattern start), the same texts for one seed.
+inline std::vector<std::string> random_texts(const std::vector<std::string>& pieces, std::string_view prefix,
+                                             unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 10);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 30'000; ++i) {
+    std::string text = i % 2 == 0 ? std::string(prefix) : std::string();
+    for (std::size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 }  // namespace tests

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,15 +138,8 @@ TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
       "size", "SIZE", "cỡ", "CỠ", " ", "  ", "\n", "/", "x",  "X", "xx", "xxx", "s", "S", "m", "l",
       "L",    "xl",   "xs", "a",  "2", "_", "-", ".", "\u017F", "\u0301", "\xff", "é",
   };
-  std::mt19937 rng(7108);
-  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 10);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 30'000; ++i) {
-    std::string text = i % 2 == 0 ? "size " : "";
-    for (std::size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    texts.push_back(text);
-  }
-  tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel), texts);
+  tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel),
+                             tests::random_texts(pieces, "size ", 7108));
 }
 
 TEST(ViSizeLabels, LinearOnLongRuns) {

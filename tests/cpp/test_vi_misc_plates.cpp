@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +137,7 @@ TEST(ViPlates, EveryDigitGroupOfAHotlineIsRead) {
       {"hotline 1900 24/7", "hotline một chín không không 24/7"},
       {"hotline 1900 12345a", "hotline một chín không không 12345a"},
       {"hotline 1900\n6789", "hotline một chín không không\n6789"},
+      {"hotline 1900 \u0666\u0667\u0668", "hotline một chín không không \u0666\u0667\u0668"},
   });
 }
 
@@ -171,15 +171,8 @@ TEST(ViPlatePatterns, PossessiveHotlineMatchesTheQuotedForm) {
       "1",  "12", "123", "1234", "12345678", "123456789", ".",  "..", " ",  "\n", "a",     "_",     "-",
       "/",  "hotline", "HOTLINE", "tổng đài", "Đầu số", "x", "\u0663", "\xff", "\u0301", ".1", ".12", ".1234567",
   };
-  std::mt19937 rng(7106);
-  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 10);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 30'000; ++i) {
-    std::string text = i % 2 == 0 ? "hotline " : "";
-    for (std::size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    texts.push_back(text);
-  }
-  tests::expect_same_matches(misc::RE_HOTLINE(), util::Regex(kQuotedHotline), texts);
+  tests::expect_same_matches(misc::RE_HOTLINE(), util::Regex(kQuotedHotline),
+                             tests::random_texts(pieces, "hotline ", 7106));
 }
 
 TEST(ViPlates, LinearOnLongRuns) {

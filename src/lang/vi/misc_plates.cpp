@@ -50,10 +50,10 @@ namespace {
 constexpr std::string_view kHotlineNumber = R"(\d{3,8}+(?:\.\d{2,6}+\b)*+)";
 
 // One more digit group of a hotline after horizontal white space, right at
-// the search start.
+// the search start. Group 1 the number.
 const util::Regex& hotline_group() {
-  static const util::Regex re(std::string(R"(\G)") + std::string(kHorizontalSpace) + "++" +
-                              std::string(kHotlineNumber) + R"(\b)");
+  static const util::Regex re(std::string(R"(\G)") + std::string(kHorizontalSpace) + "++(" +
+                              std::string(kHotlineNumber) + R"()\b)");
   return re;
 }
 
@@ -135,13 +135,18 @@ std::string read_hotlines(std::string_view text) {
   while (from <= text.size()) {
     const auto m = RE_HOTLINE().find(text, from);
     if (!m) break;
-    std::size_t end = m->end();
-    while (const auto group = hotline_group().find(text, end)) end = group->end();
     out.append(text, copied, m->start() - copied);
     out += m->group(1);
     out += ' ';
-    // n2w_single drops the dots and the spaces between the groups.
-    out += n2w_single(text.substr(m->start(2), end - m->start(2)));
+    out += n2w_single(m->group(2));
+    // Each group is read alone, so that a group written in digits of
+    // another script stays as written rather than vanish.
+    std::size_t end = m->end();
+    while (const auto group = hotline_group().find(text, end)) {
+      out += ' ';
+      out += n2w_single(group->group(1));
+      end = group->end();
+    }
     copied = end;
     from = end;
     any = true;
