@@ -132,9 +132,7 @@ std::string read_hotlines(std::string_view text) {
   std::size_t copied = 0;
   std::size_t from = 0;
   bool any = false;
-  while (from <= text.size()) {
-    const auto m = RE_HOTLINE().find(text, from);
-    if (!m) break;
+  while (const auto m = RE_HOTLINE().find(text, from)) {
     out.append(text, copied, m->start() - copied);
     out += m->group(1);
     out += ' ';
