@@ -47,7 +47,13 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
     return LoadError{LoadError::Kind::invalid_input, 0, "file name contained an unexpected NUL byte"};
   }
   const std::string c_path(path);
-  const int fd = ::open(c_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file can be a dictionary. Opening a FIFO for reading
+  // would wait for a writer forever, so the kind is checked before the
+  // open, and again on the descriptor in case the path changed in between.
+  struct stat kind {};
+  if (::stat(c_path.c_str(), &kind) != 0) return system_error(errno);
+  if (!S_ISREG(kind.st_mode)) return system_error(S_ISDIR(kind.st_mode) ? EISDIR : ENODEV);
+  const int fd = ::open(c_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return system_error(errno);
 
   PhonemeDict dict;  // from here on its destructor releases the mapping on every early return
@@ -55,6 +61,8 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
     failure = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    failure = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
   } else if (status.st_size > 0) {
     // mmap refuses a length of 0, so an empty file is left unmapped and fails the magic test.
     void* mapping = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, fd, 0);
@@ -133,18 +141,61 @@ std::uint32_t PhonemeDict::read_u32(std::uint64_t offset, const char* what) cons
   return u32_at(data_ + offset);
 }
 
-std::string_view PhonemeDict::get_string(std::uint32_t id) const {
-  if (id >= string_count_) return {};
+const unsigned char* PhonemeDict::string_start(std::uint32_t id) const {
   const std::uint64_t start = header_size_ + read_u32(string_index_offset_ + 4 * std::uint64_t{id}, "string index slot");
   if (start > size_) {
     util::internal_error("dictionary string " + std::to_string(id) + " starts at byte " + std::to_string(start) +
                          ", past the end of the file (" + std::to_string(size_) + " bytes)");
   }
-  const auto* first = data_ + start;
-  const auto* nul = static_cast<const unsigned char*>(std::memchr(first, 0, size_ - start));
+  return data_ + start;
+}
+
+std::string_view PhonemeDict::get_string(std::uint32_t id) const {
+  if (id >= string_count_) return {};
+  const auto* first = string_start(id);
+  const auto* nul = static_cast<const unsigned char*>(std::memchr(first, 0, static_cast<std::size_t>(data_ + size_ - first)));
   const std::string_view text(reinterpret_cast<const char*>(first),
                               static_cast<std::size_t>((nul != nullptr ? nul : data_ + size_) - first));
   return util::unicode::valid_utf8(text) ? text : std::string_view{};
+}
+
+std::optional<std::string_view> PhonemeDict::key_prefix(std::uint32_t id, std::size_t limit) const {
+  if (id >= string_count_) return std::string_view{};
+  const auto* first = string_start(id);
+  // Three bytes past the limit complete any sequence that starts within it.
+  const std::size_t window = std::min(limit + 4, static_cast<std::size_t>(data_ + size_ - first));
+  const auto* nul = static_cast<const unsigned char*>(std::memchr(first, 0, window));
+  if (nul == nullptr && window == limit + 4) {
+    // Longer than `limit`: only the window is known. It counts as valid
+    // when it is, but for a last sequence that the window cuts off.
+    const std::string_view head(reinterpret_cast<const char*>(first), window);
+    std::size_t keep = head.size();
+    for (std::size_t back = 1; back <= 3; ++back) {
+      const auto b = static_cast<unsigned char>(head[head.size() - back]);
+      if ((b & 0xC0) == 0x80) continue;
+      const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+      if (b >= 0xC2 && b <= 0xF4 && length > back) keep = head.size() - back;
+      break;
+    }
+    if (!util::unicode::valid_utf8(head.substr(0, keep))) return std::string_view{};
+    return std::nullopt;
+  }
+  const std::string_view text(reinterpret_cast<const char*>(first),
+                              static_cast<std::size_t>((nul != nullptr ? nul : first + window) - first));
+  if (!util::unicode::valid_utf8(text)) return std::string_view{};
+  if (text.size() > limit) return std::nullopt;
+  return text;
+}
+
+int PhonemeDict::compare_key(std::uint32_t id, std::string_view key) const {
+  const std::optional<std::string_view> stored = key_prefix(id, key.size());
+  if (!stored) {
+    // Longer than the key: its first key.size() bytes decide, and a tie
+    // makes it the greater.
+    const int order = std::string_view(reinterpret_cast<const char*>(string_start(id)), key.size()).compare(key);
+    return order != 0 ? order : 1;
+  }
+  return stored->compare(key);
 }
 
 std::optional<std::uint64_t> PhonemeDict::find(std::uint64_t base, std::uint32_t count, std::uint64_t entry_size,
@@ -159,7 +210,7 @@ std::optional<std::uint64_t> PhonemeDict::find(std::uint64_t base, std::uint32_t
     const std::uint64_t entry = base + static_cast<std::uint64_t>(mid) * entry_size;
     // string_view compares chars as unsigned bytes, a proper prefix first:
     // exactly the order the tables are sorted in.
-    const int order = get_string(read_u32(entry, "table entry")).compare(key);
+    const int order = compare_key(read_u32(entry, "table entry"), key);
     if (order == 0) return entry;
     if (order < 0) {
       lo = mid + 1;
@@ -224,21 +275,29 @@ std::vector<PhonemeDict::Pair> PhonemeDict::section_entries(std::uint32_t sectio
 
 std::optional<std::size_t> PhonemeDict::longest_table_key_chars() const {
   std::size_t longest = 0;
+  std::uint32_t last_id = 0;
+  bool any = false;
   // Every read is tested first: a table that reaches past the end of the
   // file has no known bound, but must not fail look-ups that stay inside it.
+  // Each key is read at most kLongestKeyScan bytes far; a longer one leaves
+  // the bound unknown, like a table outside the file.
   const auto scan = [&](std::uint64_t base, std::uint32_t count, std::uint64_t entry_size) {
     for (std::uint64_t i = 0; i < count; ++i) {
       const std::uint64_t entry = base + entry_size * i;
       if (entry + 4 > size_) return false;
       const std::uint32_t id = u32_at(data_ + entry);
+      if (any && id == last_id) continue;  // merged spellings often share one string
+      any = true;
+      last_id = id;
       if (id < string_count_) {
         const std::uint64_t slot = string_index_offset_ + 4 * std::uint64_t{id};
         if (slot + 4 > size_ || header_size_ + u32_at(data_ + slot) > size_) return false;
       }
-      const std::string_view key = get_string(id);
+      const std::optional<std::string_view> key = key_prefix(id, kLongestKeyScan);
+      if (!key) return false;
       // Valid UTF-8: one character per byte that is not a continuation byte.
       const auto chars = static_cast<std::size_t>(
-          std::count_if(key.begin(), key.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+          std::count_if(key->begin(), key->end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
       longest = std::max(longest, chars);
     }
     return true;

@@ -55,9 +55,11 @@ class PhonemeDict {
   const std::vector<SectionRecord>& sections() const { return sections_; }
 
   // Characters of the longest key of the merged and common tables, or
-  // nothing when a table entry or one of its keys lies outside the file.
-  // Reads every key, so it is meant to be asked once.
+  // nothing when a table entry or one of its keys lies outside the file or
+  // a key is longer than kLongestKeyScan bytes. Reads every key, so it is
+  // meant to be asked once.
   std::optional<std::size_t> longest_table_key_chars() const;
+  static constexpr std::size_t kLongestKeyScan = 4096;
 
  private:
   PhonemeDict() = default;
@@ -66,6 +68,18 @@ class PhonemeDict {
   std::uint32_t read_u32(std::uint64_t offset, const char* what) const;
   std::optional<std::uint64_t> find(std::uint64_t base, std::uint32_t count, std::uint64_t entry_size,
                                     std::string_view key) const;
+  // The first byte of string `id` (id < string_count_).
+  const unsigned char* string_start(std::uint32_t id) const;
+  // String `id` as get_string reads it, but reading no more than limit + 4
+  // bytes: nothing when it is longer than `limit` bytes and what was read
+  // is valid UTF-8, else the string (empty when invalid).
+  std::optional<std::string_view> key_prefix(std::uint32_t id, std::size_t limit) const;
+  // get_string(id).compare(key), reading at most key.size() + 4 bytes, so a
+  // binary search costs its probes times the key's length whatever the file
+  // holds. A stored key longer than `key` whose bytes past that length are
+  // not valid UTF-8 compares by its valid beginning (get_string would read
+  // it as empty): only a corrupt file holds one, and its order is broken.
+  int compare_key(std::uint32_t id, std::string_view key) const;
   const SectionRecord* first_section(std::uint32_t section_id) const;
   void require_within(std::uint64_t end, const char* what) const;
 

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <type_traits>
 
+#include "util/fork.hpp"
+
 namespace util {
 
 template <class T>
@@ -42,6 +44,9 @@ class OnceCell {
  private:
   mutable std::mutex mutex_;
   mutable std::atomic<const T*> value_{nullptr};
+  // A build under way in another thread at fork() would leave the child's
+  // mutex held for good: the fork waits for it instead.
+  ForkGuard fork_guard_{[this] { mutex_.lock(); }, [this] { mutex_.unlock(); }};
 };
 
 }  // namespace util

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "util/error.hpp"
+#include "util/fork.hpp"
 
 namespace util {
 
@@ -83,9 +84,7 @@ class RwLock {
       std::atomic<bool>& writing;
       ~Lower() { writing.store(false, std::memory_order_release); }
     } lower{writing_};
-    for (const Slot& slot : slots_) {
-      while (slot.readers.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
-    }
+    wait_for_readers();
     check_unpoisoned();
     try {
       return std::invoke(std::forward<F>(f), value_);
@@ -112,6 +111,25 @@ class RwLock {
     std::lock_guard wait(writers_);
   }
 
+  // With the flag raised, every reader in flight withdraws or finishes.
+  void wait_for_readers() const {
+    for (const Slot& slot : slots_) {
+      while (slot.readers.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
+    }
+  }
+
+  // Around fork(): the forking thread holds the lock as a writer would,
+  // so no operation is half done when the child is made.
+  void lock_for_fork() {
+    writers_.lock();
+    writing_.store(true, std::memory_order_seq_cst);
+    wait_for_readers();
+  }
+  void unlock_after_fork() {
+    writing_.store(false, std::memory_order_release);
+    writers_.unlock();
+  }
+
   void check_unpoisoned() const {
     if (poisoned()) internal_error("poisoned lock: a writer failed while holding it");
   }
@@ -122,6 +140,7 @@ class RwLock {
   std::atomic<bool> poisoned_{false};
   alignas(64) mutable std::mutex writers_;
   T value_;
+  ForkGuard fork_guard_{[this] { lock_for_fork(); }, [this] { unlock_after_fork(); }};
 };
 
 }  // namespace util

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,6 +77,33 @@ TEST(PhonemeDictLoad, MissingFileAndEmptyPathGiveTheSystemError) {
     EXPECT_EQ(error.os_error, 2);
     EXPECT_EQ(error.message, "No such file or directory (os error 2)");
   }
+}
+
+// Opening a FIFO for reading would wait for a writer forever; a directory
+// or a device is no dictionary either. Each is refused like a missing file.
+TEST(PhonemeDictLoad, OnlyRegularFilesAreOpened) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tarvek-kinds-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "pipe.trvk").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    int os_error;
+    const char* message;
+  } cases[] = {
+      {fifo, ENODEV, "No such device (os error 19)"},
+      {dir.string(), EISDIR, "Is a directory (os error 21)"},
+      {"/dev/null", ENODEV, "No such device (os error 19)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const LoadError error = load_error(c.path);
+    EXPECT_EQ(error.kind, Kind::system);
+    EXPECT_EQ(error.os_error, c.os_error);
+    EXPECT_EQ(error.message, c.message);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(PhonemeDictLoad, PathWithNulIsRefusedBeforeOpening) {

@@ -2,6 +2,8 @@
 // reading.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -104,6 +106,47 @@ TEST(G2PSplit, UnknownLongestKeyLimitsNothing) {
   EXPECT_EQ(e->segment_oov("12345", "en"), "12 345");
   EXPECT_EQ(e->segment_oov("1234567", "en"), "1 234 567");
   EXPECT_EQ(e->phonemize("12345"), "12 345");
+}
+
+// A small hostile file: 100,000 merged keys, half of them one 2 MB string
+// that runs to the end of the file without a NUL, half starting at other
+// offsets inside it. Each key read must stop near the length of the key
+// sought (and of the scan for the longest key), or the first unknown word
+// reads gigabytes.
+TEST(G2PSplit, HugeKeysWithoutEndCostBoundedReads) {
+  constexpr std::uint32_t kEntries = 100'000;
+  constexpr std::uint32_t kStrings = 1'000;
+  constexpr std::size_t kPool = 2u << 20;
+  const auto u32 = [](std::string& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(v >> shift & 0xFF);
+  };
+  const std::uint32_t index_offset = 32;
+  const std::uint32_t merged_offset = index_offset + 4 * kStrings;
+  const std::uint32_t pool_offset = merged_offset + 8 * kEntries;
+  std::string file = "TRVK";
+  for (std::uint32_t v : {1u, kStrings, kEntries, 0u, index_offset, merged_offset, pool_offset}) u32(file, v);
+  for (std::uint32_t id = 0; id < kStrings; ++id) u32(file, pool_offset - 32 + (id == 0 ? 0 : id * 997));
+  for (std::uint32_t i = 0; i < kEntries; ++i) {
+    u32(file, i % 2 == 0 ? 0 : i % kStrings);  // key
+    u32(file, 0);                                // reading
+  }
+  file.append(kPool, 'a');
+  const std::string path = testing::TempDir() + "tarvek-hostile-keys.trvk";
+  {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), out), file.size());
+    std::fclose(out);
+  }
+  auto loaded = G2PEngine::load(path);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<G2PEngine>>(loaded));
+  const auto& e = std::get<0>(loaded);
+  EXPECT_EQ(e->dict().longest_table_key_chars(), std::nullopt);  // a key longer than any scan
+  EXPECT_EQ(e->dict().lookup_merged("aaa"), std::nullopt);      // every key is longer
+  EXPECT_EQ(e->dict().lookup_merged("b"), std::nullopt);
+  // Unknown words are split and spelled as in any other dictionary.
+  EXPECT_EQ(e->phonemize("xyzzy"), "xy zzy");
+  std::remove(path.c_str());
 }
 
 TEST(G2PSplit, LetterByLetter) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <latch>
 #include <optional>
@@ -192,6 +196,56 @@ TEST(OnceCell, AWaiterBuildsAfterTheFirstBuildThrows) {
     }
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), nullptr), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The child's exit code, or -1 when it had to be killed.
+int wait_child(pid_t pid) {
+  for (int tick = 0; tick < 1000; ++tick) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+// Other threads keep both locks busy, reading and writing, while this one
+// forks: each child must find them free and their values whole.
+TEST(ForkSafety, ChildFindsLocksFreeAfterForkDuringUse) {
+  util::RwLock<Cache> cache;
+  util::OnceCell<int> cell;
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> users;
+  for (int t = 0; t < 4; ++t) {
+    users.emplace_back([&, t] {
+      for (int i = 0; !stop.load(); ++i) {
+        const std::string key = std::to_string(t * 1'000'000 + i % 5000);
+        if (!probe(cache, key)) cache.write([&](Cache& map) {
+          if (map.size() > 2000) map.clear();
+          map.emplace(key, key);
+        });
+      }
+    });
+  }
+  for (int round = 0; round < 20; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      cache.write([](Cache& map) { map.emplace("child", "yes"); });
+      const bool ok = probe(cache, "child") == std::optional<std::string>("yes") &&
+                      cell.get_or_init([] { return 7; }) == 7;
+      _exit(ok ? 0 : 3);
+    }
+    EXPECT_EQ(wait_child(pid), 0) << "round " << round;
+  }
+  stop = true;
+  for (std::thread& u : users) u.join();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 import ctypes
+import os
 import subprocess
 import sys
 import textwrap
@@ -157,6 +158,14 @@ def test_load_errors_raise_oserror_with_the_message_only(tmp_path, make_path, me
     assert info.value.args == (message,)
     assert info.value.errno is None
     assert info.value.filename is None
+
+
+def test_a_fifo_is_refused_without_waiting_for_a_writer(tmp_path):
+    fifo = tmp_path / "pipe.trvk"
+    os.mkfifo(fifo)
+    with pytest.raises(OSError) as info:
+        G2P(str(fifo))
+    assert info.value.args == ("No such device (os error 19)",)
 
 
 def test_objects_from_one_file_are_independent(small_dict):

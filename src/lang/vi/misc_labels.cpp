@@ -1,0 +1,95 @@
+#include "lang/vi/misc_labels.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lang/vi/misc_spell.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::misc {
+
+// Each pattern meets a white space run from one start only (after its lead
+// word or weekday name), so the passes are linear as written.
+
+const util::Regex& RE_WEEKDAY_LEAD() {
+  static const util::Regex re(
+      R"((?i)\b(sáng|trưa|chiều|tối|đêm|hôm|ngày|từ|đến|tới|vào|mỗi|hằng|nghỉ)\s+(?:T([2-7])|CN)\b)");
+  return re;
+}
+
+const util::Regex& RE_WEEKDAY_CHAIN() {
+  static const util::Regex re(R"((thứ (?:hai|ba|tư|năm|sáu|bảy))(\s*(?:,|và|-|–|đến|tới)\s*)(?:T([2-7])|CN)\b)");
+  return re;
+}
+
+namespace {
+
+// T2 to T7, by the digit after the T.
+constexpr std::string_view kWeekdayNames[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+constexpr std::string_view kSunday = "chủ nhật";
+
+// The name of the day whose digit is group `g` of `m`; Sunday when the
+// match took the CN alternative.
+std::string_view weekday_name(const util::Match& m, std::size_t g) {
+  if (!m.matched(g)) return kSunday;
+  return kWeekdayNames[m.group(g).front() - '2'];
+}
+
+// A list of a written-out weekday and six more days reaches a whole week.
+constexpr int kMaxChainPasses = 6;
+
+}  // namespace
+
+std::string expand_weekday_abbr(std::string_view text) {
+  if (text.find('T') == std::string_view::npos && text.find("CN") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string current = RE_WEEKDAY_LEAD().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    out += ' ';
+    out += weekday_name(m, 2);
+  });
+  // A name written by one pass starts the next match only in the next pass.
+  for (int pass = 0; pass < kMaxChainPasses; ++pass) {
+    bool changed = false;
+    std::string next = RE_WEEKDAY_CHAIN().replace_all(current, [&](const util::Match& m, std::string& out) {
+      out += m.group(1);
+      out += m.group(2);
+      out += weekday_name(m, 3);
+      changed = true;
+    });
+    if (!changed) break;
+    current = std::move(next);
+  }
+  return current;
+}
+
+// No size code is a prefix of another and no two match at one place, so
+// the only choice the plain form
+//   (?:xxxl|xxl|xl|xs|[sml])(?:\s*/\s*(?:xxxl|xxl|xl|xs|[sml]))*  then  \b
+// ever backtracks on is to give back a last code that a word character
+// follows. Checking that boundary per code lets every repeat be
+// possessive, so a long list costs the engine no stack.
+const util::Regex& RE_SIZE_LABEL() {
+  static const util::Regex re(
+      R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*+/\s*+(?:xxxl|xxl|xl|xs|[sml])\b)*+)\b)");
+  return re;
+}
+
+std::string expand_size_labels(std::string_view text, bool english_ctx) {
+  return RE_SIZE_LABEL().replace_all(text, [&](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    const std::string_view sizes = m.group(2);
+    for (std::size_t start = 0; start <= sizes.size();) {
+      const std::size_t slash = std::min(sizes.find('/', start), sizes.size());
+      const std::string_view code = util::unicode::trim_white_space(sizes.substr(start, slash - start));
+      out += ' ';
+      out += english_ctx ? spell_english(code) : spell_vi(code);
+      start = slash + 1;
+    }
+  });
+}
+
+}  // namespace lang::vi::misc

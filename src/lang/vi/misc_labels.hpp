@@ -1,0 +1,43 @@
+#pragma once
+// Short labels written out as words: weekday abbreviations (T2 to T7, CN)
+// where the context shows a weekday is meant, and clothing sizes after
+// "size" or "cỡ".
+//
+// Pure functions of their text, safe on any thread and on invalid UTF-8.
+// All patterns are plain and run in linear time; none can fail.
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi::misc {
+
+// A lead word (a time of day or a preposition such as "sáng", "từ", "mỗi";
+// group 1), white space, and "T" with a digit 2-7 (group 2) or "CN", ending
+// at a word boundary; case-insensitive.
+const util::Regex& RE_WEEKDAY_LEAD();
+// A written-out weekday "thứ hai" to "thứ bảy" (group 1), a separator ",",
+// "và", "-", "–", "đến" or "tới" with the white space around it (group 2),
+// and "T" with a digit 2-7 (group 3) or "CN"; case-sensitive.
+const util::Regex& RE_WEEKDAY_CHAIN();
+
+// Writes out T2 to T7 and CN after a lead word, then as further items of a
+// list that begins with a written-out weekday; each chain pass reaches one
+// item further, at most six passes. A text without a capital "T" and
+// without "CN" comes back unchanged.
+std::string expand_weekday_abbr(std::string_view text);
+
+// "size" or "cỡ" in any case (group 1), white space, and one size code or
+// several joined by "/" with optional white space around each "/" (group
+// 2), ending at a word boundary. The codes are xxxl, xxl, xl, xs, s, m and l
+// in any case. Written so that a long list is matched without backtracking
+// into it.
+const util::Regex& RE_SIZE_LABEL();
+
+// Spells each size code after "size" or "cỡ": with Vietnamese letter names
+// ("cỡ XL" reads "cỡ ích lờ"), or, in English context, as lower-case
+// letters marked for English reading, one marked span per code. The label
+// keeps its case, one space follows it, the "/" go.
+std::string expand_size_labels(std::string_view text, bool english_ctx);
+
+}  // namespace lang::vi::misc

@@ -1,0 +1,164 @@
+// Weekday abbreviations and size labels.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "golden_patterns.hpp"
+#include "lang/vi/misc_labels.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace misc = lang::vi::misc;
+
+using tests::expect_cases;
+using tests::expect_unchanged;
+using tests::repeat;
+
+TEST(ViWeekdays, AfterALeadWord) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"hẹn sáng T2 nhé", "hẹn sáng thứ hai nhé"},
+      {"tối CN", "tối chủ nhật"},
+      {"Từ T2 đến T6", "Từ thứ hai đến thứ sáu"},
+      {"Sáng T2", "Sáng thứ hai"},
+      {"Tối cn", "Tối chủ nhật"},
+      {"mỗi CN", "mỗi chủ nhật"},
+      {"nghỉ   T7", "nghỉ thứ bảy"},
+      {"ngày\nT5", "ngày thứ năm"},
+      // Any capital T lets the passes run; the lead pattern ignores case.
+      {"Tối nay, sáng t2", "Tối nay, sáng thứ hai"},
+  });
+}
+
+TEST(ViWeekdays, ListItemsAfterAWrittenOutWeekday) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"sáng T2, T3 và CN", "sáng thứ hai, thứ ba và chủ nhật"},
+      {"sáng T2, T3 và T4", "sáng thứ hai, thứ ba và thứ tư"},
+      {"thứ hai, T3", "thứ hai, thứ ba"},
+      {"thứ hai,T3", "thứ hai,thứ ba"},
+      {"thứ năm – T6", "thứ năm – thứ sáu"},
+      {"thứ hai - T3 đến T4 tới CN", "thứ hai - thứ ba đến thứ tư tới chủ nhật"},
+      {"thứ hai, T3, T4, T5, T6, T7, CN", "thứ hai, thứ ba, thứ tư, thứ năm, thứ sáu, thứ bảy, chủ nhật"},
+      // Six passes reach six items; the seventh stays.
+      {"thứ hai, T3, T4, T5, T6, T7, T2, T3", "thứ hai, thứ ba, thứ tư, thứ năm, thứ sáu, thứ bảy, thứ hai, T3"},
+      // "chủ nhật" does not start a list.
+      {"thứ bảy, CN, T2", "thứ bảy, chủ nhật, T2"},
+  });
+}
+
+TEST(ViWeekdays, OtherTsStay) {
+  expect_unchanged(misc::expand_weekday_abbr, {
+      "",
+      "T2-T6",
+      "sáng T8",
+      "sáng T1",
+      "sáng T2B",
+      "sáng t2",
+      "hôm cn",
+      "Thứ hai, T3",
+      "thứ hai: T3",
+      "xsáng T2",
+  });
+}
+
+TEST(ViWeekdayPatterns, MatchAsQuoted) {
+  tests::expect_recorded_matches(
+      "RE_WEEKDAY_LEAD", R"((?i)\b(sáng|trưa|chiều|tối|đêm|hôm|ngày|từ|đến|tới|vào|mỗi|hằng|nghỉ)\s+(?:T([2-7])|CN)\b)",
+      misc::RE_WEEKDAY_LEAD());
+  tests::expect_recorded_matches("RE_WEEKDAY_CHAIN",
+                                 R"((thứ (?:hai|ba|tư|năm|sáu|bảy))(\s*(?:,|và|-|–|đến|tới)\s*)(?:T([2-7])|CN)\b)",
+                                 misc::RE_WEEKDAY_CHAIN());
+}
+
+TEST(ViWeekdays, LinearOnLongRuns) {
+  constexpr std::size_t kSize = 100'000;
+  const std::string spaces(kSize, ' ');
+  expect_unchanged(misc::expand_weekday_abbr, {
+      "sáng" + spaces + "x T",
+      "thứ hai" + spaces + "x T",
+      "thứ hai," + spaces + "x T",
+      repeat("sáng T", kSize / 7),
+      repeat("thứ hai, T", kSize / 12),
+  });
+  expect_cases(misc::expand_weekday_abbr, {
+      {repeat("sáng T2 ", kSize / 9), repeat("sáng thứ hai ", kSize / 9)},
+      {repeat("thứ hai, T3 ", kSize / 14), repeat("thứ hai, thứ ba ", kSize / 14)},
+  });
+}
+
+std::string sizes_vi(std::string_view text) { return misc::expand_size_labels(text, false); }
+std::string sizes_en(std::string_view text) { return misc::expand_size_labels(text, true); }
+
+TEST(ViSizeLabels, SpelledWithVietnameseLetterNames) {
+  expect_cases(sizes_vi, {
+      {"áo size M", "áo size mờ"},
+      {"cỡ XL", "cỡ ích lờ"},
+      {"size xxxl", "size ích ích ích lờ"},
+      {"cỡ XXL", "cỡ ích ích lờ"},
+      {"size S / M / L", "size ét mờ lờ"},
+      {"size S / xl", "size ét ích lờ"},
+      {"size M/L", "size mờ lờ"},
+      {"Size s/m", "Size ét mờ"},
+      {"CỠ xs", "CỠ ích ét"},
+      {"size   M", "size mờ"},
+      {"size\nM", "size mờ"},
+      {"size XS.", "size ích ét."},
+      // A last code glued to a word character is left, with its "/".
+      {"size S/M2", "size ét/M2"},
+  });
+}
+
+TEST(ViSizeLabels, EnglishContextMarksEachCode) {
+  expect_cases(sizes_en, {
+      {"size XL", "size __start_en__x l__end_en__"},
+      {"size S/M", "size __start_en__s__end_en__ __start_en__m__end_en__"},
+      {"size M/L", "size __start_en__m__end_en__ __start_en__l__end_en__"},
+      {"Size xxl", "Size __start_en__x x l__end_en__"},
+  });
+}
+
+TEST(ViSizeLabels, NotASizeCode) {
+  for (const auto read : {sizes_vi, sizes_en}) {
+    expect_unchanged(read, {"", "size 42", "size MS", "sizes M", "size M2", "xsize M", "cỡ lớn", "size: M"});
+  }
+}
+
+constexpr const char* kQuotedSizeLabel =
+    R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*/\s*(?:xxxl|xxl|xl|xs|[sml]))*)\b)";
+
+TEST(ViSizeLabelPattern, MatchesAsQuoted) {
+  tests::expect_recorded_matches("RE_SIZE_LABEL", kQuotedSizeLabel, misc::RE_SIZE_LABEL());
+}
+
+TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
+  static const std::vector<std::string> pieces = {
+      "size", "SIZE", "cỡ", "CỠ", " ", "  ", "\n", "/", "x",  "X", "xx", "xxx", "s", "S", "m", "l",
+      "L",    "xl",   "xs", "a",  "2", "_", "-", ".", "\u017F", "\u0301", "\xff", "é",
+  };
+  tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel),
+                             tests::random_texts(pieces, "size ", 7108));
+}
+
+TEST(ViSizeLabels, LinearOnLongRuns) {
+  constexpr std::size_t kSize = 100'000;
+  const std::string spaces(kSize, ' ');
+  expect_unchanged(sizes_vi, {
+      "size" + spaces + "x",
+      repeat("size ", kSize / 5),
+      repeat("size s", kSize / 6),
+  });
+  expect_cases(sizes_vi, {
+      {"size s" + spaces + "/" + spaces + "x", "size ét" + spaces + "/" + spaces + "x"},
+      {"size s" + repeat("/s", kSize / 2) + "a", "size" + repeat(" ét", kSize / 2) + "/sa"},
+      {"size s" + repeat(" / xl", kSize / 5), "size ét" + repeat(" ích lờ", kSize / 5)},
+  });
+  // 2 MB in one list: a repeat that kept a frame per code would run out of
+  // engine stack.
+  EXPECT_EQ(sizes_en("size s" + repeat("/m", 1'000'000)),
+            "size __start_en__s__end_en__" + repeat(" __start_en__m__end_en__", 1'000'000));
+}
+
+}  // namespace
