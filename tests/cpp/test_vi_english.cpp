@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/unicode.hpp"
 

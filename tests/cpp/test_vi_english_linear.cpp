@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/english.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"
@@ -18,44 +17,16 @@ namespace {
 namespace num2en = lang::vi::num2en;
 namespace detail = lang::vi::num2en::detail;
 
-using tests::Case;
+using tests::expect_long_cases;
 using tests::repeat;
 
 constexpr size_t kSize = 100'000;
 
-// Short random texts over the characters the patterns care about, with
-// digits of another script, look-alike letters and an invalid byte.
-std::vector<std::string> random_texts(const std::vector<std::string>& pieces) {
-  std::mt19937 rng(20240612);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
-  std::vector<std::string> out;
-  for (int i = 0; i < 30'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    out.push_back(text);
-  }
-  return out;
-}
-
 TEST(EnglishLinear, PercentFormMatchesTheQuotedForm) {
-  const util::Regex quoted(R"((\d+(?:\.\d+)?)\s*%)");
-  for (const std::string& text :
-       random_texts({"1", "2", "0", "12", ".", ",", " ", "\n", "%", "a", "-", "\u0663", "\xff", "x"})) {
-    ASSERT_EQ(tests::golden_spans_of(num2en::RE_EN_PERCENT(), text), tests::golden_spans_of(quoted, text))
-        << testing::PrintToString(text);
-  }
-}
-
-// The inputs are 100 KB long: report only where the first difference is.
-template <class Fn>
-void expect_long_cases(const Fn& read, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    const std::string got = read(c.input);
-    size_t at = 0;
-    while (at < got.size() && at < c.expected.size() && got[at] == c.expected[at]) ++at;
-    EXPECT_TRUE(got == c.expected) << "first difference at byte " << at << " of an input of " << c.input.size()
-                                   << " bytes, starting " << testing::PrintToString(c.input.substr(0, 12));
-  }
+  // Digits of another script, line breaks and an invalid byte among them.
+  tests::expect_same_matches_on_random(
+      num2en::RE_EN_PERCENT(), util::Regex(R"((\d+(?:\.\d+)?)\s*%)"),
+      {"1", "2", "0", "12", ".", ",", " ", "\n", "%", "a", "-", "\u0663", "\xff", "x"});
 }
 
 const std::string kDigits(kSize, '1');

@@ -1,8 +1,5 @@
-// Rule pattern statics against the golden file: on every recorded subject a
-// static must give the recorded matches and groups, the same matches as the
-// quoted pattern text compiled as it stands, and, where the golden line has
-// a replacement template, the recorded replacement. This ties each static
-// to its quoted text, also where the static is a rewritten linear form.
+// Checks of rule patterns: against the golden file, a rewritten linear form
+// against its quoted form, and stages on long worst-case inputs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +9,12 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "table_cases.hpp"
 #include "util/regex.hpp"
 
 namespace tests {
@@ -38,6 +37,11 @@ inline GoldenSpans golden_spans_of(const util::Regex& re, const std::string& sub
   return out;
 }
 
+// On every recorded subject of the golden file a static must give the
+// recorded matches and groups, the same matches as the quoted pattern text
+// compiled as it stands, and, where the golden line has a replacement
+// template, the recorded replacement. This ties each static to its quoted
+// text, also where the static is a rewritten linear form.
 // `statics` maps golden names to the statics that stand for them; every
 // name must be found in the golden file with at least one case.
 inline void expect_golden_patterns(const std::map<std::string, RegexGetter>& statics) {
@@ -78,6 +82,32 @@ inline void expect_golden_patterns(const std::map<std::string, RegexGetter>& sta
     }
   }
   for (const auto& [name, getter] : statics) EXPECT_GT(checked[name], 0U) << "no golden cases for " << name;
+}
+
+// A pattern rewritten to stay linear against its quoted form, on 30,000
+// short random texts built from `pieces`: the same matches and groups.
+inline void expect_same_matches_on_random(const util::Regex& linear, const util::Regex& quoted,
+                                          const std::vector<std::string>& pieces) {
+  std::mt19937 rng(20240612);
+  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
+  for (int i = 0; i < 30'000; ++i) {
+    std::string text;
+    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+    ASSERT_EQ(golden_spans_of(linear, text), golden_spans_of(quoted, text)) << testing::PrintToString(text);
+  }
+}
+
+// A stage on inputs of 100 KB or more: a failure reports only where the
+// first difference is.
+template <class Fn>
+void expect_long_cases(const Fn& read, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const std::string got = read(c.input);
+    size_t at = 0;
+    while (at < got.size() && at < c.expected.size() && got[at] == c.expected[at]) ++at;
+    EXPECT_TRUE(got == c.expected) << "first difference at byte " << at << " of an input of " << c.input.size()
+                                   << " bytes, starting " << testing::PrintToString(c.input.substr(0, 12));
+  }
 }
 
 }  // namespace tests
