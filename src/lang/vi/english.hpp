@@ -7,9 +7,10 @@
 // Pure functions from text to text, safe on any thread and on invalid
 // UTF-8. The words written are plain lower-case English with no markers,
 // except the single-letter sides of expand_sandwich_digits; letters copied
-// from the input keep their case. Every pattern runs in linear time: the
-// two that would retry a long run from each of its characters are written
-// so that they do not, and match exactly what their plain forms match.
+// from the input keep their case. Every pattern runs in linear time; the
+// percent pattern, which would retry a long digit run from each of its
+// digits, is written so that it does not, and matches exactly what its
+// plain form matches.
 #include <string>
 #include <string_view>
 
