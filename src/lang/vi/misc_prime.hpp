@@ -1,0 +1,35 @@
+#pragma once
+// Prime marks after a letter or a number ("f'", "x''", "15'") and short
+// letter pairs joined by "&" that are read in English ("R&D", "AT&T").
+//
+// Pure functions over process-wide patterns built on first use. A regex
+// limit hit throws util::InternalError; there is no partial result.
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi::misc {
+
+// One ASCII letter or digit that begins a word (group 1), then a run of
+// apostrophes, U+0027 or U+2019 (group 2), that no word character follows.
+const util::Regex& RE_PRIME();
+// Right after a decimal digit: a run of apostrophes, or one double quotation
+// mark U+0022 or U+201D (group 1).
+const util::Regex& RE_PRIME_DIGIT();
+// One to four letters on each side of an "&" (groups 1 and 2), with optional
+// white space around the "&", between word boundaries; case-insensitive.
+const util::Regex& RE_AMPERSAND_ACRONYM();
+
+// Reads primes: a lone letter or digit with apostrophes as its name or digit
+// word and "phẩy" once per apostrophe ("f'" reads "ép phẩy"); then one
+// apostrophe after a digit as " phẩy ", two or more or a double quotation
+// mark as " phẩy phẩy " (the number itself stays for the number readers).
+std::string expand_prime(std::string_view text);
+
+// Reads the letter pairs around "&" that ENGLISH_AMPERSAND lists as English
+// letters with "and" between them, marked for English reading and padded
+// with a space on each side; every other "&" stays.
+std::string expand_english_ampersand(std::string_view text);
+
+}  // namespace lang::vi::misc

@@ -1,0 +1,64 @@
+// The acronym, prime and ampersand patterns as compiled by their stages
+// against the matches recorded for their quoted forms, and the exception
+// pattern against the plain alternation of its keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/resources.hpp"
+#include "regex_golden_cases.hpp"
+#include "util/regex.hpp"
+
+namespace {
+
+namespace misc = lang::vi::misc;
+
+TEST(ViMiscPatterns, AgreeWithTheRecordedMatches) {
+  tests::expect_recorded_matches({
+      {"RE_ACRONYM", misc::RE_ACRONYM},
+      {"RE_ACRONYMS_SPLIT", misc::RE_ACRONYMS_SPLIT},
+      {"RE_PRIME", misc::RE_PRIME},
+      {"RE_PRIME_DIGIT", misc::RE_PRIME_DIGIT},
+      {"RE_AMPERSAND_ACRONYM", misc::RE_AMPERSAND_ACRONYM},
+  });
+}
+
+// The exception pattern as the table's keys give it: longest first, each
+// key escaped and between word boundaries, joined by "|".
+util::Regex plain_exceptions() {
+  std::vector<std::string_view> keys;
+  for (const auto& entry : lang::vi::resources::COMBINED_EXCEPTIONS()) keys.emplace_back(entry.first);
+  std::stable_sort(keys.begin(), keys.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  std::string pattern;
+  for (const std::string_view key : keys) {
+    if (!pattern.empty()) pattern += '|';
+    pattern += R"(\b)" + util::Regex::escape(key) + R"(\b)";
+  }
+  return util::Regex(pattern);
+}
+
+TEST(ViMiscPatterns, ExceptionPatternMatchesThePlainAlternation) {
+  const util::Regex plain = plain_exceptions();
+  // Whole keys, their pieces and look-alikes: prefixes of longer keys, the
+  // same letters in other cases, word characters that break a boundary.
+  std::vector<std::string> pieces = {"TP", ".", "HCM", " ", "&", "-", "Đ", "ĐT", "MTV", "a", "é", "_", "1",
+                                     "\n", "\xff", "TS", "GS", "DC", "D.C", "Games", "Index", "0", "2", "v6",
+                                     "XH", "TB", "cty", "Cty", "TNHH", "S", "Th"};
+  for (const auto& entry : lang::vi::resources::COMBINED_EXCEPTIONS()) pieces.push_back(entry.first);
+  std::mt19937 rng(20240612);
+  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 8);
+  for (int i = 0; i < 20'000; ++i) {
+    std::string text;
+    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+    ASSERT_EQ(tests::spans_of(misc::RE_ACRONYMS_EXCEPTIONS(), text), tests::spans_of(plain, text))
+        << testing::PrintToString(text);
+  }
+}
+
+}  // namespace
