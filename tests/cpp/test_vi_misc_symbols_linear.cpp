@@ -106,20 +106,15 @@ TEST(ViMiscSymbolsLinear, LettersAndDigits) {
   expect_long_unchanged(misc::expand_letter_digit, {"a" + kDigits + "b", repeat("a1", kSize / 2)});
 }
 
-TEST(ViMiscSymbolsLinear, PrimesAndPowers) {
-  expect_long_cases(misc::expand_primed_chars, {{"x" + repeat("'", kSize), "ích " + joined("phẩy", kSize, " ")}});
-  expect_long_cases(misc::expand_primes_after_digits, {{kDigits + repeat("'", kSize), kDigits + " phẩy phẩy "}});
-  expect_long_unchanged(misc::expand_primed_chars, {repeat("a'", kSize / 2) + "b", repeat("ab'c", kSize / 4)});
+TEST(ViMiscSymbolsLinear, Powers) {
   expect_long_unchanged(misc::expand_unit_powers,
                         {kLetters + "^", "m^" + kDigits + "x", repeat("a^", kSize / 2), "m^-" + kDigits + "_"});
 }
 
-TEST(ViMiscSymbolsLinear, QuotesAmpersandsAndSymbols) {
+TEST(ViMiscSymbolsLinear, QuotesAndSymbols) {
   expect_long_unchanged(misc::clean_quote_edges, {"a" + repeat("'", kSize) + "b", "a" + repeat("’‘", kSize / 6) + "b"});
   expect_long_cases(misc::clean_quote_edges, {{repeat("'", kSize) + "a", " a"}, {"a" + repeat("’", kSize / 3), "a "}});
   expect_long_unchanged(misc::remove_double_quotes, {kLetters});
-  expect_long_unchanged(misc::expand_english_ampersand,
-                        {"ab" + kSpaces + "&" + kSpaces + "1", repeat("ab & ", kSize / 5), repeat("a&", kSize / 2) + "1"});
   expect_long_cases(misc::expand_symbols, {{repeat("<>", kSize / 2), repeat(" khác ", kSize / 2)}});
 }
 

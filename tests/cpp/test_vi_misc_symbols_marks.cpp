@@ -13,41 +13,6 @@ namespace misc = lang::vi::misc;
 using tests::expect_cases;
 using tests::expect_unchanged;
 
-TEST(ViMiscSymbolsPrimes, MarksAfterALoneLetterOrDigit) {
-  expect_cases(misc::expand_primed_chars, {
-      {"A'", "a phẩy"},
-      {"x'", "ích phẩy"},
-      {"f''", "ép phẩy phẩy"},
-      {"x'''", "ích phẩy phẩy phẩy"},
-      {"5'", "năm phẩy"},
-      {"góc 5’", "góc năm phẩy"},
-      {"f'(x)", "ép phẩy(x)"},
-  });
-  // The letter does not begin a word alone, or a word character follows;
-  // after a number of two digits the marks are left for the next pass.
-  expect_unchanged(misc::expand_primed_chars, {"I'm", "it's", "don't", "12'", "5\"", ""});
-}
-
-TEST(ViMiscSymbolsPrimes, MarksAfterADigit) {
-  expect_cases(misc::expand_primes_after_digits, {
-      {"12'", "12 phẩy "},
-      {"12’", "12 phẩy "},
-      {"12''", "12 phẩy phẩy "},
-      {"12'''", "12 phẩy phẩy "},
-      {"12\"", "12 phẩy phẩy "},
-      {"12”", "12 phẩy phẩy "},
-  });
-  expect_unchanged(misc::expand_primes_after_digits, {"a'", "12 '", "12“", ""});
-  // Both halves: the lone digit first, then the digits of a number.
-  expect_cases(misc::expand_prime, {
-      {"5'30\"", "5 phẩy 30 phẩy phẩy "},
-      {"15''", "15 phẩy phẩy "},
-      {"15’", "15 phẩy "},
-      {" 5’", " năm phẩy"},
-      {"5\"", "5 phẩy phẩy "},
-  });
-}
-
 TEST(ViMiscSymbolsPowers, BaseReadingAndSignedExponent) {
   expect_cases(misc::expand_unit_powers, {
       {"m^2", " mét mũ hai "},
@@ -79,19 +44,6 @@ TEST(ViMiscSymbolsQuotes, CurlyDoubleQuotesGoAndSingleQuotesAtWordEdges) {
       {"nói:'có'", "nói: có "},
   });
   expect_unchanged(misc::clean_quote_edges, {"don't", "l’an", ""});
-}
-
-TEST(ViMiscSymbolsAmpersands, EnglishPairsSpelledAndOthersLeft) {
-  const std::string rd = " __start_en__r__end_en__ and __start_en__d__end_en__ ";
-  expect_cases(misc::expand_english_ampersand, {
-      {"R&D", rd},
-      {"r&d", rd},
-      {"R & D", rd},
-      {"AT&T", " __start_en__a t__end_en__ and __start_en__t__end_en__ "},
-      {"Q & A", " __start_en__q__end_en__ and __start_en__a__end_en__ "},
-      {"phòng R&D mới", "phòng " + rd + " mới"},
-  });
-  expect_unchanged(misc::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "cat & mouse", "&", ""});
 }
 
 TEST(ViMiscSymbolsSymbols, PairThenEachCharacterByItsReading) {

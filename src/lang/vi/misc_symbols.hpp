@@ -70,13 +70,6 @@ const util::Regex& RE_LETTER();
 const util::Regex& RE_ALPHANUMERIC();
 // One ASCII letter and digits as a word. Groups: 1 letter, 2 digits.
 const util::Regex& RE_LETTER_DIGIT();
-// A letter or digit that begins a word and the apostrophes (U+0027, U+2019)
-// after it, not followed by a word character. Groups: 1 the character,
-// 2 the marks.
-const util::Regex& RE_PRIME();
-// Right after a digit: apostrophes, or one double quotation mark (U+0022,
-// U+201D). Group 1 the marks.
-const util::Regex& RE_PRIME_DIGIT();
 // ASCII letters, "^" and an integer with an optional sign. Groups: 1 base,
 // 2 exponent.
 const util::Regex& RE_UNIT_POWERS();
@@ -86,9 +79,6 @@ const util::Regex& RE_CLEAN_QUOTES();
 // the text, white space or . , ! ? ; : (group 1), or before the end of the
 // text or such a character (group 2).
 const util::Regex& RE_CLEAN_QUOTES_EDGES();
-// One to four letters, "&" and one to four letters, as a word. Groups: the
-// two sides.
-const util::Regex& RE_AMPERSAND_ACRONYM();
 // An opening bracket, the shortest one-line content that reaches a closing
 // bracket of any kind, and that bracket; group 1 the content without the
 // white space next to the brackets. The pass finds these matches with
@@ -132,12 +122,9 @@ std::string expand_roman_letters(std::string_view text);      //  9: Chương V
 std::string expand_named_letters(std::string_view text);      // 10: chữ b -> chữ bê
 std::string expand_digit_letter(std::string_view text);       // 11: 12B -> 12 bê
 std::string expand_letter_digit(std::string_view text);       // 12: B52 -> bê năm mươi hai
-std::string expand_primed_chars(std::string_view text);       // 13: f' -> ép phẩy
-std::string expand_primes_after_digits(std::string_view text);// 14: 12' -> 12 phẩy
 std::string expand_unit_powers(std::string_view text);        // 15: m^2 -> mét mũ hai
 std::string remove_double_quotes(std::string_view text);      // 16: “ ” „
 std::string clean_quote_edges(std::string_view text);         // 17: 'abc' -> abc
-std::string expand_english_ampersand(std::string_view text);  // 18: R&D
 std::string expand_symbols(std::string_view text);            // 19: <>, then each symbol
 std::string expand_brackets(std::string_view text);           // 20: (x) -> , x,
 std::string strip_brackets(std::string_view text);            // 21: lone brackets
@@ -148,9 +135,6 @@ std::string expand_ratio_chains(std::string_view text);       // 25: 1:2:3
 std::string expand_colon_pairs(std::string_view text);        // 26: 3:2, 1000:5
 std::string replace_colons_semicolons(std::string_view text); // 27: ; -> ,
 std::string clean_others(std::string_view text);              // 28: blank the rest
-
-// Passes 13 and 14 together.
-std::string expand_prime(std::string_view text);
 
 namespace detail {
 

@@ -1,9 +1,5 @@
-// The symbol clean-up, passes 13 to 22: primes, powers of units, quotes,
-// English ampersand pairs, symbols, brackets, temperatures and degrees.
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
-#include <unicode/stringpiece.h>
-
+// The symbol clean-up, passes 15 to 22: powers of units, quotes, symbols,
+// brackets, temperatures and degrees.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +9,6 @@
 #include <vector>
 
 #include "lang/vi/misc_symbols.hpp"
-#include "lang/vi/misc_symbols_internal.hpp"
-#include "lang/vi/norm_dict.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "util/unicode.hpp"
@@ -24,16 +18,6 @@ namespace lang::vi::misc {
 using num2vi::n2w;
 
 // ---- Patterns ----------------------------------------------------------------
-
-const util::Regex& RE_PRIME() {
-  static const util::Regex re(R"((\b[a-zA-Z0-9])(['\u2019]+)(?!\w))");
-  return re;
-}
-
-const util::Regex& RE_PRIME_DIGIT() {
-  static const util::Regex re(R"((?<=\d)(['\u2019]+|[\x22\u201D]))");
-  return re;
-}
 
 // The exponent's sign may be the minus sign U+2212 as well as "-" and "+".
 const util::Regex& RE_UNIT_POWERS() {
@@ -53,11 +37,6 @@ const util::Regex& RE_CLEAN_QUOTES() {
 const util::Regex& RE_CLEAN_QUOTES_EDGES() {
   static const util::Regex re(
       R"((^|[\s.,!?;:])[\u2018\u2019']++|(?<![\u2018\u2019'])[\u2018\u2019']++($|[\s.,!?;:]))");
-  return re;
-}
-
-const util::Regex& RE_AMPERSAND_ACRONYM() {
-  static const util::Regex re(R"((?i)\b([a-z]{1,4})\s*+&\s*+([a-z]{1,4})\b)");
   return re;
 }
 
@@ -101,44 +80,6 @@ const util::Regex& RE_DEGREE() {
   return re;
 }
 
-// ---- Passes 13 and 14: primes -------------------------------------------------
-
-namespace {
-
-// "phẩy" once per mark, joined by single spaces.
-void append_primes(std::string& out, std::size_t marks) {
-  for (std::size_t i = 0; i < marks; ++i) {
-    if (i > 0) out += ' ';
-    out += "phẩy";
-  }
-}
-
-}  // namespace
-
-std::string expand_primed_chars(std::string_view text) {
-  return RE_PRIME().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string c = util::unicode::to_lower(m.group(1));
-    if (c[0] >= '0' && c[0] <= '9') {
-      out += num2vi::n2w_single(c);
-    } else if (const auto name = detail::letter_name(c)) {
-      out += *name;
-    } else {
-      out += c;
-    }
-    out += ' ';
-    append_primes(out, detail::char_count(m.group(2)));
-  });
-}
-
-std::string expand_primes_after_digits(std::string_view text) {
-  return RE_PRIME_DIGIT().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view marks = m.group(1);
-    out += marks == "'" || marks == "\u2019" ? " phẩy " : " phẩy phẩy ";
-  });
-}
-
-std::string expand_prime(std::string_view text) { return expand_primes_after_digits(expand_primed_chars(text)); }
-
 // ---- Pass 15: powers of units -------------------------------------------------
 
 std::string expand_unit_powers(std::string_view text) {
@@ -171,49 +112,6 @@ std::string expand_unit_powers(std::string_view text) {
 std::string remove_double_quotes(std::string_view text) { return RE_CLEAN_QUOTES().replace_all(text, ""); }
 
 std::string clean_quote_edges(std::string_view text) { return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2"); }
-
-// ---- Pass 18: English ampersand pairs -----------------------------------------
-
-namespace {
-
-// Full Unicode upper-casing of text the pattern matched (valid UTF-8).
-std::string upper_full(std::string_view s) {
-  std::string out;
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper("", 0, icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())), sink, nullptr,
-                            status);
-  return U_FAILURE(status) ? std::string(s) : out;
-}
-
-// Every character lower-cased, as words of their own.
-void append_spelled(std::string& out, std::string_view side) {
-  bool first = true;
-  for (std::size_t pos = 0; pos < side.size();) {
-    const char32_t c = util::unicode::decode_next(side, pos);
-    if (!first) out += ' ';
-    first = false;
-    out += util::unicode::to_lower(c);
-  }
-}
-
-}  // namespace
-
-std::string expand_english_ampersand(std::string_view text) {
-  return RE_AMPERSAND_ACRONYM().replace_all(text, [](const util::Match& m, std::string& out) {
-    if (!resources::ENGLISH_AMPERSAND().contains(upper_full(m.group(1)) + upper_full(m.group(2)))) {
-      out += m.group();
-      return;
-    }
-    std::string spelled;
-    append_spelled(spelled, m.group(1));
-    spelled += " and ";
-    append_spelled(spelled, m.group(2));
-    out += ' ';
-    out += technical::en_marked(spelled);
-    out += ' ';
-  });
-}
 
 // ---- Pass 19: symbols ---------------------------------------------------------
 
