@@ -148,7 +148,7 @@ TEST(ViPipelineMasks, StepsFortyFiveToFiftyReadAnEnglishSpan) {
   vi::PipelineState state;
   EXPECT_EQ(vi::run_steps("__start_en__t-shirt__end_en__", state, 45, 50), "<en>t shirt</en>");
   vi::PipelineState lone;
-  EXPECT_EQ(vi::run_steps("__start_en__ x", lone, 45, 50), "<en> x");
+  EXPECT_EQ(vi::run_steps("__start_en__ xin", lone, 45, 50), "<en> xin");
 }
 
 TEST(ViPipelineMasks, UnmaskingLeavesNoKey) {

@@ -69,18 +69,19 @@ TEST(ViOuter, SpansComeBackAsWritten) {
 }
 
 TEST(ViOuter, NestedOpeningTagEndsAtTheFirstClosingTag) {
-  const vi::PreparedText p = vi::prepare_for_pipeline("<en>a <en>b</en> c</en>");
+  const vi::PreparedText p = vi::prepare_for_pipeline("<en>a <en>b</en> cd</en>");
   EXPECT_EQ(p.kept_spans, (std::vector<std::string>{"<en>a <en>b</en>"}));
   // The second closing tag is stray mark-up: dropped, not read.
-  EXPECT_EQ(normalize("<en>a <en>b</en> c</en>"), "<en>a <en>b</en> c");
+  EXPECT_EQ(normalize("<en>a <en>b</en> cd</en>"), "<en>a <en>b</en> cd");
 }
 
 TEST(ViOuter, StrayTagsAreDropped) {
   expect_cases(normalize, {
-      {"a <en> b", "a b"},
-      {"a </EN> b", "a b"},
-      {"x<math>y", "x y"},
-      {"x</math>y", "x y"},
+      {"xin <en> chào", "xin chào"},
+      {"xin </EN> chào", "xin chào"},
+      {"xin<math>chào", "xin chào"},
+      {"xin</math>chào", "xin chào"},
+      {"<en>xin", "xin"},
   });
 }
 

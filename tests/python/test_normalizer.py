@@ -162,7 +162,7 @@ def test_lone_surrogate_raises_the_encoding_error(norm):
         ("Xin Chào", True, "xin chào."),
         ("Xin <EN>Hello World</EN> Bạn", False, "xin <EN>Hello World</EN> bạn"),
         ("<en>Windows</en>11", False, "<en>Windows</en> mười một"),
-        ("a <en> b", False, "a b"),
+        ("xin <en> chào", False, "xin chào"),
     ],
 )
 def test_normalize(norm, text, punc_norm, expected):

@@ -1,5 +1,6 @@
 #include "lang/vi/audit.hpp"
 
+#include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/mod.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/resources.hpp"
@@ -54,8 +55,12 @@ bool covered_anywhere(char32_t c) {
   return INTENTIONALLY_DROPPED().contains(c);
 }
 
-// Pending: the absolute-value spans of the symbol clean-up.
-std::vector<std::pair<size_t, size_t>> absolute_value_spans(std::string_view) { return {}; }
+// Where the symbol clean-up reads a pair of bars as an absolute value.
+std::vector<std::pair<size_t, size_t>> absolute_value_spans(std::string_view text) {
+  std::vector<std::pair<size_t, size_t>> spans;
+  misc::RE_ABS().for_each(text, [&](const util::Match& m) { spans.emplace_back(m.start(), m.end()); });
+  return spans;
+}
 
 // The characters of `text`, as it reaches the symbol clean-up, that the
 // clean-up blanks: those covered nowhere, and bars outside a pair.

@@ -5,6 +5,13 @@
 
 #include "lang/en/top_words.hpp"
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/email.hpp"
+#include "lang/vi/english.hpp"
+#include "lang/vi/misc_abbrev.hpp"
+#include "lang/vi/misc_labels.hpp"
+#include "lang/vi/misc_letters.hpp"
+#include "lang/vi/misc_plates.hpp"
+#include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/units.hpp"
@@ -80,8 +87,9 @@ std::string step_english_context(std::string_view text, PipelineState& state) {
 
 // Step 3: each address read whole and hidden from the later steps.
 std::string step_emails(std::string_view text, PipelineState& state) {
-  (void)state;
-  return std::string(text);  // pending: the e-mail reader
+  return technical::RE_EMAIL().replace_all(text, [&](const util::Match& m, std::string& out) {
+    out += state.masks.mask(technical::normalize_emails(m.group(), state.flags.has_vi, state.flags.english_ctx));
+  });
 }
 
 // Step 4: technical tokens.
@@ -104,14 +112,16 @@ std::string step_dates_times(std::string_view text, PipelineState&) {
   return datestime::normalize_time(datestime::normalize_date(text));
 }
 
-std::string step_units(std::string_view text, PipelineState&) {
+std::string step_units(std::string_view text, PipelineState& state) {
   std::string t = units::expand_scientific_notation(text);
   t = units::expand_height_weight(t);
+  t = misc::expand_size_labels(t, state.flags.english_ctx);
   t = units::expand_compound_units(t);
   return units::expand_units_and_currency(t);
 }
 
-std::string step_others_and_numbers(std::string_view text, PipelineState&) {
+std::string step_others_and_numbers(std::string_view text, PipelineState& state) {
+  (void)state;  // pending: the symbol clean-up
   return numerical::normalize_number_vi(text);
 }
 
@@ -127,9 +137,9 @@ constexpr std::array<Step, 53> kSteps{{
     {3,  "e-mail addresses masked",       A,       step_emails},
     {4,  "technical tokens",              A,       step_technical},
     {5,  "early exceptions masked",       A,       step_early_exceptions},
-    {6,  "weekday abbreviations",         A,       keep},
-    {7,  "digit between letters",         A,       keep},
-    {8,  "English numbers and units",     EnSet,   keep},
+    {6,  "weekday abbreviations",         A,       call<misc::expand_weekday_abbr>},
+    {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
+    {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
     {9,  "units squared and cubed",       A,       keep},
     {10, "signed superscript exponents",  A,       keep},
     {11, "superscript digit runs",        A,       keep},
@@ -138,14 +148,14 @@ constexpr std::array<Step, 53> kSteps{{
     {14, "minus before a function",       EnClear, keep},
     {15, "minus between letters",         EnClear, keep},
     {16, "camel case",                    A,       keep},
-    {17, "codes and plates",              EnClear, keep},
+    {17, "codes and plates",              EnClear, call<misc::expand_codes_and_plates>},
     {18, "digit before a formula",        EnClear, keep},
     {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},
     {20, "products",                      A,       keep},
     {21, "dash between numbers",          A,       keep},
     {22, "minus before equals",           A,       keep},
     {23, "negative after equals",         A,       keep},
-    {24, "abbreviations",                 A,       keep},
+    {24, "abbreviations",                 A,       call<misc::expand_abbreviations>},
     {25, "address abbreviations",         A,       keep},
     {26, "money slang",                   A,       keep},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
@@ -167,7 +177,7 @@ constexpr std::array<Step, 53> kSteps{{
     {43, "symbols, then numbers",         A,       step_others_and_numbers},
     {44, "doubled minus word",            A,       keep},
     {45, "English spans masked",          A,       step_english_spans},
-    {46, "stand-alone letters",           EnClear, keep},
+    {46, "stand-alone letters",           EnClear, call<misc::expand_standalone_letters>},
     {47, "dot between digits",            A,       keep},
     {48, "masks restored",                A,       step_unmask},
     {49, "English markers to tags",       A,       step_en_markers},
