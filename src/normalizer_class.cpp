@@ -5,7 +5,6 @@
 #include <atomic>
 #include <filesystem>
 #include <new>
-#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "py/args.hpp"
 #include "py/batch.hpp"
 #include "py/errors.hpp"
+#include "py/method.hpp"
 #include "py/object.hpp"
 #include "py/ref.hpp"
 #include "surface.hpp"
@@ -103,34 +103,10 @@ PyObject* get_lang(PyObject* self, void*) {
   return py::guard([&] { return py::from_str(as_normalizer(self)->normalizer.lang()); });
 }
 
-// The converted arguments of a method: `text` or `texts`, and the flag.
-struct Args {
-  std::string_view text;
-  std::vector<std::string> texts;
-  bool punc_norm = false;
-};
-
-// Every method's calling steps: match the arguments, take the shared borrow,
-// convert `text` (or `texts`) and then the optional flag, run `body`.
 template <class Body>
 PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                const Body& body) {
-  return py::guard([&]() -> PyObject* {
-    std::array<PyObject*, 2> argv{};
-    const std::span<PyObject*> given = std::span(argv).first(sig.names.size());
-    if (!py::match_args(sig, args, nargs, kwnames, given)) return nullptr;
-    py::SharedBorrow borrow(as_normalizer(self)->borrows);
-    Args a;
-    const std::string_view first = sig.names[0];
-    if (first == "texts" ? !py::to_str_list(given[0], sig, "texts", a.texts)
-                         : !py::to_str(given[0], sig, "text", a.text)) {
-      return nullptr;
-    }
-    if (given.size() > 1 && given[1] != nullptr && !py::to_bool(given[1], sig, "punc_norm", a.punc_norm)) {
-      return nullptr;
-    }
-    return body(a);
-  });
+  return py::call_method(as_normalizer(self)->borrows, sig, args, nargs, kwnames, body);
 }
 
 constexpr std::array<const char*, 1> kText{"text"};
@@ -140,33 +116,21 @@ constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
 const py::Signature kNormalizeSig{"normalize", kTextFlag, 1};
 PyObject* normalize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kNormalizeSig, args, nargs, kwnames,
-              [](Args& a) { return py::from_str(vi::Normalizer::normalize(a.text, a.punc_norm)); });
+              [](py::MethodArgs& a) { return py::from_str(vi::Normalizer::normalize(a.text, a.punc_norm)); });
 }
 
 const py::Signature kNormalizeBatchSig{"normalize_batch", kTextsFlag, 1};
 PyObject* normalize_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return call(self, kNormalizeBatchSig, args, nargs, kwnames, [](Args& a) {
+  return call(self, kNormalizeBatchSig, args, nargs, kwnames, [](py::MethodArgs& a) {
     return py::run_batch(std::move(a.texts),
                          [flag = a.punc_norm](std::string_view text) { return vi::Normalizer::normalize(text, flag); });
   });
 }
 
-// A list of one-character strings, in the audit's order.
-PyObject* from_chars(const std::vector<char32_t>& chars) {
-  py::Ref list = py::Ref::steal(PyList_New(static_cast<Py_ssize_t>(chars.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    PyObject* c = PyUnicode_FromOrdinal(static_cast<int>(chars[i]));
-    if (c == nullptr) return nullptr;
-    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), c);
-  }
-  return list.release();
-}
-
 const py::Signature kAuditSig{"audit", kText, 1};
 PyObject* audit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditSig, args, nargs, kwnames,
-              [](Args& a) { return from_chars(vi::audit::audit_unmapped(a.text)); });
+              [](py::MethodArgs& a) { return py::char_list(vi::audit::audit_unmapped(a.text)); });
 }
 
 constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;

@@ -4,10 +4,6 @@
 // inputs for each, 100 KB long.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,84 +11,38 @@
 
 #include "lang/vi/mod.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "table_cases.hpp"
+#include "pattern_checks.hpp"
+#include "regex_golden_cases.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
 namespace vi = lang::vi;
 
+using tests::GoldenSpans;
 using tests::repeat;
-using Spans = std::vector<std::vector<std::optional<std::pair<size_t, size_t>>>>;
 
-struct Golden {
-  std::string pattern;
-  std::optional<std::string> templ;
-  std::vector<std::string> subjects;
-  std::vector<Spans> matches;
-  std::vector<std::optional<std::string>> replaced;
-};
-
-std::map<std::string, Golden> load_golden() {
-  std::map<std::string, Golden> all;
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    Golden g;
-    g.pattern = j.at("pattern").get<std::string>();
-    if (!j.at("template").is_null()) g.templ = j.at("template").get<std::string>();
-    for (const auto& c : j.at("cases")) {
-      g.subjects.push_back(c.at("subject").get<std::string>());
-      Spans spans;
-      for (const auto& jm : c.at("matches")) {
-        auto& groups = spans.emplace_back();
-        for (const auto& jg : jm) {
-          if (jg.is_null()) {
-            groups.emplace_back(std::nullopt);
-          } else {
-            groups.emplace_back(std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()});
-          }
-        }
-      }
-      g.matches.push_back(std::move(spans));
-      g.replaced.push_back(c.at("replaced").is_null() ? std::nullopt
-                                                       : std::optional(c.at("replaced").get<std::string>()));
-    }
-    all.emplace(j.at("name").get<std::string>(), std::move(g));
-  }
-  return all;
+// The two lazy span patterns as quoted, which the scanners stand for.
+const util::Regex& quoted_en_tag() {
+  static const util::Regex re(R"((?si)<en>.*?</en>)");
+  return re;
+}
+const util::Regex& quoted_internal_en_tag() {
+  static const util::Regex re(R"((?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>))");
+  return re;
 }
 
-const std::map<std::string, Golden>& golden() {
-  static const std::map<std::string, Golden> all = load_golden();
-  return all;
-}
-
-Spans spans_of(const util::Regex& re, std::string_view subject) {
-  Spans out;
-  re.for_each(subject, [&](const util::Match& m) {
-    auto& groups = out.emplace_back();
-    for (size_t g = 0; g < m.size(); ++g) {
-      groups.emplace_back(m.matched(g) ? std::optional(std::pair{m.start(g), m.end(g)}) : std::nullopt);
-    }
-  });
-  return out;
-}
-
-// Spans of a scanner, as one whole-match group, plus `extra_groups` copies
-// of it (the internal-tag pattern wraps its alternatives in group 1).
-Spans spans_of(const std::vector<vi::TagSpan>& found, size_t extra_groups) {
-  Spans out;
-  for (const vi::TagSpan& s : found) {
-    out.emplace_back(1 + extra_groups, std::pair{s.start, s.end});
-  }
+// Spans of a scanner in the form of a regex match: the whole match, and
+// `extra_groups` copies of it (the internal-tag pattern wraps its
+// alternatives in group 1).
+GoldenSpans spans_of(const std::vector<vi::TagSpan>& found, size_t extra_groups) {
+  GoldenSpans out;
+  for (const vi::TagSpan& s : found) out.emplace_back(1 + extra_groups, std::pair{s.start, s.end});
   return out;
 }
 
 TEST(ViPipelinePatterns, CompiledPatternsMatchTheRecordedCases) {
-  const std::map<std::string, const util::Regex& (*)()> patterns = {
+  tests::expect_golden_patterns({
       {"RE_ELLIPSIS", vi::RE_ELLIPSIS},
       {"RE_LN", vi::RE_LN},
       {"RE_WORDISH", vi::RE_WORDISH},
@@ -104,36 +54,27 @@ TEST(ViPipelinePatterns, CompiledPatternsMatchTheRecordedCases) {
       {"RE_COMMA_BEFORE_PUNCT", vi::RE_COMMA_BEFORE_PUNCT},
       {"RE_SPACE_BEFORE_PUNCT", vi::RE_SPACE_BEFORE_PUNCT},
       {"RE_MISSING_SPACE_AFTER_PUNCT", vi::RE_MISSING_SPACE_AFTER_PUNCT},
-  };
-  for (const auto& [name, regex] : patterns) {
-    SCOPED_TRACE(name);
-    const auto it = golden().find(name);
-    ASSERT_NE(it, golden().end());
-    const Golden& g = it->second;
-    ASSERT_FALSE(g.subjects.empty());
-    for (size_t i = 0; i < g.subjects.size(); ++i) {
-      EXPECT_EQ(spans_of(regex(), g.subjects[i]), g.matches[i]) << testing::PrintToString(g.subjects[i]);
-      if (g.templ && g.replaced[i]) {
-        EXPECT_EQ(regex().replace_all(g.subjects[i], *g.templ), *g.replaced[i]) << testing::PrintToString(g.subjects[i]);
-      }
-    }
-  }
+  });
 }
 
+// On every recorded subject the scanners find the recorded spans, which
+// are what the quoted patterns find.
 TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
   const struct {
     const char* name;
     std::vector<vi::TagSpan> (*scan)(std::string_view);
+    const util::Regex& (*quoted)();
     size_t extra_groups;
   } scanners[] = {
-      {"RE_EN_TAG", vi::en_tag_spans, 0},
-      {"RE_INTERNAL_EN_TAG", vi::internal_en_spans, 1},
+      {"RE_EN_TAG", vi::en_tag_spans, quoted_en_tag, 0},
+      {"RE_INTERNAL_EN_TAG", vi::internal_en_spans, quoted_internal_en_tag, 1},
   };
   for (const auto& s : scanners) {
-    SCOPED_TRACE(s.name);
-    const Golden& g = golden().at(s.name);
-    for (size_t i = 0; i < g.subjects.size(); ++i) {
-      EXPECT_EQ(spans_of(s.scan(g.subjects[i]), s.extra_groups), g.matches[i]) << testing::PrintToString(g.subjects[i]);
+    tests::expect_recorded_matches({{s.name, s.quoted}});
+    const auto& cases = tests::recorded_cases().at(s.name);
+    for (const tests::RecordedCase& c : cases) {
+      EXPECT_EQ(spans_of(s.scan(c.subject), s.extra_groups), c.matches)
+          << s.name << " on " << testing::PrintToString(c.subject);
     }
   }
 }
@@ -158,22 +99,18 @@ TEST(ViPipelinePatterns, ScannersAgreeWithTheQuotedPatternsOnRandomText) {
       "<en>", "</en>", "<EN>", "</En>", "<e", "n>", "</", "__start_en__", "__end_en__", "__START_EN__", "__End_En__",
       "__\u017Ftart_en__", "__start", "_en__", "__end", "_", "x", "é", " ", "\n", "<", ">", "/",
   };
-  const util::Regex en_tag(golden().at("RE_EN_TAG").pattern);
-  const util::Regex internal(golden().at("RE_INTERNAL_EN_TAG").pattern);
   for (const std::string& text : random_texts(pieces, 20240612)) {
-    ASSERT_EQ(spans_of(vi::en_tag_spans(text), 0), spans_of(en_tag, text)) << testing::PrintToString(text);
-    ASSERT_EQ(spans_of(vi::internal_en_spans(text), 1), spans_of(internal, text)) << testing::PrintToString(text);
+    ASSERT_EQ(spans_of(vi::en_tag_spans(text), 0), tests::spans_of(quoted_en_tag(), text))
+        << testing::PrintToString(text);
+    ASSERT_EQ(spans_of(vi::internal_en_spans(text), 1), tests::spans_of(quoted_internal_en_tag(), text))
+        << testing::PrintToString(text);
   }
 }
 
 TEST(ViPipelinePatterns, GuardedSpaceBeforePunctAgreesWithTheQuotedPattern) {
-  const std::vector<std::string> pieces = {" ", "\n", "\t", "\u00A0", "\u3000", ",", ".", "!", "?", ";", ":",
-                                           "a", "ệ", "1", "\r"};
-  const util::Regex quoted(golden().at("RE_SPACE_BEFORE_PUNCT").pattern);
-  for (const std::string& text : random_texts(pieces, 7)) {
-    ASSERT_EQ(spans_of(vi::RE_SPACE_BEFORE_PUNCT(), text), spans_of(quoted, text)) << testing::PrintToString(text);
-    ASSERT_EQ(vi::RE_SPACE_BEFORE_PUNCT().replace_all(text, "$1"), quoted.replace_all(text, "$1"));
-  }
+  tests::expect_same_matches_on_random(vi::RE_SPACE_BEFORE_PUNCT(), util::Regex(R"(\s+([,.!?;:]))"),
+                                       {" ", "\n", "\t", "\u00A0", "\u3000", ",", ".", "!", "?", ";", ":", "a", "ệ",
+                                        "1", "\r"});
 }
 
 constexpr size_t kSize = 100'000;

@@ -64,7 +64,6 @@ std::string sanitize_unicode(std::string_view text) {
   out.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t start = pos;
     const char32_t c = u::decode_next(text, pos);
     if (c > U' ' && c < 0x7F) {  // printable ASCII, the common case
       out += static_cast<char>(c);
@@ -72,11 +71,7 @@ std::string sanitize_unicode(std::string_view text) {
     }
     switch (classify(c)) {
       case Clean::keep:
-        if (c == u::kReplacementChar && pos - start == 1 && static_cast<unsigned char>(text[start]) >= 0x80) {
-          u::append_utf8(out, c);  // an invalid byte
-        } else {
-          out.append(text, start, pos - start);
-        }
+        u::append_utf8(out, c);  // an invalid byte comes out as U+FFFD
         break;
       case Clean::space:
         out += ' ';
@@ -168,15 +163,9 @@ std::string fold_foreign_letters(std::string_view text) {
   out.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t start = pos;
     const char32_t c = u::decode_next(text, pos);
-    const std::string_view as_written = text.substr(start, pos - start);
     if (c < 0xAA || !u::is_alphabetic(c) || VI_LETTER_SET().contains(c)) {
-      if (c == u::kReplacementChar && as_written.size() == 1) {
-        u::append_utf8(out, c);  // an invalid byte
-      } else {
-        out += as_written;
-      }
+      u::append_utf8(out, c);  // an invalid byte comes out as U+FFFD
       continue;
     }
     if (auto ascii = IRREDUCIBLE().get(c)) {
@@ -186,7 +175,11 @@ std::string fold_foreign_letters(std::string_view text) {
     const std::string folded = fold_letter(c);
     bool ascii_letters = !folded.empty();
     for (unsigned char ch : folded) ascii_letters = ascii_letters && is_ascii_letter(ch);
-    out += ascii_letters ? std::string_view(folded) : as_written;
+    if (ascii_letters) {
+      out += folded;
+    } else {
+      u::append_utf8(out, c);
+    }
   }
   return out;
 }
