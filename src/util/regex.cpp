@@ -16,6 +16,7 @@ namespace detail {
 struct RegexCode {
   std::string pattern;  // as given, for error messages
   pcre2_code* code = nullptr;
+  bool jit = false;  // JIT-compiled; else matched by the interpreter
   size_t groups = 0;
   RegexLimits limits;
   std::vector<std::pair<std::string, size_t>> names;
@@ -59,9 +60,9 @@ std::string word_boundary(bool negated) {
 
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// \uXXXX or \u{X...} at p[i] == '\\' (p[i+1] == 'u'): writes \x{...} and
-// returns the offset after it, or 0 when the escape is malformed (left for
-// PCRE2 to reject).
+// \uXXXX, \UXXXXXXXX, or \u{X...} / \U{X...} at p[i] == '\\' (p[i+1] is 'u'
+// or 'U'): writes \x{...} and returns the offset after it, or 0 when the
+// escape is malformed.
 size_t translate_u(std::string_view p, size_t i, std::string& out) {
   size_t j = i + 2;
   std::string_view digits;
@@ -71,9 +72,10 @@ size_t translate_u(std::string_view p, size_t i, std::string& out) {
     digits = p.substr(j + 1, close - j - 1);
     j = close + 1;
   } else {
-    digits = p.substr(j, 4);
-    j += 4;
-    if (digits.size() != 4) return 0;
+    const size_t width = p[i + 1] == 'u' ? 4 : 8;
+    digits = p.substr(j, width);
+    j += width;
+    if (digits.size() != width) return 0;
   }
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), is_hex)) return 0;
   out += "\\x{";
@@ -82,8 +84,58 @@ size_t translate_u(std::string_view p, size_t i, std::string& out) {
   return j;
 }
 
+[[noreturn]] void unsupported(std::string_view p, size_t offset, std::string_view what) {
+  internal_error("regex: " + std::string(what) + " at offset " + std::to_string(offset) + " of \"" + std::string(p) +
+                 "\" is not supported");
+}
+
+// The escape at p[j] == '\\' stands for a set of characters (\d \w \s \p{..}
+// and their complements), which cannot be the end of a range.
+bool is_class_escape(std::string_view p, size_t j) {
+  return j + 1 < p.size() && std::string_view("dDwWsSpP").find(p[j + 1]) != std::string_view::npos;
+}
+
+// The length of the escape or character at p[j].
+size_t item_length(std::string_view p, size_t j) {
+  if (p[j] != '\\' || j + 1 >= p.size()) return 1;
+  const char e = p[j + 1];
+  if ((e == 'p' || e == 'P' || e == 'x' || e == 'u' || e == 'U') && j + 2 < p.size() && p[j + 2] == '{') {
+    const size_t close = p.find('}', j + 2);
+    return close == std::string_view::npos ? p.size() - j : close + 1 - j;
+  }
+  if (e == 'u') return 6;
+  if (e == 'U') return 10;
+  if (e == 'x') return 4;
+  return 2;
+}
+
+// Case properties under (?i) fold in the source dialect (\p{Lu} matches "a"
+// there) but not in PCRE2.
+bool is_case_property(std::string_view p, size_t j) {
+  if (j + 2 >= p.size() || (p[j + 1] != 'p' && p[j + 1] != 'P')) return false;
+  std::string_view name;
+  if (p[j + 2] == '{') {
+    const size_t close = p.find('}', j + 3);
+    if (close == std::string_view::npos) return false;
+    name = p.substr(j + 3, close - j - 3);
+  } else {
+    name = p.substr(j + 2, 1);
+  }
+  if (!name.empty() && name[0] == '^') name.remove_prefix(1);
+  static constexpr std::string_view kCased[] = {"Lu", "Ll", "Lt", "LC", "L&", "Uppercase", "Lowercase",
+                                                "Upper", "Lower", "Uppercase_Letter", "Lowercase_Letter",
+                                                "Titlecase_Letter", "Cased_Letter", "Cased"};
+  return std::find(std::begin(kCased), std::end(kCased), name) != std::end(kCased);
+}
+
+// The flags in effect at a point of the pattern.
+struct Flags {
+  bool verbose = false;
+  bool caseless = false;
+};
+
 // A character class starting at p[i] == '['. Returns the offset after it.
-size_t translate_class(std::string_view p, size_t i, std::string& out) {
+size_t translate_class(std::string_view p, size_t i, std::string& out, Flags flags) {
   size_t j = i + 1;
   const bool negated = j < p.size() && p[j] == '^';
   if (negated) ++j;
@@ -92,6 +144,21 @@ size_t translate_class(std::string_view p, size_t i, std::string& out) {
   if (j < p.size() && p[j] == ']') body += p[j++];  // a leading ] is literal
   while (j < p.size() && p[j] != ']') {
     const char c = p[j];
+    if (flags.verbose && (c == ' ' || (c >= '\t' && c <= '\r'))) {
+      unsupported(p, j, "white space inside a class of a verbose pattern");
+    }
+    const size_t first_item = i + 1 + (negated ? 1 : 0);
+    if (c == '-' && j > first_item && j + 1 < p.size() && p[j + 1] != ']') {
+      // A range: neither end may be a set of characters.
+      size_t prev = first_item;
+      for (size_t at = first_item; at < j; at += item_length(p, at)) prev = at;
+      if (is_class_escape(p, prev) || is_class_escape(p, j + 1)) {
+        unsupported(p, j, "a range with a class escape at one end");
+      }
+    }
+    if (c == '\\' && flags.caseless && is_case_property(p, j)) {
+      unsupported(p, j, "a case property in a case-insensitive pattern");
+    }
     if (c == '\\' && j + 1 < p.size()) {
       const char e = p[j + 1];
       if (e == 'w') {
@@ -102,12 +169,12 @@ size_t translate_class(std::string_view p, size_t i, std::string& out) {
         body += R"(\p{White_Space})";
       } else if (e == 'S') {
         body += R"(\P{White_Space})";
-      } else if (e == 'u') {
+      } else if (e == 'u' || e == 'U') {
         if (const size_t next = translate_u(p, j, body)) {
           j = next;
           continue;
         }
-        body += "\\u";
+        unsupported(p, j, "a malformed code point escape");
       } else {
         body += c;
         body += e;
@@ -147,8 +214,8 @@ size_t translate_class(std::string_view p, size_t i, std::string& out) {
 std::string translate(std::string_view p) {
   std::string out;
   out.reserve(p.size() * 2);
-  bool verbose = false;
-  std::vector<bool> saved;  // the verbose flag outside each open group
+  Flags flags;
+  std::vector<Flags> saved;  // the flags outside each open group
   size_t i = 0;
   while (i < p.size()) {
     const char c = p[i];
@@ -162,39 +229,50 @@ std::string translate(std::string_view p) {
         out += R"(\p{White_Space})";
       } else if (e == 'S') {
         out += R"(\P{White_Space})";
-      } else if (e == 'u') {
+      } else if (e == 'u' || e == 'U') {
         if (const size_t next = translate_u(p, i, out)) {
           i = next;
           continue;
         }
-        out += "\\u";
+        unsupported(p, i, "a malformed code point escape");
       } else {
+        if (flags.caseless && is_case_property(p, i)) {
+          unsupported(p, i, "a case property in a case-insensitive pattern");
+        }
         out += c;
         out += e;
       }
       i += 2;
     } else if (c == '[') {
-      i = translate_class(p, i, out);
-    } else if (c == '#' && verbose) {
+      i = translate_class(p, i, out, flags);
+    } else if (c == '#' && flags.verbose) {
       const size_t nl = p.find('\n', i);
       const size_t stop = nl == std::string_view::npos ? p.size() : nl + 1;
       out += p.substr(i, stop - i);
       i = stop;
+    } else if (c == '{' && i + 1 < p.size() && p[i + 1] == ',') {
+      // {,n}: a quantifier in the source dialect, a literal to PCRE2 10.42.
+      size_t j = i + 2;
+      while (j < p.size() && p[j] >= '0' && p[j] <= '9') ++j;
+      if (j > i + 2 && j < p.size() && p[j] == '}') unsupported(p, i, "a quantifier without a lower bound");
+      out += c;
+      ++i;
     } else if (c == '(') {
-      saved.push_back(verbose);
+      saved.push_back(flags);
       if (p.substr(i, 2) == "(?") {
         // Flags: (?flags) changes the enclosing group, (?flags:...) its own.
         size_t j = i + 2;
         bool on = true;
-        bool x = verbose;
+        Flags changed = flags;
         while (j < p.size() && (std::isalpha(static_cast<unsigned char>(p[j])) || p[j] == '-')) {
           if (p[j] == '-') on = false;
-          if (p[j] == 'x') x = on;
+          if (p[j] == 'x') changed.verbose = on;
+          if (p[j] == 'i') changed.caseless = on;
           ++j;
         }
         if (j < p.size() && (p[j] == ')' || p[j] == ':')) {
           if (p[j] == ')') saved.pop_back();
-          verbose = x;
+          flags = changed;
           out += p.substr(i, j + 1 - i);
           i = j + 1;
           continue;
@@ -204,7 +282,7 @@ std::string translate(std::string_view p) {
       ++i;
     } else {
       if (c == ')' && !saved.empty()) {
-        verbose = saved.back();
+        flags = saved.back();
         saved.pop_back();
       }
       out += c;
@@ -305,8 +383,9 @@ Regex::Regex(std::string_view pattern, Limits limits) {
     internal_error("regex: " + pcre2_message(error) + " at offset " + std::to_string(offset) + " of \"" + translated +
                    "\" (from \"" + rc->pattern + "\")");
 
-  if (const int jit = pcre2_jit_compile(rc->code, PCRE2_JIT_COMPLETE); jit != 0)
-    internal_error("regex: JIT compilation failed (" + pcre2_message(jit) + ") for \"" + rc->pattern + "\"");
+  // A refusal (no executable memory under the system's policy, or no JIT
+  // in this PCRE2 build) leaves the interpreter, which needs nothing more.
+  rc->jit = limits.jit && pcre2_jit_compile(rc->code, PCRE2_JIT_COMPLETE) == 0;
 
   uint32_t groups = 0, name_count = 0, entry_size = 0;
   PCRE2_SPTR table = nullptr;
@@ -353,8 +432,9 @@ bool Regex::search(std::string_view subject, size_t start, Match* m) const {
   pcre2_set_heap_limit(ts.context, rc.limits.heap_kib);
   // An empty view may carry a null pointer, which PCRE2 does not accept.
   const char* text = subject.data() != nullptr ? subject.data() : "";
-  const int n = pcre2_jit_match(rc.code, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), start, 0, data,
-                                ts.context);
+  const auto* bytes = reinterpret_cast<PCRE2_SPTR>(text);
+  const int n = rc.jit ? pcre2_jit_match(rc.code, bytes, subject.size(), start, 0, data, ts.context)
+                       : pcre2_match(rc.code, bytes, subject.size(), start, 0, data, ts.context);
   if (n == PCRE2_ERROR_NOMATCH) return false;
   if (n <= 0)
     internal_error("regex: matching failed (" + pcre2_message(n) + ") for \"" + rc.pattern + "\" on a subject of " +

@@ -14,6 +14,10 @@
 // search resumes one character later, and an empty match that begins where
 // the previous match ended is skipped.
 //
+// Where the system refuses JIT compilation (executable memory forbidden),
+// patterns run on PCRE2's interpreter with explicit depth, heap and match
+// limits: slower, same matches.
+//
 // Subjects need not be valid UTF-8: an invalid byte sequence never matches
 // any pattern item and no match crosses it. Every matching error (a limit,
 // the JIT stack) throws util::InternalError; there is no partial result.
@@ -42,8 +46,12 @@ struct RegexCode;
 // input they are meant for; a test lowers them to provoke the error path.
 struct RegexLimits {
   uint32_t match = 10'000'000;  // backtracking steps per search
-  uint32_t depth = 10'000'000;  // only the interpreter counts depth and heap;
-  uint32_t heap_kib = 65'536;   // matching is always JIT, but set them anyway
+  uint32_t depth = 10'000'000;  // only the interpreter counts depth and heap
+  uint32_t heap_kib = 65'536;
+  // Matching is JIT-compiled where the system allows executable memory, and
+  // falls back to the interpreter, under the limits above, where it does
+  // not. False forces the interpreter (tests use it to check that path).
+  bool jit = true;
 };
 
 // The spans of one match: group 0 is the whole match.
@@ -88,7 +96,10 @@ class Regex {
   using Limits = RegexLimits;
 
   // Throws InternalError (with PCRE2's message and the pattern) when the
-  // pattern does not compile or cannot be JIT-compiled.
+  // pattern does not compile or uses a construct whose meaning would differ
+  // here: white space in a class under (?x), a case property under (?i), a
+  // {,n} quantifier, a range with a class escape at one end. A pattern that
+  // cannot be JIT-compiled runs on the interpreter instead.
   explicit Regex(std::string_view pattern, Limits limits = {});
   ~Regex();
   Regex(Regex&&) noexcept;

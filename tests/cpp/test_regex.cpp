@@ -110,6 +110,22 @@ TEST(RegexDialect, CodePointEscapes) {
   });
 }
 
+TEST(RegexDialect, SupportedNeighboursOfTheRefusedForms) {
+  check({
+      {R"(\U0001F600)", "a😀", {{1, 5}}},
+      {R"(\U{1F600})", "😀", {{0, 4}}},
+      {R"([\U0001F600x]+)", "x😀", {{0, 5}}},
+      {R"(\p{Lu})", "aB", {{1, 2}}},           // outside (?i) a case property keeps its case
+      {R"((?i:x)\p{Lu})", "XaxB", {{2, 4}}},   // (?i) ended with its group
+      {R"([-\d]+)", "a-1", {{1, 3}}},           // a leading or trailing hyphen is literal
+      {R"([^-\d]+)", "-1ab", {{2, 4}}},
+      {R"([\d-]+)", "a1-", {{1, 3}}},
+      {R"([a\-\d]+)", "x-a1", {{1, 4}}},      // an escaped hyphen is no range
+      {"(?x)[#]", "#", {{0, 1}}},
+      {R"(a{2,})", "aaa", {{0, 3}}},
+  });
+}
+
 TEST(RegexDialect, VerbosePatternsSkipCommentsAndScopedFlags) {
   check({
       {"(?x) a # unbalanced [ and \\w in a comment\n b", "ab", {{0, 2}}},
@@ -121,7 +137,17 @@ TEST(RegexDialect, VerbosePatternsSkipCommentsAndScopedFlags) {
 TEST(RegexDialect, UnsupportedPatternsThrowWithThePattern) {
   // The last ones are valid in the source dialect but have no PCRE2 meaning
   // that agrees with it.
-  for (const char* bad : {"(", "[a", "\\u12", "\\u{zz}", "a{2,1}", "[[:alpha:]]", "[a[b]]", "[a-z&&[^x]]", "[a-z--x]"}) {
+  for (const char* bad : {"(", "[a", "\\u12", "\\u{zz}", "a{2,1}", "[[:alpha:]]", "[a[b]]", "[a-z&&[^x]]", "[a-z--x]",
+                          // white space in a class is ignored by the source dialect under (?x)
+                          "(?x)[a b]", "(?x:[\tb])",
+                          // case properties fold under (?i) in the source dialect
+                          "(?i)\\p{Lu}", "(?i)[\\p{Ll}x]", "(?i:a)(?i)\\P{Uppercase}",
+                          // {,n} is a quantifier there, a literal here
+                          "a{,3}",
+                          // a range with a set of characters at one end
+                          "[\\w-a]", "[a-\\d]", "[^x\\s-z]",
+                          // a malformed \U escape
+                          "\\U0001F60", "[\\U{zz}]"}) {
     try {
       Regex re(bad);
       ADD_FAILURE() << bad << " compiled";

@@ -138,11 +138,12 @@ void PrintTo(const GoldenPattern& p, std::ostream* os) { *os << p.name; }
 
 class RegexGolden : public ::testing::TestWithParam<GoldenPattern> {};
 
-TEST_P(RegexGolden, MatchesReference) {
-  const GoldenPattern& p = GetParam();
+// Every case through the JIT, and through the interpreter that runs where
+// the system refuses JIT compilation.
+void expect_reference(const GoldenPattern& p, util::RegexLimits limits) {
   SCOPED_TRACE("pattern " + p.name + " (" + p.engine + "): " + p.pattern);
   std::optional<util::Regex> re;
-  ASSERT_NO_THROW(re.emplace(p.pattern));
+  ASSERT_NO_THROW(re.emplace(p.pattern, limits));
   for (const GoldenCase& c : p.cases) {
     SCOPED_TRACE("subject: \"" + c.subject + "\"");
     const std::vector<util::Match> got = re->find_all(c.subject);
@@ -162,6 +163,10 @@ TEST_P(RegexGolden, MatchesReference) {
     }
   }
 }
+
+TEST_P(RegexGolden, MatchesReference) { expect_reference(GetParam(), {}); }
+
+TEST_P(RegexGolden, MatchesReferenceWithoutJit) { expect_reference(GetParam(), {.jit = false}); }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, RegexGolden, ::testing::ValuesIn(golden()),
                          [](const ::testing::TestParamInfo<GoldenPattern>& info) { return info.param.test_name; });
