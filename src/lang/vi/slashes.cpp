@@ -1,0 +1,65 @@
+#include "lang/vi/slashes.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "lang/vi/letters.hpp"
+#include "lang/vi/num2vi.hpp"
+#include "lang/vi/technical.hpp"
+
+namespace lang::vi::technical {
+namespace {
+
+// A code after the slash: digit runs as numbers, letter runs spelled.
+std::string read_code(std::string_view code) {
+  std::string out;
+  RE_SUB_TOKENS().for_each(code, [&](const util::Match& run) {
+    if (!out.empty()) out += ' ';
+    const std::string_view text = run.group();
+    const bool ascii_digits = text.find_first_not_of("0123456789") == std::string_view::npos;
+    out += ascii_digits ? num2vi::n2w(text) : vi_letter_names(text);
+  });
+  return out;
+}
+
+void append_over(std::string& out, std::string_view numerator, std::string_view denominator_words) {
+  out += num2vi::n2w(numerator);
+  out += " trên ";
+  out += denominator_words;
+}
+
+}  // namespace
+
+const util::Regex& RE_NEG_FRAC() {
+  static const util::Regex re(R"((?:=|\s)-((\d+)/(\d+)))");
+  return re;
+}
+
+const util::Regex& RE_SLASH_ALNUM() {
+  static const util::Regex re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+[a-zA-Z][a-zA-Z0-9]*))");
+  return re;
+}
+
+const util::Regex& RE_SLASH_NUMBER() {
+  static const util::Regex re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+)(?![\d,.]))");
+  return re;
+}
+
+std::string normalize_slashes(std::string_view text) {
+  // Every pattern needs a slash.
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  std::string out = RE_NEG_FRAC().replace_all(text, [](const util::Match& m, std::string& r) {
+    r += m.group().front() == '=' ? "= âm " : " âm ";
+    r += m.group(1);
+  });
+  // Codes first: read the other way, "1/2a" would lose its letter to the
+  // plain fraction.
+  out = RE_SLASH_ALNUM().replace_all(out, [](const util::Match& m, std::string& r) {
+    append_over(r, m.group(1), read_code(m.group(2)));
+  });
+  return RE_SLASH_NUMBER().replace_all(out, [](const util::Match& m, std::string& r) {
+    append_over(r, m.group(1), num2vi::n2w(m.group(2)));
+  });
+}
+
+}  // namespace lang::vi::technical

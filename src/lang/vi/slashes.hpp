@@ -1,0 +1,33 @@
+#pragma once
+// Numeric slash forms of Vietnamese text: a fraction of two whole numbers
+// ("3/4" reads "ba trên bốn"), a number over a code that starts with digits
+// and holds letters ("3/4kg" reads "ba trên bốn ca gờ"), and a minus sign
+// before a fraction after "=" or white space ("x = -1/2" reads
+// "x = âm một trên hai"). Forms that begin with a letter, touch a decimal
+// number or follow a letter directly are left for later passes.
+//
+// A pure function of its argument and of read-only tables; any thread; any
+// bytes. A regex limit hit throws util::InternalError.
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi::technical {
+
+// "=" or one white-space character, "-" and a fraction. Groups: 1 the
+// fraction, 2 and 3 its numbers.
+const util::Regex& RE_NEG_FRAC();
+// A number not after an ASCII letter, a digit, "," or ".", "/", and a code
+// of digits, an ASCII letter and further ASCII letters and digits.
+// Groups: 1 the number, 2 the code.
+const util::Regex& RE_SLASH_ALNUM();
+// A number over a number, under the same condition before it and with no
+// digit, "," or "." after it. Groups: 1 and 2 the numbers.
+const util::Regex& RE_SLASH_NUMBER();
+
+// The three passes in their order: minus signs, numbers over codes,
+// numbers over numbers.
+std::string normalize_slashes(std::string_view text);
+
+}  // namespace lang::vi::technical
