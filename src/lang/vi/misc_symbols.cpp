@@ -256,44 +256,50 @@ std::string expand_roman_letters(std::string_view text) {
   });
 }
 
-std::string expand_named_letters(std::string_view text) {
-  return RE_LETTER().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = name_of(m.group(3));
+namespace {
+
+// Replaces each match of `re` by what write(m, name, out) appends, `name`
+// being the name of the letter in group `letter`; a match whose letter has
+// no name stays as written.
+template <class F>
+std::string replace_with_letter_name(const util::Regex& re, std::string_view text, std::size_t letter, F write) {
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    const auto name = name_of(m.group(letter));
     if (!name) {
       out += m.group();
       return;
     }
+    write(m, *name, out);
+  });
+}
+
+}  // namespace
+
+std::string expand_named_letters(std::string_view text) {
+  return replace_with_letter_name(RE_LETTER(), text, 3, [](const util::Match& m, std::string_view name, std::string& out) {
     out += m.group(1);
     out += ' ';
-    out += *name;
+    out += name;
     out += ' ';
   });
 }
 
 std::string expand_digit_letter(std::string_view text) {
-  return RE_ALPHANUMERIC().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = name_of(m.group(2));
-    if (!name) {
-      out += m.group();
-      return;
-    }
-    out += m.group(1);
-    out += ' ';
-    out += *name;
-  });
+  return replace_with_letter_name(RE_ALPHANUMERIC(), text, 2,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += m.group(1);
+                                    out += ' ';
+                                    out += name;
+                                  });
 }
 
 std::string expand_letter_digit(std::string_view text) {
-  return RE_LETTER_DIGIT().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = name_of(m.group(1));
-    if (!name) {
-      out += m.group();
-      return;
-    }
-    out += *name;
-    out += ' ';
-    out += n2w(m.group(2));
-  });
+  return replace_with_letter_name(RE_LETTER_DIGIT(), text, 1,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += name;
+                                    out += ' ';
+                                    out += n2w(m.group(2));
+                                  });
 }
 
 }  // namespace lang::vi::misc
