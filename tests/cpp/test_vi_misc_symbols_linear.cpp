@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/vi/misc_symbols.hpp"
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -18,23 +18,13 @@ namespace {
 namespace misc = lang::vi::misc;
 
 using tests::Case;
+using tests::expect_long_cases;
 using tests::repeat;
 
 constexpr std::size_t kSize = 100'000;
 
-void expect_long_cases(const std::function<std::string(std::string_view)>& pass, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    // The inputs are 100 KB long: report only where the first difference is.
-    const std::string got = pass(c.input);
-    std::size_t at = 0;
-    while (at < got.size() && at < c.expected.size() && got[at] == c.expected[at]) ++at;
-    EXPECT_TRUE(got == c.expected) << "first difference at byte " << at << " of an input of " << c.input.size()
-                                   << " bytes";
-  }
-}
-
-void expect_long_unchanged(const std::function<std::string(std::string_view)>& pass,
-                           const std::vector<std::string>& inputs) {
+template <class Fn>
+void expect_long_unchanged(const Fn& pass, const std::vector<std::string>& inputs) {
   std::vector<Case> cases;
   for (const std::string& input : inputs) cases.push_back({input, input});
   expect_long_cases(pass, cases);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "lang/vi/misc_prime.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "table_cases.hpp"
 
@@ -12,6 +13,25 @@ namespace misc = lang::vi::misc;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+
+// Passes 13 and 14 together: a lone letter or digit first, then the marks
+// after the digits of a number.
+TEST(ViMiscSymbolsPrimes, MarksAfterALoneLetterOrDigitThenAfterNumbers) {
+  expect_cases(misc::expand_prime, {
+      {"A'", "a phẩy"},
+      {"f''", "ép phẩy phẩy"},
+      {"x'''", "ích phẩy phẩy phẩy"},
+      {"góc 5’", "góc năm phẩy"},
+      {"f'(x)", "ép phẩy(x)"},
+      {"12'", "12 phẩy "},
+      {"12’", "12 phẩy "},
+      {"12'''", "12 phẩy phẩy "},
+      {"12”", "12 phẩy phẩy "},
+      {"5'30\"", "5 phẩy 30 phẩy phẩy "},
+      {"5\"", "5 phẩy phẩy "},
+  });
+  expect_unchanged(misc::expand_prime, {"I'm", "it's", "don't", "a'b", "12 '", "12“", ""});
+}
 
 TEST(ViMiscSymbolsPowers, BaseReadingAndSignedExponent) {
   expect_cases(misc::expand_unit_powers, {
@@ -44,6 +64,18 @@ TEST(ViMiscSymbolsQuotes, CurlyDoubleQuotesGoAndSingleQuotesAtWordEdges) {
       {"nói:'có'", "nói: có "},
   });
   expect_unchanged(misc::clean_quote_edges, {"don't", "l’an", ""});
+}
+
+// Pass 18: the pairs that are English, spelled; any other "&" is left for
+// the symbol pass.
+TEST(ViMiscSymbolsAmpersands, EnglishPairsSpelledAndOthersLeft) {
+  const std::string rd = " __start_en__r__end_en__ and __start_en__d__end_en__ ";
+  expect_cases(misc::expand_english_ampersand, {
+      {"R & D", rd},
+      {"AT&T", " __start_en__a t__end_en__ and __start_en__t__end_en__ "},
+      {"phòng R&D mới", "phòng " + rd + " mới"},
+  });
+  expect_unchanged(misc::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
 }
 
 TEST(ViMiscSymbolsSymbols, PairThenEachCharacterByItsReading) {

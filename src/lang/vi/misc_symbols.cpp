@@ -9,20 +9,19 @@
 #include <string_view>
 
 #include "lang/vi/misc.hpp"
-#include "lang/vi/misc_symbols_internal.hpp"
+#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/slashes.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
 
 using num2vi::n2w;
 
-namespace detail {
-
-std::optional<std::string_view> letter_name(std::string_view letter) {
-  return resources::VI_LETTER_NAMES().get(util::unicode::to_lower(letter));
-}
+namespace {
 
 std::size_t char_count(std::string_view s) {
   std::size_t n = 0;
@@ -30,9 +29,43 @@ std::size_t char_count(std::string_view s) {
   return n;
 }
 
-}  // namespace detail
+// The name of the one letter a group holds.
+std::optional<std::string_view> name_of(std::string_view letter) {
+  std::size_t pos = 0;
+  return letter_name(util::unicode::decode_next(letter, pos));
+}
 
-using detail::letter_name;
+}  // namespace
+
+std::string normalize_others(std::string_view text, bool english_ctx) {
+  std::string t = drop_title_dots(text);
+  if (!english_ctx) t = expand_district_ward(t);
+  t = expand_absolute_values(t);
+  if (!english_ctx) t = expand_exceptions(t);
+  t = technical::normalize_slashes(t);
+  t = expand_domain_suffixes(t);
+  t = expand_roman_list_markers(t);
+  t = expand_roman_numbers(t);
+  t = expand_roman_letters(t);
+  t = expand_named_letters(t);
+  t = expand_digit_letter(t);
+  t = expand_letter_digit(t);
+  t = expand_prime(t);
+  t = expand_unit_powers(t);
+  t = remove_double_quotes(t);
+  t = clean_quote_edges(t);
+  t = expand_english_ampersand(t);
+  t = expand_symbols(t);
+  t = expand_brackets(t);
+  t = strip_brackets(t);
+  t = expand_temperatures(t);
+  t = normalize_acronyms(t, english_ctx);
+  t = expand_versions(t);
+  t = expand_ratio_chains(t);
+  t = expand_colon_pairs(t);
+  t = replace_colons_semicolons(t);
+  return clean_others(t);
+}
 
 // ---- Patterns ----------------------------------------------------------------
 
@@ -110,7 +143,7 @@ namespace {
 std::size_t longest_roman_keyword() {
   static const std::size_t longest = [] {
     std::size_t n = 0;
-    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, detail::char_count(word));
+    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, char_count(word));
     return n;
   }();
   return longest;
@@ -169,6 +202,13 @@ std::string expand_absolute_values(std::string_view text) {
   return RE_ABS().replace_all(text, " giá trị tuyệt đối của $1 ");
 }
 
+std::string expand_exceptions(std::string_view text) {
+  return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
+    out += replacement ? *replacement : m.group();
+  });
+}
+
 std::string expand_domain_suffixes(std::string_view text) {
   return DOMAIN_SUFFIXES_RE().replace_all(text, [](const util::Match& m, std::string& out) {
     const auto reading = resources::DOMAIN_SUFFIX_MAP().get(util::unicode::to_lower(m.group(1)));
@@ -182,7 +222,7 @@ std::string expand_roman_list_markers(std::string_view text) {
   return RE_ROMAN_LIST_MARKER().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::int32_t value = roman_to_int(m.group(2));
     // One letter is a list marker only before a word of two capitals or more.
-    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || detail::char_count(m.group(4)) >= 2);
+    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || char_count(m.group(4)) >= 2);
     if (!marker) {
       out += m.group();
       return;
@@ -216,44 +256,50 @@ std::string expand_roman_letters(std::string_view text) {
   });
 }
 
-std::string expand_named_letters(std::string_view text) {
-  return RE_LETTER().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = letter_name(m.group(3));
+namespace {
+
+// Replaces each match of `re` by what write(m, name, out) appends, `name`
+// being the name of the letter in group `letter`; a match whose letter has
+// no name stays as written.
+template <class F>
+std::string replace_with_letter_name(const util::Regex& re, std::string_view text, std::size_t letter, F write) {
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    const auto name = name_of(m.group(letter));
     if (!name) {
       out += m.group();
       return;
     }
+    write(m, *name, out);
+  });
+}
+
+}  // namespace
+
+std::string expand_named_letters(std::string_view text) {
+  return replace_with_letter_name(RE_LETTER(), text, 3, [](const util::Match& m, std::string_view name, std::string& out) {
     out += m.group(1);
     out += ' ';
-    out += *name;
+    out += name;
     out += ' ';
   });
 }
 
 std::string expand_digit_letter(std::string_view text) {
-  return RE_ALPHANUMERIC().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = letter_name(m.group(2));
-    if (!name) {
-      out += m.group();
-      return;
-    }
-    out += m.group(1);
-    out += ' ';
-    out += *name;
-  });
+  return replace_with_letter_name(RE_ALPHANUMERIC(), text, 2,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += m.group(1);
+                                    out += ' ';
+                                    out += name;
+                                  });
 }
 
 std::string expand_letter_digit(std::string_view text) {
-  return RE_LETTER_DIGIT().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto name = letter_name(m.group(1));
-    if (!name) {
-      out += m.group();
-      return;
-    }
-    out += *name;
-    out += ' ';
-    out += n2w(m.group(2));
-  });
+  return replace_with_letter_name(RE_LETTER_DIGIT(), text, 1,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += name;
+                                    out += ' ';
+                                    out += n2w(m.group(2));
+                                  });
 }
 
 }  // namespace lang::vi::misc

@@ -7,8 +7,8 @@
 // cannot read becomes a space.
 //
 // normalize_others runs 28 passes in a fixed order, each over the whole
-// output of the one before; every pass is a function of its own below, so
-// that it can be run alone. Most digits stay digits for the number reader
+// output of the one before; every pass is a function that can be run alone
+// (the list below names the five that other readers provide). Most digits stay digits for the number reader
 // that runs next. Nothing is trimmed and no spaces are collapsed: readings
 // carry their own spaces and the pipeline's final clean-up removes doubles.
 //
@@ -19,7 +19,8 @@
 // it, or give characters back one at a time, its compiled form below refuses
 // to start inside the run and never gives back what cannot help (possessive
 // repeats); each such form matches exactly what the written form matches.
-// The minus sign U+2212 is taken wherever a hyphen-minus before a number is.
+// The minus sign U+2212 is taken wherever a hyphen-minus before a number is,
+// and the last pass writes it as a hyphen-minus instead of blanking it.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -109,32 +110,32 @@ const util::Regex& RE_COLON_SEMICOLON();
 const util::Regex& RE_CLEAN_OTHERS();
 
 // ---- The passes, in the order normalize_others runs them ---------------------
+// Passes 5, 13 and 14, 18 and 23 are technical::normalize_slashes,
+// expand_prime, expand_english_ampersand and normalize_acronyms.
 
-std::string drop_title_dots(std::string_view text);           //  1: TS. Lan -> TS Lan
-std::string expand_district_ward(std::string_view text);      //  2: Q.1 -> quận 1, P. -> phường
-std::string expand_absolute_values(std::string_view text);    //  3: |x| -> giá trị tuyệt đối của x
-std::string expand_exceptions(std::string_view text);         //  4: UBND -> uỷ ban nhân dân
-//                                                                 5: technical::normalize_slashes
-std::string expand_domain_suffixes(std::string_view text);    //  6: .vn -> chấm vê nờ
-std::string expand_roman_list_markers(std::string_view text); //  7: II. NỘI DUNG -> hai. NỘI DUNG
-std::string expand_roman_numbers(std::string_view text);      //  8: thế kỷ XXI
-std::string expand_roman_letters(std::string_view text);      //  9: Chương V
-std::string expand_named_letters(std::string_view text);      // 10: chữ b -> chữ bê
-std::string expand_digit_letter(std::string_view text);       // 11: 12B -> 12 bê
-std::string expand_letter_digit(std::string_view text);       // 12: B52 -> bê năm mươi hai
-std::string expand_unit_powers(std::string_view text);        // 15: m^2 -> mét mũ hai
-std::string remove_double_quotes(std::string_view text);      // 16: “ ” „
-std::string clean_quote_edges(std::string_view text);         // 17: 'abc' -> abc
-std::string expand_symbols(std::string_view text);            // 19: <>, then each symbol
-std::string expand_brackets(std::string_view text);           // 20: (x) -> , x,
-std::string strip_brackets(std::string_view text);            // 21: lone brackets
-std::string expand_temperatures(std::string_view text);       // 22: -5°C, 90°
-//                                                                23: normalize_acronyms
-std::string expand_versions(std::string_view text);           // 24: 1.2.3
-std::string expand_ratio_chains(std::string_view text);       // 25: 1:2:3
-std::string expand_colon_pairs(std::string_view text);        // 26: 3:2, 1000:5
-std::string replace_colons_semicolons(std::string_view text); // 27: ; -> ,
-std::string clean_others(std::string_view text);              // 28: blank the rest
+std::string drop_title_dots(std::string_view text);            //  1: TS. Lan -> TS Lan
+std::string expand_district_ward(std::string_view text);       //  2: Q.1 -> quận 1, P. -> phường
+std::string expand_absolute_values(std::string_view text);     //  3: |x| -> giá trị tuyệt đối của x
+std::string expand_exceptions(std::string_view text);          //  4: UBND -> uỷ ban nhân dân
+std::string expand_domain_suffixes(std::string_view text);     //  6: .vn -> chấm vê nờ
+std::string expand_roman_list_markers(std::string_view text);  //  7: II. NỘI DUNG -> hai. NỘI DUNG
+std::string expand_roman_numbers(std::string_view text);       //  8: thế kỷ XXI
+std::string expand_roman_letters(std::string_view text);       //  9: Chương V
+std::string expand_named_letters(std::string_view text);       // 10: chữ b -> chữ bê
+std::string expand_digit_letter(std::string_view text);        // 11: 12B -> 12 bê
+std::string expand_letter_digit(std::string_view text);        // 12: B52 -> bê năm mươi hai
+std::string expand_unit_powers(std::string_view text);         // 15: m^2 -> mét mũ hai
+std::string remove_double_quotes(std::string_view text);       // 16: “ ” „
+std::string clean_quote_edges(std::string_view text);          // 17: 'abc' -> abc
+std::string expand_symbols(std::string_view text);             // 19: <>, then each symbol
+std::string expand_brackets(std::string_view text);            // 20: (x) -> , x,
+std::string strip_brackets(std::string_view text);             // 21: lone brackets
+std::string expand_temperatures(std::string_view text);        // 22: -5°C, 90°
+std::string expand_versions(std::string_view text);            // 24: 1.2.3
+std::string expand_ratio_chains(std::string_view text);        // 25: 1:2:3
+std::string expand_colon_pairs(std::string_view text);         // 26: 3:2, 1000:5
+std::string replace_colons_semicolons(std::string_view text);  // 27: ; -> ,
+std::string clean_others(std::string_view text);               // 28: blank the rest
 
 namespace detail {
 
