@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/sanitize.hpp"
 #include "punc/punc.hpp"
@@ -47,9 +48,6 @@ std::string set_spans_aside(std::string_view text, std::vector<std::string>& kep
   out.append(text, copied);
   return out;
 }
-
-// Pending: the <math> block reader.
-std::string expand_math_blocks(std::string_view text) { return std::string(text); }
 
 }  // namespace
 

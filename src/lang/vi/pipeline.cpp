@@ -7,6 +7,7 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
+#include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
@@ -14,6 +15,10 @@
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/stages_money.hpp"
+#include "lang/vi/stages_numbers.hpp"
+#include "lang/vi/stages_phones.hpp"
+#include "lang/vi/stages_signs.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
@@ -104,13 +109,18 @@ std::string call(std::string_view text, PipelineState&) {
   return Stage(text);
 }
 
-std::string keep(std::string_view text, PipelineState&) { return std::string(text); }
 
 // ---- Step 31 and 39 call several stages --------------------------------------
 
+// Two days of one month joined by a dash are set apart first, or the date
+// reader would take them for a day and a month.
 std::string step_dates_times(std::string_view text, PipelineState&) {
-  return datestime::normalize_time(datestime::normalize_date(text));
+  return datestime::normalize_time(datestime::normalize_date(stage_day_ranges(text)));
 }
+
+// Step 35: the numeric ranges are read by the stage of step 34, right after
+// the bare powers of ten, in that order.
+std::string read_in_step_34(std::string_view text, PipelineState&) { return std::string(text); }
 
 std::string step_units(std::string_view text, PipelineState& state) {
   std::string t = units::expand_scientific_notation(text);
@@ -121,8 +131,7 @@ std::string step_units(std::string_view text, PipelineState& state) {
 }
 
 std::string step_others_and_numbers(std::string_view text, PipelineState& state) {
-  (void)state;  // pending: the symbol clean-up
-  return numerical::normalize_number_vi(text);
+  return numerical::normalize_number_vi(misc::normalize_others(text, state.flags.english_ctx));
 }
 
 constexpr Runs A = Runs::always;
@@ -140,45 +149,45 @@ constexpr std::array<Step, 53> kSteps{{
     {6,  "weekday abbreviations",         A,       call<misc::expand_weekday_abbr>},
     {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
     {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
-    {9,  "units squared and cubed",       A,       keep},
-    {10, "signed superscript exponents",  A,       keep},
-    {11, "superscript digit runs",        A,       keep},
-    {12, "inline math",                   EnClear, keep},
-    {13, "factorials",                    EnClear, keep},
-    {14, "minus before a function",       EnClear, keep},
-    {15, "minus between letters",         EnClear, keep},
-    {16, "camel case",                    A,       keep},
+    {9,  "units squared and cubed",       A,       call<stage_sup_units>},
+    {10, "signed superscript exponents",  A,       call<stage_superscript_signed>},
+    {11, "superscript digit runs",        A,       call<stage_superscript_runs>},
+    {12, "inline math",                   EnClear, call<expand_inline_math>},
+    {13, "factorials",                    EnClear, call<stage_factorials>},
+    {14, "minus before a function",       EnClear, call<stage_neg_functions>},
+    {15, "minus between letters",         EnClear, call<stage_minus_single_vars>},
+    {16, "camel case",                    A,       call<stage_camel_case>},
     {17, "codes and plates",              EnClear, call<misc::expand_codes_and_plates>},
-    {18, "digit before a formula",        EnClear, keep},
+    {18, "digit before a formula",        EnClear, call<stage_chem_digit_prefix>},
     {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},
-    {20, "products",                      A,       keep},
-    {21, "dash between numbers",          A,       keep},
-    {22, "minus before equals",           A,       keep},
-    {23, "negative after equals",         A,       keep},
+    {20, "products",                      A,       call<stage_arithmetic>},
+    {21, "dash between numbers",          A,       call<stage_context_dash>},
+    {22, "minus before equals",           A,       call<stage_eq_minus>},
+    {23, "negative after equals",         A,       call<stage_eq_neg>},
     {24, "abbreviations",                 A,       call<misc::expand_abbreviations>},
-    {25, "address abbreviations",         A,       keep},
-    {26, "money slang",                   A,       keep},
+    {25, "address abbreviations",         A,       call<stage_abbreviations>},
+    {26, "money slang",                   A,       call<expand_money_slang>},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
-    {28, "percent ranges and negatives",  A,       keep},
-    {29, "scores after a keyword",        A,       keep},
-    {30, "scores between teams",          A,       keep},
+    {28, "percent ranges and negatives",  A,       call<stage_percentages>},
+    {29, "scores after a keyword",        A,       call<stage_scores_keyword>},
+    {30, "scores between teams",          A,       call<stage_scores_teams>},
     {31, "dates and times",               A,       step_dates_times},
-    {32, "dashed digit groups",           A,       keep},
-    {33, "phone numbers",                 A,       keep},
-    {34, "bare powers of ten",            A,       keep},
-    {35, "numeric ranges",                A,       keep},
-    {36, "negative after an operator",    A,       keep},
-    {37, "minus around exponents",        A,       keep},
-    {38, "lone dashes and arrows",        A,       keep},
+    {32, "dashed digit groups",           A,       call<stage_dash_groups>},
+    {33, "phone numbers",                 A,       call<stage_phones>},
+    {34, "bare powers of ten",            A,       call<stage_ranges_signs>},
+    {35, "numeric ranges",                A,       read_in_step_34},
+    {36, "negative after an operator",    A,       call<stage_neg_vars>},
+    {37, "minus around exponents",        A,       call<stage_math_minus>},
+    {38, "lone dashes and arrows",        A,       call<stage_dashes_arrows>},
     {39, "units and currencies",          A,       step_units},
-    {40, "long digit runs",               A,       keep},
+    {40, "long digit runs",               A,       call<stage_units>},
     {41, "English-style numbers",         A,       call<units::fix_english_style_numbers>},
-    {42, "decimals",                      A,       keep},
+    {42, "decimals",                      A,       call<stage_decimals>},
     {43, "symbols, then numbers",         A,       step_others_and_numbers},
-    {44, "doubled minus word",            A,       keep},
+    {44, "doubled minus word",            A,       call<stage_double_am>},
     {45, "English spans masked",          A,       step_english_spans},
     {46, "stand-alone letters",           EnClear, call<misc::expand_standalone_letters>},
-    {47, "dot between digits",            A,       keep},
+    {47, "dot between digits",            A,       call<stage_dot_between_digits>},
     {48, "masks restored",                A,       step_unmask},
     {49, "English markers to tags",       A,       step_en_markers},
     {50, "dashes and underscores",        A,       step_dashes},
