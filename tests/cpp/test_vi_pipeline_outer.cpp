@@ -114,6 +114,16 @@ TEST(ViOuter, PlaceholdersWrittenByTheCaller) {
   EXPECT_EQ(normalize("<en>Hi</en> và entoken0"), "<en>Hi</en> và <en>Hi</en>");
 }
 
+TEST(ViOuter, PlaceholdersWithoutASpanHaveTheirNumberRead) {
+  expect_cases(normalize, {
+      {"ENTOKEN5", "entoken năm"},
+      {"<en>Hi</en> entoken12", "<en>Hi</en> entoken mười hai"},
+      {"ENTO\u212AEN3", "entoken ba"},
+  });
+  const std::string huge = normalize("xin ENTOKEN99999999999999999999999");
+  EXPECT_EQ(huge.find_first_of("0123456789"), std::string::npos) << huge;
+}
+
 TEST(ViOuter, RestoreSpansScansOnce) {
   const std::vector<std::string> spans = {"<en>entoken1</en>", "<en>B</en>"};
   expect_cases([&](const std::string& t) { return vi::restore_spans(t, spans); },

@@ -298,6 +298,40 @@ def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
     )
 
 
+def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
+    """A dictionary entry that points past the end of the file makes the
+    acronym reader fail on «BOOM»: an internal error, not an ordinary one."""
+    path = tmp_path / "boom.trvk"
+    done = run_in_child(
+        f"""
+        sys.path.insert(0, {str(Path(__file__).parent)!r})
+        from conftest import point_string_past_the_end
+        data = trvk.build(merged={{"boom": b"BOOM-VALUE", "xin": "sin"}})
+        open({str(path)!r}, "wb").write(point_string_past_the_end(data, b"BOOM-VALUE"))
+        n = Normalizer(dict_path={str(path)!r})
+        texts = ["Xin chào bạn."] * 500 + ["Tôi thấy BOOM ở đây"] + ["Xin chào bạn."] * 500
+        try:
+            try:
+                n.normalize_batch(texts)
+            except Exception:
+                raise AssertionError("the internal error was caught by `except Exception`")
+        except BaseException as e:
+            assert type(e).__bases__ == (BaseException,), type(e)
+        else:
+            raise AssertionError("no error raised")
+        try:
+            n.normalize("Tôi thấy BOOM ở đây")
+        except BaseException as e:
+            assert type(e).__bases__ == (BaseException,), type(e)
+        else:
+            raise AssertionError("no error raised")
+        assert n.normalize_batch(["Xin chào bạn."]) == ["xin chào bạn."]
+        assert n.normalize("Xin chào bạn.") == "xin chào bạn."
+        """
+    )
+    assert done.stderr.count("internal error") == 2
+
+
 def _stub_signatures():
     """{class or "": {name: [parameter names]}} of the installed stub."""
     stub = Path(tarvek_core.__file__).with_name("tarvek_core.pyi")

@@ -49,6 +49,24 @@ std::string set_spans_aside(std::string_view text, std::vector<std::string>& kep
   return out;
 }
 
+// A placeholder written in the input whose index no kept span has would
+// leave the pipeline as it came, digits and all: its number is set apart
+// from the word, so that the number is read.
+std::string release_unknown_placeholders(std::string_view text, size_t spans) {
+  return RE_ENTOKEN().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string_view match = m.group();
+    size_t word_end = 0;  // the letters may hold the three-byte Kelvin sign
+    for (size_t i = 0; i < kEntoken.size(); ++i) u::decode_next(match, word_end);
+    const std::string_view digits = match.substr(word_end);
+    size_t index = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    const bool known = ec == std::errc() && ptr == digits.data() + digits.size() && index < spans;
+    out += match.substr(0, word_end);
+    if (!known) out += ' ';
+    out += digits;
+  });
+}
+
 }  // namespace
 
 const util::Regex& RE_ELLIPSIS() {
@@ -103,7 +121,8 @@ PreparedText prepare_for_pipeline(std::string_view text) {
   std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
   prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
   if (prepared.math_ctx) t = expand_math_blocks(t);
-  prepared.text = drop_stray_tags(set_spans_aside(t, prepared.kept_spans));
+  t = set_spans_aside(t, prepared.kept_spans);
+  prepared.text = release_unknown_placeholders(drop_stray_tags(t), prepared.kept_spans.size());
   return prepared;
 }
 
