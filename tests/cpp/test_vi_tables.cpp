@@ -394,7 +394,8 @@ TEST(ViContextWords, SizesAndTwoWordEntries) {
   EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 14u);
   EXPECT_EQ(res::DATE_KEYWORDS().size(), 23u);
   EXPECT_EQ(res::MATH_KEYWORDS().size(), 13u);
-  EXPECT_EQ(res::ROMAN_KEYWORDS().size(), 48u);
+  // The 48 written words and "lớp", after which a school grade is read.
+  EXPECT_EQ(res::ROMAN_KEYWORDS().size(), 49u);
   EXPECT_EQ(count_words_joined_by_space(res::DATE_LEAD_WORDS()), 0u);
   EXPECT_EQ(count_words_joined_by_space(res::DATE_KEYWORDS()), 9u);
   EXPECT_EQ(count_words_joined_by_space(res::MATH_KEYWORDS()), 3u);
@@ -407,7 +408,7 @@ TEST(ViContextWords, SizesAndTwoWordEntries) {
   EXPECT_FALSE(res::DATE_KEYWORDS().contains("Ngày"));
   // Both spellings of the variants, and the monarch's name with and without
   // its accent.
-  for (std::string_view word : {"kỷ", "kỉ", "kỳ", "kì", "khóa", "khoá", "napoléon", "napoleon", "otto"}) {
+  for (std::string_view word : {"kỷ", "kỉ", "kỳ", "kì", "khóa", "khoá", "lớp", "napoléon", "napoleon", "otto"}) {
     EXPECT_TRUE(res::ROMAN_KEYWORDS().contains(word)) << word;
   }
   EXPECT_FALSE(res::ROMAN_KEYWORDS().contains("Louis"));

@@ -27,10 +27,11 @@ constexpr std::string_view kMathKeywords[] = {
 };
 
 // Words announcing an ordinal or a numbered part (both spellings where two
-// are in use), then given names borne by monarchs and popes.
+// are in use; "lớp" for a school grade), then given names borne by monarchs
+// and popes.
 constexpr std::string_view kRomanKeywords[] = {
     "kỷ", "kỉ", "chương", "phần", "hồi", "quyển", "tập", "kỳ", "kì", "khoản", "điều", "mục", "đời",
-    "vua", "chiến", "hội", "khóa", "khoá", "đệ", "triều", "quý", "lần", "vòng", "thứ", "louis",
+    "vua", "chiến", "hội", "khóa", "khoá", "đệ", "triều", "quý", "lần", "vòng", "thứ", "lớp", "louis",
     "napoléon", "napoleon", "henry", "george", "charles", "elizabeth", "edward", "william",
     "james", "richard", "john", "philip", "philippe", "frederick", "ferdinand", "peter", "pierre",
     "catherine", "pius", "benedict", "leo", "gregory", "otto",

@@ -1,0 +1,307 @@
+// The symbol clean-up, passes 1 to 12: abbreviations with a dot, absolute
+// values, exception abbreviations, domain suffixes, Roman numerals and
+// letters named or glued to digits; and the driver of all 28 passes.
+#include "lang/vi/misc_symbols.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lang/vi/misc.hpp"
+#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/misc_spell.hpp"
+#include "lang/vi/num2vi.hpp"
+#include "lang/vi/resources.hpp"
+#include "lang/vi/slashes.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::misc {
+
+using num2vi::n2w;
+
+namespace {
+
+std::size_t char_count(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
+  return n;
+}
+
+// The name of the one letter a group holds.
+std::optional<std::string_view> name_of(std::string_view letter) {
+  std::size_t pos = 0;
+  return letter_name(util::unicode::decode_next(letter, pos));
+}
+
+}  // namespace
+
+std::string normalize_others(std::string_view text, bool english_ctx) {
+  std::string t = drop_title_dots(text);
+  if (!english_ctx) t = expand_district_ward(t);
+  t = expand_absolute_values(t);
+  if (!english_ctx) t = expand_exceptions(t);
+  t = technical::normalize_slashes(t);
+  t = expand_domain_suffixes(t);
+  t = expand_roman_list_markers(t);
+  t = expand_roman_numbers(t);
+  t = expand_roman_letters(t);
+  t = expand_named_letters(t);
+  t = expand_digit_letter(t);
+  t = expand_letter_digit(t);
+  t = expand_prime(t);
+  t = expand_unit_powers(t);
+  t = remove_double_quotes(t);
+  t = clean_quote_edges(t);
+  t = expand_english_ampersand(t);
+  t = expand_symbols(t);
+  t = expand_brackets(t);
+  t = strip_brackets(t);
+  t = expand_temperatures(t);
+  t = normalize_acronyms(t, english_ctx);
+  t = expand_versions(t);
+  t = expand_ratio_chains(t);
+  t = expand_colon_pairs(t);
+  t = replace_colons_semicolons(t);
+  return clean_others(t);
+}
+
+// ---- Patterns ----------------------------------------------------------------
+
+// White space before a capital or a digit is never given back: what follows
+// it is no white space.
+const util::Regex& RE_TITLE_DOT() {
+  static const util::Regex re(R"(\b(TS|GS|BS|ThS|PGS|KS|ĐH)\.\s++(?=\p{Lu}))");
+  return re;
+}
+
+const util::Regex& RE_DISTRICT_DOT() {
+  static const util::Regex re(R"(\bQ\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  return re;
+}
+
+const util::Regex& RE_WARD_DOT() {
+  static const util::Regex re(R"(\bP\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  return re;
+}
+
+// Written as \|(\S(?:[^|]*\S)?)\|. The content's inner run holds no bar, so
+// the closing bar is the first bar after the content's first character, or
+// the one right after it when the content ends with a bar of its own. The
+// three ways, tried in the written form's order, each scan the run once:
+// up to a bar that another bar follows; up to the last non-white character
+// before a bar; a content of one character.
+const util::Regex& RE_ABS() {
+  static const util::Regex re(R"(\|(\S(?:[^|]*+\||(?:\s*+[^|\s])++)?)\|)");
+  return re;
+}
+
+const util::Regex& DOMAIN_SUFFIXES_RE() {
+  static const util::Regex re(R"((?i)\.(com|vn|net|org|edu|gov|io|biz|info)\b)");
+  return re;
+}
+
+// Each run is followed by something it cannot hold, so none is given back.
+const util::Regex& RE_ROMAN_LIST_MARKER() {
+  static const util::Regex re(R"((?m)^([ \t]*+)([IVXLCDM]++)(\.[ \t]++)(?=(\p{Lu}+)))");
+  return re;
+}
+
+const util::Regex& RE_ROMAN_NUMBER() {
+  static const util::Regex re(
+      R"(\b(?=[IVXLCDM]{2,})(?:M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))(?<=[IVXLCDM])\b)");
+  return re;
+}
+
+const util::Regex& RE_ROMAN_SINGLE() {
+  static const util::Regex re(R"(\b[IVX]\b(?!['’]))");
+  return re;
+}
+
+const util::Regex& RE_LETTER() {
+  static const util::Regex re(R"((?i)(chữ|chữ cái|kí tự|ký tự)\s++(['"]?)([a-z])(['"]?)\b)");
+  return re;
+}
+
+const util::Regex& RE_ALPHANUMERIC() {
+  static const util::Regex re(R"(\b(\d++)([a-zA-Z])\b)");
+  return re;
+}
+
+const util::Regex& RE_LETTER_DIGIT() {
+  static const util::Regex re(R"(\b([a-zA-Z])(\d++)\b)");
+  return re;
+}
+
+// ---- The context test of the Roman numeral passes ---------------------------
+
+namespace {
+
+// The longest keyword, in characters: a longer word is no keyword, however
+// it lower-cases (full lower-casing never joins two characters into one).
+std::size_t longest_roman_keyword() {
+  static const std::size_t longest = [] {
+    std::size_t n = 0;
+    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, char_count(word));
+    return n;
+  }();
+  return longest;
+}
+
+}  // namespace
+
+bool has_roman_context(std::string_view prefix) {
+  using util::unicode::decode_prev;
+  using util::unicode::is_alnum;
+  using util::unicode::is_white_space;
+  std::size_t pos = prefix.size();
+  // The white space after the last word.
+  while (pos > 0) {
+    std::size_t before = pos;
+    if (!is_white_space(decode_prev(prefix, before))) break;
+    pos = before;
+  }
+  // The word's trailing characters that are neither letters nor digits.
+  while (pos > 0) {
+    std::size_t before = pos;
+    const char32_t c = decode_prev(prefix, before);
+    if (is_white_space(c)) return false;
+    if (is_alnum(c)) break;
+    pos = before;
+  }
+  if (pos == 0) return false;
+  const std::size_t core_end = pos;
+  std::size_t core_start = pos;
+  std::size_t chars = 0;  // from `pos` to the end of the core
+  const std::size_t longest = longest_roman_keyword();
+  while (pos > 0) {
+    std::size_t before = pos;
+    const char32_t c = decode_prev(prefix, before);
+    if (is_white_space(c)) break;
+    ++chars;
+    if (is_alnum(c)) {
+      if (chars > longest) return false;
+      core_start = before;
+    }
+    pos = before;
+  }
+  return resources::ROMAN_KEYWORDS().contains(
+      util::unicode::to_lower(prefix.substr(core_start, core_end - core_start)));
+}
+
+// ---- Passes 1 to 12 ----------------------------------------------------------
+
+std::string drop_title_dots(std::string_view text) { return RE_TITLE_DOT().replace_all(text, "$1 "); }
+
+std::string expand_district_ward(std::string_view text) {
+  return RE_WARD_DOT().replace_all(RE_DISTRICT_DOT().replace_all(text, "quận "), "phường ");
+}
+
+std::string expand_absolute_values(std::string_view text) {
+  return RE_ABS().replace_all(text, " giá trị tuyệt đối của $1 ");
+}
+
+std::string expand_exceptions(std::string_view text) {
+  return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
+    out += replacement ? *replacement : m.group();
+  });
+}
+
+std::string expand_domain_suffixes(std::string_view text) {
+  return DOMAIN_SUFFIXES_RE().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto reading = resources::DOMAIN_SUFFIX_MAP().get(util::unicode::to_lower(m.group(1)));
+    out += " chấm ";
+    out += reading && !reading->empty() ? *reading : m.group(1);
+    out += ' ';
+  });
+}
+
+std::string expand_roman_list_markers(std::string_view text) {
+  return RE_ROMAN_LIST_MARKER().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::int32_t value = roman_to_int(m.group(2));
+    // One letter is a list marker only before a word of two capitals or more.
+    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || char_count(m.group(4)) >= 2);
+    if (!marker) {
+      out += m.group();
+      return;
+    }
+    out += m.group(1);
+    out += n2w(std::to_string(value));
+    out += m.group(3);
+  });
+}
+
+std::string expand_roman_numbers(std::string_view text) {
+  return RE_ROMAN_NUMBER().replace_all(text, [text](const util::Match& m, std::string& out) {
+    const std::int32_t value = roman_to_int(m.group());
+    if (value == 0 || !has_roman_context(text.substr(0, m.start()))) {
+      out += m.group();
+      return;
+    }
+    out += ' ';
+    out += n2w(std::to_string(value));
+    out += ' ';
+  });
+}
+
+std::string expand_roman_letters(std::string_view text) {
+  return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {
+    if (!has_roman_context(text.substr(0, m.start()))) {
+      out += m.group();
+      return;
+    }
+    out += n2w(std::to_string(roman_to_int(m.group())));
+  });
+}
+
+namespace {
+
+// Replaces each match of `re` by what write(m, name, out) appends, `name`
+// being the name of the letter in group `letter`; a match whose letter has
+// no name stays as written.
+template <class F>
+std::string replace_with_letter_name(const util::Regex& re, std::string_view text, std::size_t letter, F write) {
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    const auto name = name_of(m.group(letter));
+    if (!name) {
+      out += m.group();
+      return;
+    }
+    write(m, *name, out);
+  });
+}
+
+}  // namespace
+
+std::string expand_named_letters(std::string_view text) {
+  return replace_with_letter_name(RE_LETTER(), text, 3, [](const util::Match& m, std::string_view name, std::string& out) {
+    out += m.group(1);
+    out += ' ';
+    out += name;
+    out += ' ';
+  });
+}
+
+std::string expand_digit_letter(std::string_view text) {
+  return replace_with_letter_name(RE_ALPHANUMERIC(), text, 2,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += m.group(1);
+                                    out += ' ';
+                                    out += name;
+                                  });
+}
+
+std::string expand_letter_digit(std::string_view text) {
+  return replace_with_letter_name(RE_LETTER_DIGIT(), text, 1,
+                                  [](const util::Match& m, std::string_view name, std::string& out) {
+                                    out += name;
+                                    out += ' ';
+                                    out += n2w(m.group(2));
+                                  });
+}
+
+}  // namespace lang::vi::misc

@@ -1,0 +1,155 @@
+#pragma once
+// The symbol and punctuation clean-up of Vietnamese text: what the earlier
+// stages left of title and address abbreviations, absolute values, Roman
+// numerals, letters named in running text, primes, powers of units, quotes,
+// symbols, brackets, temperatures, acronyms, dotted numbers, ratios and
+// colons is read as Vietnamese words, and every character the later stages
+// cannot read becomes a space.
+//
+// normalize_others runs 28 passes in a fixed order, each over the whole
+// output of the one before; every pass is a function that can be run alone
+// (the list below names the five that other readers provide). Most digits stay digits for the number reader
+// that runs next. Nothing is trimmed and no spaces are collapsed: readings
+// carry their own spaces and the pipeline's final clean-up removes doubles.
+//
+// Pure functions, safe on any thread and on invalid UTF-8. A regex engine
+// failure throws util::InternalError and ends the call without a result.
+//
+// Where a plain pattern would retry a long run from every position inside
+// it, or give characters back one at a time, its compiled form below refuses
+// to start inside the run and never gives back what cannot help (possessive
+// repeats); each such form matches exactly what the written form matches.
+// The minus sign U+2212 is taken wherever a hyphen-minus before a number is,
+// and the last pass writes it as a hyphen-minus instead of blanking it.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi::misc {
+
+// The whole clean-up. With `english_ctx` set, passes 2 and 4 are skipped;
+// pass 23 receives the flag.
+std::string normalize_others(std::string_view text, bool english_ctx);
+
+// Whether the word right before a Roman numeral announces one ("chương",
+// "thế kỷ", "vua"). `prefix` is the text before the numeral: its last
+// white-space-separated word, trimmed of characters that are neither
+// letters nor digits at both ends and lower-cased, is looked up in
+// resources::ROMAN_KEYWORDS. Scans back from the end of `prefix` only as
+// far as that word can still be a keyword.
+bool has_roman_context(std::string_view prefix);
+
+// ---- Patterns ----------------------------------------------------------------
+
+// A title abbreviation (TS GS BS ThS PGS KS ĐH), its dot and the white space
+// after it, before a capital. Group 1 the abbreviation.
+const util::Regex& RE_TITLE_DOT();
+// "Q." or "P." and any white space, before a digit or a capital followed by
+// a lower-case letter.
+const util::Regex& RE_DISTRICT_DOT();
+const util::Regex& RE_WARD_DOT();
+// Text between two vertical bars that neither begins nor ends with white
+// space. Group 1 the text.
+const util::Regex& RE_ABS();
+// A dot and one of the nine top-level domains, any case. Group 1 the suffix.
+const util::Regex& DOMAIN_SUFFIXES_RE();
+// At a line start: indentation (group 1), capital Roman letters (group 2), a
+// dot and spaces or tabs (group 3), before a run of capitals (group 4, only
+// looked at).
+const util::Regex& RE_ROMAN_LIST_MARKER();
+// A well-formed Roman numeral of two or more capitals as a whole word.
+const util::Regex& RE_ROMAN_NUMBER();
+// A lone I, V or X not followed by an apostrophe or U+2019.
+const util::Regex& RE_ROMAN_SINGLE();
+// "chữ", "chữ cái", "kí tự" or "ký tự", white space and one letter with
+// optional straight quotes. Groups: 1 keyword, 2 and 4 quotes, 3 letter.
+const util::Regex& RE_LETTER();
+// Digits and one ASCII letter as a word. Groups: 1 digits, 2 letter.
+const util::Regex& RE_ALPHANUMERIC();
+// One ASCII letter and digits as a word. Groups: 1 letter, 2 digits.
+const util::Regex& RE_LETTER_DIGIT();
+// ASCII letters, "^" and an integer with an optional sign. Groups: 1 base,
+// 2 exponent.
+const util::Regex& RE_UNIT_POWERS();
+// One of the double quotation marks U+201C U+201D U+201E.
+const util::Regex& RE_CLEAN_QUOTES();
+// A run of single quotes (U+2018, U+2019, apostrophe) after the start of
+// the text, white space or . , ! ? ; : (group 1), or before the end of the
+// text or such a character (group 2).
+const util::Regex& RE_CLEAN_QUOTES_EDGES();
+// An opening bracket, the shortest one-line content that reaches a closing
+// bracket of any kind, and that bracket; group 1 the content without the
+// white space next to the brackets. The pass finds these matches with
+// detail::find_bracketed instead: the pattern retries the same stretch from
+// every opening bracket before it.
+const util::Regex& RE_BRACKETS();
+// Any bracket ( ) [ ] { }.
+const util::Regex& RE_STRIP_BRACKETS();
+// A number (digits, optionally "." or "," and digits), "°" and C or F ending
+// a word; the _NEG forms start with a minus. Group 1 the number.
+const util::Regex& RE_TEMP_C_NEG();
+const util::Regex& RE_TEMP_F_NEG();
+const util::Regex& RE_TEMP_C();
+const util::Regex& RE_TEMP_F();
+// The degree sign.
+const util::Regex& RE_DEGREE();
+// Three or more digit runs joined by dots, not after a dash. Group 1.
+const util::Regex& RE_VERSION();
+// Three or more digit runs joined by colons, standing alone.
+const util::Regex& RE_RATIO_MULTI();
+// Two digit runs joined by a colon, the second with an optional ".digits".
+// Groups: 1 and 2.
+const util::Regex& RE_STANDARD_COLON();
+// ":" or ";".
+const util::Regex& RE_COLON_SEMICOLON();
+// One character that is not an ASCII letter or digit, white space, a
+// Vietnamese letter with a diacritic, or one of . , ! ? _ ' -.
+const util::Regex& RE_CLEAN_OTHERS();
+
+// ---- The passes, in the order normalize_others runs them ---------------------
+// Passes 5, 13 and 14, 18 and 23 are technical::normalize_slashes,
+// expand_prime, expand_english_ampersand and normalize_acronyms.
+
+std::string drop_title_dots(std::string_view text);            //  1: TS. Lan -> TS Lan
+std::string expand_district_ward(std::string_view text);       //  2: Q.1 -> quận 1, P. -> phường
+std::string expand_absolute_values(std::string_view text);     //  3: |x| -> giá trị tuyệt đối của x
+std::string expand_exceptions(std::string_view text);          //  4: UBND -> uỷ ban nhân dân
+std::string expand_domain_suffixes(std::string_view text);     //  6: .vn -> chấm vê nờ
+std::string expand_roman_list_markers(std::string_view text);  //  7: II. NỘI DUNG -> hai. NỘI DUNG
+std::string expand_roman_numbers(std::string_view text);       //  8: thế kỷ XXI
+std::string expand_roman_letters(std::string_view text);       //  9: Chương V
+std::string expand_named_letters(std::string_view text);       // 10: chữ b -> chữ bê
+std::string expand_digit_letter(std::string_view text);        // 11: 12B -> 12 bê
+std::string expand_letter_digit(std::string_view text);        // 12: B52 -> bê năm mươi hai
+std::string expand_unit_powers(std::string_view text);         // 15: m^2 -> mét mũ hai
+std::string remove_double_quotes(std::string_view text);       // 16: “ ” „
+std::string clean_quote_edges(std::string_view text);          // 17: 'abc' -> abc
+std::string expand_symbols(std::string_view text);             // 19: <>, then each symbol
+std::string expand_brackets(std::string_view text);            // 20: (x) -> , x,
+std::string strip_brackets(std::string_view text);             // 21: lone brackets
+std::string expand_temperatures(std::string_view text);        // 22: -5°C, 90°
+std::string expand_versions(std::string_view text);            // 24: 1.2.3
+std::string expand_ratio_chains(std::string_view text);        // 25: 1:2:3
+std::string expand_colon_pairs(std::string_view text);         // 26: 3:2, 1000:5
+std::string replace_colons_semicolons(std::string_view text);  // 27: ; -> ,
+std::string clean_others(std::string_view text);               // 28: blank the rest
+
+namespace detail {
+
+// One match of RE_BRACKETS: byte offsets into the text.
+struct BracketMatch {
+  std::size_t start = 0, end = 0;                  // the whole match
+  std::size_t content_start = 0, content_end = 0;  // group 1
+};
+
+// The leftmost RE_BRACKETS match that starts at or after byte `from`
+// (0 or the end of the previous match), exactly as the pattern finds it,
+// in one forward scan of the text up to the match's closing bracket.
+std::optional<BracketMatch> find_bracketed(std::string_view text, std::size_t from);
+
+}  // namespace detail
+
+}  // namespace lang::vi::misc

@@ -1,0 +1,139 @@
+// The symbol clean-up, passes 24 to 28: dotted numbers, ratios, colons and
+// semicolons, and the final blanking of characters no later stage reads.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/num2vi.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::misc {
+
+using num2vi::n2w;
+
+namespace {
+
+// The 134 Vietnamese letters that carry a diacritic or a stroke, lower case
+// then upper case.
+constexpr std::string_view VI_DIACRITIC_LETTERS =
+    "àáảãạăắằẳẵặâấầẩẫậèéẻẽẹêếềểễệìíỉĩịòóỏõọôốồổỗộơớờởỡợùúủũụưứừửữựỳýỷỹỵđ"
+    "ÀÁẢÃẠĂẮẰẲẴẶÂẤẦẨẪẬÈÉẺẼẸÊẾỀỂỄỆÌÍỈĨỊÒÓỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢÙÚỦŨỤƯỨỪỬỮỰỲÝỶỸỴĐ";
+
+constexpr std::string_view kMinusSign = "\u2212";
+
+// Calls f(piece) for each piece of `s` between the separators `sep`.
+template <class F>
+void for_each_piece(std::string_view s, char sep, F&& f) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = s.find(sep, start);
+    f(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+// ---- Patterns ----------------------------------------------------------------
+
+// Shrinking a digit run leaves a digit next, which neither a dot nor the
+// closing boundary accepts, so no run is given back. A dash before the
+// number (the minus sign U+2212 too) makes it a signed number.
+const util::Regex& RE_VERSION() {
+  static const util::Regex re(R"((?<![-\u2013\u2014\u2212])\b(\d++(?:\.\d++){2,})\b)");
+  return re;
+}
+
+// A shorter chain would end before a digit or a colon, which the first
+// look-ahead refuses: nothing is ever given back.
+const util::Regex& RE_RATIO_MULTI() {
+  static const util::Regex re(R"((?<![.,\d:])\d++(?::\d++){2,}+(?![\d:])(?![.,]\d))");
+  return re;
+}
+
+// Giving back digits leaves a digit next; giving back the decimal part
+// leaves a dot and a digit next: the look-aheads refuse both.
+const util::Regex& RE_STANDARD_COLON() {
+  static const util::Regex re(R"((?<![.,\d])\b(\d++):(\d++(?:\.\d++)?+)\b(?!\d)(?![.,]\d))");
+  return re;
+}
+
+const util::Regex& RE_COLON_SEMICOLON() {
+  static const util::Regex re("[:;]");
+  return re;
+}
+
+const util::Regex& RE_CLEAN_OTHERS() {
+  static const util::Regex re(std::string(R"([^a-zA-Z0-9\s)") + std::string(VI_DIACRITIC_LETTERS) +
+                              R"(.,!?_\'\'-])");
+  return re;
+}
+
+// ---- Passes 24 to 28 ----------------------------------------------------------
+
+std::string expand_versions(std::string_view text) {
+  return RE_VERSION().replace_all(text, [](const util::Match& m, std::string& out) {
+    bool first_piece = true;
+    for_each_piece(m.group(1), '.', [&](std::string_view piece) {
+      if (!first_piece) out += " chấm ";
+      first_piece = false;
+      bool first_digit = true;
+      for (std::size_t pos = 0; pos < piece.size();) {
+        const std::size_t at = pos;
+        util::unicode::decode_next(piece, pos);
+        if (!first_digit) out += ' ';
+        first_digit = false;
+        out += num2vi::n2w_single(piece.substr(at, pos - at));
+      }
+    });
+  });
+}
+
+std::string expand_ratio_chains(std::string_view text) {
+  return RE_RATIO_MULTI().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    bool first = true;
+    for_each_piece(m.group(), ':', [&](std::string_view piece) {
+      if (!first) out += " trên ";
+      first = false;
+      out += n2w(piece);
+    });
+    out += ' ';
+  });
+}
+
+std::string expand_colon_pairs(std::string_view text) {
+  return RE_STANDARD_COLON().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view first = m.group(1);
+    const std::string_view second = m.group(2);
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), value);
+    const bool large = ec == std::errc() && end == first.data() + first.size() && value >= 1000;
+    if (large || second.find('.') != std::string_view::npos) {
+      out += first;
+      out += ", ";
+      out += second;
+      return;
+    }
+    out += ' ';
+    out += first;
+    out += " trên ";
+    out += second;
+    out += ' ';
+  });
+}
+
+std::string replace_colons_semicolons(std::string_view text) { return RE_COLON_SEMICOLON().replace_all(text, ", "); }
+
+// The minus sign is kept as the hyphen-minus that the number reader takes
+// for a sign; every other character of the class becomes a space.
+std::string clean_others(std::string_view text) {
+  return RE_CLEAN_OTHERS().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group() == kMinusSign ? '-' : ' ';
+  });
+}
+
+}  // namespace lang::vi::misc
