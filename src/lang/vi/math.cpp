@@ -1,0 +1,346 @@
+#include "lang/vi/math.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/resources.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+
+namespace uc = util::unicode;
+
+namespace {
+
+constexpr std::array<std::string_view, 35> kMathFuncs = {
+    "sin", "cos",  "tan",    "cot",    "sec",    "csc",  "sinh", "cosh", "tanh", "coth", "arcsin", "arccos",
+    "arctan", "asin", "acos", "atan", "log",  "ln",   "lg",   "exp",  "lim",  "max",  "min",    "sup",
+    "inf",  "det",  "dim",    "deg",    "gcd",    "lcm",  "mod",  "arg",  "sgn",  "rank", "tr",
+};
+
+constexpr std::array<std::string_view, 6> kMathDiffs = {"dx", "dy", "dz", "du", "dv", "dt"};
+
+// Signs beyond the script characters that make a formula a formula.
+constexpr std::u32string_view kStrongSigns = U"=±√∫≠≤≥";
+
+const std::u32string& token_chars() {
+  static const std::u32string chars = uc::decode_utf8(MATH_TOKEN_CHARS);
+  return chars;
+}
+
+const std::u32string& sign_chars() {
+  static const std::u32string chars = uc::decode_utf8(MATH_SIGN_CHARS);
+  return chars;
+}
+
+const std::u32string& operator_chars() {
+  static const std::u32string chars = uc::decode_utf8(MATH_OPERATOR_CHARS);
+  return chars;
+}
+
+bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool is_greek(char32_t c) { return (c >= 0x391 && c <= 0x3A9) || (c >= 0x3B1 && c <= 0x3C9); }
+
+bool is_script_char(char32_t c) {
+  return resources::SUPERSCRIPTS_MAP().contains(c) || resources::SUBSCRIPTS_MAP().contains(c);
+}
+
+std::string ascii_lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool has_ascii_digit(std::string_view s) { return s.find_first_of("0123456789") != std::string_view::npos; }
+
+bool has_operator(std::string_view token) {
+  size_t pos = 0;
+  while (pos < token.size()) {
+    if (operator_chars().find(uc::decode_next(token, pos)) != std::u32string::npos) return true;
+  }
+  return false;
+}
+
+std::string split_runs(std::string_view text, bool keep_units) {
+  return RE_MATH_WORD().replace_all(text, [keep_units](const util::Match& m, std::string& out) {
+    const std::string_view run = m.group();
+    const std::string lower = ascii_lower(run);
+    if (run.size() == 1 || MATH_FUNCS().contains(lower) ||
+        (keep_units && resources::MEASUREMENT_KEY_VI().contains(lower))) {
+      out += run;
+      return;
+    }
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (i > 0) out += ' ';
+      out += run[i];
+    }
+  });
+}
+
+// The pieces of `line` between runs of white space.
+std::vector<std::string_view> tokens_of(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  size_t pos = 0, start = std::string_view::npos;
+  while (pos < line.size()) {
+    const size_t at = pos;
+    if (uc::is_white_space(uc::decode_next(line, pos))) {
+      if (start != std::string_view::npos) tokens.push_back(line.substr(start, at - start));
+      start = std::string_view::npos;
+    } else if (start == std::string_view::npos) {
+      start = at;
+    }
+  }
+  if (start != std::string_view::npos) tokens.push_back(line.substr(start));
+  return tokens;
+}
+
+std::string joined(const std::vector<std::string_view>& tokens, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) {
+    if (i > from) out += ' ';
+    out += tokens[i];
+  }
+  return out;
+}
+
+// Whether a run of marked tokens, joined, is a formula. A pair of bars
+// (absolute value, norm) counts like a strong sign: "|x - 3|" is a formula
+// however it is spaced.
+bool is_formula(std::string_view text, size_t token_count) {
+  size_t bars = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t c = uc::decode_next(text, pos);
+    if (c == U'|') ++bars;
+    if (is_strong_math_char(c) && (token_count >= 2 || c != U'=')) return true;
+  }
+  return bars >= 2;
+}
+
+std::string rewrite_formula(const std::vector<std::string_view>& tokens, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) {
+    if (i > from) text += ' ';
+    text += split_math_token(tokens[i], i == from || has_ascii_digit(tokens[i - 1]));
+  }
+  text = RE_MATH_FACTORIAL().replace_all(text, " giai thừa ");
+  return RE_MATH_BIN_MINUS().replace_all(text, " trừ ");
+}
+
+std::string rewrite_line(std::string_view line) {
+  const std::vector<std::string_view> written = tokens_of(line);
+  if (written.size() < 2) return std::string(line);
+  // Tokens are judged and rewritten with their minus signs before numbers
+  // folded; a token outside any formula goes out as written.
+  const std::string folded_line = fold_minus_signs(line);
+  const std::vector<std::string_view> tokens = tokens_of(folded_line);
+  const size_t n = tokens.size();
+
+  std::vector<std::optional<bool>> kind(n);
+  std::vector<bool> pulls(n);
+  for (size_t i = 0; i < n; ++i) {
+    kind[i] = classify_math_token(tokens[i]);
+    pulls[i] = kind[i].has_value() && has_operator(tokens[i]);
+  }
+  std::vector<bool> marked(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (!kind[i]) continue;
+    marked[i] = !*kind[i] || (i > 0 && pulls[i - 1]) || (i + 1 < n && pulls[i + 1]);
+  }
+
+  std::string out;
+  for (size_t i = 0; i < n;) {
+    if (i > 0) out += ' ';
+    if (!marked[i]) {
+      out += written[i];
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < n && marked[end]) ++end;
+    out += is_formula(joined(tokens, i, end), end - i) ? rewrite_formula(tokens, i, end) : joined(written, i, end);
+    i = end;
+  }
+  return out;
+}
+
+std::string rewrite_block(std::string_view content) {
+  std::string text = split_math_letters(fold_minus_signs(content));
+  text = RE_MATH_FACTORIAL().replace_all(text, " giai thừa ");
+  text = RE_MATH_BIN_MINUS().replace_all(text, " trừ ");
+  size_t pos = 0, lead = 0;
+  while (pos < text.size() && uc::is_white_space(uc::decode_next(text, pos))) lead = pos;
+  text.erase(0, lead);
+  if (const auto m = RE_LEAD_NEG().find(text)) {
+    text = "âm " + std::string(m->group(1)) + text.substr(m->end());
+  }
+  return text;
+}
+
+// Whether `tag` (ASCII, lower case) stands at byte `at`, ASCII letters
+// compared without case.
+bool tag_at(std::string_view text, size_t at, std::string_view tag) {
+  if (text.size() - at < tag.size()) return false;
+  for (size_t i = 0; i < tag.size(); ++i) {
+    char c = text[at + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != tag[i]) return false;
+  }
+  return true;
+}
+
+size_t find_tag(std::string_view text, std::string_view tag, size_t from) {
+  for (size_t at = from; at < text.size(); ++at) {
+    if (text[at] == '<' && tag_at(text, at, tag)) return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+const resources::TextSet& MATH_FUNCS() {
+  static const resources::TextSet set(kMathFuncs);
+  return set;
+}
+
+const resources::TextSet& MATH_DIFFS() {
+  static const resources::TextSet set(kMathDiffs);
+  return set;
+}
+
+const util::Regex& RE_MATH_TAG() {
+  static const util::Regex re(R"((?si)<math>(.*?)</math>)");
+  return re;
+}
+
+const util::Regex& RE_MATH_WORD() {
+  static const util::Regex re(R"([a-zA-Z]+)");
+  return re;
+}
+
+const util::Regex& RE_MATH_FACTORIAL() {
+  static const util::Regex re(R"((?<=[0-9A-Za-z)])!)");
+  return re;
+}
+
+const util::Regex& RE_MATH_BIN_MINUS() {
+  static const util::Regex re(R"((?<=[0-9A-Za-z)])\s*[-–—]\s*(?=[0-9A-Za-z(∫√]))");
+  return re;
+}
+
+const util::Regex& RE_LEAD_NEG() {
+  static const util::Regex re(R"(^[-–—]\s*([a-zA-Z0-9]))");
+  return re;
+}
+
+namespace {
+
+const util::Regex& RE_MINUS_SIGN_BEFORE_NUMBER() {
+  static const util::Regex re(R"(\u2212(?=\s*\d))");
+  return re;
+}
+
+}  // namespace
+
+std::string fold_minus_signs(std::string_view text) { return RE_MINUS_SIGN_BEFORE_NUMBER().replace_all(text, "-"); }
+
+bool is_strong_math_char(char32_t c) { return kStrongSigns.find(c) != std::u32string_view::npos || is_script_char(c); }
+
+std::optional<bool> classify_math_token(std::string_view token) {
+  if (token.empty()) return std::nullopt;
+  bool is_signed = false;
+  std::vector<std::string_view> runs;
+  size_t run_start = std::string_view::npos;
+  size_t pos = 0;
+  while (pos < token.size()) {
+    const size_t at = pos;
+    const char32_t c = uc::decode_next(token, pos);
+    if (is_ascii_letter(c)) {
+      if (run_start == std::string_view::npos) run_start = at;
+      continue;
+    }
+    if (run_start != std::string_view::npos) runs.push_back(token.substr(run_start, at - run_start));
+    run_start = std::string_view::npos;
+    if (is_ascii_digit(c) || is_greek(c) || is_script_char(c)) {
+      is_signed = true;
+    } else if (token_chars().find(c) != std::u32string::npos) {
+      is_signed = is_signed || sign_chars().find(c) != std::u32string::npos;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (run_start != std::string_view::npos) runs.push_back(token.substr(run_start));
+  for (const std::string_view run : runs) {
+    if (run.size() >= 4 && !MATH_FUNCS().contains(ascii_lower(run))) return std::nullopt;
+  }
+  if (runs.size() != 1 || runs[0].size() < 2 || is_signed) return false;
+  const std::string lower = ascii_lower(runs[0]);
+  return !MATH_FUNCS().contains(lower) && !MATH_DIFFS().contains(lower);
+}
+
+std::string split_math_letters(std::string_view text) { return split_runs(text, false); }
+
+std::string split_math_token(std::string_view token, bool keep_units) { return split_runs(token, keep_units); }
+
+namespace detail {
+
+std::optional<MathBlock> find_math_block(std::string_view text, size_t from) {
+  constexpr std::string_view kOpen = "<math>", kClose = "</math>";
+  size_t open = find_tag(text, kOpen, from);
+  while (open != std::string_view::npos) {
+    // The content runs to the nearest closing tag; a match never crosses an
+    // invalid byte, so an invalid byte first sends the search past it.
+    size_t pos = open + kOpen.size();
+    while (pos < text.size()) {
+      if (text[pos] == '<' && tag_at(text, pos, kClose)) {
+        return MathBlock{open, pos + kClose.size(), open + kOpen.size(), pos};
+      }
+      char32_t c;
+      const size_t len = uc::detail::decode_sequence(text, pos, c);
+      if (len == 0) break;
+      pos += len;
+    }
+    if (pos >= text.size()) return std::nullopt;
+    open = find_tag(text, kOpen, pos + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
+std::string expand_math_blocks(std::string_view text) {
+  std::string out;
+  size_t copied = 0;
+  while (const auto block = detail::find_math_block(text, copied)) {
+    out.append(text, copied, block->start - copied);
+    out += ' ';
+    out += rewrite_block(text.substr(block->content_start, block->content_end - block->content_start));
+    out += ' ';
+    copied = block->end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+std::string expand_inline_math(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    out += rewrite_line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace lang::vi

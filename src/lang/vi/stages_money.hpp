@@ -1,0 +1,83 @@
+#pragma once
+// Cleaning-pipeline stages for products, address abbreviations, money
+// shorthand, percentages and match scores. Each stage is one pipeline step
+// (stage_day_ranges runs right before the date reader); the numbers they
+// leave in digits are read by later steps.
+//
+// Pure functions, safe on any thread and on invalid UTF-8. A stage whose
+// pattern holds look-around throws util::InternalError when the engine hits
+// a limit; no valid text does.
+#include <string>
+#include <string_view>
+
+#include "lang/vi/resources_table.hpp"
+#include "util/regex.hpp"
+
+namespace lang::vi {
+
+// --- Products ----------------------------------------------------------------
+
+// A product: a number with an optional unit, then one or more factors of
+// "x" or "×" and a number with an optional unit; white space inside is
+// horizontal, so a line break never joins two factors. An "x" that stands
+// before a number is always a factor, never a unit: "20 x 30 x 15 cm" is
+// one product of three factors.
+const util::Regex& RE_PRODUCT();
+
+// 3x4 -> "3 nhân 4", 2m x 3m -> "2m nhân 3m".
+std::string stage_arithmetic(std::string_view text);
+
+// --- Address abbreviations ---------------------------------------------------
+
+// P., Q. or Đ. at the start of a word, white space, before a digit.
+const util::Regex& RE_ADDR_ABBR();
+
+// P.5 -> " phường 5", Q. 10 -> " quận 10", Đ.3 -> " đường 3".
+std::string stage_abbreviations(std::string_view text);
+
+// --- Money shorthand ---------------------------------------------------------
+
+// 1 to 4 digits, "tr", an optional digit, at the end of a word.
+const util::Regex& RE_MONEY_TR();
+// A number glued to a lower-case "k" that ends the word (35k, 2,5k).
+const util::Regex& RE_MONEY_K();
+
+// 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 35k -> "35
+// nghìn" (the number stays for the number reader). "kg", "km" and the
+// kelvin "300K" are left to the unit readers.
+std::string expand_money_slang(std::string_view text);
+
+// --- Percentages -------------------------------------------------------------
+
+// Two numbers joined by a dash, then "%".
+const util::Regex& RE_RANGE_PCT();
+// A dash that does not follow a number, a number, then "%".
+const util::Regex& RE_PCT_NEG();
+
+// 10-20% -> "10 đến 20%", then -5% -> " âm 5% ".
+std::string stage_percentages(std::string_view text);
+
+// --- Scores --------------------------------------------------------------------
+
+// A result word (thắng, thua, hòa, tỷ số, ...) and a score.
+const util::Regex& RE_SCORE_KW();
+// A team of one or two capitalised words, a score, a one-word team.
+const util::Regex& RE_SCORE_TEAMS();
+// Words that, ending the first team, show that it is no team (Chương 2-3).
+const resources::TextSet& SCORE_TEAM_STOP_WORDS();
+
+// thắng 3-1 -> "thắng ba một".
+std::string stage_scores_keyword(std::string_view text);
+// Việt Nam 2-1 Thái Lan -> "Việt Nam hai một Thái Lan".
+std::string stage_scores_teams(std::string_view text);
+
+// --- Day ranges ------------------------------------------------------------------
+
+// "ngày", "mùng" or "mồng", two days joined by a dash, "/" and a month.
+const util::Regex& RE_DAY_RANGE_MONTH();
+
+// ngày 3-4/6 -> "ngày 3 đến 4/6": two days of one month, which the date
+// reader would otherwise take for a day and a month. Valid dates only.
+std::string stage_day_ranges(std::string_view text);
+
+}  // namespace lang::vi

@@ -1,0 +1,102 @@
+#include "lang/vi/stages_phones.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+
+namespace uc = util::unicode;
+
+namespace {
+
+// Refuses a start right after a group of one to three digits and one
+// horizontal white space character: that is a number grouped by spaces
+// (1 000 000 000), which the number reader reads whole, not the head of a
+// telephone number.
+std::string not_after_digit_group() {
+  const std::string h(kHorizontalSpace);
+  return R"((?<!(?<!\d)\d)" + h + R"()(?<!(?<!\d)\d\d)" + h + R"()(?<!(?<!\d)\d\d\d)" + h + ")";
+}
+
+// The pieces of `text` between the characters for which `is_separator`
+// holds, each read digit by digit, joined by ", ". Empty pieces are kept
+// unless `drop_empty`.
+template <class Separator>
+void append_digit_groups(std::string& out, std::string_view text, Separator is_separator, bool drop_empty) {
+  bool first = true;
+  size_t pos = 0, start = 0;
+  const auto piece = [&](size_t end) {
+    if (drop_empty && end == start) return;
+    if (!first) out += ", ";
+    out += num2vi::n2w_single(text.substr(start, end - start));
+    first = false;
+  };
+  while (pos < text.size()) {
+    const size_t at = pos;
+    if (is_separator(uc::decode_next(text, pos))) {
+      piece(at);
+      start = pos;
+    }
+  }
+  piece(text.size());
+}
+
+}  // namespace
+
+// Each iteration after the first is taken only when a boundary or another
+// dash and digit follows it. That is exactly where the quoted form
+// \b\d+(?:[\u2013\-\u2014]\d+){2,}\b can end, so the repetition never gives
+// an iteration back: the engine's stack stays flat on a long run.
+const util::Regex& RE_NUMERIC_DASH_GROUPS() {
+  static const util::Regex re(
+      R"(\b\d++(?:[\u2013\-\u2014]\d++(?=[\u2013\-\u2014]\d|\b)){2,}+\b)");
+  return re;
+}
+
+const util::Regex& RE_LANDLINE() {
+  static const util::Regex re(R"((?<![\d.,])(?:(?=[(+]))" + std::string("|") + not_after_digit_group() +
+                              R"()\(?(?:\+84\s?|0)\d{1,3}\)?\s\d{3,4}\s\d{3,4}(?!\d))");
+  return re;
+}
+
+const util::Regex& RE_PHONE_SPACE() {
+  static const util::Regex re(not_after_digit_group() + R"(\b0\d{2,3}(?:\s\d{3}){2}\b)");
+  return re;
+}
+
+const util::Regex& RE_HOTLINE() {
+  static const util::Regex re(R"(\b(1800|1900)[\s.\-–—]?(\d{3,6})\b)");
+  return re;
+}
+
+std::string stage_dash_groups(std::string_view text) {
+  return RE_NUMERIC_DASH_GROUPS().replace_all(text, [](const util::Match& m, std::string& out) {
+    append_digit_groups(
+        out, m.group(), [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }, false);
+  });
+}
+
+std::string stage_phones(std::string_view text) {
+  std::string out = RE_LANDLINE().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    if (m.group().find('+') != std::string_view::npos) out += "cộng ";
+    append_digit_groups(out, m.group(), [](char32_t c) { return c < U'0' || c > U'9'; }, true);
+    out += ' ';
+  });
+  out = RE_PHONE_SPACE().replace_all(out, [](const util::Match& m, std::string& out) {
+    append_digit_groups(out, m.group(), [](char32_t c) { return uc::is_white_space(c); }, false);
+  });
+  return RE_HOTLINE().replace_all(out, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += num2vi::n2w_single(m.group(1));
+    out += ' ';
+    out += num2vi::n2w_single(m.group(2));
+    out += ' ';
+  });
+}
+
+}  // namespace lang::vi

@@ -1,0 +1,38 @@
+#pragma once
+// Cleaning-pipeline stages for digit groups read digit by digit: runs of
+// three or more groups joined by dashes, telephone numbers with an area
+// code or in spaced groups, and 1800/1900 hotlines. Groups are read one
+// digit word per ASCII digit and joined by ", "; a hotline's two parts by
+// a space.
+//
+// Pure functions, safe on any thread and on invalid UTF-8. The landline
+// pattern holds look-around: an engine limit throws util::InternalError;
+// no valid text reaches one.
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi {
+
+// Three or more digit runs joined by single dashes, between word
+// boundaries.
+const util::Regex& RE_NUMERIC_DASH_GROUPS();
+// An optional "(", "+84" or "0" and an area code, an optional ")", then two
+// groups of 3 or 4 digits after single white space characters. Never the
+// tail of a number grouped by spaces: "1 000 000 000" is one number.
+const util::Regex& RE_LANDLINE();
+// "0" and 2 or 3 digits, then two groups of 3 digits; never the tail of a
+// number grouped by spaces either.
+const util::Regex& RE_PHONE_SPACE();
+// "1800" or "1900", an optional separator, 3 to 6 digits.
+const util::Regex& RE_HOTLINE();
+
+// 0912-345-678 -> "không chín một hai, ba bốn năm, sáu bảy tám".
+std::string stage_dash_groups(std::string_view text);
+// Landlines, then spaced numbers, then hotlines:
+// (028) 3822 1234 -> " không hai tám, ba tám hai hai, một hai ba bốn ",
+// 1900 6789 -> " một chín không không sáu bảy tám chín ".
+std::string stage_phones(std::string_view text);
+
+}  // namespace lang::vi

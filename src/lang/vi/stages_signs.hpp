@@ -1,0 +1,115 @@
+#pragma once
+// Cleaning-pipeline stages that rewrite notation into words or plain forms:
+// superscript exponents, factorial marks, minus and negative signs in
+// formulas and around "=", a dash between two numbers read by the word
+// beside it, words written together in camel case, and a digit glued to a
+// chemical formula. Each stage is one pipeline step: the pipeline calls it
+// with the working text and takes the result, in step order.
+//
+// A minus sign written as U+2212 is read wherever these stages read a dash
+// as a minus before a number; before a letter it stays as written.
+//
+// Pure functions, safe on any thread and on invalid UTF-8. A stage whose
+// pattern holds look-around throws util::InternalError when the engine hits
+// a limit; no valid text does.
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+
+namespace lang::vi {
+
+// --- Superscripts -----------------------------------------------------------
+
+// km, cm, mm or m at the start of a word, then ² (RE_SUP_UNIT) or ³.
+const util::Regex& RE_SUP_UNIT();
+const util::Regex& RE_SUP_UNIT3();
+// A superscript plus or minus and a run of superscript digits.
+const util::Regex& RE_SUPERSCRIPT_SIGNED();
+// Two or more superscript digits.
+const util::Regex& RE_SUPERSCRIPT_RUN();
+
+// Superscript digits (⁰ ¹ ² ³ ⁴-⁹) to the ASCII digits of the same value;
+// any other character is kept.
+std::string sup_digits(std::string_view text);
+
+// km² -> km2, m³ -> m3: the plain forms the unit readers know.
+std::string stage_sup_units(std::string_view text);
+// x⁻¹² -> "x mũ trừ mười hai ", 10⁺³ -> "10 mũ ba ".
+std::string stage_superscript_signed(std::string_view text);
+// 2¹⁰ -> "2 mũ mười "; a lone superscript digit is left for later.
+std::string stage_superscript_runs(std::string_view text);
+
+// --- Factorials and minus signs in formulas ----------------------------------
+
+// "!" after a one-character word, before an operator or bracket.
+const util::Regex& RE_FACTORIAL_INLINE();
+// A dash after white space, right before a function name.
+const util::Regex& RE_NEG_FUNC();
+// A spaced dash between two single lower-case letters.
+const util::Regex& RE_MINUS_SINGLE_VARS();
+
+std::string stage_factorials(std::string_view text);       // 5! = 120 -> "5 giai thừa  = 120"
+std::string stage_neg_functions(std::string_view text);    // y = -sin x -> "y =  âm sin x"
+std::string stage_minus_single_vars(std::string_view text);  // a - b -> "a trừ b"
+
+// --- Words written together --------------------------------------------------
+
+// A whole word of three or more ASCII letters.
+const util::Regex& RE_POTENTIAL_CONCAT();
+// The empty places inside a word where a space splits camel case.
+const util::Regex& RE_CAMEL_CASE();
+
+// iPhone -> "i Phone", HTMLParser -> "HTML Parser"; chemical formulas,
+// words without a lower-case letter and unit names stay whole.
+std::string stage_camel_case(std::string_view text);
+
+// --- A digit before a formula ------------------------------------------------
+
+// One digit that begins a word, before a formula-like token (not H and two
+// digits that end the word).
+const util::Regex& RE_CHEM_DIGIT_PREFIX();
+
+std::string stage_chem_digit_prefix(std::string_view text);  // 2H2O -> "2 H2O"
+
+// --- A dash between two numbers, and "=" -------------------------------------
+
+// "bằng", "tính" or "kết quả", then two numbers joined by a dash.
+const util::Regex& RE_CONTEXT_TRU();
+// Two numbers joined by a dash, then one of the words above.
+const util::Regex& RE_CONTEXT_TRU_POST();
+// "từ", "khoảng" or "trong", then two numbers joined by a dash.
+const util::Regex& RE_CONTEXT_DEN();
+// Two numbers (digits, dots, slashes) joined by a dash, then "=".
+const util::Regex& RE_EQ_MINUS();
+// "=", then a dash glued to a number.
+const util::Regex& RE_EQ_NEG();
+
+// The dash read "trừ" after or before a calculation word, "đến" after a
+// range word: "bằng 7 - 2" -> " bằng 7 trừ 2 ", "từ 5-10" -> " từ 5 đến 10 ".
+std::string stage_context_dash(std::string_view text);
+// 5 - 3 = 2 -> "5 trừ 3 = 2".
+std::string stage_eq_minus(std::string_view text);
+// x = -5 -> "x = âm 5".
+std::string stage_eq_neg(std::string_view text);
+
+// --- Signs after operators, exponents and coefficients -----------------------
+
+// A dash right after one of ( [ { = ± + * / × ÷ (VAR1), or after one of them
+// and one white space character (VAR2), before a function name or a single
+// letter.
+const util::Regex& RE_NEG_VAR1();
+const util::Regex& RE_NEG_VAR2();
+// A dash after a superscript exponent.
+const util::Regex& RE_MATH_MINUS_SUP();
+// A spaced dash before a coefficient such as 2y.
+const util::Regex& RE_MATH_MINUS_COEF();
+// A spaced dash after a term such as 2x and before a digit.
+const util::Regex& RE_MATH_MINUS_COEFL();
+
+// (-x + 1) -> "( âm x  + 1)".
+std::string stage_neg_vars(std::string_view text);
+// x² - 1 -> "x² trừ 1", x - 2y -> "x trừ 2y", 2x - 3 -> "2x trừ 3".
+std::string stage_math_minus(std::string_view text);
+
+}  // namespace lang::vi
