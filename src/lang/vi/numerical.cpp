@@ -69,10 +69,12 @@ const util::Regex& RE_NUMBER() {
 // A product never starts inside a digit run: one that could is also found
 // from the run's first digit, which the search reaches first, and a product
 // never ends right before a digit. The guard only spares rescanning a long
-// run from each of its digits.
+// run from each of its digits. Nothing follows the factors, so giving one
+// back never helps a match: they are possessive, and a long chain of
+// factors keeps no backtracking state.
 const util::Regex& RE_MULTIPLY() {
   static const util::Regex re(horizontal_spaces(
-      R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)+)"));
+      R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)++)"));
   return re;
 }
 
