@@ -166,6 +166,11 @@ TEST(ViStagesLinear, LongChainsKeepTheEngineStackFlat) {
       {repeat("1,", kGroups) + "1", words("một", " phẩy ", kGroups + 1)},
       {"1" + repeat(".000", kGroups / 2), "1" + repeat("000", kGroups / 2)},
   });
+  expect_cases(vi::stage_arithmetic, {
+      {repeat("1x", kGroups) + "1", words("1", " nhân ", kGroups + 1)},
+      {repeat("1×", kGroups) + "1", words("1", " nhân ", kGroups + 1)},
+      {repeat("2cm x ", kGroups / 3) + "1", words("2cm", " nhân ", kGroups / 3) + " nhân 1"},
+  });
 }
 
 }  // namespace

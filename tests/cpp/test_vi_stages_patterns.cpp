@@ -17,6 +17,7 @@
 #include "lang/vi/stages_numbers.hpp"
 #include "lang/vi/stages_phones.hpp"
 #include "lang/vi/stages_signs.hpp"
+#include "lang/vi/text.hpp"
 #include "util/regex.hpp"
 
 namespace {
@@ -174,6 +175,20 @@ TEST(ViStagePatterns, ProductPatternIsTheNumberReadersWithoutAnX) {
     if (text.find_first_of("xX") == std::string::npos) without_x.push_back(text);
   }
   tests::expect_same_matches(vi::RE_PRODUCT(), lang::vi::numerical::RE_MULTIPLY(), without_x);
+}
+
+// Both product patterns keep no state for the factors they have passed;
+// with the factors given back freely they match the same.
+TEST(ViStagePatterns, PossessiveFactorsMatchLikeTheQuotedProduct) {
+  const std::string h(lang::vi::kHorizontalSpace);
+  const std::string unit = "(?:" + h + R"(*[a-zA-Zμµ²³°]+\d*)?)";
+  const util::Regex quoted(R"((?i)(?<!\d)\d+)" + unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" + unit + ")+");
+  const std::vector<std::string> all = texts();
+  tests::expect_same_matches(lang::vi::numerical::RE_MULTIPLY(), quoted, all);
+  const std::string no_x_unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
+  const util::Regex quoted_product(R"((?i)(?<!\d)\d+)" + no_x_unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" +
+                                   no_x_unit + ")+");
+  tests::expect_same_matches(vi::RE_PRODUCT(), quoted_product, all);
 }
 
 }  // namespace
