@@ -28,8 +28,10 @@ list of pairs), "common" (list of triples), "sections" (list of
 """
 
 import json
+import os
 import struct
 import sys
+import tempfile
 from array import array
 from collections.abc import Mapping
 
@@ -129,8 +131,26 @@ def build(merged=(), common=(), sections=(), version=2):
 
 
 def write(path, merged=(), common=(), sections=(), version=2):
-    with open(path, "wb") as out:
-        out.write(build(merged, common, sections, version))
+    """Writes the dictionary to a temporary file beside `path`, then renames
+    it over `path`. A dictionary in use is mapped into memory: rewriting it
+    in place would kill every process that maps it (SIGBUS on a shorter
+    file) or change its readings under it; a rename leaves the old file to
+    its readers."""
+    data = build(merged, common, sections, version)
+    path = os.fspath(path)
+    directory = os.path.dirname(os.path.abspath(path))
+    fd, temporary = tempfile.mkstemp(prefix=".trvk-", dir=directory)
+    try:
+        with os.fdopen(fd, "wb") as out:
+            out.write(data)
+        # mkstemp makes the file private; give it the mode a plain open would.
+        umask = os.umask(0)
+        os.umask(umask)
+        os.chmod(temporary, 0o666 & ~umask)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
 
 
 def main(argv):

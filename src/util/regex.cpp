@@ -339,6 +339,16 @@ struct ThreadState {
   }
 };
 
+// The limit on backtracking steps grows with the subject: a linear pattern
+// spends a few steps per byte, so a long valid text must not reach a limit
+// meant to stop runaway backtracking, which grows far faster than that.
+constexpr uint64_t kStepsPerByte = 32;
+
+uint32_t match_limit(uint32_t base, size_t subject_size) {
+  const uint64_t scaled = std::min<uint64_t>(subject_size, UINT32_MAX / kStepsPerByte) * kStepsPerByte;
+  return static_cast<uint32_t>(std::max<uint64_t>(base, scaled));
+}
+
 ThreadState& thread_state() {
   thread_local ThreadState state;
   return state;
@@ -427,7 +437,7 @@ bool Regex::search(std::string_view subject, size_t start, Match* m) const {
   ThreadState& ts = thread_state();
   const size_t pairs = rc.groups + 1;
   pcre2_match_data* data = ts.match_data(pairs);
-  pcre2_set_match_limit(ts.context, rc.limits.match);
+  pcre2_set_match_limit(ts.context, match_limit(rc.limits.match, subject.size()));
   pcre2_set_depth_limit(ts.context, rc.limits.depth);
   pcre2_set_heap_limit(ts.context, rc.limits.heap_kib);
   // An empty view may carry a null pointer, which PCRE2 does not accept.

@@ -45,7 +45,8 @@ struct RegexCode;
 // Per-pattern resource limits. The defaults suit every rule pattern on any
 // input they are meant for; a test lowers them to provoke the error path.
 struct RegexLimits {
-  uint32_t match = 10'000'000;  // backtracking steps per search
+  uint32_t match = 10'000'000;  // backtracking steps per search, or 32 per
+                                // subject byte when that is more
   uint32_t depth = 10'000'000;  // only the interpreter counts depth and heap
   uint32_t heap_kib = 65'536;
   // Matching is JIT-compiled where the system allows executable memory, and

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <random>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -309,6 +310,34 @@ bool has_line_break(std::string_view s) {
   return false;
 }
 
+// The thousands-dot test is a scan: it must answer what the quoted pattern's
+// leftmost match answers, on the recorded subjects' number tokens and on
+// random tokens, and stay flat on a token of many megabytes.
+TEST(ViNumerical, ThousandsDotScanAgreesWithThePattern) {
+  const util::Regex quoted(R"(\d+(\.\d{3})+)");
+  const auto by_pattern = [&](std::string_view token) {
+    const auto m = quoted.find(token);
+    if (!m || m->start() != 0 || m->end() != token.size()) return false;
+    return !(token.starts_with("0.") && token.find('.', 2) == std::string_view::npos);
+  };
+  static const std::vector<std::string> pieces = {"0", "1", "12", "123", "1234", ".", ".000", ".12", "\u0663",
+                                                  "a", ",", "\xff", "٠١٢"};
+  std::mt19937 rng(4242);
+  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 7);
+  for (int i = 0; i < 40'000; ++i) {
+    std::string token;
+    for (size_t n = length(rng); n > 0; --n) token += pieces[piece(rng)];
+    EXPECT_EQ(numerical::detail::thousands_dots(token), by_pattern(token)) << testing::PrintToString(token);
+  }
+  for (const char* token : {"1.000", "0.123", "0.123.456", "1.2345", "1.234,5", "12.345.678", "1..000", ".000"}) {
+    EXPECT_EQ(numerical::detail::thousands_dots(token), by_pattern(token)) << token;
+  }
+  std::string huge = "1";
+  while (huge.size() < (16u << 20)) huge += ".000";
+  EXPECT_TRUE(numerical::detail::thousands_dots(huge));
+  EXPECT_FALSE(numerical::detail::thousands_dots(huge + "0"));
+}
+
 TEST(ViNumerical, PatternsAgreeWithRecordedCases) {
   struct Rule {
     const util::Regex& (*re)();
@@ -318,7 +347,6 @@ TEST(ViNumerical, PatternsAgreeWithRecordedCases) {
       {"numerical::RE_ORDINAL", {numerical::RE_ORDINAL, false}},
       {"numerical::RE_PHONE", {numerical::RE_PHONE, false}},
       {"numerical::RE_NUMBER", {numerical::RE_NUMBER, true}},
-      {"numerical::RE_DOT_SEP", {numerical::RE_DOT_SEP, false}},
       {"numerical::RE_MULTIPLY", {numerical::RE_MULTIPLY, true}},
       {"numerical::RE_EXPAND_MULTIPLY", {numerical::RE_EXPAND_MULTIPLY, true}},
   };

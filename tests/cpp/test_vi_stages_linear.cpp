@@ -62,12 +62,16 @@ std::string words(std::string_view word, std::string_view separator, size_t n) {
 }
 
 TEST(ViStagesLinear, SignStages) {
-  expect_unchanged(vi::stage_eq_minus, {kDigits, kDots, kDigits + "-x=", kDots + "-x=", "1-" + kDigits + "x", kDigits + " -" + kSpaces + "x",
-                                        "1/" + kDots + "-" + kDots});
+  expect_unchanged(vi::stage_eq_minus, {
+      kDigits, kDots, kDigits + "-x=", kDots + "-x=", "1-" + kDigits + "x", kDigits + " -" + kSpaces + "x",
+      "1/" + kDots + "-" + kDots,
+  });
   // Only the last pair of a long dashed chain stands before "=".
   expect_cases(vi::stage_eq_minus, {{kDashes + "=", kDashes.substr(0, kDashes.size() - 3) + "1 trừ 1 ="}});
-  expect_unchanged(vi::stage_context_dash, {kDashes, kDots, kDigits + "-1 x", "bằng " + kDigits + "x",
-                                            "từ 1-" + kDigits + "a", repeat("bằng 1 ", kSize / 7)});
+  expect_unchanged(vi::stage_context_dash, {
+      kDashes, kDots, kDigits + "-1 x", "bằng " + kDigits + "x", "từ 1-" + kDigits + "a",
+      repeat("bằng 1 ", kSize / 7),
+  });
   expect_unchanged(vi::stage_eq_neg, {repeat("= ", kSize / 2), "=" + kSpaces + "x"});
   expect_cases(vi::stage_eq_neg, {{"=-" + kDigits + ".x", "= âm " + kDigits + ".x"}});
   expect_unchanged(vi::stage_factorials, {"a!" + kSpaces, repeat("a!", kSize / 2)});
@@ -77,48 +81,66 @@ TEST(ViStagesLinear, SignStages) {
   expect_cases(vi::stage_camel_case, {{"a" + kCapitals + "a", "a " + kCapitals.substr(1) + " Aa"}});
   expect_unchanged(vi::stage_superscript_signed, {repeat("⁻", kSize)});
   // Past 36 digits a number reads digit by digit.
-  expect_cases(vi::stage_superscript_runs, {{repeat("¹", kSize / 2), " mũ " + words("một", " ", kSize / 2) + " "}});
+  expect_cases(vi::stage_superscript_runs, {
+      {repeat("¹", kSize / 2), " mũ " + words("một", " ", kSize / 2) + " "},
+  });
 }
 
 TEST(ViStagesLinear, MathStages) {
-  expect_unchanged(vi::expand_math_blocks, {repeat("<math>", kSize / 6), repeat("<math>", kSize / 6) + "</mat>", "<math>" + kLetters,
-                                            repeat("<math>\xff", kSize / 7)});
+  expect_unchanged(vi::expand_math_blocks, {
+      repeat("<math>", kSize / 6), repeat("<math>", kSize / 6) + "</mat>", "<math>" + kLetters,
+      repeat("<math>\xff", kSize / 7),
+  });
   expect_cases(vi::expand_math_blocks, {{repeat("<math>x</math>", kSize / 14), repeat(" x ", kSize / 14)}});
-  // One line of 25 000 tokens holding one formula.
-  expect_cases(vi::expand_inline_math, {{words("x", " - ", kSize / 4) + " = 0", words("x", " trừ ", kSize / 4) + " = 0"}});
-  expect_cases(vi::expand_inline_math, {{"a" + kSpaces + "b", "a b"}, {words("|x", " ", kSize / 3), words("|x", " ", kSize / 3)}});
+  expect_cases(vi::expand_inline_math, {
+      // One line of 50 000 tokens holding one formula.
+      {words("x", " - ", kSize / 4) + " = 0", words("x", " trừ ", kSize / 4) + " = 0"},
+      {"a" + kSpaces + "b", "a b"},
+      {words("|x", " ", kSize / 3), words("|x", " ", kSize / 3)},
+  });
   expect_unchanged(vi::expand_inline_math, {repeat("\n", kSize), kLetters + " " + kLetters});
 }
 
 TEST(ViStagesLinear, MoneyStages) {
-  expect_unchanged(vi::stage_percentages, {kDigits, kDots, kCommas, kDashes, kDigits + "-x%", kDots + "-x%", kDigits + "-" + kDigits + "x",
-                                           "1-" + kSpaces + "x", repeat("-1", kSize / 2)});
+  expect_unchanged(vi::stage_percentages, {
+      kDigits, kDots, kCommas, kDashes, kDigits + "-x%", kDots + "-x%", kDigits + "-" + kDigits + "x",
+      "1-" + kSpaces + "x", repeat("-1", kSize / 2),
+  });
   expect_cases(vi::stage_percentages, {{kDashes + "%", kDashes.substr(0, kDashes.size() - 3) + "1 đến 1%"}});
-  expect_unchanged(vi::stage_scores_teams, {kCapitals, repeat("Ab", kSize / 2), repeat("aB", kSize / 2),
-                                            repeat("Ab ", kSize / 3), kCapitals + " 1-1 x"});
+  expect_unchanged(vi::stage_scores_teams, {
+      kCapitals, repeat("Ab", kSize / 2), repeat("aB", kSize / 2), repeat("Ab ", kSize / 3), kCapitals + " 1-1 x",
+  });
   expect_cases(vi::stage_scores_teams, {{kLetters + "Ab 1-1 Cd", kLetters + "Ab một một Cd"}});
-  expect_cases(vi::stage_arithmetic, {{words("1", " x ", kSize / 4), words("1", " nhân ", kSize / 4)},
-                                      {kDigits + "x", kDigits + "x"},
-                                      {"1" + kSpaces + "y", "1" + kSpaces + "y"}});
+  expect_cases(vi::stage_arithmetic, {
+      {words("1", " x ", kSize / 4), words("1", " nhân ", kSize / 4)},
+      {kDigits + "x", kDigits + "x"},
+      {"1" + kSpaces + "y", "1" + kSpaces + "y"},
+  });
   expect_cases(vi::expand_money_slang, {{kDigits + "k", kDigits + " nghìn"}, {kDots + "k", kDots + "k"}});
   expect_unchanged(vi::stage_abbreviations, {"P." + kSpaces + "x"});
   expect_unchanged(vi::stage_day_ranges, {repeat("ngày 1-", kSize / 8)});
 }
 
 TEST(ViStagesLinear, PhoneStages) {
-  expect_cases(vi::stage_dash_groups, {{kDashes, words("một", ", ", kSize / 2 + 1)},
-                                       {kDashes + "a", words("một", ", ", kSize / 2) + "-1a"}});
+  expect_cases(vi::stage_dash_groups, {
+      {kDashes, words("một", ", ", kSize / 2 + 1)},
+      {kDashes + "a", words("một", ", ", kSize / 2) + "-1a"},
+  });
   expect_unchanged(vi::stage_dash_groups, {kDigits, repeat("1-1a", kSize / 4)});
-  expect_unchanged(vi::stage_phones, {kDigits, repeat("0", kSize), repeat("(", kSize), repeat("0 ", kSize / 2),
-                                      repeat("1 000 ", kSize / 6)});
+  expect_unchanged(vi::stage_phones, {
+      kDigits, repeat("0", kSize), repeat("(", kSize), repeat("0 ", kSize / 2), repeat("1 000 ", kSize / 6),
+  });
 }
 
 TEST(ViStagesLinear, NumberStages) {
-  expect_unchanged(vi::stage_ranges_signs, {kDigits, kDashes.substr(0, 3) + kDigits, "1" + kSpaces + "-" + kSpaces + "x",
-                                            repeat("10^x", kSize / 4), kDots});
+  expect_unchanged(vi::stage_ranges_signs, {
+      kDigits, "1-" + kDigits, "1" + kSpaces + "-" + kSpaces + "x", repeat("10^x", kSize / 4), kDots,
+  });
   expect_unchanged(vi::stage_dashes_arrows, {kSpaces + "x", kSpaces + "x-", repeat("-", kSize)});
-  expect_cases(vi::stage_dashes_arrows, {{kSpaces + "x->", kSpaces + "x sang "}});
-  expect_cases(vi::stage_dashes_arrows, {{"a" + kSpaces + "->" + kSpaces + "b", "a sang b"}});
+  expect_cases(vi::stage_dashes_arrows, {
+      {kSpaces + "x->", kSpaces + "x sang "},
+      {"a" + kSpaces + "->" + kSpaces + "b", "a sang b"},
+  });
   expect_cases(vi::stage_units, {{kDigits, " " + words("một", " ", kSize) + " "}});
   expect_unchanged(vi::stage_units, {kDots, kCommas, kDigits + ".1"});
   expect_cases(vi::stage_decimals, {
@@ -127,7 +149,11 @@ TEST(ViStagesLinear, NumberStages) {
       {"1" + repeat(".000", kSize / 4), "1" + repeat("000", kSize / 4)},
       {"1" + repeat(".000", kSize / 4) + "1", "1" + repeat(".000", kSize / 4) + "1"},
   });
-  expect_cases(vi::stage_dot_between_digits, {{kDigits, kDigits}, {kDigits + ".x", kDigits + ".x"}, {kDigits + "." + kDigits, kDigits + " chấm " + kDigits}});
+  expect_cases(vi::stage_dot_between_digits, {
+      {kDigits, kDigits},
+      {kDigits + ".x", kDigits + ".x"},
+      {kDigits + "." + kDigits, kDigits + " chấm " + kDigits},
+  });
   expect_unchanged(vi::stage_double_am, {repeat("âm ", kSize / 4) + "x"});
 }
 
@@ -139,6 +165,11 @@ TEST(ViStagesLinear, LongChainsKeepTheEngineStackFlat) {
   expect_cases(vi::stage_decimals, {
       {repeat("1,", kGroups) + "1", words("một", " phẩy ", kGroups + 1)},
       {"1" + repeat(".000", kGroups / 2), "1" + repeat("000", kGroups / 2)},
+  });
+  expect_cases(vi::stage_arithmetic, {
+      {repeat("1x", kGroups) + "1", words("1", " nhân ", kGroups + 1)},
+      {repeat("1×", kGroups) + "1", words("1", " nhân ", kGroups + 1)},
+      {repeat("2cm x ", kGroups / 3) + "1", words("2cm", " nhân ", kGroups / 3) + " nhân 1"},
   });
 }
 

@@ -17,6 +17,7 @@
 #include "lang/vi/stages_numbers.hpp"
 #include "lang/vi/stages_phones.hpp"
 #include "lang/vi/stages_signs.hpp"
+#include "lang/vi/text.hpp"
 #include "util/regex.hpp"
 
 namespace {
@@ -91,21 +92,12 @@ TEST(ViStagePatterns, CompiledPatternsFindTheRecordedMatches) {
   for (const Quoted& q : kQuoted) tests::expect_recorded_matches(q.golden_name, q.pattern, q.compiled());
 }
 
-// Short random texts over the characters the stage patterns look at, with
-// look-alikes: digits of another script, the Kelvin sign that folds to k,
-// letters outside ASCII, line breaks and an invalid byte.
-std::vector<std::string> random_texts() {
-  static const std::vector<std::string> pieces = {
-      "1", "2", "0", "5", "12", "123", "1234", ".", ",", " ", "  ", "\n", "\t", "-", "\u2013", "\u2014", "%", "=",
-      "/", "(", ")", "|", "!", "+", "*", "×", "x", "X", "k", "K", "\u212A", "m", "cm", "a", "b", "y", "A", "B", "Ab",
-      "aB", "Việt", "Nam", "Thái", "tr", "²", "³", "⁻", "¹", "ⁿ", "->", "=>", ">", "<math>", "</math>", "<MATH>",
-      "</Math>", "\u0663", "\xff", "\xe1\x80", "thắng", "bằng", "từ", "âm", "1800", "1900", "0912", "+84", "sin",
-      "ă", "đ", "_",
-  };
-  std::mt19937 rng(20240917);
+// Short random texts made of `pieces`.
+std::vector<std::string> random_texts(const std::vector<std::string>& pieces, unsigned seed) {
+  std::mt19937 rng(seed);
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
   std::vector<std::string> out;
-  for (int i = 0; i < 20'000; ++i) {
+  for (int i = 0; i < 10'000; ++i) {
     std::string text;
     for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
     out.push_back(text);
@@ -113,8 +105,32 @@ std::vector<std::string> random_texts() {
   return out;
 }
 
+// Three sets: every character the stage patterns look at, with look-alikes
+// (digits of another script, the Kelvin sign that folds to k, letters
+// outside ASCII, line breaks, an invalid byte and a truncated sequence);
+// numbers and their marks alone, so that numeric forms come up often; and
+// words, capitals and scores.
 const std::vector<std::string>& texts() {
-  static const std::vector<std::string> all = random_texts();
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> out = random_texts(
+        {"1", "2", "0", "5", "12", "123", "1234", ".", ",", " ", "  ", "\n", "\t", "-", "\u2013", "\u2014", "%",
+         "=", "/", "(", ")", "|", "!", "+", "*", "×", "x", "X", "k", "K", "\u212A", "m", "cm", "a", "b", "y", "A",
+         "B", "Ab", "aB", "Việt", "Nam", "Thái", "tr", "²", "³", "⁻", "¹", "ⁿ", "->", "=>", ">", "<math>", "</math>",
+         "<MATH>", "</Math>", "\u0663", "\xff", "\xe1\x80", "thắng", "bằng", "từ", "âm", "1800", "1900", "0912",
+         "+84", "sin", "ă", "đ", "_"},
+        20240917);
+    for (std::string& text : random_texts({"1", "0", "12", "123", "1234567", ".", ".000", ",", ",1", "1,2", "-", "-1", "\u2013", " ",
+                                           "%", "=", "/", "x", "a", "²", "\n", " bằng", "tính", "\u0663", "\xff"},
+                                          20240918)) {
+      out.push_back(std::move(text));
+    }
+    for (std::string& text : random_texts({"Việt", "Nam", "Ab", "A", "aB", "ă", "Ǆ", "Chương", " 1-2 ", " 12 - 1 ", " 3–10 ",
+                                           "123", "-", " ", "\t", "\n", "Lào", "x", "中", "<math>", "</math>"},
+                                          20240919)) {
+      out.push_back(std::move(text));
+    }
+    return out;
+  }();
   return all;
 }
 
@@ -159,6 +175,20 @@ TEST(ViStagePatterns, ProductPatternIsTheNumberReadersWithoutAnX) {
     if (text.find_first_of("xX") == std::string::npos) without_x.push_back(text);
   }
   tests::expect_same_matches(vi::RE_PRODUCT(), lang::vi::numerical::RE_MULTIPLY(), without_x);
+}
+
+// Both product patterns keep no state for the factors they have passed;
+// with the factors given back freely they match the same.
+TEST(ViStagePatterns, PossessiveFactorsMatchLikeTheQuotedProduct) {
+  const std::string h(lang::vi::kHorizontalSpace);
+  const std::string unit = "(?:" + h + R"(*[a-zA-Zμµ²³°]+\d*)?)";
+  const util::Regex quoted(R"((?i)(?<!\d)\d+)" + unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" + unit + ")+");
+  const std::vector<std::string> all = texts();
+  tests::expect_same_matches(lang::vi::numerical::RE_MULTIPLY(), quoted, all);
+  const std::string no_x_unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
+  const util::Regex quoted_product(R"((?i)(?<!\d)\d+)" + no_x_unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" +
+                                   no_x_unit + ")+");
+  tests::expect_same_matches(vi::RE_PRODUCT(), quoted_product, all);
 }
 
 }  // namespace

@@ -43,15 +43,6 @@ std::string decimal_reading(std::string_view prefix, std::string_view token, cha
   return trimmed(out);
 }
 
-// Whether the dots of `token` group thousands: the leftmost RE_DOT_SEP match
-// is the whole token. A lone "0" before a single dot is a decimal all the
-// same (0.123 is a fraction, not one hundred and twenty-three).
-bool thousands_dots(std::string_view token) {
-  const auto m = RE_DOT_SEP().find(token);
-  if (!m || m->start() != 0 || m->end() != token.size()) return false;
-  return !(token.starts_with("0.") && token.find('.', 2) == std::string_view::npos);
-}
-
 // Whether a sign after `c` is a minus rather than a dash joining two words.
 bool opens_negative(char32_t c) {
   return uc::is_white_space(c) || c == U'(' || c == U',' || c == U'.' || c == U';' || c == U'[';
@@ -75,22 +66,15 @@ const util::Regex& RE_NUMBER() {
   return re;
 }
 
-// Only the leftmost match is ever asked for, and it always starts where a
-// digit run starts (from inside the run the same dots follow), so the guard
-// changes no answer; it keeps a long run from being rescanned from each of
-// its digits.
-const util::Regex& RE_DOT_SEP() {
-  static const util::Regex re(R"((?<!\d)\d+(\.\d{3})+)");
-  return re;
-}
-
 // A product never starts inside a digit run: one that could is also found
 // from the run's first digit, which the search reaches first, and a product
 // never ends right before a digit. The guard only spares rescanning a long
-// run from each of its digits.
+// run from each of its digits. Nothing follows the factors, so giving one
+// back never helps a match: they are possessive, and a long chain of
+// factors keeps no backtracking state.
 const util::Regex& RE_MULTIPLY() {
   static const util::Regex re(horizontal_spaces(
-      R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)+)"));
+      R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)++)"));
   return re;
 }
 
@@ -104,7 +88,7 @@ std::string num_to_words(std::string_view token, bool negative) {
   if (token.find_first_of("., ") == std::string_view::npos && token.size() >= 2 && token[0] == '0') {
     return trimmed(std::string(prefix) + num2vi::n2w_single(token));
   }
-  const bool thousands = thousands_dots(token);
+  const bool thousands = detail::thousands_dots(token);
   if (!thousands && token.find('.') != std::string_view::npos &&
       token.find('.') == token.rfind('.')) {
     return decimal_reading(prefix, token, '.', " chấm ");
@@ -123,6 +107,36 @@ std::string expand_multiply_number(std::string_view text) {
 }
 
 namespace detail {
+
+bool thousands_dots(std::string_view token) {
+  // The whole token must be digits, then one or more groups of a dot and
+  // exactly three digits: what \d+(\.\d{3})+ matches when its leftmost
+  // match is the token. A scan, so that a many-megabyte token of groups
+  // costs no engine stack.
+  std::size_t pos = 0;
+  const auto digits = [&](std::size_t most) {
+    std::size_t n = 0;
+    while (n < most && pos < token.size()) {
+      std::size_t next = pos;
+      if (!uc::is_decimal_digit(uc::decode_next(token, next))) break;
+      pos = next;
+      ++n;
+    }
+    return n;
+  };
+  if (digits(token.size()) == 0) return false;
+  std::size_t groups = 0;
+  while (pos < token.size()) {
+    if (token[pos] != '.') return false;
+    ++pos;
+    if (digits(3) != 3) return false;
+    ++groups;
+  }
+  // A lone "0" before a single dot is a decimal all the same (0.123 is a
+  // fraction, not one hundred and twenty-three).
+  return groups > 0 && !(token.starts_with("0.") && groups == 1);
+}
+
 
 std::string read_ordinals(std::string_view text) {
   return RE_ORDINAL().replace_all(text, [](const util::Match& m, std::string& out) {

@@ -27,9 +27,6 @@ const util::Regex& RE_PHONE();
 // thousands dots, decimal dot, thousands groups after horizontal spaces).
 // Never starts right after a digit, never ends right before one.
 const util::Regex& RE_NUMBER();
-// Digits followed by thousands dots; tells thousands dots from a decimal dot
-// in a number token. Only its leftmost match is ever used.
-const util::Regex& RE_DOT_SEP();
 // A whole product: a number with an optional unit, then one or more factors
 // of "x" or "×" and a number with an optional unit. Searched over the whole
 // text by the caller, each match handed to expand_multiply_number.
@@ -51,6 +48,11 @@ std::string expand_multiply_number(std::string_view text);
 
 // The passes of normalize_number_vi, in the order it runs them.
 namespace detail {
+// Whether the dots of a number token group thousands: the token is exactly
+// what the leftmost match of \d+(\.\d{3})+ covers, and not a lone "0"
+// before a single dot (0.123 is a fraction).
+bool thousands_dots(std::string_view token);
+
 std::string read_ordinals(std::string_view text);
 std::string read_mobile_numbers(std::string_view text);
 std::string read_numbers(std::string_view text);

@@ -20,12 +20,14 @@ namespace uc = util::unicode;
 // The product pattern of the number reader with one change: a unit never
 // starts with an "x" or "×" that stands before a number. Without it the
 // unit of a factor may swallow the next product sign ("30 x" of
-// "20 x 30 x 15 cm"), which is then left unread.
+// "20 x 30 x 15 cm"), which is then left unread. Nothing follows the
+// factors, so giving one back never helps a match: they are possessive,
+// and a long chain of factors keeps no backtracking state.
 const util::Regex& RE_PRODUCT() {
   static const util::Regex re = [] {
     const std::string h(kHorizontalSpace);
     const std::string unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
-    return util::Regex(R"((?i)(?<!\d)\d+)" + unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" + unit + ")+");
+    return util::Regex(R"((?i)(?<!\d)\d+)" + unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" + unit + ")++");
   }();
   return re;
 }
