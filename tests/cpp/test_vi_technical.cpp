@@ -149,6 +149,7 @@ TEST(ViNormalizeTechnical, TokensInRunningText) {
       {"mở \\\\server\\share đi", "mở gạch chéo gạch chéo server gạch chéo share đi"},
       {"biến tp_hcm.ubnd-x", "biến tê phê gạch dưới hát xê mờ chấm u bê nờ đê gạch nối ích"},
       {"vào xinchao.vn", "vào xin chao chấm vê nờ"},
+      {"\xff" "a.com\xff", "\xff" "a chấm com\xff"},  // an invalid byte is no word character
   });
   tests::expect_unchanged(read, {"", "không có gì", "12:34:56", "a/b", "1.5", "a.b"});
 }

@@ -32,8 +32,8 @@ const util::Regex& RE_TECH_SPLIT();
 // order at each position. Search it with find_technical_tokens or
 // replace_technical_tokens, which give exactly its matches in time linear
 // in the text. Searched directly, it retries a long run of address
-// characters from each word boundary inside it ("1.1.1.…", "/././…"), and on
-// a long enough run gives up with util::InternalError.
+// characters from each word boundary inside it ("1.1.1.…", "/././…"): time
+// quadratic in the run (about a minute for 64 KB).
 const util::Regex& RE_TECHNICAL();
 
 struct TokenSpan {
