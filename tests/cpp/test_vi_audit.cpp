@@ -79,7 +79,10 @@ TEST(ViAudit, JudgedWhereTheyStand) {
       {"dài 5µm và µ", {"µ"}},
       {"₫", {"₫"}},
       {"a | b", {"|"}},
+      {"|x - 1| và |y|", {}},
+      {"|x| và a | b", {"|"}},
       {"a \\ b", {"\\"}},
+      {"mở C:\\Windows\\System32", {}},
       // A combining mark that composition cannot attach is blanked.
       {"x \u0300 y", {"\u0300"}},
   });
