@@ -88,6 +88,12 @@ TEST(ViAudit, JudgedWhereTheyStand) {
   });
 }
 
+TEST(ViAudit, LongTextsAreJudgedOnce) {
+  constexpr size_t kSize = 100'000;
+  EXPECT_EQ(reported(tests::repeat("Xin chào 漢 ™ |x| 5µm. ", kSize / 30)), (Chars{"漢", "™"}));
+  EXPECT_EQ(reported(tests::repeat("<en>", kSize / 4) + "`"), Chars{"`"});
+}
+
 TEST(ViAudit, CallersEnglishSpansComeBackAsWritten) { EXPECT_EQ(reported("<en>Привет</en>"), Chars{}); }
 
 }  // namespace

@@ -132,8 +132,17 @@ TEST(ViPipelineMasks, EarlyExceptions) {
     ASSERT_EQ(r.state.masks.size(), 1u);
     EXPECT_EQ(r.state.masks[0].second, c.saved);
   }
+  // The keys with "&" or a lower-case letter right before a capital, each
+  // masked as its own reading; other keys are left for later steps.
+  for (const char* key : {"arXiv", "SaaS", "ThS", "GD&ĐT", "TN&MT", "KH&CN", "LĐ-TB&XH", "KH&ĐT", "TT&TT", "VH-TT&DL",
+                          "CT&XH"}) {
+    const StepRun r = run_step(5, std::string("về ") + key + " nhé");
+    EXPECT_EQ(r.out, "về maskaaaamask nhé") << key;
+    ASSERT_EQ(r.state.masks.size(), 1u) << key;
+    EXPECT_EQ(r.state.masks[0].second, *lang::vi::resources::COMBINED_EXCEPTIONS().get(key)) << key;
+  }
   // Letter case is exact, and a key glued to a word is no match.
-  expect_unchanged(step(5), {"ths", "THS", "xThS", "ThSy", "gd&đt"});
+  expect_unchanged(step(5), {"ths", "THS", "xThS", "ThSy", "gd&đt", "UBND", "TP.HCM"});
 }
 
 TEST(ViPipelineMasks, EmailAddressesAreMaskedAsRead) {
