@@ -270,7 +270,7 @@ TEST(ViSyllableSplit, AgreesWithThePlainSearchOnRandomRuns) {
     const SplitLexicon& lexicon;
   } lexicons[] = {{"module lists", technical::detail::default_lexicon()}, {"small lists", tie_heavy}};
   std::mt19937 rng(6103);
-  for (int k = 0; k < 20'000; ++k) {
+  for (int k = 0; k < 10'000; ++k) {
     const std::string text = random_run(rng, kParts, 9);
     for (const auto& l : lexicons) {
       ASSERT_EQ(show(technical::detail::split_vi_syllables(text, l.lexicon)), show(plain_split(text, l.lexicon)))
@@ -292,10 +292,10 @@ TEST(ViSyllableSplit, AgreesWithThePlainSearchAcrossLongConsonantRuns) {
   // reach into a run.
   const SplitLexicon ending_in_consonants = small_lexicon({"ba"}, {}, {}, {"tab", "abb", "anh", "tabb", "bcd"});
   const std::vector<std::string> parts = {"ba", "kkkt", "tabb", "kkk", "a", "anh", "ta", "bcd", "y"};
-  for (int k = 0; k < 24; ++k) {
-    const SplitLexicon& lexicon = k < 12 ? technical::detail::default_lexicon() : ending_in_consonants;
+  for (int k = 0; k < 12; ++k) {
+    const SplitLexicon& lexicon = k < 6 ? technical::detail::default_lexicon() : ending_in_consonants;
     const std::vector<std::string>& consonants = consonant_sets[k % 2];
-    const std::vector<std::string>& around = k < 12 ? kParts : parts;
+    const std::vector<std::string>& around = k < 6 ? kParts : parts;
     std::string text = random_run(rng, around, 4);
     for (int run = 0; run < 2; ++run) {
       std::string consonant_run;

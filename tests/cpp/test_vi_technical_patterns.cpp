@@ -1,73 +1,163 @@
-// The patterns of the technical-token reader against the recorded matches
-// of the patterns as quoted: every golden case through our compiled pattern.
+// The patterns of the technical-token reader: each against its recorded
+// golden matches and its quoted text, the token scanner against the quoted
+// token finder on random texts, and the reader on 100 KB worst cases.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
+#include <ostream>
+#include <random>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "lang/vi/technical.hpp"
+#include "pattern_checks.hpp"
+#include "table_cases.hpp"
 #include "util/regex.hpp"
+
+namespace lang::vi::technical {
+void PrintTo(const TokenSpan& span, std::ostream* os) { *os << "[" << span.start << ", " << span.end << ")"; }
+}  // namespace lang::vi::technical
 
 namespace {
 
 namespace technical = lang::vi::technical;
+using technical::TokenSpan;
+using tests::repeat;
 
-using Spans = std::vector<std::vector<std::optional<std::pair<size_t, size_t>>>>;
-
-Spans spans_of(const util::Regex& re, const std::string& subject) {
-  Spans out;
-  for (const util::Match& m : re.find_all(subject)) {
-    auto& groups = out.emplace_back();
-    for (size_t g = 0; g < m.size(); ++g) {
-      if (m.matched(g)) {
-        groups.emplace_back(std::pair{m.start(g), m.end(g)});
-      } else {
-        groups.emplace_back(std::nullopt);
-      }
-    }
-  }
-  return out;
-}
-
-TEST(ViTechnicalPatterns, AgreeWithTheRecordedMatches) {
-  const std::map<std::string, const util::Regex& (*)()> patterns = {
-      {"RE_SUB_TOKENS", technical::RE_SUB_TOKENS},
-  };
+std::string golden_pattern(const std::string& name) {
   std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  ASSERT_TRUE(in) << "regex_golden.jsonl not found";
-  std::set<std::string> seen;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     const auto j = nlohmann::json::parse(line);
-    const std::string name = j.at("name").get<std::string>();
-    const auto it = patterns.find(name);
-    if (it == patterns.end()) continue;
-    seen.insert(name);
-    const util::Regex& re = it->second();
+    if (j.at("name").get<std::string>() == name) return j.at("pattern").get<std::string>();
+  }
+  return {};
+}
+
+std::vector<TokenSpan> spans_of(const util::Regex& re, std::string_view text) {
+  std::vector<TokenSpan> out;
+  re.for_each(text, [&](const util::Match& m) { out.push_back({m.start(), m.end()}); });
+  return out;
+}
+
+TEST(ViTechnicalPatterns, AgreeWithTheRecordedMatches) {
+  tests::expect_golden_patterns({
+      {"RE_SUB_TOKENS", technical::RE_SUB_TOKENS},
+      {"RE_TECH_SPLIT", technical::RE_TECH_SPLIT},
+      {"RE_TECHNICAL", technical::RE_TECHNICAL},
+  });
+}
+
+// The stored alternatives, joined, are the quoted token finder to the byte.
+TEST(ViTechnicalPatterns, AlternativesAreTheQuotedOnes) {
+  std::string joined = "(?ix)";
+  for (std::string_view alternative : technical::detail::technical_alternatives()) {
+    if (joined.size() > 5) joined += '|';
+    joined += alternative;
+  }
+  EXPECT_EQ(joined, golden_pattern("RE_TECHNICAL"));
+  EXPECT_EQ(technical::detail::technical_alternatives().size(), 10u);
+}
+
+// Texts near what each alternative takes: schemes, www, top-level domains
+// and extensions, backslashes, slashes, drive letters, separators, colons
+// and hexadecimal digits, letters outside ASCII, the two non-ASCII
+// characters that fold to ASCII letters, and an invalid byte.
+const std::vector<std::string> kPieces = {
+    "http", "https", "ftp",  "://", "www.", ".com", ".vn",   ".co",  ".ai", ".info", ".txt", ".py", ".h",
+    "a",    "x",     "Z",    "1",   "12",   "dead", "f",     "c",    ".",   "-",     "_",    "/",   "\\",
+    ":",    "C:",    "?",    "#",   "=",    "@",    "~",     " ",    "\n",  "é",     "Nội",  "\u212A", "\u017F",
+    "\xff", "..",    "//",   "\\\\", "a.b", "1:2",  "www",
+};
+
+TEST(ViTechnicalPatterns, ScannerFindsWhatTheQuotedPatternFinds) {
+  const util::Regex quoted(golden_pattern("RE_TECHNICAL"));
+  std::mt19937 rng(6104);
+  std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1), length(0, 16);
+  for (int i = 0; i < 40'000; ++i) {
+    std::string text;
+    for (size_t n = length(rng); n > 0; --n) text += kPieces[piece(rng)];
+    ASSERT_EQ(technical::find_technical_tokens(text), spans_of(quoted, text)) << testing::PrintToString(text);
+  }
+}
+
+TEST(ViTechnicalPatterns, ScannerOnTheRecordedSubjects) {
+  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
+  std::string line;
+  size_t checked = 0;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const auto j = nlohmann::json::parse(line);
+    if (j.at("name").get<std::string>() != "RE_TECHNICAL") continue;
     for (const auto& c : j.at("cases")) {
+      std::vector<TokenSpan> want;
+      for (const auto& m : c.at("matches")) want.push_back({m.at(0).at(0).get<size_t>(), m.at(0).at(1).get<size_t>()});
       const std::string subject = c.at("subject").get<std::string>();
-      Spans want;
-      for (const auto& jm : c.at("matches")) {
-        auto& groups = want.emplace_back();
-        for (const auto& jg : jm) {
-          if (jg.is_null()) {
-            groups.emplace_back(std::nullopt);
-          } else {
-            groups.emplace_back(std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()});
-          }
-        }
-      }
-      EXPECT_EQ(spans_of(re, subject), want) << name << " on " << testing::PrintToString(subject);
+      EXPECT_EQ(technical::find_technical_tokens(subject), want) << testing::PrintToString(subject);
+      ++checked;
     }
   }
-  EXPECT_EQ(seen.size(), patterns.size());
+  EXPECT_GT(checked, 0u);
+}
+
+// --- 100 KB worst cases: runs of token characters where the quoted finder
+// would retry from every word boundary ---
+
+constexpr size_t kSize = 100'000;
+
+std::string vi_text(std::string_view text) { return technical::normalize_technical(text, true, false); }
+std::string en_text(std::string_view text) { return technical::normalize_technical(text, false, true); }
+
+// `unit` read n times, `between` apart.
+std::string repeated_reading(std::string_view unit, std::string_view between, size_t n) {
+  std::string out(unit);
+  for (size_t k = 1; k < n; ++k) out.append(between).append(unit);
+  return out;
+}
+
+TEST(ViTechnicalLinear, RunsWithoutATokenStayAsTheyAre) {
+  for (const std::string& text : {
+           repeat("1.", kSize / 2) + "1",  // no letter, no domain, no extension
+           repeat("1-", kSize / 2) + "1",
+           repeat("a..", kSize / 3),  // no identifier: two separators in a row
+           repeat("a/", kSize / 2),   // every slash after a word character
+           std::string(kSize, '/'),   // a slash path needs a word boundary
+           repeat("/.", kSize / 2),
+           repeat("-.", kSize / 2) + "1",
+           std::string(kSize, 'a'),
+           "www." + std::string(kSize, '-'),
+           "http://" + std::string(kSize, '/'),
+           "C:\\" + std::string(kSize, '\\'),
+       }) {
+    tests::expect_long_cases(vi_text, {{text, text}});
+  }
+}
+
+TEST(ViTechnicalLinear, LongTokens) {
+  const size_t n = kSize / 2;
+  tests::expect_long_cases(vi_text, {
+      // One identifier.
+      {repeat("a.", n) + "a", repeated_reading("a", " chấm ", n + 1)},
+      {repeat("a_", n) + "a", repeated_reading("a", " gạch dưới ", n + 1)},
+      // An identifier up to its last boundary: the final "a_" is no part.
+      {repeat("a.", n) + "a_", repeated_reading("a", " chấm ", n) + ".a_"},
+      // One domain.
+      {repeat("1.", n) + "com", repeated_reading("một", " chấm ", n) + " chấm com"},
+      // One slash path, one backslash path.
+      {repeat("/a", n), "gạch chéo " + repeated_reading("a", " gạch chéo ", n)},
+      {repeat("\\a", n), "gạch chéo " + repeated_reading("a", " gạch chéo ", n)},
+      // A network share of one component and a closing backslash, then
+      // backslashes that follow a backslash or a word character.
+      {repeat("\\\\a", n), "gạch chéo gạch chéo a gạch chéo" + repeat("\\\\a", n).substr(4)},
+      // Groups of eight hexadecimal groups, a colon left between them.
+      {repeat("a:a:a:a:a:a:a:a:", kSize / 16), repeat(repeated_reading("a", " hai chấm ", 8) + ":", kSize / 16)},
+  });
+  tests::expect_long_cases(en_text, {
+      {repeat("a.", n) + "a", repeated_reading("__start_en__a__end_en__", " dot ", n + 1)},
+  });
 }
 
 }  // namespace

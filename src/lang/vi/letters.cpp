@@ -41,14 +41,6 @@ void append_lower(std::string& out, char32_t c) {
   }
 }
 
-// Each character replaced by its own lower-case mapping.
-std::string lower_each(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) append_lower(out, u::decode_next(text, pos));
-  return out;
-}
-
 size_t char_count(std::string_view text) {
   size_t count = 0;
   for (size_t pos = 0; pos < text.size(); ++count) u::decode_next(text, pos);
@@ -57,26 +49,6 @@ size_t char_count(std::string_view text) {
 
 bool has_any_of(std::string_view text, std::string_view letters) {
   return text.find_first_of(letters) != std::string_view::npos;
-}
-
-bool all_upper(std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    if (!is_upper(u::decode_next(text, pos))) return false;
-  }
-  return true;
-}
-
-// The characters one space apart.
-std::string spaced_chars(std::string_view text) {
-  std::string out;
-  out.reserve(2 * text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t start = pos;
-    u::decode_next(text, pos);
-    if (start != 0) out += ' ';
-    out.append(text.substr(start, pos - start));
-  }
-  return out;
 }
 
 // "NguyenVan" read as the syllables its capitals begin, when each part is
@@ -115,6 +87,36 @@ std::string word_or_split(const std::string& lower) {
 
 }  // namespace
 
+namespace detail {
+
+std::string lower_each(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) append_lower(out, u::decode_next(text, pos));
+  return out;
+}
+
+bool all_upper_case(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    if (!is_upper(u::decode_next(text, pos))) return false;
+  }
+  return true;
+}
+
+std::string spaced_chars(std::string_view text) {
+  std::string out;
+  out.reserve(2 * text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    u::decode_next(text, pos);
+    if (start != 0) out += ' ';
+    out.append(text.substr(start, pos - start));
+  }
+  return out;
+}
+
+}  // namespace detail
+
 const resources::TextSet& FILE_EXTS() {
   static const resources::TextSet set(kFileExts);
   return set;
@@ -151,15 +153,15 @@ std::string render_vi_split(const std::vector<SplitPiece>& pieces) {
 }
 
 std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_dot) {
-  const std::string lower = lower_each(chunk);
+  const std::string lower = detail::lower_each(chunk);
   if (!has_vi) {
-    if (chunk.size() < 3 || (chunk.size() <= 4 && all_upper(chunk))) return en_marked(spaced_chars(lower));
-    return en_marked(lower);
+    const bool spelled = chunk.size() < 3 || (chunk.size() <= 4 && detail::all_upper_case(chunk));
+    return en_marked(spelled ? detail::spaced_chars(lower) : lower);
   }
   if (after_dot && FILE_EXTS().contains(lower)) {
     return has_any_of(lower, kVowels) ? lower : vi_letter_names(lower);
   }
-  if (chunk.size() >= 2 && chunk.size() <= 4 && all_upper(chunk)) return vi_letter_names(lower);
+  if (chunk.size() >= 2 && chunk.size() <= 4 && detail::all_upper_case(chunk)) return vi_letter_names(lower);
   if (lower.empty()) return lower;
   if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   if (auto syllables = camel_syllables(chunk)) return std::move(*syllables);
@@ -167,7 +169,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
 }
 
 std::string norm_letter_chunk_email(std::string_view chunk, bool has_vi) {
-  const std::string lower = lower_each(chunk);
+  const std::string lower = detail::lower_each(chunk);
   if (!has_vi) return en_marked(lower);
   if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   return word_or_split(lower);

@@ -37,4 +37,15 @@ std::string vi_letter_names(std::string_view text);
 // spelled, "the" stays).
 std::string render_vi_split(const std::vector<SplitPiece>& pieces);
 
+namespace detail {
+
+// Each character replaced by its own full lower-case mapping.
+std::string lower_each(std::string_view text);
+// Every character has the Unicode Uppercase property (true for "").
+bool all_upper_case(std::string_view text);
+// The characters one space apart.
+std::string spaced_chars(std::string_view text);
+
+}  // namespace detail
+
 }  // namespace lang::vi::technical

@@ -7,6 +7,7 @@
 
 #include "lang/vi/letters.hpp"
 #include "lang/vi/syllable_split.hpp"
+#include "lang/vi/technical.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -30,6 +31,11 @@ TEST(ViLetterChunkDict, WordsTheDictionaryReads) {
                    {"XinChao", "xinchao"},
                    {"google", "google"},
                });
+}
+
+TEST(ViTechnicalDict, LetterRunsTheDictionaryReads) {
+  EXPECT_EQ(technical::normalize_technical("vào xinchao.vn", true, false), "vào xinchao chấm vê nờ");
+  EXPECT_EQ(technical::normalize_technical("vào pipu.vn", true, false), "vào pip u chấm vê nờ");
 }
 
 // "pipu", "nipi" and "ceci" each split two ways that tie but for the gain
