@@ -4,6 +4,11 @@
 // minus signs and subtractions. No number is parsed here: every number read
 // goes to the caller's number reader as the digit text matched, and some
 // digits stay in the text for the caller's later stages.
+//
+// The minus sign U+2212 always reads as the minus word. A dash with white
+// space on both sides reads as the minus word when a digit stands beside
+// it, and as a comma pause between two other characters ("terbuka — bukan"
+// is "terbuka, bukan").
 #include <string>
 #include <string_view>
 
