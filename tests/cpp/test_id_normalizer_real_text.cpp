@@ -41,4 +41,43 @@ TEST(IdRealText, DashBetweenWordsIsAPause) {
   });
 }
 
+// A dotted time after the clock word or before a time zone reads as its
+// colon form does; a range of two times is read with the range word.
+TEST(IdRealText, ClockTimesWithADot) {
+  expect_normalized({
+      {"Rapat pukul 14.30 WIB", "Rapat pukul empat belas lewat tiga puluh menit WIB"},
+      {"Rapat pukul 14:30 WIB", "Rapat pukul empat belas lewat tiga puluh menit WIB"},
+      {"14.30 WIB", "pukul empat belas lewat tiga puluh menit WIB"},
+      {"12.00 WITA", "pukul dua belas WITA"},
+      {"jam 09.00 WIT", "jam sembilan WIT"},
+      {"Jam 08.05", "Jam delapan lewat lima menit"},
+      {"JAM 7.00", "JAM tujuh"},
+      {"pukul 0.15", "pukul nol lewat lima belas menit"},
+      {"pukul 24.00 WIB", "pukul dua puluh empat WIB"},
+      // Ranges, dotted or with colons.
+      {"08.00 - 10.00 WITA", "pukul delapan sampai pukul sepuluh WITA"},
+      {"pukul 08.00-10.30", "pukul delapan sampai pukul sepuluh lewat tiga puluh menit"},
+      {"jam 7.00 \u2013 9.00", "jam tujuh sampai jam sembilan"},
+      {"08:00 - 10:00", "pukul delapan sampai pukul sepuluh"},
+      // Other dotted numbers keep their reading.
+      {"14.30", "empat belas . tiga puluh"},
+      {"pukul 1.500", "pukul seribu lima ratus"},
+      {"1.500 orang", "seribu lima ratus orang"},
+      {"pukul 25.00", "pukul dua puluh lima . nol nol"},
+      {"pukul 7.75", "pukul tujuh . tujuh puluh lima"},
+      // Colon times as before.
+      {"07:00", "pukul tujuh"},
+      {"24:00", "dua puluh empat banding nol nol"},
+  });
+}
+
+TEST(IdRealText, AdversarialInputsStayLinear) {
+  const std::string spaces(100'000, ' ');
+  EXPECT_EQ(norm::normalize("pukul" + spaces + "x"), "pukul x");
+  EXPECT_EQ(norm::normalize("1.00" + spaces + "-y"), "satu . nol nol y");
+  EXPECT_EQ(norm::normalize(tests::repeat("1.00 WIB ", 12'000)),
+            tests::repeat("pukul satu WIB ", 11'999) + "pukul satu WIB");
+  EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");
+}
+
 }  // namespace

@@ -57,17 +57,88 @@ void stage_dates(std::string& text) {
   });
 }
 
+// One clock time in words after its clock word; the hour and minutes are
+// read as written, so leading zeros fall away.
+void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
+                 std::uint32_t minute_value) {
+  if (minute_value == 0) {
+    format_to(out, " {} {} ", {clock, num2id::n2w(hour)});
+  } else {
+    format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(hour), num2id::n2w(minutes)});
+  }
+}
+
 void stage_times(std::string& text) {
   replace_in(text, RE_TIME(), [](const util::Match& m, std::string& out) {
     const auto hour = parse_ascii(m.group(2));
     const auto minutes = parse_ascii(m.group(3));
     if (!hour || !minutes || *hour >= 24 || *minutes >= 60) return false;
-    const std::string_view clock = m.matched(1) ? m.group(1) : "pukul";
-    if (*minutes == 0) {
-      format_to(out, " {} {} ", {clock, num2id::n2w(m.group(2))});
-    } else {
-      format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(m.group(2)), num2id::n2w(m.group(3))});
+    write_clock(out, m.matched(1) ? m.group(1) : "pukul", m.group(2), m.group(3), *minutes);
+    return true;
+  });
+}
+
+// A clock time, or a range of two, whose hour and minutes may be parted by
+// a dot; with the clock word before it and the time zone after it (group
+// 8), either of which makes a dotted number a clock time. The possessive
+// white space gives back nothing the next item could take.
+const util::Regex& clock_span_rule() {
+  static const util::Regex re(
+      R"((?i)\b(?:(pukul|jam)\s++)?(\d{1,2})([.:])(\d{2})\b)"
+      R"((?:\s*+[-–—]\s*+(\d{1,2})([.:])(\d{2})\b)?(?:\s*+((?-i:WITA|WIT|WIB))\b)?)");
+  return re;
+}
+
+struct SpanTime {
+  std::string_view hour;
+  std::string_view minutes;
+  std::uint32_t minute_value = 0;
+};
+
+// Groups `first` to `first` + 2 of a clock span when they read as a time:
+// with a colon as everywhere, with a dot only `in_context` (of a clock word
+// or a time zone), and then up to hour 24.
+std::optional<SpanTime> span_time(const util::Match& m, std::size_t first, bool in_context) {
+  const auto hour = parse_ascii(m.group(first));
+  const auto minutes = parse_ascii(m.group(first + 2));
+  if (!hour || !minutes || *minutes >= 60) return std::nullopt;
+  const bool dotted = m.group(first + 1) == ".";
+  if (dotted ? !in_context || *hour > 24 : *hour >= 24) return std::nullopt;
+  return SpanTime{m.group(first), m.group(first + 2), *minutes};
+}
+
+void write_clock(std::string& out, std::string_view clock, const SpanTime& time) {
+  write_clock(out, clock, time.hour, time.minutes, time.minute_value);
+}
+
+// Ranges of clock times ("08.00 - 10.00 WITA", "08:00-10:00") are read with
+// the range word; a dotted time is read as its colon form would be when the
+// clock word or a time zone stands beside it ("pukul 14.30", "14.30 WIB").
+// A lone time with a colon is left to the clock stage. Whatever follows a
+// time that is read (a zone, or the rest of a range that is no range) stays
+// as written.
+void stage_clock_spans(std::string& text) {
+  replace_in(text, clock_span_rule(), [](const util::Match& m, std::string& out) {
+    const bool clock_word = m.matched(1);
+    const bool range = m.matched(5);
+    const std::string_view clock = clock_word ? m.group(1) : "pukul";
+    const std::string_view subject = m.subject();
+    if (range) {
+      const auto first = span_time(m, 2, clock_word || m.matched(8));
+      const auto second = span_time(m, 5, clock_word || m.matched(8));
+      if (first && second) {
+        write_clock(out, clock, *first);
+        out += resources::ID_NUMERIC_WORDS.to;
+        write_clock(out, clock, *second);
+        out += subject.substr(m.end(7), m.end() - m.end(7));
+        return true;
+      }
     }
+    // A zone after a range that is none belongs to its second number.
+    const auto time = span_time(m, 2, clock_word || (m.matched(8) && !range));
+    if (!time || (!range && m.group(3) == ":")) return false;
+    write_clock(out, clock, *time);
+    out += subject.substr(m.end(4), m.end() - m.end(4));
     return true;
   });
 }
@@ -263,6 +334,7 @@ std::string normalize(std::string_view input) {
   text = stage_abbreviations(text);
   text = stage_weekdays(text);
   stage_dates(text);
+  stage_clock_spans(text);
   stage_times(text);
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
