@@ -71,6 +71,29 @@ TEST(IdRealText, ClockTimesWithADot) {
   });
 }
 
+// A magnitude word after a rupiah amount is said before the currency word.
+TEST(IdRealText, RupiahWithAMagnitudeWord) {
+  expect_normalized({
+      {"Rp 2,5 juta", "dua koma lima juta rupiah"},
+      {"Rp1jt", "satu juta rupiah"},
+      {"Rp 500 ribu", "lima ratus ribu rupiah"},
+      {"Rp100rb", "seratus ribu rupiah"},
+      {"rp 15 RB", "lima belas ribu rupiah"},
+      {"Rp 1,2 M", "satu koma dua miliar rupiah"},
+      {"Rp 3 T", "tiga triliun rupiah"},
+      {"Rp. 10 Miliar", "sepuluh miliar rupiah"},
+      {"Dana Rp 2 triliun.", "Dana dua triliun rupiah ."},
+      {"Rp 1.500 jt", "seribu lima ratus juta rupiah"},
+      // Without a magnitude word, or with a word that only begins like one.
+      {"Rp 5.000", "lima ribu rupiah"},
+      {"Rp 5.000.", "lima ribu rupiah."},
+      {"Rp 5 jutaan", "lima rupiah jutaan"},
+      {"Rp 5 Mobil", "lima rupiah Mobil"},
+      {"Rp 5 m", "lima rupiah m"},
+      {"2,5 juta orang", "dua koma lima juta orang"},
+  });
+}
+
 TEST(IdRealText, AdversarialInputsStayLinear) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(norm::normalize("pukul" + spaces + "x"), "pukul x");
@@ -78,6 +101,9 @@ TEST(IdRealText, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize(tests::repeat("1.00 WIB ", 12'000)),
             tests::repeat("pukul satu WIB ", 11'999) + "pukul satu WIB");
   EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");
+  EXPECT_EQ(norm::normalize("Rp 1" + tests::repeat(".1", 50'000) + " x").substr(0, 18), "satu satu satu sat");
+  EXPECT_EQ(norm::normalize("Rp 1,1" + spaces + "jutaan"), "satu koma satu rupiah jutaan");
+  EXPECT_EQ(norm::normalize(tests::repeat("Rp1jt ", 16'000)), tests::repeat("satu juta rupiah ", 15'999) + "satu juta rupiah");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/numeric.hpp"
@@ -151,13 +152,45 @@ std::string stage_ordinals(std::string_view text) {
   });
 }
 
+// The rupiah pattern's amount followed by a magnitude word or its short
+// form; "M" and "T" only in capitals ("m" is the metre). The possessive
+// items give back nothing that what follows them could take.
+const util::Regex& rupiah_magnitude_rule() {
+  static const util::Regex re(
+      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)");
+  return re;
+}
+
+constexpr std::pair<std::string_view, std::string_view> kMagnitudes[] = {
+    {"rb", "ribu"}, {"jt", "juta"}, {"M", "miliar"}, {"T", "triliun"},
+};
+
+std::string_view magnitude_word(std::string_view written) {
+  for (const auto& [short_form, word] : kMagnitudes)
+    if (written == short_form) return word;
+  return written;
+}
+
+// Full stops that end the amount close the sentence: they follow the
+// currency word, so the sentence keeps its end.
+void write_rupiah(std::string& out, std::string_view amount, std::string_view magnitude) {
+  const std::size_t last = amount.find_last_not_of('.');
+  format_to(out, " {} {}rupiah{} ", {read_number(amount), magnitude, amount.substr(last + 1)});
+}
+
+// An amount with a magnitude word is said with it before the currency:
+// "Rp 2,5 juta" is "dua koma lima juta rupiah".
 std::string stage_rupiah(std::string_view text) {
-  return RE_RUPIAH().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view amount = m.group(1);
-    // Full stops that end the amount close the sentence: they follow the
-    // currency word, so the sentence keeps its end.
-    const std::size_t last = amount.find_last_not_of('.');
-    format_to(out, " {} rupiah{} ", {read_number(amount), amount.substr(last + 1)});
+  const std::string with_magnitude =
+      rupiah_magnitude_rule().replace_all(text, [](const util::Match& m, std::string& out) {
+        const std::string lower = util::unicode::to_lower(m.group(2));
+        const std::string_view written = m.group(2) == "M" || m.group(2) == "T" ? m.group(2) : lower;
+        std::string magnitude(magnitude_word(written));
+        magnitude += ' ';
+        write_rupiah(out, m.group(1), magnitude);
+      });
+  return RE_RUPIAH().replace_all(with_magnitude, [](const util::Match& m, std::string& out) {
+    write_rupiah(out, m.group(1), "");
   });
 }
 
