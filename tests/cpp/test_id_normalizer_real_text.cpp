@@ -94,6 +94,31 @@ TEST(IdRealText, RupiahWithAMagnitudeWord) {
   });
 }
 
+// Telephone numbers keep their zeros: digit by digit, a pause between groups.
+TEST(IdRealText, PhoneNumbers) {
+  expect_normalized({
+      {"0812-3456-7890", "nol delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol"},
+      {"Hubungi 0812 3456 7890 sekarang.",
+       "Hubungi nol delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol sekarang."},
+      {"+62 812-3456-7890", "plus enam dua, delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol"},
+      {"+6281234567890", "plus enam dua delapan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+      {"021.555.1234", "nol dua satu, lima lima lima, satu dua tiga empat"},
+      {"Telp. (021) 5551234", "Telp. nol dua satu lima lima lima satu dua tiga empat"},
+      {"kode 007", "kode nol nol tujuh"},
+      // Dates, clock times, decimals and the parts of other numbers keep
+      // their own readings.
+      {"01-08-2024", "satu Agustus dua ribu dua puluh empat"},
+      {"pukul 08.00", "pukul delapan"},
+      {"0,5", "nol koma lima"},
+      {"0,05", "nol koma nol lima"},
+      {"00,5", "nol koma lima"},
+      {"1.050.000", "satu juta lima puluh ribu"},
+      {"2024-05", "dua ribu dua puluh empat sampai lima"},
+      {"32/01/2024", "tiga puluh dua per satu garis miring dua ribu dua puluh empat"},
+      {"08/15", "delapan per lima belas"},
+  });
+}
+
 TEST(IdRealText, AdversarialInputsStayLinear) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(norm::normalize("pukul" + spaces + "x"), "pukul x");
@@ -103,6 +128,9 @@ TEST(IdRealText, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");
   EXPECT_EQ(norm::normalize("Rp 1" + tests::repeat(".1", 50'000) + " x").substr(0, 18), "satu satu satu sat");
   EXPECT_EQ(norm::normalize("Rp 1,1" + spaces + "jutaan"), "satu koma satu rupiah jutaan");
+  EXPECT_EQ(norm::normalize(tests::repeat("01-", 33'000)), tests::repeat("nol satu, ", 32'999) + "nol satu");
+  EXPECT_EQ(norm::normalize("1" + tests::repeat(".01", 33'000)), "satu" + tests::repeat(" . nol satu", 33'000));
+  EXPECT_EQ(norm::normalize("0" + tests::repeat("0 ", 50'000)), "nol nol, " + tests::repeat("nol, ", 49'998) + "nol");
   EXPECT_EQ(norm::normalize(tests::repeat("Rp1jt ", 16'000)), tests::repeat("satu juta rupiah ", 15'999) + "satu juta rupiah");
 }
 

@@ -369,6 +369,7 @@ std::string normalize(std::string_view input) {
   stage_dates(text);
   stage_clock_spans(text);
   stage_times(text);
+  text = stage_phone_numbers(text);  // after dates and clock times, which keep their readings
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = stage_ordinals(text);

@@ -30,6 +30,12 @@ std::string stage_abbreviations(std::string_view text);
 // "-", "–" and "—" stay only between two alphabetic characters; every other
 // one becomes a space.
 std::string strip_non_word_hyphens(std::string_view text);
+// Telephone numbers: a group of two or more digits that begins with 0, or
+// a number written with "+62", with the digit groups joined to it by "-",
+// "." or a space, read digit by digit with a comma pause between groups
+// ("0812-3456-7890"). A group that continues or extends another number
+// ("1.050", "0,05", "00,5") is left as written.
+std::string stage_phone_numbers(std::string_view text);
 
 // One number token: a comma starts the decimal part ("koma"), dots group
 // thousands; a leading zero, or seven digits or more without a dot, reads
