@@ -234,6 +234,8 @@ void read_spaced_dashes(std::string& out, const NumericWords& w) {
 
 }  // namespace
 
+bool is_superscript_digit(char32_t c) noexcept { return superscript_digit(c) >= 0; }
+
 std::string expand(std::string_view text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
   std::string out = read_scripts(text, w, digit_word);
   if (detail::has_decimal_digit(out)) read_digit_rules(out, w, n2w);

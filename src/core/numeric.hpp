@@ -39,6 +39,10 @@ using DigitWordFn = std::string_view (*)(char32_t);
 // "10" for scientific notation; `digit_word` only ASCII digits. Never fails.
 std::string expand(std::string_view text, const NumericWords& words, DigitWordFn digit_word, ReadFn n2w);
 
+// Whether `c` is one of the ten superscript digits the character pass reads
+// (a "⁻" without one after it is dropped unread).
+bool is_superscript_digit(char32_t c) noexcept;
+
 // The rules, process-wide and built on first use.
 const util::Regex& RE_SCI();
 const util::Regex& RE_POWER();

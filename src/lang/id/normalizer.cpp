@@ -361,7 +361,7 @@ std::string strip_non_word_hyphens(std::string_view text) {
   return out;
 }
 
-std::string normalize(std::string_view input) {
+std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
   text = stage_abbreviations(text);
@@ -374,19 +374,33 @@ std::string normalize(std::string_view input) {
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = stage_ordinals(text);
   text = stage_rupiah(text);
-  text = core::units::expand(text, UNITS);
-  text = core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+  return core::units::expand(text, UNITS);
+}
+
+std::string formula_numbers(std::string_view text) {
+  return core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+}
+
+std::string after_formula_numbers(std::string text) {
   text = stage_numbers(text);
   replace_all_in(text, RE_MARKUP_RUN(), " ");
   text = stage_symbols(text);
   replace_all_in(text, RE_PAUSE(), ",");
   replace_all_in(text, RE_ELLIPSIS(), ".");
+  return text;
+}
+
+std::string drop_unreadable(std::string text) {
   replace_all_in(text, RE_APOSTROPHE(), "$1$2");
   text = strip_non_word_hyphens(text);
   replace_all_in(text, RE_DROP(), " ");
   replace_all_in(text, RE_SPACES(), " ");
   text = punc::collapse_punct_runs(text);
   return std::string(core::detail::trim_white_space(text));
+}
+
+std::string normalize(std::string_view input) {
+  return drop_unreadable(after_formula_numbers(formula_numbers(before_formula_numbers(input))));
 }
 
 }  // namespace lang::id::normalizer

@@ -22,6 +22,16 @@ namespace lang::id::normalizer {
 
 std::string normalize(std::string_view text);
 
+// The normalizer in the parts that the coverage audit looks between:
+// normalize(t) is drop_unreadable(after_formula_numbers(formula_numbers(
+// before_formula_numbers(t)))). The last part joins words across
+// apostrophes, turns dashes that join no words and every character that
+// no stage read into spaces, settles spaces and punctuation runs and trims.
+std::string before_formula_numbers(std::string_view text);
+std::string formula_numbers(std::string_view text);
+std::string after_formula_numbers(std::string text);
+std::string drop_unreadable(std::string text);
+
 // Accents: canonical decomposition, the combining diacritical marks
 // U+0300..U+036F dropped, canonical composition.
 std::string stage_fold(std::string_view text);
