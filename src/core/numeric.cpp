@@ -110,7 +110,8 @@ bool signs_exponent(std::string_view written, std::string_view rest) {
   size_t end = written.size();
   if (end == 0) return false;
   const char32_t before = util::unicode::decode_prev(written, end);
-  if (before == U'e' || before == U'E') return end > 0 && util::unicode::is_decimal_digit(util::unicode::decode_prev(written, end));
+  if (before == U'e' || before == U'E')
+    return end > 0 && util::unicode::is_decimal_digit(util::unicode::decode_prev(written, end));
   end = written.size();
   if (last_visible(written, end) != U'^') return false;
   return util::unicode::is_decimal_digit(last_visible(written, end));

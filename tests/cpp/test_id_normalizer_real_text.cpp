@@ -65,6 +65,7 @@ TEST(IdRealText, ClockTimesWithADot) {
       {"1.500 orang", "seribu lima ratus orang"},
       {"pukul 25.00", "pukul dua puluh lima . nol nol"},
       {"pukul 7.75", "pukul tujuh . tujuh puluh lima"},
+      {"14.30 wib", "empat belas . tiga puluh wib"},  // zones are written in capitals
       // Colon times as before.
       {"07:00", "pukul tujuh"},
       {"24:00", "dua puluh empat banding nol nol"},

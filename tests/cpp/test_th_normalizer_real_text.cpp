@@ -21,6 +21,9 @@ TEST(ThRealText, MinusSign) {
       {"อุณหภูมิ \u22125 องศา", "อุณหภูมิ ลบ ห้า องศา"},
       {"x \u2212 7", "เอ็กซ์ ลบ เจ็ด"},
       {"-5", "ลบ ห้า"},
+      // Read after the percent and money readers took the number.
+      {"\u22125%", "ลบ ห้า เปอร์เซ็นต์"},
+      {"\u2212฿5", "ลบ ห้า บาท"},
   });
 }
 

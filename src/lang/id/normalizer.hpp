@@ -2,9 +2,10 @@
 // The Indonesian normalizer: raw Indonesian text to the words a speaker
 // would say, as one line with single spaces and no white space at either
 // end. Accents are folded; addresses, abbreviations, weekdays, dates, clock
-// times, plates, Roman numerals, ordinals, rupiah amounts, units, formula
-// numbers, plain numbers and symbols become words; what nothing can read
-// becomes a space. Words of ASCII letters that no stage reads keep their
+// times (with a colon, or with a dot beside a clock word or a time zone, and
+// their ranges), telephone numbers, plates, Roman numerals, ordinals, rupiah
+// amounts (with a magnitude word), units, formula numbers, plain numbers and
+// symbols become words; what nothing can read becomes a space. Words of ASCII letters that no stage reads keep their
 // case, and "," "." "!" "?" and a hyphen between two letters survive for the
 // phonemizer.
 //
