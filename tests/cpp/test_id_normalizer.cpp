@@ -58,14 +58,14 @@ TEST(IdNormalize, SpelledAndWordAbbreviations) {
 }
 
 // A hyphen that joins two abbreviations is a word joint, not a minus sign;
-// written with spaces around it, it is a subtraction like any other.
+// written with spaces around it, it is the dash of prose, a pause.
 TEST(IdNormalize, HyphenBetweenAbbreviations) {
   expect_normalized({
       {"org-org", "orang orang"},
       {"yg\u2013tdk", "yang tidak"},
       {"org-org-org", "orang orang orang"},
       {"org-orang", "orang orang"},
-      {"org - org", "orang minus orang"},
+      {"org - org", "orang, orang"},
   });
   EXPECT_EQ(norm::stage_abbreviations("org-org"), " orang   orang ");
   EXPECT_EQ(norm::stage_abbreviations("ASEAN-org"), "ASEAN- orang ");
