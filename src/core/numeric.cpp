@@ -1,5 +1,7 @@
 #include "core/numeric.hpp"
 
+#include <utility>
+
 #include "util/unicode.hpp"
 
 namespace core::numeric {
@@ -50,6 +52,7 @@ using detail::format_to;
 using detail::replace_in;
 
 constexpr char32_t kSuperscriptMinus = U'\u207B';
+constexpr char32_t kMinusSign = U'\u2212';
 
 // 0 to 9 for a superscript digit, -1 for any other character.
 int superscript_digit(char32_t c) noexcept {
@@ -90,8 +93,33 @@ void write_run(std::string& out, bool negative, std::string_view digits, const N
   }
 }
 
-// Superscript runs become words, subscript digits digit words; everything
-// else, invalid UTF-8 included, is copied as it is.
+// The character that ends `s` once its trailing white space is set aside;
+// 0 when nothing is left. `end` moves to that character's start.
+char32_t last_visible(std::string_view s, size_t& end) {
+  end = detail::end_without_white_space(s, end);
+  return end == 0 ? 0 : util::unicode::decode_prev(s, end);
+}
+
+// Whether a minus sign between `written` (what the pass has written so far)
+// and `rest` signs the exponent of a power ("2^−3", "2 ^ −3") or of
+// scientific notation ("1e−3"). Those rules read only the hyphen-minus as a
+// sign, so there the minus sign becomes one.
+bool signs_exponent(std::string_view written, std::string_view rest) {
+  size_t next = 0;
+  if (rest.empty() || !util::unicode::is_decimal_digit(util::unicode::decode_next(rest, next))) return false;
+  size_t end = written.size();
+  if (end == 0) return false;
+  const char32_t before = util::unicode::decode_prev(written, end);
+  if (before == U'e' || before == U'E')
+    return end > 0 && util::unicode::is_decimal_digit(util::unicode::decode_prev(written, end));
+  end = written.size();
+  if (last_visible(written, end) != U'^') return false;
+  return util::unicode::is_decimal_digit(last_visible(written, end));
+}
+
+// Superscript runs become words, subscript digits digit words, a minus sign
+// the minus word (or the sign of an exponent); everything else, invalid
+// UTF-8 included, is copied as it is.
 std::string read_scripts(std::string_view text, const NumericWords& w, DigitWordFn digit_word) {
   std::string out;
   out.reserve(text.size());
@@ -115,6 +143,13 @@ std::string read_scripts(std::string_view text, const NumericWords& w, DigitWord
         digits += char('0' + d);
       }
       write_run(out, first < 0, digits, w, digit_word);
+    } else if (c == kMinusSign) {
+      // Unlike the dashes, the minus sign means nothing else: it never drops
+      // out and never reads as a range or a pause.
+      if (signs_exponent(out, text.substr(pos)))
+        out += '-';
+      else
+        format_to(out, " {} ", {w.minus});
     } else if (c >= U'\u2080' && c <= U'\u2089') {
       out += ' ';
       out += digit_word(U'0' + (c - U'\u2080'));
@@ -174,17 +209,38 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
   });
 }
 
+bool is_digit_char(std::string_view c) {
+  size_t pos = 0;
+  return !c.empty() && util::unicode::is_decimal_digit(util::unicode::decode_next(c, pos));
+}
+
+// A spaced dash with a digit beside it is a subtraction; between two other
+// characters it is the dash of prose, a pause.
+void read_spaced_dashes(std::string& out, const NumericWords& w) {
+  const auto read = [&](const util::Match& m, std::string& r) {
+    if (is_digit_char(m.group(1)) || is_digit_char(m.group(2)))
+      format_to(r, "{} {} {}", {m.group(1), w.minus, m.group(2)});
+    else
+      format_to(r, "{}, {}", {m.group(1), m.group(2)});
+    return true;
+  };
+  const auto replaced = detail::replace_matches(out, RE_SUBTRACT(), read);
+  if (!replaced) return;
+  out = std::move(*replaced);
+  // A match takes the character after its dash, so of a chain "a - b - c"
+  // the first pass reads every other dash; the dashes it left have both
+  // neighbours free now, and a second pass reads them all.
+  if (has_dash(out)) replace_in(out, RE_SUBTRACT(), read);
+}
+
 }  // namespace
+
+bool is_superscript_digit(char32_t c) noexcept { return superscript_digit(c) >= 0; }
 
 std::string expand(std::string_view text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
   std::string out = read_scripts(text, w, digit_word);
   if (detail::has_decimal_digit(out)) read_digit_rules(out, w, n2w);
-  if (!has_dash(out)) return out;
-
-  replace_in(out, RE_SUBTRACT(), [&](const util::Match& m, std::string& r) {
-    format_to(r, "{} {} {}", {m.group(1), w.minus, m.group(2)});
-    return true;
-  });
+  if (has_dash(out)) read_spaced_dashes(out, w);
   return out;
 }
 

@@ -4,6 +4,11 @@
 // minus signs and subtractions. No number is parsed here: every number read
 // goes to the caller's number reader as the digit text matched, and some
 // digits stay in the text for the caller's later stages.
+//
+// The minus sign U+2212 always reads as the minus word. A dash with white
+// space on both sides reads as the minus word when a digit stands beside
+// it, and as a comma pause between two other characters ("terbuka — bukan"
+// is "terbuka, bukan").
 #include <string>
 #include <string_view>
 
@@ -33,6 +38,10 @@ using DigitWordFn = std::string_view (*)(char32_t);
 // exactly as matched (leading zeros kept, any script's decimal digits) and
 // "10" for scientific notation; `digit_word` only ASCII digits. Never fails.
 std::string expand(std::string_view text, const NumericWords& words, DigitWordFn digit_word, ReadFn n2w);
+
+// Whether `c` is one of the ten superscript digits the character pass reads
+// (a "⁻" without one after it is dropped unread).
+bool is_superscript_digit(char32_t c) noexcept;
 
 // The rules, process-wide and built on first use.
 const util::Regex& RE_SCI();

@@ -300,6 +300,16 @@ def th_segment_fixtures():
         "เพลา": "pʰlaw˧", "เช้า": "tɕʰaːw˦˥", "แหน": "hɛːn˩˩˦", "บัว": "bua˧",
         "มา": "  ", "น้ำ": "", "ก์": " ",
     })])
+    # Words of everyday sentences, so that only the words under test go to
+    # the letter rules.
+    out["th_sentences.trvk"] = build(sections=[(3, {
+        "ภาษา": "pʰaː˧ saː˩˩˦", "ฉัน": "tɕʰan˩˩˦", "ชอบ": "tɕʰɔːp̚˥˩", "กิน": "kin˧",
+        "เดือน": "dɯan˧", "นี้": "niː˦˥", "ห้า": "haː˥˩", "ลบ": "lop̚˦˥",
+        "กรุณา": "ka˨˩ ru˦˥ naː˧", "ลอง": "lɔːŋ˧", "ใหม่": "maj˨˩", "ไฟล์": "faj˧",
+        "เสียหาย": "sia˩˩˦ haːj˩˩˦", "สอง": "sɔːŋ˩˩˦", "บาท": "baːt̚˨˩",
+        "นาฬิกา": "naː˧ li˦˥ kaː˧", "สามสิบ": "saːm˩˩˦ sip̚˨˩", "นาที": "naː˧ tʰiː˧",
+        "สิบ": "sip̚˨˩", "สี่": "siː˨˩", "เวลา": "weː˧ laː˧",
+    })])
     return out
 
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numeric.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(NumericExpand, RangesReadWithTheMinusWordWhenTheTextHasAnEqualsSign) {
       {"5-7 =", " lima minus tujuh  ="},
       {"= 1-2, 5-7", "=  satu minus dua ,  lima minus tujuh "},
       {"5 - 3 = 2", " lima minus tiga  = 2"},
-      {"5\u22127", "5\u22127"},  // U+2212 is not one of the dashes
+      {"5\u22127", "5 minus 7"},  // the minus sign is no dash: never a range
   });
 }
 
@@ -128,17 +129,70 @@ TEST(NumericExpand, MinusSignsAndSubtractions) {
       {"[-5]", " minus 5]"},
       {"a\n-5", "a minus 5"},
       {"suhu -123", "suhu minus 123"},
-      {"\u22125", "\u22125"},
-      {"x - y", "x minus y"},
-      {"x\t\u2014  y", "x minus y"},
-      {"a - b - c", "a minus b - c"},
+      {"x - 5", "x minus 5"},
+      {"5 - x", "5 minus x"},
+  });
+}
+
+// The minus sign U+2212 is read wherever it stands: as the sign of a number,
+// between two operands, spaced or not, and as the sign of an exponent.
+TEST(NumericExpand, MinusSignReadsAsTheMinusWord) {
+  expect_all({
+      {"\u22125", " minus 5"},
+      {"suhu \u22123", "suhu  minus 3"},
+      {"(\u22125)", "( minus 5)"},
+      {"x \u2212 7", "x  minus  7"},
+      {"x \u2212 y", "x  minus  y"},  // no pause: the sign means minus
+      {"a\u2212b", "a minus b"},
+      {"5 \u22127", "5  minus 7"},   // no range either
+      {"5 \u2212 3 = 2", "5  minus  3 = 2"},
+      {"\u2212", " minus "},
+      // The sign of an exponent goes to the power and scientific readers.
+      {"2^\u22123", " dua pangkat minus tiga "},
+      {"2 ^ \u22123", " dua pangkat minus tiga "},
+      {"1,5e\u22123", " 1,5 kali sepuluh pangkat minus tiga "},
+      {"2E\u22126", " 2 kali sepuluh pangkat minus enam "},
+      // Without a number before "^" or "e" no rule reads a sign.
+      {"x^\u22123", "x^ minus 3"},
+      {"e\u22123", "e minus 3"},
+      {"2^\u2212x", "2^ minus x"},
+      // The hyphen-minus keeps its readings.
+      {"-5", " minus 5"},
+      {"a-5", "a-5"},
+      {"5-7", " lima sampai tujuh "},
+      {"10\u207B\u00B3", "10 pangkat minus tiga "},
+  });
+}
+
+// A dash with white space on both sides is a subtraction when a digit
+// stands beside it, and a pause between two other characters.
+TEST(NumericExpand, SpacedDashBetweenWordsIsAPause) {
+  expect_all({
+      {"terbuka \u2014 bukan", "terbuka, bukan"},
+      {"x - y", "x, y"},
+      {"x\t\u2014  y", "x, y"},
+      {"A \u2013 B", "A, B"},
+      {"\u0E21\u0E35\u0E1B\u0E31\u0E0D\u0E2B\u0E32 - \u0E08\u0E30\u0E17\u0E34\u0E49\u0E07",
+       "\u0E21\u0E35\u0E1B\u0E31\u0E0D\u0E2B\u0E32, \u0E08\u0E30\u0E17\u0E34\u0E49\u0E07"},  // มีปัญหา - จะทิ้ง
+      // Every dash of a chain is read, whatever stands beside it.
+      {"a - b - c", "a, b, c"},
+      {"a - b - c - d - e", "a, b, c, d, e"},
+      {"x - 5 - y", "x minus 5 minus y"},
+      {"a - b - 5", "a, b minus 5"},
+      // A digit of any script counts.
+      {"a - \u0E55", "a minus \u0E55"},
+      // Unspaced or half-spaced dashes are no subtraction and no pause.
+      {"kupu-kupu", "kupu-kupu"},
+      {"x -y", "x -y"},
+      {"x- y", "x- y"},
   });
 }
 
 TEST(NumericExpand, LaterStagesReadWhatEarlierOnesWrote) {
   expect_all({
-      // Two fractions; the hyphen between them becomes a subtraction.
-      {"1/2-3/4", " satu per dua minus tiga per empat "},
+      // Two fractions; the hyphen between them now stands between two
+      // words, so it is a pause.
+      {"1/2-3/4", " satu per dua, tiga per empat "},
       // The second hyphen is no range (its "2" was taken); the minus-sign
       // stage takes the space that the range reading wrote.
       {"1-2-3", " satu sampai dua minus 3"},
@@ -190,8 +244,8 @@ TEST(NumericExpand, AdversarialInputs) {
   std::string want;
   for (int i = 0; i < 25'000; ++i) in += "1-1-";  // 100 KB
   // Ranges take "1-1" pairs; the hyphens between their readings become
-  // subtractions, all but the last, which ends the text.
-  for (int i = 0; i < 25'000; ++i) want += i + 1 < 25'000 ? " satu sampai satu minus" : " satu sampai satu -";
+  // pauses, all but the last, which ends the text.
+  for (int i = 0; i < 25'000; ++i) want += i + 1 < 25'000 ? " satu sampai satu," : " satu sampai satu -";
   EXPECT_EQ(expand(in), want);
 
   const std::string digits(100'000, '7');
@@ -200,6 +254,13 @@ TEST(NumericExpand, AdversarialInputs) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(expand("2" + spaces + "^" + spaces + "x"), "2" + spaces + "^" + spaces + "x");
   EXPECT_EQ(expand("a" + spaces + "-" + spaces), "a" + spaces + "-" + spaces);
+
+  // A chain of spaced dashes: two passes, each linear.
+  EXPECT_EQ(expand("a" + tests::repeat(" - a", 25'000)), "a" + tests::repeat(", a", 25'000));
+  // Minus signs, alone and after long runs of white space before "^".
+  EXPECT_EQ(expand(tests::repeat("\u2212", 33'000)), tests::repeat(" minus ", 33'000));
+  EXPECT_EQ(expand("2" + spaces + "^" + spaces + "\u22123"), " dua pangkat minus tiga ");
+  EXPECT_EQ(expand(tests::repeat("x ^ \u22121 ", 16'000)), tests::repeat("x ^  minus 1 ", 16'000));
 }
 
 }  // namespace

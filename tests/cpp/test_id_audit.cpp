@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "table_cases.hpp"
+#include "util/unicode.hpp"
+
 #include <string>
 #include <vector>
 
@@ -34,7 +37,7 @@ TEST(IdAudit, DashesNextToDigits) {
       {"a-1", {U'-'}},
       {"10-20", {}},
       {"5 - 3", {}},
-      {"10\u201320", {U'\u2013'}},           // the range is read, the en dash is in no set
+      {"10\u201320", {}},                     // the range is read, en dash and all
       {"a\u20131", {U'-', U'\u2013'}},       // reported as "-", then as itself
       {"a-1 b-2", {U'-'}},
       {"kupu-kupu", {}},
@@ -54,19 +57,27 @@ TEST(IdAudit, PrimesAfterDigits) {
 TEST(IdAudit, ReportOrder) {
   expect_audits({
       {"5' lalu a-1", {U'-', U'\''}},
-      {"\u00E9 5' a-1 \u00E9", {U'-', U'\'', U'\u00E9'}},
-      {"caf\u00E9 \u263A\u263A \u00DF", {U'\u00E9', U'\u263A', U'\u00DF'}},
+      {"\u00E9 5' a-1 \u00E9", {U'-', U'\''}},  // é is folded to e and read
+      {"\u2665 5' a-1 \u2665", {U'-', U'\'', U'\u2665'}},
+      {"caf\u00E9 \u263A\u263A \u00DF", {U'\u263A', U'\u00DF'}},
       {"\u2022 \u00BF \u2022", {U'\u2022', U'\u00BF'}},
   });
 }
 
+// Symbols the normalizer reads only in some places are reported where it
+// drops them; quotes, brackets and the like are dropped silently.
 TEST(IdAudit, EveryHandledSet) {
   expect_audits({
       {"! ' , - . ?", {}},
-      {"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207B \u2080\u2081\u2085\u2089 ^ \u00D7 * /", {}},
-      {"@ : / _ % ? = & # +", {}},
+      {"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207B \u2080\u2081\u2085\u2089 ^ \u00D7 * /",
+       {U'\u207B', U'^', U'*'}},
+      {"\u00B2\u207B\u00B3 2^3 3*4 \u00D7 /", {}},
+      {"@ : / _ % ? = & # +", {U'_', U'#'}},
+      {"a@b.id __x__ ## https://a.id/?q=1#top", {}},
       {"\u00B0 \u2032 \u2033", {}},
-      {"\" \u201C \u201D \u2018 \u2019 ( ) [ ] { } \u00AB \u00BB _ | \\ * # \u2026 : ;", {}},
+      {"\" \u201C \u201D \u2018 \u2019 ( ) [ ] { } \u00AB \u00BB _ | \\ * # \u2026 : ;",
+       {U'_', U'|', U'\\', U'*', U'#'}},
+      {"\" \u201C \u201D \u2018 \u2019 ( ) [ ] { } \u00AB \u00BB \u2026 : ;", {}},
       {"& + = < > \u00B1 \u2248 \u2260 \u00D7 \u00F7 / % \u00B0 @ \u00A9 \u2192 ~ $ \u20AC \u00A3 \u00A5", {}},
       {"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u200A\u2028\u2029\u202F\u205F\u3000", {}},
   });
@@ -79,6 +90,43 @@ TEST(IdAudit, DigitsOfOtherScripts) {
       {"\u0661\u0662 \u0967", {}},
       {"a-\u0663", {U'-'}},
   });
+}
+
+// What the normalizer removes unread is reported, a quoted symbol included;
+// what it reads is not, whatever set the character belongs to.
+TEST(IdAudit, ReportsWhatTheNormalizerDropsUnread) {
+  expect_audits({
+      {"Nama tidak boleh berisi '#'", {U'#'}},
+      {"Tanda kutip setelah karakter '\\'", {U'\\'}},
+      {"Pilih A | B", {U'|'}},
+      {"Cl\u207B", {U'\u207B'}},
+      {"10\u207B\u00B3", {}},
+      {"A\u2013B", {U'\u2013'}},
+      // Read: folded letters, the minus sign, dashes between words, the
+      // dash of an ordinal or a telephone number.
+      {"caf\u00E9 na\u00EFve e\u0301", {}},
+      {"\u1FF6", {U'\u1FF6'}},  // folds to a Greek letter, which is not read
+      {"\u22125 dan x \u2212 y", {}},
+      {"terbuka \u2014 bukan", {}},
+      {"ke-3", {}},
+      {"0812-3456-7890", {}},
+      {"COVID-19", {U'-'}},
+  });
+}
+
+TEST(IdAudit, LongInputs) {
+  EXPECT_EQ(lang::id::audit(std::string(50'000, '#') + " # " + tests::repeat("\u00E9\u2665", 20'000)),
+            (Chars{U'#', U'\u2665'}));
+}
+
+TEST(IdAudit, ManyDistinctCharactersInOneText) {
+  std::string text;
+  Chars expected;
+  for (char32_t c = 0x20000; c < 0x20000 + 320'000; ++c) {
+    util::unicode::append_utf8(text, c);
+    expected.push_back(c);
+  }
+  EXPECT_TRUE(lang::id::audit(text) == expected);
 }
 
 TEST(IdAudit, InvalidUtf8ReportsReplacementCharacter) {

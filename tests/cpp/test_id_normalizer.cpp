@@ -58,14 +58,14 @@ TEST(IdNormalize, SpelledAndWordAbbreviations) {
 }
 
 // A hyphen that joins two abbreviations is a word joint, not a minus sign;
-// written with spaces around it, it is a subtraction like any other.
+// written with spaces around it, it is the dash of prose, a pause.
 TEST(IdNormalize, HyphenBetweenAbbreviations) {
   expect_normalized({
       {"org-org", "orang orang"},
       {"yg\u2013tdk", "yang tidak"},
       {"org-org-org", "orang orang orang"},
       {"org-orang", "orang orang"},
-      {"org - org", "orang minus orang"},
+      {"org - org", "orang, orang"},
   });
   EXPECT_EQ(norm::stage_abbreviations("org-org"), " orang   orang ");
   EXPECT_EQ(norm::stage_abbreviations("ASEAN-org"), "ASEAN- orang ");
@@ -233,6 +233,10 @@ TEST(IdStages, Fold) {
   EXPECT_EQ(norm::stage_fold("=\u0338"), "\u2260");
   EXPECT_EQ(norm::stage_fold("<\u0338"), "\u226E");
   EXPECT_EQ(norm::stage_fold("a\u0338"), "a");
+  // A run of marks far longer than any real text, folded away in linear time.
+  std::string marks = "a";
+  for (int i = 0; i < 100'000; ++i) marks += "\u0301\u0302\u0323";
+  EXPECT_EQ(norm::stage_fold(marks), "a");
 }
 
 TEST(IdStages, AbbreviationMatchesKeepUnreadForms) {

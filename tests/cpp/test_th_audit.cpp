@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/unicode.hpp"
+
 namespace thn = lang::th::normalizer;
 
 namespace {
@@ -23,8 +25,9 @@ TEST(ThAudit, CoveredTextReportsNothing) {
   for (const char* text : {
            "",
            "ภาษาไทย 123 hello, world! ok? ๆ ฯ",
-           "\u20AC \u00A9 \u0E55 ฿ % \u00B0 \u2248 \u03C0",  // € © ๕ ฿ % ° ≈ π
-           "\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB a_b | \\ * # \u2026 : ;",
+           "\u20AC5 \u00A9 \u0E55 5% 5\u00B0 \u2248 \u03C0 ฿",  // €5 © ๕ 5% 5° ≈ π ฿
+           "\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB \u2026 : ;",
+           "## หัวข้อ **ตัวหนา** __x__ a@b.com",
            "x\u00B2 H\u2082O 2^3 a@b.com 50%",
            "\u200B\uFEFF\u00A0\u3000\t\n",
            // A digit of any script is read by its value.
@@ -43,6 +46,17 @@ TEST(ThAudit, UnreadCharactersOnceInOrder) {
       {"\u0E4F \u0E5A", U"\u0E4F\u0E5A"},       // ๏ ๚ lie outside both Thai ranges
       {"\u200C\u200D\u200B", U"\u200C\u200D"},  // joiners are reported, the zero-width space is not
       {"caf\u00E9", U"\u00E9"},
+      // Symbols that only some stages read are reported where none does.
+      {"\u20AC \u00A9 \u0E55 ฿ % \u00B0 \u2248 \u03C0", U"\u20AC%\u00B0"},
+      {"\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB a_b | \\ * # \u2026 : ;", U"_|\\*#"},
+      {"ต้องไม่มี '#'", U"#"},
+      {"หลังอักขระ '\\'", U"\\"},
+      {"ราคา 5\u20AC", U"\u20AC"},
+      {"฿ 5%", U"%"},  // the money reader takes the 5 from the percent sign
+      {"Cl\u207B", U"\u207B"},
+      // Read: the minus sign, a dash between words, a superscript power.
+      {"\u22125 x \u2212 y 10\u207B\u00B3", U""},
+      {"ไฟล์เสียหาย \u2014 ลองใหม่ a\u2013b", U""},
   };
   for (const Case& c : cases) EXPECT_EQ(audit(c.input), c.expected) << testing::PrintToString(c.input);
 }
@@ -57,6 +71,25 @@ TEST(ThAudit, DashAndPrimeLeftByTheReaders) {
       {"\u2665x-5\u2032", U"-\u2032\u2665"},
   };
   for (const Case& c : cases) EXPECT_EQ(audit(c.input), c.expected) << testing::PrintToString(c.input);
+}
+
+TEST(ThAudit, LongInputs) {
+  std::string text(50'000, '#');
+  text += " # ";
+  for (int i = 0; i < 20'000; ++i) text += "\u00E9\u2665";
+  EXPECT_EQ(audit(text), U"#\u00E9\u2665");
+}
+
+// Every character of the text is a new one to report: the report keeps
+// its order without searching what it has already reported.
+TEST(ThAudit, ManyDistinctCharactersInOneText) {
+  std::string text;
+  std::u32string expected;
+  for (char32_t c = 0x20000; c < 0x20000 + 320'000; ++c) {
+    util::unicode::append_utf8(text, c);
+    expected += c;
+  }
+  EXPECT_TRUE(audit(text) == expected);
 }
 
 TEST(ThAudit, InvalidUtf8IsReportedAsReplacementCharacter) {

@@ -83,8 +83,16 @@ TEST(ThRulesInherent, ReadingsAtTheStart) {
       // ม is a final letter, so no "ɔːn".
       {"พรม", 255, {{"pʰon˧", 2, 2}, {"pʰa˦˥", 1, 3}}},
       {"ชวน", 255, {{"tɕʰow˧", 2, 2}, {"tɕʰa˦˥", 1, 3}}},
-      // A tone mark is no final letter.
-      {"ส้ม", 255, {{"sa˨˩", 1, 3}}},
+      // A tone mark does not open the syllable: the final after it closes
+      // the "o", and the mark gives the tone.
+      {"ส้ม", 255, {{"som˥˩", 3, 2}, {"sa˨˩", 1, 3}}},
+      {"ส่ง", 255, {{"soŋ˨˩", 3, 2}, {"sa˨˩", 1, 3}}},
+      {"ต้นไม้", 255, {{"ton˥˩", 3, 2}, {"ta˨˩", 1, 3}}},
+      {"ล่น", 1, {{"lon˨˩", 3, 2}, {"la˨˩", 1, 3}}},
+      // Not before a vowel sign or mark, nor with a letter that is no final.
+      {"ก้มิ", 255, {{"ka˨˩", 1, 3}}},
+      {"ก่อน", 255, {{"ka˨˩", 1, 3}}},
+      {"น้ำ", 255, {{"na˦˥", 1, 3}}},
       // A vowel sign after the ร rules out both the "ɔːn" and the "o" reading.
       {"พระ", 255, {{"pʰa˦˥", 1, 3}}},
       // The override decides the class of every form.
@@ -95,6 +103,36 @@ TEST(ThRulesInherent, ReadingsAtTheStart) {
     const std::u32string chars = util::unicode::decode_utf8(c.word);
     EXPECT_EQ(flatten(rules::inherent_readings(chars, 0, c.cls)), c.expected) << c.word;
   }
+}
+
+// ฤ is read "rɯ" ("rɯː" as ฤๅ), after a consonant as one onset with it,
+// closed by a final letter that no vowel sign follows.
+TEST(ThRulesRu, ReadingsAtTheStart) {
+  const ReaderCase cases[] = {
+      {"ฤดู", 255, {{"rɯ˦˥", 1, 1}}},
+      {"ฤท", 255, {{"rɯt̚˦˥", 2, 1}, {"rɯ˦˥", 1, 1}}},
+      {"ฤๅษี", 255, {{"rɯː˧", 2, 1}}},
+      {"ฤๅ", 255, {{"rɯː˧", 2, 1}}},
+      {"ฤๅก", 255, {{"rɯːk̚˥˩", 3, 1}, {"rɯː˧", 2, 1}}},
+      {"พฤษภาคม", 255, {{"pʰrɯt̚˦˥", 3, 1}, {"pʰrɯ˦˥", 2, 1}}},
+      {"ทฤษฎี", 255, {{"tʰrɯt̚˦˥", 3, 1}, {"tʰrɯ˦˥", 2, 1}}},
+      {"กฤษ", 255, {{"krɯt̚˨˩", 3, 1}, {"krɯ˨˩", 2, 1}}},
+      {"สฤ", 255, {{"srɯ˨˩", 2, 1}}},
+      // No ฤ, or none right after the consonant.
+      {"กา", 255, {}},
+      {"กรุ", 255, {}},
+      {"aฤ", 255, {}},
+      {"ะฤ", 255, {}},
+  };
+  for (const ReaderCase& c : cases) {
+    const std::u32string chars = util::unicode::decode_utf8(c.word);
+    EXPECT_EQ(flatten(rules::ru_readings(chars, 0)), c.expected) << c.word;
+  }
+  // Ends count from the start of the sequence; past the end nothing reads.
+  EXPECT_EQ(flatten(rules::ru_readings(U"อังกฤษ", 3)), (std::vector<Expected>{{"krɯt̚˨˩", 6, 1}, {"krɯ˨˩", 5, 1}}));
+  EXPECT_EQ(flatten(rules::ru_readings(U"กฤ", 1)), (std::vector<Expected>{{"rɯ˦˥", 2, 1}}));
+  EXPECT_TRUE(rules::ru_readings(U"ฤ", 1).empty());
+  EXPECT_TRUE(rules::ru_readings(U"", 0).empty());
 }
 
 TEST(ThRulesReaders, NothingStartsAtANonConsonant) {

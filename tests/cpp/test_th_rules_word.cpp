@@ -64,6 +64,20 @@ TEST(ThRulesWord, Readings) {
       // A pseudo-cluster is never cut into a leading syllable, which would
       // give รด the mid class of จ (rot̚˨˩).
       {"จรด", {"tɕa˨˩", "rot̚˦˥"}},
+      // ฤ keeps its r-syllable, alone or with the consonant before it.
+      {"อังกฤษ", {"ʔaŋ˧", "krɯt̚˨˩"}},
+      {"พฤษภาคม", {"pʰrɯt̚˦˥", "pʰaː˧", "kʰom˧"}},
+      {"ทฤษฎี", {"tʰrɯt̚˦˥", "diː˧"}},
+      {"ฤดู", {"rɯ˦˥", "duː˧"}},
+      {"ฤๅษี", {"rɯː˧", "siː˩˩˦"}},
+      {"พฤหัส", {"pʰrɯ˦˥", "hat̚˨˩"}},
+      // A tone mark between a consonant and a final keeps the syllable closed.
+      {"ส้ม", {"som˥˩"}},
+      {"ส่ง", {"soŋ˨˩"}},
+      {"ต้นไม้", {"ton˥˩", "maj˦˥"}},
+      {"หล่น", {"lon˨˩"}},
+      {"ก่อน", {"kɔːn˨˩"}},
+      {"ข้าว", {"kʰaːw˥˩"}},
       // Unreadable characters are skipped without trace.
       {"123", {}},
       {"ะ", {}},
@@ -98,6 +112,9 @@ TEST(ThRulesWord, LongInputsStayLinear) {
   EXPECT_EQ(rules::g2p_word(repeat("หมา", kTimes)), Syllables(kTimes, "maː˩˩˦"));
   EXPECT_EQ(rules::g2p_word(repeat("เหงา", kTimes)), Syllables(kTimes, "ŋaw˩˩˦"));
   EXPECT_EQ(rules::g2p_word(repeat("เหลือง", kTimes)), Syllables(kTimes, "lɯaŋ˩˩˦"));
+  // ฤ and tone-marked closed syllables all along the word.
+  EXPECT_EQ(rules::g2p_word(repeat("ฤ", 2 * kTimes)), Syllables(2 * kTimes, "rɯ˦˥"));
+  EXPECT_EQ(rules::g2p_word(repeat("ส้ม", kTimes)), Syllables(kTimes, "som˥˩"));
   // Nothing readable anywhere: one skip per character.
   EXPECT_TRUE(rules::g2p_word(repeat("ะ", 5 * kTimes)).empty());
 }

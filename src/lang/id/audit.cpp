@@ -5,43 +5,28 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/numeric.hpp"
+#include "core/audit.hpp"
 #include "core/units.hpp"
 #include "lang/id/normalizer.hpp"
-#include "lang/id/num2id.hpp"
-#include "lang/id/resources.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id {
 namespace {
 
+// Punctuation and invisible characters whose removal loses nothing spoken:
+// quotes and primes (one left after a digit is reported on its own),
+// brackets, guillemets, the zero-width space and the byte-order mark. The
+// hyphen-minus is never removed as unreadable; the en and em dashes,
+// which the normalizer keeps nowhere, are reported when they are not read.
+constexpr std::u32string_view kSilentMarks =
+    U"'\"\u201C\u201D\u2018\u2019\u2032\u2033()[]{}\u00AB\u00BB\u200B\uFEFF";
+
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-// Characters outside ASCII letters, digits and white space that the
-// normalizer reads or removes without a word: plain punctuation, formula
-// characters, address characters, the degree sign and primes, and silent
-// marks. The keys of ID_SYMBOLS are tested separately.
-constexpr std::u32string_view kHandledMarks =
-    U"!',-.?"
-    U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207B"
-    U"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089^\u00D7*/"
-    U"@:/_%?=&#+"
-    U"\u00B0'\"\u2032\u2033"
-    U"\"\u201C\u201D\u2018\u2019()[]{}\u00AB\u00BB_|\\*#\u2026:;\u200B\uFEFF";
-
-// Digits of every script count as handled: the number readers read each
-// decimal digit by its value.
-bool handled(char32_t c) {
-  if (c < 0x80 && ((c | 0x20) >= U'a' && (c | 0x20) <= U'z')) return true;
-  if (util::unicode::is_decimal_digit(c) || util::unicode::is_white_space(c)) return true;
-  return kHandledMarks.find(c) != std::u32string_view::npos || resources::ID_SYMBOLS().contains(c);
-}
 
 // Whether the formula-number reader leaves a dash that touches a digit: the
 // digit is read later, the dash is not.
-bool dash_next_to_digit(std::string_view text) {
-  const std::u32string chars = util::unicode::decode_utf8(
-      core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w));
+bool dash_next_to_digit(std::string_view expanded) {
+  const std::u32string chars = util::unicode::decode_utf8(expanded);
   const std::size_t n = chars.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (!is_dash(chars[i])) continue;
@@ -56,13 +41,15 @@ bool dash_next_to_digit(std::string_view text) {
 
 std::vector<char32_t> audit(std::string_view text) {
   std::vector<char32_t> found;
-  if (dash_next_to_digit(text)) found.push_back(U'-');
+  // The formula reader sees the text as the normalizer hands it over: an
+  // ordinal's "ke-3" or a telephone number's dashes are read before it.
+  const std::string formulas = normalizer::formula_numbers(normalizer::before_formula_numbers(text));
+  if (dash_next_to_digit(formulas)) found.push_back(U'-');
   if (const auto prime = core::units::unhandled_prime(text, normalizer::UNITS)) found.push_back(*prime);
-  std::unordered_set<char32_t> reported;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t c = util::unicode::decode_next(text, pos);
-    if (!handled(c) && reported.insert(c).second) found.push_back(c);
-  }
+  const std::unordered_set<char32_t> dropped = core::audit::dropped_characters(
+      normalizer::after_formula_numbers(formulas), normalizer::RE_DROP(), kSilentMarks);
+  // A letter that accent folding turns into one that is read is read.
+  core::audit::append_unread(text, dropped, &normalizer::stage_fold, found);
   return found;
 }
 

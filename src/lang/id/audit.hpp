@@ -1,9 +1,10 @@
 #pragma once
 // The Indonesian coverage audit: which characters of a text the Indonesian
-// normalizer would delete without speaking them. It does not run the
-// normalizer; it asks the formula-number and unit readers about dashes and
-// primes next to digits and tests every other character against the sets
-// of characters that the normalizer and its tables read or silently drop.
+// normalizer would delete without speaking them. It runs the normalizer's
+// stages up to the removal of unreadable characters and reports the
+// characters of the text that this removal takes (after accent folding),
+// apart from punctuation whose loss is silent (quotes, brackets, invisible
+// spaces).
 #include <string_view>
 #include <vector>
 

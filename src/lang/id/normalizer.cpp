@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/numeric.hpp"
@@ -57,17 +58,88 @@ void stage_dates(std::string& text) {
   });
 }
 
+// One clock time in words after its clock word; the hour and minutes are
+// read as written, so leading zeros fall away.
+void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
+                 std::uint32_t minute_value) {
+  if (minute_value == 0) {
+    format_to(out, " {} {} ", {clock, num2id::n2w(hour)});
+  } else {
+    format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(hour), num2id::n2w(minutes)});
+  }
+}
+
 void stage_times(std::string& text) {
   replace_in(text, RE_TIME(), [](const util::Match& m, std::string& out) {
     const auto hour = parse_ascii(m.group(2));
     const auto minutes = parse_ascii(m.group(3));
     if (!hour || !minutes || *hour >= 24 || *minutes >= 60) return false;
-    const std::string_view clock = m.matched(1) ? m.group(1) : "pukul";
-    if (*minutes == 0) {
-      format_to(out, " {} {} ", {clock, num2id::n2w(m.group(2))});
-    } else {
-      format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(m.group(2)), num2id::n2w(m.group(3))});
+    write_clock(out, m.matched(1) ? m.group(1) : "pukul", m.group(2), m.group(3), *minutes);
+    return true;
+  });
+}
+
+// A clock time, or a range of two, whose hour and minutes may be parted by
+// a dot; with the clock word before it and the time zone after it (group
+// 8), either of which makes a dotted number a clock time. The possessive
+// white space gives back nothing the next item could take.
+const util::Regex& clock_span_rule() {
+  static const util::Regex re(
+      R"((?i)\b(?:(pukul|jam)\s++)?(\d{1,2})([.:])(\d{2})\b)"
+      R"((?:\s*+[-–—]\s*+(\d{1,2})([.:])(\d{2})\b)?(?:\s*+((?-i:WITA|WIT|WIB))\b)?)");
+  return re;
+}
+
+struct SpanTime {
+  std::string_view hour;
+  std::string_view minutes;
+  std::uint32_t minute_value = 0;
+};
+
+// Groups `first` to `first` + 2 of a clock span when they read as a time:
+// with a colon as everywhere, with a dot only `in_context` (of a clock word
+// or a time zone), and then up to hour 24.
+std::optional<SpanTime> span_time(const util::Match& m, std::size_t first, bool in_context) {
+  const auto hour = parse_ascii(m.group(first));
+  const auto minutes = parse_ascii(m.group(first + 2));
+  if (!hour || !minutes || *minutes >= 60) return std::nullopt;
+  const bool dotted = m.group(first + 1) == ".";
+  if (dotted ? !in_context || *hour > 24 : *hour >= 24) return std::nullopt;
+  return SpanTime{m.group(first), m.group(first + 2), *minutes};
+}
+
+void write_clock(std::string& out, std::string_view clock, const SpanTime& time) {
+  write_clock(out, clock, time.hour, time.minutes, time.minute_value);
+}
+
+// Ranges of clock times ("08.00 - 10.00 WITA", "08:00-10:00") are read with
+// the range word; a dotted time is read as its colon form would be when the
+// clock word or a time zone stands beside it ("pukul 14.30", "14.30 WIB").
+// A lone time with a colon is left to the clock stage. Whatever follows a
+// time that is read (a zone, or the rest of a range that is no range) stays
+// as written.
+void stage_clock_spans(std::string& text) {
+  replace_in(text, clock_span_rule(), [](const util::Match& m, std::string& out) {
+    const bool clock_word = m.matched(1);
+    const bool range = m.matched(5);
+    const std::string_view clock = clock_word ? m.group(1) : "pukul";
+    const std::string_view subject = m.subject();
+    if (range) {
+      const auto first = span_time(m, 2, clock_word || m.matched(8));
+      const auto second = span_time(m, 5, clock_word || m.matched(8));
+      if (first && second) {
+        write_clock(out, clock, *first);
+        out += resources::ID_NUMERIC_WORDS.to;
+        write_clock(out, clock, *second);
+        out += subject.substr(m.end(7), m.end() - m.end(7));
+        return true;
+      }
     }
+    // A zone after a range that is none belongs to its second number.
+    const auto time = span_time(m, 2, clock_word || (m.matched(8) && !range));
+    if (!time || (!range && m.group(3) == ":")) return false;
+    write_clock(out, clock, *time);
+    out += subject.substr(m.end(4), m.end() - m.end(4));
     return true;
   });
 }
@@ -80,13 +152,45 @@ std::string stage_ordinals(std::string_view text) {
   });
 }
 
+// The rupiah pattern's amount followed by a magnitude word or its short
+// form; "M" and "T" only in capitals ("m" is the metre). The possessive
+// items give back nothing that what follows them could take.
+const util::Regex& rupiah_magnitude_rule() {
+  static const util::Regex re(
+      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)");
+  return re;
+}
+
+constexpr std::pair<std::string_view, std::string_view> kMagnitudes[] = {
+    {"rb", "ribu"}, {"jt", "juta"}, {"M", "miliar"}, {"T", "triliun"},
+};
+
+std::string_view magnitude_word(std::string_view written) {
+  for (const auto& [short_form, word] : kMagnitudes)
+    if (written == short_form) return word;
+  return written;
+}
+
+// Full stops that end the amount close the sentence: they follow the
+// currency word, so the sentence keeps its end.
+void write_rupiah(std::string& out, std::string_view amount, std::string_view magnitude) {
+  const std::size_t last = amount.find_last_not_of('.');
+  format_to(out, " {} {}rupiah{} ", {read_number(amount), magnitude, amount.substr(last + 1)});
+}
+
+// An amount with a magnitude word is said with it before the currency:
+// "Rp 2,5 juta" is "dua koma lima juta rupiah".
 std::string stage_rupiah(std::string_view text) {
-  return RE_RUPIAH().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view amount = m.group(1);
-    // Full stops that end the amount close the sentence: they follow the
-    // currency word, so the sentence keeps its end.
-    const std::size_t last = amount.find_last_not_of('.');
-    format_to(out, " {} rupiah{} ", {read_number(amount), amount.substr(last + 1)});
+  const std::string with_magnitude =
+      rupiah_magnitude_rule().replace_all(text, [](const util::Match& m, std::string& out) {
+        const std::string lower = util::unicode::to_lower(m.group(2));
+        const std::string_view written = m.group(2) == "M" || m.group(2) == "T" ? m.group(2) : lower;
+        std::string magnitude(magnitude_word(written));
+        magnitude += ' ';
+        write_rupiah(out, m.group(1), magnitude);
+      });
+  return RE_RUPIAH().replace_all(with_magnitude, [](const util::Match& m, std::string& out) {
+    write_rupiah(out, m.group(1), "");
   });
 }
 
@@ -257,30 +361,46 @@ std::string strip_non_word_hyphens(std::string_view text) {
   return out;
 }
 
-std::string normalize(std::string_view input) {
+std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
   text = stage_abbreviations(text);
   text = stage_weekdays(text);
   stage_dates(text);
+  stage_clock_spans(text);
   stage_times(text);
+  text = stage_phone_numbers(text);  // after dates and clock times, which keep their readings
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = stage_ordinals(text);
   text = stage_rupiah(text);
-  text = core::units::expand(text, UNITS);
-  text = core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+  return core::units::expand(text, UNITS);
+}
+
+std::string formula_numbers(std::string_view text) {
+  return core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+}
+
+std::string after_formula_numbers(std::string text) {
   text = stage_numbers(text);
   replace_all_in(text, RE_MARKUP_RUN(), " ");
   text = stage_symbols(text);
   replace_all_in(text, RE_PAUSE(), ",");
   replace_all_in(text, RE_ELLIPSIS(), ".");
+  return text;
+}
+
+std::string drop_unreadable(std::string text) {
   replace_all_in(text, RE_APOSTROPHE(), "$1$2");
   text = strip_non_word_hyphens(text);
   replace_all_in(text, RE_DROP(), " ");
   replace_all_in(text, RE_SPACES(), " ");
   text = punc::collapse_punct_runs(text);
   return std::string(core::detail::trim_white_space(text));
+}
+
+std::string normalize(std::string_view input) {
+  return drop_unreadable(after_formula_numbers(formula_numbers(before_formula_numbers(input))));
 }
 
 }  // namespace lang::id::normalizer

@@ -2,9 +2,10 @@
 // The Indonesian normalizer: raw Indonesian text to the words a speaker
 // would say, as one line with single spaces and no white space at either
 // end. Accents are folded; addresses, abbreviations, weekdays, dates, clock
-// times, plates, Roman numerals, ordinals, rupiah amounts, units, formula
-// numbers, plain numbers and symbols become words; what nothing can read
-// becomes a space. Words of ASCII letters that no stage reads keep their
+// times (with a colon, or with a dot beside a clock word or a time zone, and
+// their ranges), telephone numbers, plates, Roman numerals, ordinals, rupiah
+// amounts (with a magnitude word), units, formula numbers, plain numbers and
+// symbols become words; what nothing can read becomes a space. Words of ASCII letters that no stage reads keep their
 // case, and "," "." "!" "?" and a hyphen between two letters survive for the
 // phonemizer.
 //
@@ -22,6 +23,16 @@ namespace lang::id::normalizer {
 
 std::string normalize(std::string_view text);
 
+// The normalizer in the parts that the coverage audit looks between:
+// normalize(t) is drop_unreadable(after_formula_numbers(formula_numbers(
+// before_formula_numbers(t)))). The last part joins words across
+// apostrophes, turns dashes that join no words and every character that
+// no stage read into spaces, settles spaces and punctuation runs and trims.
+std::string before_formula_numbers(std::string_view text);
+std::string formula_numbers(std::string_view text);
+std::string after_formula_numbers(std::string text);
+std::string drop_unreadable(std::string text);
+
 // Accents: canonical decomposition, the combining diacritical marks
 // U+0300..U+036F dropped, canonical composition.
 std::string stage_fold(std::string_view text);
@@ -30,6 +41,12 @@ std::string stage_abbreviations(std::string_view text);
 // "-", "–" and "—" stay only between two alphabetic characters; every other
 // one becomes a space.
 std::string strip_non_word_hyphens(std::string_view text);
+// Telephone numbers: a group of two or more digits that begins with 0, or
+// a number written with "+62", with the digit groups joined to it by "-",
+// "." or a space, read digit by digit with a comma pause between groups
+// ("0812-3456-7890"). A group that continues or extends another number
+// ("1.050", "0,05", "00,5") is left as written.
+std::string stage_phone_numbers(std::string_view text);
 
 // One number token: a comma starts the decimal part ("koma"), dots group
 // thousands; a leading zero, or seven digits or more without a dot, reads

@@ -315,7 +315,7 @@ void replace_all(std::string& text, const util::Regex& re, std::string_view with
 
 }  // namespace
 
-std::string normalize(std::string_view input) {
+std::string before_formula_numbers(std::string_view input) {
   // Thai digits, and the decimal digits of every other script, reach every
   // later stage as ASCII digits; the fold also makes the text well-formed.
   std::string text = fold_digits(segment::normalize_spelling(input));
@@ -332,17 +332,32 @@ std::string normalize(std::string_view input) {
   read_money(text);
   read_percentages(text);
   read_degrees(text);
-  text = core::numeric::expand(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+  return text;
+}
+
+std::string formula_numbers(std::string_view text) {
+  return core::numeric::expand(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+}
+
+std::string after_formula_numbers(std::string text) {
   read_numbers(text);
   text = spell_lone_letters(text);
   replace_all(text, RE_MARKUP_RUN(), " ");
   read_symbols(text);
   replace_all(text, RE_PAUSE(), ",");
   replace_all(text, RE_ELLIPSIS(), ".");
+  return text;
+}
+
+std::string drop_unreadable(std::string text) {
   replace_all(text, RE_DROP(), " ");
   replace_all(text, RE_SPACES(), " ");
   text = punc::collapse_punct_runs(text);
   return std::string(core::detail::trim_white_space(text));
+}
+
+std::string normalize(std::string_view input) {
+  return drop_unreadable(after_formula_numbers(formula_numbers(before_formula_numbers(input))));
 }
 
 }  // namespace lang::th::normalizer

@@ -16,6 +16,15 @@ namespace lang::th::normalizer {
 
 std::string normalize(std::string_view text);
 
+// The normalizer in the parts that the coverage audit looks between:
+// normalize(t) is drop_unreadable(after_formula_numbers(formula_numbers(
+// before_formula_numbers(t)))). The last part only removes what no stage
+// read, settles spaces and punctuation runs and trims.
+std::string before_formula_numbers(std::string_view text);
+std::string formula_numbers(std::string_view text);
+std::string after_formula_numbers(std::string text);
+std::string drop_unreadable(std::string text);
+
 // The normalizer's rules, process-wide and built on first use.
 const util::Regex& RE_WEEKDAY();
 const util::Regex& RE_ABBREV();

@@ -90,10 +90,18 @@ std::string_view tone(std::uint8_t cls, std::string_view vowel, std::string_view
 std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls);
 
 // The readings with an unwritten vowel at `pos`: the "ɔːn" form of a
-// following ร, the "o" closed by the next letter and the open "a", or the
-// single double-ร reading. Empty when `pos` holds no consonant letter or is
+// following ร, the "o" closed by the next letter (also across a tone mark,
+// which then gives the tone) and the open "a", or the single double-ร
+// reading. Empty when `pos` holds no consonant letter or is
 // not below the length.
 std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls);
+
+// The readings of the vowel letter ฤ at `pos`, "rɯ" ("rɯː" as ฤๅ), or of a
+// consonant and the ฤ after it, read together as one onset with the "r"
+// (พฤ, ทฤ, กฤ), in the consonant's class: first closed by a following final
+// letter, then open. Empty at any other position. Each costs what a written
+// vowel costs.
+std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos);
 
 // ---------------------------------------------------------------------------
 // Words.

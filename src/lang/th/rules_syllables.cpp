@@ -13,6 +13,8 @@ constexpr char32_t kRoRua = U'ร';
 constexpr char32_t kLoLing = U'ล';
 constexpr char32_t kWoWaen = U'ว';
 constexpr char32_t kYoYak = U'ย';
+constexpr char32_t kRu = U'ฤ';
+constexpr char32_t kLakkhangyao = U'ๅ';
 
 bool is_tone_mark(char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4B'; }
 
@@ -187,11 +189,52 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
     if (const auto it = finals.find(o); it != finals.end() && (!u || !is_vowel_sign_or_mark(*u)))
       readings.push_back(
           make_reading(onset, "o", it->second, tone(syllable_class, "o", it->second, std::nullopt), p + 2, 2));
+
+    // A tone mark does not open the syllable: ส้ม is closed like สม, with
+    // the tone the mark gives.
+    if (is_tone_mark(o) && u) {
+      const auto it = finals.find(*u);
+      if (it != finals.end() && (p + 3 == n || !is_vowel_sign_or_mark(chars[p + 3])))
+        readings.push_back(make_reading(onset, "o", it->second, tone(syllable_class, "o", it->second, o), p + 3, 2));
+    }
   }
 
   // An open "a" is short and dead: high for the low class, low otherwise.
   const std::string_view open_tone = syllable_class == kMid || syllable_class == kHigh ? TONE_LOW : TONE_HIGH;
   readings.push_back(make_reading(onset, "a", "", open_tone, p + 1, 3));
+  return readings;
+}
+
+std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
+  std::vector<Reading> readings;
+  const std::size_t n = chars.size();
+  if (pos >= n) return readings;
+  std::string onset;
+  std::uint8_t cls = kLow;
+  std::size_t w = pos + 1;
+  if (chars[pos] != kRu) {
+    const auto& init = INIT();
+    const auto it = init.find(chars[pos]);
+    if (it == init.end() || w >= n || chars[w] != kRu) return readings;
+    onset = it->second;
+    cls = consonant_class(chars[pos]);
+    ++w;
+  }
+  onset += 'r';
+  std::string_view vowel = "ɯ";
+  if (w < n && chars[w] == kLakkhangyao) {
+    vowel = "ɯː";
+    ++w;
+  }
+  // A final letter closes the syllable unless a vowel sign or mark makes it
+  // the onset of the next one.
+  if (w < n) {
+    const auto& finals = FINAL();
+    const auto it = finals.find(chars[w]);
+    if (it != finals.end() && (w + 1 == n || !is_vowel_sign_or_mark(chars[w + 1])))
+      readings.push_back(make_reading(onset, vowel, it->second, tone(cls, vowel, it->second, std::nullopt), w + 1, 1));
+  }
+  readings.push_back(make_reading(onset, vowel, "", tone(cls, vowel, "", std::nullopt), w, 1));
   return readings;
 }
 

@@ -141,6 +141,7 @@ std::vector<std::string> g2p_word(std::string_view word) {
     leading_syllable_readings(c, i, candidates);
     append_all(candidates, frame_readings(c, i, kNoClass));
     append_all(candidates, inherent_readings(c, i, kNoClass));
+    append_all(candidates, ru_readings(c, i));
     if (candidates.empty()) candidates.push_back(Reading{{}, i + 1, kSkipCost});
 
     // Only a strictly cheaper chain replaces a link, so of equal chains the

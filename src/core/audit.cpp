@@ -1,0 +1,56 @@
+#include "core/audit.hpp"
+
+#include <cstddef>
+
+#include "core/numeric.hpp"
+#include "util/unicode.hpp"
+
+namespace core::audit {
+
+std::unordered_set<char32_t> dropped_characters(std::string_view text, const util::Regex& drop,
+                                                std::u32string_view silent) {
+  std::unordered_set<char32_t> dropped;
+  drop.for_each(text, [&](const util::Match& m) {
+    const std::string_view piece = m.group();
+    for (std::size_t pos = 0; pos < piece.size();) {
+      const char32_t c = util::unicode::decode_next(piece, pos);
+      if (silent.find(c) == std::u32string_view::npos) dropped.insert(c);
+    }
+  });
+  return dropped;
+}
+
+namespace {
+
+bool removed(char32_t c, const std::unordered_set<char32_t>& dropped, FoldFn fold) {
+  if (fold == nullptr || c < 0x80) return dropped.contains(c);
+  std::string one;
+  util::unicode::append_utf8(one, c);
+  const std::string folded = fold(one);
+  for (std::size_t pos = 0; pos < folded.size();)
+    if (dropped.contains(util::unicode::decode_next(folded, pos))) return true;
+  return false;
+}
+
+}  // namespace
+
+void append_unread(std::string_view text, const std::unordered_set<char32_t>& dropped, FoldFn fold,
+                   std::vector<char32_t>& found) {
+  // The formula reader turns a superscript minus without digits into a
+  // space, before the removal that `dropped` comes from.
+  constexpr char32_t kSuperscriptMinus = U'\u207B';
+  std::unordered_set<char32_t> reported(found.begin(), found.end());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = util::unicode::decode_next(text, pos);
+    bool unread;
+    if (c == kSuperscriptMinus) {
+      std::size_t next = pos;
+      unread = pos == text.size() || !numeric::is_superscript_digit(util::unicode::decode_next(text, next));
+    } else {
+      unread = removed(c, dropped, fold);
+    }
+    if (unread && reported.insert(c).second) found.push_back(c);
+  }
+}
+
+}  // namespace core::audit
