@@ -1,18 +1,172 @@
-// The Python class Normalizer, the Vietnamese normalizer. Start-up registers
-// the class; until its pipeline exists it cannot be instantiated.
+// The Python class Normalizer: the Vietnamese normalizer. The object holds
+// only its `lang` string; the optional dictionary it is given is the
+// process's one Vietnamese dictionary.
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "lang/vi/audit.hpp"
+#include "lang/vi/mod.hpp"
+#include "lang/vi/norm_dict.hpp"
+#include "py/args.hpp"
+#include "py/batch.hpp"
+#include "py/errors.hpp"
+#include "py/method.hpp"
 #include "py/object.hpp"
+#include "py/ref.hpp"
 #include "surface.hpp"
 
 namespace surface {
 namespace {
 
+namespace vi = lang::vi;
+using Outcome = vi::technical::NormDictInit::Outcome;
+
+struct NormalizerObject {
+  PyObject_HEAD
+  std::atomic<std::uint64_t> borrows;
+  vi::Normalizer normalizer;
+};
+
+NormalizerObject* as_normalizer(PyObject* self) { return reinterpret_cast<NormalizerObject*>(self); }
+
+// Whether `held` and `wanted` name one file: the same text, or two paths
+// to one existing file. Asks the file system about the names only; nothing
+// is opened.
+bool same_file(const std::string& held, std::string_view wanted) {
+  if (held == wanted) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(held, std::filesystem::path(wanted), ec) && !ec;
+}
+
+// Hands `path` to the process's dictionary cell. A file that cannot be
+// loaded raises OSError as G2P does; a dictionary already held from another
+// file stays, and the caller is warned that theirs was not loaded.
+bool load_dictionary(std::string_view path) {
+  const vi::technical::NormDictInit init = vi::technical::init_norm_dict(path);
+  switch (init.outcome) {
+    case Outcome::loaded:
+      return true;
+    case Outcome::failed:
+      PyErr_SetString(PyExc_OSError, init.error.message.c_str());
+      return false;
+    case Outcome::already_set:
+    case Outcome::lost_race:
+      break;
+  }
+  if (same_file(init.held_path, path)) return true;
+  py::Ref wanted = py::Ref::steal(py::from_str(path));
+  py::Ref held = py::Ref::steal(py::from_str(init.held_path));
+  if (!wanted || !held) return false;
+  return PyErr_WarnFormat(PyExc_RuntimeWarning, 1,
+                          "Normalizer: dictionary %R was not loaded; this process already holds %R, "
+                          "which stays in use",
+                          wanted.get(), held.get()) == 0;
+}
+
+constexpr std::array<const char*, 2> kNewParams{"lang", "dict_path"};
+const py::Signature kNewSig{"Normalizer", kNewParams, 0};
+
+PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+  return py::guard([&]() -> PyObject* {
+    std::array<PyObject*, 2> argv{};
+    std::string_view lang = "vi";
+    std::string_view path;
+    if (!py::match_args(kNewSig, args, kwargs, argv)) return nullptr;
+    if (argv[0] != nullptr && !py::to_str(argv[0], kNewSig, "lang", lang)) return nullptr;
+    const bool has_path = argv[1] != nullptr && argv[1] != Py_None;
+    if (has_path && !py::to_str(argv[1], kNewSig, "dict_path", path)) return nullptr;
+    if (has_path && !load_dictionary(path)) return nullptr;
+    PyObject* self = type->tp_alloc(type, 0);
+    if (self == nullptr) return nullptr;
+    NormalizerObject* obj = as_normalizer(self);
+    new (&obj->borrows) std::atomic<std::uint64_t>(0);
+    new (&obj->normalizer) vi::Normalizer(std::string(lang));
+    return self;
+  });
+}
+
+void normalizer_dealloc(PyObject* self) {
+  NormalizerObject* obj = as_normalizer(self);
+  PyTypeObject* type = Py_TYPE(self);
+  obj->normalizer.~Normalizer();
+  obj->borrows.~atomic();
+  type->tp_free(self);
+  Py_DECREF(type);
+}
+
+PyObject* get_lang(PyObject* self, void*) {
+  return py::guard([&] { return py::from_str(as_normalizer(self)->normalizer.lang()); });
+}
+
+template <class Body>
+PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
+               const Body& body) {
+  return py::call_method(as_normalizer(self)->borrows, sig, args, nargs, kwnames, body);
+}
+
+constexpr std::array<const char*, 1> kText{"text"};
+constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
+constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
+
+const py::Signature kNormalizeSig{"normalize", kTextFlag, 1};
+PyObject* normalize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeSig, args, nargs, kwnames,
+              [](py::MethodArgs& a) { return py::from_str(vi::Normalizer::normalize(a.text, a.punc_norm)); });
+}
+
+const py::Signature kNormalizeBatchSig{"normalize_batch", kTextsFlag, 1};
+PyObject* normalize_batch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kNormalizeBatchSig, args, nargs, kwnames, [](py::MethodArgs& a) {
+    return py::run_batch(std::move(a.texts),
+                         [flag = a.punc_norm](std::string_view text) { return vi::Normalizer::normalize(text, flag); });
+  });
+}
+
+const py::Signature kAuditSig{"audit", kText, 1};
+PyObject* audit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return call(self, kAuditSig, args, nargs, kwnames,
+              [](py::MethodArgs& a) { return py::char_list(vi::audit::audit_unmapped(a.text)); });
+}
+
+constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
+
+PyMethodDef normalizer_methods[] = {
+    {"normalize", py::fastcall_kw(normalize), kFast, "normalize($self, text, punc_norm=False)\n--\n\n"},
+    {"normalize_batch", py::fastcall_kw(normalize_batch), kFast,
+     "normalize_batch($self, texts, punc_norm=False)\n--\n\n"},
+    {"audit", py::fastcall_kw(audit), kFast,
+     "audit($self, text)\n--\n\n"
+     "Characters in `text` that normalization would drop without producing any\n"
+     "spoken word.\n"
+     "\n"
+     "Returns an empty list when the input is fully covered. A non-empty\n"
+     "result means those characters need either a reading or an explicit\n"
+     "entry in the audit module's `INTENTIONALLY_DROPPED` set."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyGetSetDef normalizer_getset[] = {
+    {"lang", get_lang, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
 PyType_Slot normalizer_slots[] = {
+    {Py_tp_new, reinterpret_cast<void*>(normalizer_new)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(normalizer_dealloc)},
     {Py_tp_doc, const_cast<char*>("Normalizer(lang=\"vi\", dict_path=None)\n--\n\n")},
+    {Py_tp_methods, normalizer_methods},
+    {Py_tp_getset, normalizer_getset},
     {0, nullptr},
 };
 
-PyType_Spec normalizer_spec{"builtins.Normalizer", sizeof(PyObject), 0,
-                            Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, normalizer_slots};
+// Like G2P: not a base type, no instance dictionary, module part "builtins".
+PyType_Spec normalizer_spec{"builtins.Normalizer", sizeof(NormalizerObject), 0, Py_TPFLAGS_DEFAULT,
+                            normalizer_slots};
 
 }  // namespace
 

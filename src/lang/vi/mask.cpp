@@ -1,0 +1,103 @@
+#include "lang/vi/mask.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace lang::vi {
+namespace {
+
+constexpr std::string_view kFence = "mask";
+constexpr std::string_view kDigitLetters = "abcdefghij";
+constexpr std::size_t kMinDigits = 4;
+constexpr std::size_t kMaxDigits = 18;  // far beyond any list a text can fill
+
+bool is_digit_letter(char c) { return c >= 'a' && c <= 'j'; }
+
+struct FoundKey {
+  std::size_t index;
+  std::size_t end;  // one past the key
+};
+
+// The key that begins at `at`, if one does: the fences, the digit letters,
+// and exactly the spelling mask_key gives its index (no extra leading "a").
+std::optional<FoundKey> key_at(std::string_view text, std::size_t at) {
+  if (text.compare(at, kFence.size(), kFence) != 0) return std::nullopt;
+  std::size_t pos = at + kFence.size();
+  const std::size_t digits_start = pos;
+  std::size_t index = 0;
+  while (pos < text.size() && is_digit_letter(text[pos]) && pos - digits_start < kMaxDigits) {
+    index = index * 10 + static_cast<std::size_t>(text[pos] - 'a');
+    ++pos;
+  }
+  const std::size_t digits = pos - digits_start;
+  if (digits < kMinDigits || text.compare(pos, kFence.size(), kFence) != 0) return std::nullopt;
+  if (digits > kMinDigits && text[digits_start] == 'a') return std::nullopt;
+  return FoundKey{index, pos + kFence.size()};
+}
+
+}  // namespace
+
+std::string mask_key(std::size_t index) {
+  std::string digits;
+  do {
+    digits += kDigitLetters[index % 10];
+    index /= 10;
+  } while (index > 0);
+  while (digits.size() < kMinDigits) digits += kDigitLetters[0];
+  std::reverse(digits.begin(), digits.end());
+  std::string key(kFence);
+  key += digits;
+  key += kFence;
+  return key;
+}
+
+std::string Masks::mask(std::string saved) {
+  std::string key = mask_key(pairs_.size());
+  pairs_.emplace_back(key, std::move(saved));
+  return key;
+}
+
+// Restoring pair by pair from the last down to the first, each key replaced
+// wherever it stands, comes to one left-to-right scan in which a key of
+// pair i expands to its saved text with the keys of pairs below i expanded
+// in turn (a pair restored later cannot reach text restored before it). The
+// scan costs one pass over the text and the saved texts, whatever the
+// number of pairs.
+std::string Masks::restore(std::string_view text) const {
+  std::string out;
+  out.reserve(text.size());
+  expand(text, pairs_.size(), out);
+  return out;
+}
+
+void Masks::expand(std::string_view text, std::size_t below, std::string& out) const {
+  // An explicit stack: a saved text may hold keys whose saved texts hold
+  // keys in turn, and crafted input must not run the call stack out.
+  struct Frame {
+    std::string_view text;
+    std::size_t below;
+    std::size_t pos;
+  };
+  std::vector<Frame> stack{{text, below, 0}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    std::size_t at = f.text.find(kFence, f.pos);
+    std::optional<FoundKey> key;
+    while (at != std::string_view::npos) {
+      key = key_at(f.text, at);
+      if (key && key->index < f.below) break;
+      at = f.text.find(kFence, at + 1);
+    }
+    if (at == std::string_view::npos) {
+      out.append(f.text, f.pos);
+      stack.pop_back();
+      continue;
+    }
+    out.append(f.text, f.pos, at - f.pos);
+    f.pos = key->end;
+    const std::size_t index = key->index;
+    stack.push_back({pairs_[index].second, index, 0});  // may move `f`; not used after
+  }
+}
+
+}  // namespace lang::vi

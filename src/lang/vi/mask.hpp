@@ -1,0 +1,44 @@
+#pragma once
+// The mask store of one cleaning-pipeline call: finished readings are swapped
+// for keys that no later step can read or change, and swapped back at the
+// end.
+//
+// A key is "mask", the pair's index in decimal with at least four digits,
+// each digit written as the letter at that place in "abcdefghij", and "mask"
+// again: index 0 is "maskaaaamask", 12 "maskaabcmask", 10000
+// "maskbaaaamask". Keys hold lower-case ASCII letters only, no key lies
+// inside another, and two keys side by side never form a third.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lang::vi {
+
+// The key of the pair at `index`.
+std::string mask_key(std::size_t index);
+
+class Masks {
+ public:
+  // Appends (key, saved) and returns the key to write in place of `saved`.
+  std::string mask(std::string saved);
+
+  // Every key in `text` replaced by its saved text, the latest pair first:
+  // a saved text may hold the keys of earlier pairs (an English span masked
+  // late can enclose an address masked early), and those are restored in
+  // turn, so no key is left behind.
+  std::string restore(std::string_view text) const;
+
+  std::size_t size() const noexcept { return pairs_.size(); }
+  const std::pair<std::string, std::string>& operator[](std::size_t i) const { return pairs_[i]; }
+
+ private:
+  // Appends `text` to `out` with the keys of the pairs below `below`
+  // expanded.
+  void expand(std::string_view text, std::size_t below, std::string& out) const;
+
+  std::vector<std::pair<std::string, std::string>> pairs_;
+};
+
+}  // namespace lang::vi

@@ -1,0 +1,138 @@
+#include "lang/vi/mod.hpp"
+
+#include <array>
+#include <charconv>
+
+#include "lang/vi/math.hpp"
+#include "lang/vi/pipeline.hpp"
+#include "lang/vi/sanitize.hpp"
+#include "punc/punc.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+namespace {
+
+namespace u = util::unicode;
+
+constexpr std::string_view kEntoken = "ENTOKEN";
+constexpr std::string_view kEntokenLower = "entoken";
+
+constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
+
+const util::Regex& RE_STRAY_TAG() {
+  static const util::Regex re(R"((?i)</?(?:en|math)>)");
+  return re;
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Steps 11 and 13 of the outer normalization: runs of spaces, tabs and
+// no-break spaces to one space, white space trimmed.
+std::string tidy_spaces(std::string_view text) {
+  const std::string collapsed = RE_EXTRA_SPACES().replace_all(text, " ");
+  return std::string(u::trim_white_space(collapsed));
+}
+
+// Each kept span replaced by its placeholder.
+std::string set_spans_aside(std::string_view text, std::vector<std::string>& kept) {
+  const std::vector<TagSpan> spans = en_tag_spans(text);
+  if (spans.empty()) return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  for (const TagSpan& span : spans) {
+    out.append(text, copied, span.start - copied);
+    out += entoken_placeholder(kept.size());
+    kept.emplace_back(text.substr(span.start, span.end - span.start));
+    copied = span.end;
+  }
+  out.append(text, copied);
+  return out;
+}
+
+// A placeholder written in the input whose index no kept span has would
+// leave the pipeline as it came, digits and all: its number is set apart
+// from the word, so that the number is read.
+std::string release_unknown_placeholders(std::string_view text, size_t spans) {
+  return RE_ENTOKEN().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string_view match = m.group();
+    size_t word_end = 0;  // the letters may hold the three-byte Kelvin sign
+    for (size_t i = 0; i < kEntoken.size(); ++i) u::decode_next(match, word_end);
+    const std::string_view digits = match.substr(word_end);
+    size_t index = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    const bool known = ec == std::errc() && ptr == digits.data() + digits.size() && index < spans;
+    out += match.substr(0, word_end);
+    if (!known) out += ' ';
+    out += digits;
+  });
+}
+
+}  // namespace
+
+const util::Regex& RE_ELLIPSIS() {
+  static const util::Regex re(R"([\u{2024}\u{2025}\u{2026}])");
+  return re;
+}
+
+const util::Regex& RE_LN() {
+  static const util::Regex re(R"(\bln\b)");
+  return re;
+}
+
+std::vector<TagSpan> en_tag_spans(std::string_view text) { return find_tag_spans(text, kEnTag); }
+
+std::string entoken_placeholder(std::size_t index) {
+  std::string out = " ";
+  out += kEntoken;
+  out += std::to_string(index);
+  out += ' ';
+  return out;
+}
+
+std::string restore_spans(std::string_view text, const std::vector<std::string>& spans) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find(kEntokenLower); at != std::string_view::npos; at = text.find(kEntokenLower, at + 1)) {
+    size_t end = at + kEntokenLower.size();
+    while (end < text.size() && is_ascii_digit(text[end])) ++end;
+    size_t index = 0;
+    const auto [ptr, ec] = std::from_chars(text.data() + at + kEntokenLower.size(), text.data() + end, index);
+    if (end == at + kEntokenLower.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {
+      continue;
+    }
+    out.append(text, copied, at - copied);
+    out += spans[index];
+    copied = end;
+    at = end - 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+std::string drop_stray_tags(std::string_view text) { return RE_STRAY_TAG().replace_all(text, " "); }
+
+std::string prepare_text(std::string_view text) {
+  return translit::fold_foreign_letters(u::nfc(sanitize_unicode(text)));
+}
+
+PreparedText prepare_for_pipeline(std::string_view text) {
+  PreparedText prepared;
+  std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
+  prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
+  if (prepared.math_ctx) t = expand_math_blocks(t);
+  t = set_spans_aside(t, prepared.kept_spans);
+  prepared.text = release_unknown_placeholders(drop_stray_tags(t), prepared.kept_spans.size());
+  return prepared;
+}
+
+std::string Normalizer::normalize(std::string_view text, bool punc_norm) {
+  if (text.empty()) return {};
+  const PreparedText prepared = prepare_for_pipeline(text);
+  std::string out = tidy_spaces(clean_vietnamese_text_ctx(prepared.text, prepared.math_ctx));
+  if (!prepared.kept_spans.empty()) out = tidy_spaces(restore_spans(out, prepared.kept_spans));
+  if (punc_norm) out = punc::apply_punc_norm(out);
+  return out;
+}
+
+}  // namespace lang::vi

@@ -1,0 +1,279 @@
+#include "lang/vi/pipeline.hpp"
+
+#include <array>
+#include <optional>
+
+#include "lang/en/top_words.hpp"
+#include "lang/vi/datestime.hpp"
+#include "lang/vi/email.hpp"
+#include "lang/vi/english.hpp"
+#include "lang/vi/math.hpp"
+#include "lang/vi/misc_abbrev.hpp"
+#include "lang/vi/misc_labels.hpp"
+#include "lang/vi/misc_letters.hpp"
+#include "lang/vi/misc_plates.hpp"
+#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/numerical.hpp"
+#include "lang/vi/resources.hpp"
+#include "lang/vi/stages_money.hpp"
+#include "lang/vi/stages_numbers.hpp"
+#include "lang/vi/stages_phones.hpp"
+#include "lang/vi/stages_signs.hpp"
+#include "lang/vi/units.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+namespace {
+
+namespace u = util::unicode;
+
+constexpr int kWordsToCount = 3;
+constexpr int kKnownToCount = 2;
+
+bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+
+bool has_ascii_lower(std::string_view word) {
+  for (char c : word) {
+    if (is_ascii_lower(c)) return true;
+  }
+  return false;
+}
+
+bool all_ascii_lower(std::string_view word) {
+  for (char c : word) {
+    if (!is_ascii_lower(c)) return false;
+  }
+  return true;
+}
+
+bool has_non_ascii_letter(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    if (u::is_alphabetic(u::decode_next(text, pos))) return true;
+  }
+  return false;
+}
+
+// ---- Steps 0 and 1: the flags ------------------------------------------------
+
+std::string step_has_vi(std::string_view text, PipelineState& state) {
+  state.flags.has_vi = has_non_ascii_letter(text);
+  return std::string(text);
+}
+
+// Counts the whole ASCII words of two or more letters, up to three that hold
+// a lower-case letter and up to two, all lower case, that are common English
+// words, and stops as soon as both counts are reached.
+bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
+  int words = 0;
+  int known = 0;
+  size_t pos = 0;
+  while (words < kWordsToCount || known < kKnownToCount) {
+    const std::optional<util::Match> m = RE_WORDISH().find(text, pos);
+    if (!m) break;
+    const std::string_view word = m->group();
+    if (words < kWordsToCount && has_ascii_lower(word)) ++words;
+    if (known < kKnownToCount && all_ascii_lower(word) && en::top_words::contains(word)) ++known;
+    pos = m->end();
+  }
+  return !math_ctx && !has_vi && (words >= kWordsToCount || known >= kKnownToCount);
+}
+
+std::string step_english_context(std::string_view text, PipelineState& state) {
+  state.flags.english_ctx = english_context(text, state.math_ctx, state.flags.has_vi);
+  return std::string(text);
+}
+
+// ---- Steps 2 to 5: masks -----------------------------------------------------
+
+// Step 3: each address read whole and hidden from the later steps.
+std::string step_emails(std::string_view text, PipelineState& state) {
+  return technical::RE_EMAIL().replace_all(text, [&](const util::Match& m, std::string& out) {
+    out += state.masks.mask(technical::normalize_emails(m.group(), state.flags.has_vi, state.flags.english_ctx));
+  });
+}
+
+// Step 4: technical tokens.
+std::string step_technical(std::string_view text, PipelineState& state) {
+  (void)state;
+  return std::string(text);  // pending: the technical-token reader
+}
+
+// A stage that takes the working text alone.
+template <std::string (*Stage)(std::string_view)>
+std::string call(std::string_view text, PipelineState&) {
+  return Stage(text);
+}
+
+
+// ---- Step 31 and 39 call several stages --------------------------------------
+
+// Two days of one month joined by a dash are set apart first, or the date
+// reader would take them for a day and a month.
+std::string step_dates_times(std::string_view text, PipelineState&) {
+  return datestime::normalize_time(datestime::normalize_date(stage_day_ranges(text)));
+}
+
+// Step 35: the numeric ranges are read by the stage of step 34, right after
+// the bare powers of ten, in that order.
+std::string read_in_step_34(std::string_view text, PipelineState&) { return std::string(text); }
+
+std::string step_units(std::string_view text, PipelineState& state) {
+  std::string t = units::expand_scientific_notation(text);
+  t = units::expand_height_weight(t);
+  t = misc::expand_size_labels(t, state.flags.english_ctx);
+  t = units::expand_compound_units(t);
+  return units::expand_units_and_currency(t);
+}
+
+std::string step_others_and_numbers(std::string_view text, PipelineState& state) {
+  return numerical::normalize_number_vi(misc::normalize_others(text, state.flags.english_ctx));
+}
+
+constexpr Runs A = Runs::always;
+constexpr Runs EnClear = Runs::english_clear;
+constexpr Runs EnSet = Runs::english_set;
+
+// clang-format off
+constexpr std::array<Step, 53> kSteps{{
+    {0,  "has_vi",                        A,       step_has_vi},
+    {1,  "english_ctx",                   A,       step_english_context},
+    {2,  "placeholders masked",           A,       step_entokens},
+    {3,  "e-mail addresses masked",       A,       step_emails},
+    {4,  "technical tokens",              A,       step_technical},
+    {5,  "early exceptions masked",       A,       step_early_exceptions},
+    {6,  "weekday abbreviations",         A,       call<misc::expand_weekday_abbr>},
+    {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
+    {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
+    {9,  "units squared and cubed",       A,       call<stage_sup_units>},
+    {10, "signed superscript exponents",  A,       call<stage_superscript_signed>},
+    {11, "superscript digit runs",        A,       call<stage_superscript_runs>},
+    {12, "inline math",                   EnClear, call<expand_inline_math>},
+    {13, "factorials",                    EnClear, call<stage_factorials>},
+    {14, "minus before a function",       EnClear, call<stage_neg_functions>},
+    {15, "minus between letters",         EnClear, call<stage_minus_single_vars>},
+    {16, "camel case",                    A,       call<stage_camel_case>},
+    {17, "codes and plates",              EnClear, call<misc::expand_codes_and_plates>},
+    {18, "digit before a formula",        EnClear, call<stage_chem_digit_prefix>},
+    {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},
+    {20, "products",                      A,       call<stage_arithmetic>},
+    {21, "dash between numbers",          A,       call<stage_context_dash>},
+    {22, "minus before equals",           A,       call<stage_eq_minus>},
+    {23, "negative after equals",         A,       call<stage_eq_neg>},
+    {24, "abbreviations",                 A,       call<misc::expand_abbreviations>},
+    {25, "address abbreviations",         A,       call<stage_abbreviations>},
+    {26, "money slang",                   A,       call<expand_money_slang>},
+    {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
+    {28, "percent ranges and negatives",  A,       call<stage_percentages>},
+    {29, "scores after a keyword",        A,       call<stage_scores_keyword>},
+    {30, "scores between teams",          A,       call<stage_scores_teams>},
+    {31, "dates and times",               A,       step_dates_times},
+    {32, "dashed digit groups",           A,       call<stage_dash_groups>},
+    {33, "phone numbers",                 A,       call<stage_phones>},
+    {34, "bare powers of ten",            A,       call<stage_ranges_signs>},
+    {35, "numeric ranges",                A,       read_in_step_34},
+    {36, "negative after an operator",    A,       call<stage_neg_vars>},
+    {37, "minus around exponents",        A,       call<stage_math_minus>},
+    {38, "lone dashes and arrows",        A,       call<stage_dashes_arrows>},
+    {39, "units and currencies",          A,       step_units},
+    {40, "long digit runs",               A,       call<stage_units>},
+    {41, "English-style numbers",         A,       call<units::fix_english_style_numbers>},
+    {42, "decimals",                      A,       call<stage_decimals>},
+    {43, "symbols, then numbers",         A,       step_others_and_numbers},
+    {44, "doubled minus word",            A,       call<stage_double_am>},
+    {45, "English spans masked",          A,       step_english_spans},
+    {46, "stand-alone letters",           EnClear, call<misc::expand_standalone_letters>},
+    {47, "dot between digits",            A,       call<stage_dot_between_digits>},
+    {48, "masks restored",                A,       step_unmask},
+    {49, "English markers to tags",       A,       step_en_markers},
+    {50, "dashes and underscores",        A,       step_dashes},
+    {51, "punctuation and spaces",        A,       step_punctuation},
+    {52, "trim and lower case",           A,       step_result},
+}};
+// clang-format on
+
+bool runs_now(Runs runs, const PipelineState& state) {
+  switch (runs) {
+    case Runs::always:
+      return true;
+    case Runs::english_clear:
+      return !state.flags.english_ctx;
+    case Runs::english_set:
+      return state.flags.english_ctx;
+  }
+  return true;
+}
+
+}  // namespace
+
+const util::Regex& RE_WORDISH() {
+  static const util::Regex re(R"(\b[a-zA-Z]{2,}\b)");
+  return re;
+}
+
+const util::Regex& RE_ENTOKEN() {
+  static const util::Regex re(R"((?i)ENTOKEN\d+)");
+  return re;
+}
+
+const util::Regex* RE_EARLY_EXCEPTIONS() {
+  static const std::optional<util::Regex> re = []() -> std::optional<util::Regex> {
+    std::string alternatives;
+    for (const auto& [key, reading] : resources::COMBINED_EXCEPTIONS()) {
+      bool selected = key.find('&') != std::string::npos;
+      for (size_t i = 0; !selected && i + 1 < key.size(); ++i) {
+        selected = is_ascii_lower(key[i]) && key[i + 1] >= 'A' && key[i + 1] <= 'Z';
+      }
+      if (!selected) continue;
+      if (!alternatives.empty()) alternatives += '|';
+      alternatives += util::Regex::escape(key);
+    }
+    if (alternatives.empty()) return std::nullopt;
+    return util::Regex(R"(\b(?:)" + alternatives + R"()\b)");
+  }();
+  return re ? &*re : nullptr;
+}
+
+TextContext stage_detect_context(std::string_view text, bool math_ctx) {
+  TextContext flags;
+  flags.has_vi = has_non_ascii_letter(text);
+  flags.english_ctx = english_context(text, math_ctx, flags.has_vi);
+  return flags;
+}
+
+std::string step_entokens(std::string_view text, PipelineState& state) {
+  return RE_ENTOKEN().replace_all(
+      text, [&](const util::Match& m, std::string& out) { out += state.masks.mask(u::to_lower(m.group())); });
+}
+
+std::string step_early_exceptions(std::string_view text, PipelineState& state) {
+  const util::Regex* re = RE_EARLY_EXCEPTIONS();
+  if (re == nullptr) return std::string(text);
+  return re->replace_all(text, [&](const util::Match& m, std::string& out) {
+    const auto reading = resources::COMBINED_EXCEPTIONS().get(m.group());
+    out += state.masks.mask(reading ? std::string(*reading) : std::string(m.group()));
+  });
+}
+
+std::span<const Step> pipeline_steps() { return kSteps; }
+
+std::string run_steps(std::string_view text, PipelineState& state, int first, int last) {
+  std::string working(text);
+  for (const Step& step : kSteps) {
+    if (step.number < first || step.number > last || !runs_now(step.runs, state)) continue;
+    working = step.run(working, state);
+  }
+  return working;
+}
+
+std::string clean_vietnamese_text_ctx(std::string_view text, bool math_ctx) {
+  PipelineState state;
+  state.math_ctx = math_ctx;
+  return run_steps(text, state, 0, 52);
+}
+
+}  // namespace lang::vi

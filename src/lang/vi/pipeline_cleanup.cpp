@@ -1,0 +1,124 @@
+// Steps 45 to 52 of the cleaning pipeline: English spans masked, masks
+// restored, markers turned into tags, and the final clean-up of dashes,
+// punctuation, spaces and letter case.
+#include <array>
+
+#include "lang/vi/pipeline.hpp"
+#include "punc/punc.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+namespace {
+
+namespace u = util::unicode;
+
+constexpr std::array<TagPair, 2> kInternalEnTags{{
+    {"__start_en__", "__end_en__"},
+    {"<en>", "</en>"},
+}};
+
+// Every occurrence of `from` replaced by `to`, left to right.
+std::string replace_literal(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, copied)) {
+    out.append(text, copied, at - copied);
+    out += to;
+    copied = at + from.size();
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+// `text` without the characters of `chars` at either end.
+std::string_view trim_chars(std::string_view text, char c) {
+  const size_t first = text.find_first_not_of(c);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(c) - first + 1);
+}
+
+}  // namespace
+
+const util::Regex& RE_MULTI_DOT() {
+  static const util::Regex re(R"(\.[\s.]*\.)");
+  return re;
+}
+
+const util::Regex& RE_MULTI_BANG() {
+  static const util::Regex re(R"(([!?])[!?\s]*[!?])");
+  return re;
+}
+
+const util::Regex& RE_EXTRA_SPACES() {
+  static const util::Regex re(R"([ \t\xA0]+)");
+  return re;
+}
+
+const util::Regex& RE_EXTRA_COMMAS() {
+  static const util::Regex re(R"(,\s*,)");
+  return re;
+}
+
+const util::Regex& RE_COMMA_BEFORE_PUNCT() {
+  static const util::Regex re(R"(,\s*([.!?;]))");
+  return re;
+}
+
+const util::Regex& RE_SPACE_BEFORE_PUNCT() {
+  static const util::Regex re(R"((?<!\s)\s++([,.!?;:]))");
+  return re;
+}
+
+const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT() {
+  static const util::Regex re(R"(([.,!?;:])([^\s\d<]))");
+  return re;
+}
+
+std::vector<TagSpan> internal_en_spans(std::string_view text) { return find_tag_spans(text, kInternalEnTags); }
+
+std::string step_english_spans(std::string_view text, PipelineState& state) {
+  const std::vector<TagSpan> spans = internal_en_spans(text);
+  if (spans.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (const TagSpan& span : spans) {
+    out.append(text, copied, span.start - copied);
+    out += state.masks.mask(std::string(text.substr(span.start, span.end - span.start)));
+    copied = span.end;
+  }
+  out.append(text, copied);
+  return out;
+}
+
+std::string step_unmask(std::string_view text, PipelineState& state) { return state.masks.restore(text); }
+
+std::string step_en_markers(std::string_view text, PipelineState&) {
+  return replace_literal(replace_literal(text, "__start_en__", "<en>"), "__end_en__", "</en>");
+}
+
+std::string step_dashes(std::string_view text, PipelineState&) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '_' || c == '-') c = ' ';
+  }
+  return out;
+}
+
+std::string step_punctuation(std::string_view text, PipelineState&) {
+  std::string t = RE_MULTI_DOT().replace_all(text, ".");
+  t = RE_MULTI_BANG().replace_all(t, "$1");
+  t = RE_EXTRA_SPACES().replace_all(t, " ");
+  t = RE_EXTRA_COMMAS().replace_all(t, ",");
+  t = RE_COMMA_BEFORE_PUNCT().replace_all(t, "$1");
+  t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
+  t = punc::collapse_punct_runs(t);
+  return RE_MISSING_SPACE_AFTER_PUNCT().replace_all(t, "$1 $2");
+}
+
+std::string step_result(std::string_view text, PipelineState&) {
+  return u::to_lower(trim_chars(u::trim_white_space(text), ','));
+}
+
+}  // namespace lang::vi

@@ -1,0 +1,44 @@
+#pragma once
+// The two character passes that open every Vietnamese normalization and the
+// coverage audit, around canonical composition:
+//   sanitize_unicode -> NFC -> translit::fold_foreign_letters
+// Both keep the order of the characters and collapse nothing; both are total
+// and safe on any thread.
+#include <string>
+#include <string_view>
+
+#include <unordered_set>
+
+#include "lang/vi/resources_table.hpp"
+
+namespace lang::vi {
+
+// Removes invisible and control characters, turns every white space but tab,
+// line feed, carriage return and space into one space, and rewrites a few
+// dashes, quotes, brackets and temperature signs as the plain characters the
+// later stages read. An invalid byte reads as U+FFFD.
+std::string sanitize_unicode(std::string_view text);
+
+namespace translit {
+
+// The 134 precomposed Vietnamese letters with a diacritic or a stroke.
+const std::unordered_set<char32_t>& VI_LETTER_SET();
+// Letters with no canonical decomposition to an ASCII base, with the form
+// they fold to.
+const resources::OrderedMap<char32_t, std::string_view>& IRREDUCIBLE();
+
+// Rewrites Latin letters foreign to Vietnamese (foreign diacritics,
+// ligatures, stroked letters) as ASCII letters; Vietnamese letters, other
+// scripts and everything that is not a letter stay. Expects composed text.
+std::string fold_foreign_letters(std::string_view text);
+
+// The canonical decomposition of `c` without its combining marks (the five
+// combining-mark blocks); may be empty.
+std::string fold_letter(char32_t c);
+
+// Whether `c` lies in one of the five blocks of combining marks that
+// fold_letter removes.
+bool is_combining_block(char32_t c) noexcept;
+
+}  // namespace translit
+}  // namespace lang::vi

@@ -1,0 +1,90 @@
+// The coverage audit: what it reports, in which order, and that it judges
+// each character where it stands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lang/vi/audit.hpp"
+#include "table_cases.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+namespace audit = lang::vi::audit;
+
+using Chars = std::vector<std::string>;
+
+Chars reported(const std::string& text) {
+  Chars out;
+  for (char32_t c : audit::audit_unmapped(text)) {
+    std::string s;
+    util::unicode::append_utf8(s, c);
+    out.push_back(s);
+  }
+  return out;
+}
+
+void expect_reported(const std::vector<std::pair<std::string, Chars>>& cases) {
+  for (const auto& [text, want] : cases) EXPECT_EQ(reported(text), want) << testing::PrintToString(text);
+}
+
+TEST(ViAudit, Tables) {
+  EXPECT_EQ(audit::READ_BY_PASS().size(), 7u);
+  EXPECT_EQ(audit::INTENTIONALLY_DROPPED().size(), 36u);
+}
+
+TEST(ViAudit, CoveredText) {
+  expect_reported({
+      {"", {}},
+      {"Tiếng Việt (có dấu), \"trích dẫn\" [x] {y} – gạch — ngang - nối; 12 số!\nDòng hai: «a» “b” ‘c’ x_y…",
+       {}},
+      {"x² H₂O ½ ¼ ¾ ⅓ ∑ π α ≥ ≠ → 5% a@b x/y 90° 37℃ 3:2", {}},
+      {"$5 €5 ¥5 £5 ₩5 ₭ ₱ ฿ 5₫", {}},
+      {"Straße Æsir", {}},
+      // Invisible characters are gone or spaces before anything is judged.
+      {"a\u00ADb\u200Bc\uFEFFd\u200De", {}},
+  });
+}
+
+TEST(ViAudit, OnlyTheBacktickAmongAsciiPunctuation) {
+  for (char c : std::string("!\"#$%&'()*+,-./:;<=>?@[]^_{}~")) {
+    EXPECT_EQ(reported(std::string("a ") + c + " b"), Chars{}) << c;
+  }
+  EXPECT_EQ(reported("a ` b"), Chars{"`"});
+}
+
+TEST(ViAudit, ReportsInOrderOfFirstOccurrenceEachOnce) {
+  expect_reported({
+      {"™ a ® b ™ c ®", {"™", "®"}},
+      {"§1 ¢ ‰ • 😀", {"§", "¢", "‰", "•", "😀"}},
+  });
+}
+
+TEST(ViAudit, LettersAndDigitsTheCleanupBlanks) {
+  expect_reported({
+      {"Привет", {"П", "р", "и", "в", "е", "т"}},
+      {"漢字 ok", {"漢", "字"}},
+      {"\u00AA \u00BA", {"\u00AA", "\u00BA"}},
+      {"\u0663", {"\u0663"}},
+      {"\u2150", {"\u2150"}},
+      {"\u02B0", {"\u02B0"}},
+  });
+}
+
+TEST(ViAudit, JudgedWhereTheyStand) {
+  expect_reported({
+      {"µ", {"µ"}},
+      {"dài 5µm", {}},
+      {"dài 5µm và µ", {"µ"}},
+      {"₫", {"₫"}},
+      {"a | b", {"|"}},
+      {"a \\ b", {"\\"}},
+      // A combining mark that composition cannot attach is blanked.
+      {"x \u0300 y", {"\u0300"}},
+  });
+}
+
+TEST(ViAudit, CallersEnglishSpansComeBackAsWritten) { EXPECT_EQ(reported("<en>Привет</en>"), Chars{}); }
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The outer normalization around the cleaning pipeline: the opening
+// rewrites, the caller's <en> spans set aside and put back, stray tags, the
+// space clean-up and the optional punctuation settling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lang/vi/mod.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace vi = lang::vi;
+
+using tests::expect_cases;
+
+std::string normalize(const std::string& text) { return vi::Normalizer::normalize(text, false); }
+std::string prepared(const std::string& text) { return vi::prepare_for_pipeline(text).text; }
+
+TEST(ViOuter, EmptyAndBlank) {
+  for (bool punc : {false, true}) {
+    EXPECT_EQ(vi::Normalizer::normalize("", punc), "");
+    EXPECT_EQ(vi::Normalizer::normalize("   \t ", false), "");
+  }
+}
+
+TEST(ViOuter, LeadersBecomeOneDotEach) {
+  expect_cases(prepared, {
+      {"a\u2024b", "a.b"},
+      {"a\u2025b", "a.b"},
+      {"a\u2026b", "a.b"},
+      {"chờ\u2026\u2026", "chờ.."},
+  });
+}
+
+TEST(ViOuter, LnIsLog) {
+  expect_cases(prepared, {
+      {"ln x", "log x"},
+      {"ln(x)", "log(x)"},
+      {"y = ln", "y = log"},
+      {"lnx xln ln2 2ln", "lnx xln ln2 2ln"},
+      {"LN x", "LN x"},
+  });
+  EXPECT_EQ(normalize("<en>ln x</en>"), "<en>log x</en>");
+}
+
+TEST(ViOuter, MathTagSetsTheFlagInAnyCase) {
+  EXPECT_TRUE(vi::prepare_for_pipeline("a <MaTh> b").math_ctx);
+  EXPECT_TRUE(vi::prepare_for_pipeline("<math>x</math>").math_ctx);
+  EXPECT_FALSE(vi::prepare_for_pipeline("math").math_ctx);
+}
+
+TEST(ViOuter, SpansAreSetAsideWithASpaceAround) {
+  const vi::PreparedText p = vi::prepare_for_pipeline("xin<EN>Hi</EN>chào <en>a\nb</en>!");
+  EXPECT_EQ(p.text, "xin ENTOKEN0 chào  ENTOKEN1 !");
+  EXPECT_EQ(p.kept_spans, (std::vector<std::string>{"<EN>Hi</EN>", "<en>a\nb</en>"}));
+}
+
+TEST(ViOuter, SpansComeBackAsWritten) {
+  expect_cases(normalize, {
+      {"Xin <EN>Hello World</EN> Bạn", "xin <EN>Hello World</EN> bạn"},
+      {"<en>a\nb</en>", "<en>a\nb</en>"},
+      {"Một <en>One</en> hai <en>Two</en> ba", "một <en>One</en> hai <en>Two</en> ba"},
+      {"<en>a    b\t c</en>", "<en>a b c</en>"},
+      // The opening passes run inside spans too.
+      {"<en>it\u2019s ok\u2026 ñ</en>", "<en>it's ok. n</en>"},
+  });
+}
+
+TEST(ViOuter, NestedOpeningTagEndsAtTheFirstClosingTag) {
+  const vi::PreparedText p = vi::prepare_for_pipeline("<en>a <en>b</en> cd</en>");
+  EXPECT_EQ(p.kept_spans, (std::vector<std::string>{"<en>a <en>b</en>"}));
+  // The second closing tag is stray mark-up: dropped, not read.
+  EXPECT_EQ(normalize("<en>a <en>b</en> cd</en>"), "<en>a <en>b</en> cd");
+}
+
+TEST(ViOuter, StrayTagsAreDropped) {
+  expect_cases(normalize, {
+      {"xin <en> chào", "xin chào"},
+      {"xin </EN> chào", "xin chào"},
+      {"xin<math>chào", "xin chào"},
+      {"xin</math>chào", "xin chào"},
+      {"<en>xin", "xin"},
+  });
+}
+
+TEST(ViOuter, DigitsGluedToASpanAreReadApart) {
+  EXPECT_EQ(normalize("<en>Windows</en>11"), "<en>Windows</en> mười một");
+  // Twelve spans: span 1 followed by "1" stays span 1.
+  std::string text;
+  std::string want;
+  for (int i = 0; i < 12; ++i) {
+    text += "<en>s" + std::to_string(i) + "</en>" + (i == 1 ? "1 " : " ");
+    want += "<en>s" + std::to_string(i) + "</en>" + (i == 1 ? " một " : " ");
+  }
+  want.pop_back();
+  EXPECT_EQ(normalize(text), want);
+}
+
+TEST(ViOuter, ElevenAndMoreSpansComeBackInTheirPlaces) {
+  std::string text;
+  std::string want;
+  for (int i = 0; i < 25; ++i) {
+    text += "từ <en>w" + std::to_string(i) + "</en> ";
+    want += "từ <en>w" + std::to_string(i) + "</en> ";
+  }
+  want.pop_back();
+  EXPECT_EQ(normalize(text), want);
+}
+
+TEST(ViOuter, PlaceholdersWrittenByTheCaller) {
+  EXPECT_EQ(normalize("<en>Hi</en> và ENTOKEN0"), "<en>Hi</en> và <en>Hi</en>");
+  EXPECT_EQ(normalize("<en>Hi</en> và entoken0"), "<en>Hi</en> và <en>Hi</en>");
+}
+
+TEST(ViOuter, PlaceholdersWithoutASpanHaveTheirNumberRead) {
+  expect_cases(normalize, {
+      {"ENTOKEN5", "entoken năm"},
+      {"<en>Hi</en> entoken12", "<en>Hi</en> entoken mười hai"},
+      {"ENTO\u212AEN3", "entoken ba"},
+  });
+  const std::string huge = normalize("xin ENTOKEN99999999999999999999999");
+  EXPECT_EQ(huge.find_first_of("0123456789"), std::string::npos) << huge;
+}
+
+TEST(ViOuter, RestoreSpansScansOnce) {
+  const std::vector<std::string> spans = {"<en>entoken1</en>", "<en>B</en>"};
+  expect_cases([&](const std::string& t) { return vi::restore_spans(t, spans); },
+               {
+                   {"entoken0 entoken1", "<en>entoken1</en> <en>B</en>"},
+                   {"entoken12 entoken", "entoken12 entoken"},
+                   {"xentoken1y", "x<en>B</en>y"},
+               });
+}
+
+TEST(ViOuter, PuncNorm) {
+  EXPECT_EQ(vi::Normalizer::normalize("xin chào", true), "xin chào.");
+  EXPECT_EQ(vi::Normalizer::normalize("xin chào", false), "xin chào");
+}
+
+TEST(ViOuter, LangIsKeptOnly) {
+  EXPECT_EQ(vi::Normalizer().lang(), "vi");
+  EXPECT_EQ(vi::Normalizer("th").lang(), "th");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The patterns of the outer normalization and of the cleaning pipeline's own
+// steps against the patterns as quoted in the golden file, the scanners that
+// stand in for two lazy span patterns against those patterns, and the worst
+// inputs for each, 100 KB long.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lang/vi/mod.hpp"
+#include "lang/vi/pipeline.hpp"
+#include "pattern_checks.hpp"
+#include "regex_golden_cases.hpp"
+#include "util/regex.hpp"
+
+namespace {
+
+namespace vi = lang::vi;
+
+using tests::GoldenSpans;
+using tests::repeat;
+
+// The two lazy span patterns as quoted, which the scanners stand for.
+const util::Regex& quoted_en_tag() {
+  static const util::Regex re(R"((?si)<en>.*?</en>)");
+  return re;
+}
+const util::Regex& quoted_internal_en_tag() {
+  static const util::Regex re(R"((?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>))");
+  return re;
+}
+
+// Spans of a scanner in the form of a regex match: the whole match, and
+// `extra_groups` copies of it (the internal-tag pattern wraps its
+// alternatives in group 1).
+GoldenSpans spans_of(const std::vector<vi::TagSpan>& found, size_t extra_groups) {
+  GoldenSpans out;
+  for (const vi::TagSpan& s : found) out.emplace_back(1 + extra_groups, std::pair{s.start, s.end});
+  return out;
+}
+
+TEST(ViPipelinePatterns, CompiledPatternsMatchTheRecordedCases) {
+  tests::expect_golden_patterns({
+      {"RE_ELLIPSIS", vi::RE_ELLIPSIS},
+      {"RE_LN", vi::RE_LN},
+      {"RE_WORDISH", vi::RE_WORDISH},
+      {"RE_ENTOKEN", vi::RE_ENTOKEN},
+      {"RE_MULTI_DOT", vi::RE_MULTI_DOT},
+      {"RE_MULTI_BANG", vi::RE_MULTI_BANG},
+      {"RE_EXTRA_SPACES", vi::RE_EXTRA_SPACES},
+      {"RE_EXTRA_COMMAS", vi::RE_EXTRA_COMMAS},
+      {"RE_COMMA_BEFORE_PUNCT", vi::RE_COMMA_BEFORE_PUNCT},
+      {"RE_SPACE_BEFORE_PUNCT", vi::RE_SPACE_BEFORE_PUNCT},
+      {"RE_MISSING_SPACE_AFTER_PUNCT", vi::RE_MISSING_SPACE_AFTER_PUNCT},
+  });
+}
+
+// On every recorded subject the scanners find the recorded spans, which
+// are what the quoted patterns find.
+TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
+  const struct {
+    const char* name;
+    std::vector<vi::TagSpan> (*scan)(std::string_view);
+    const util::Regex& (*quoted)();
+    size_t extra_groups;
+  } scanners[] = {
+      {"RE_EN_TAG", vi::en_tag_spans, quoted_en_tag, 0},
+      {"RE_INTERNAL_EN_TAG", vi::internal_en_spans, quoted_internal_en_tag, 1},
+  };
+  for (const auto& s : scanners) {
+    tests::expect_recorded_matches({{s.name, s.quoted}});
+    const auto& cases = tests::recorded_cases().at(s.name);
+    for (const tests::RecordedCase& c : cases) {
+      EXPECT_EQ(spans_of(s.scan(c.subject), s.extra_groups), c.matches)
+          << s.name << " on " << testing::PrintToString(c.subject);
+    }
+  }
+}
+
+// Short random texts over the pieces the scanned patterns care about: tags
+// and markers in both cases, their halves, the long s that folds to "s",
+// white space of several kinds, punctuation.
+std::vector<std::string> random_texts(const std::vector<std::string>& pieces, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
+  std::vector<std::string> out;
+  for (int i = 0; i < 20'000; ++i) {
+    std::string text;
+    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(ViPipelinePatterns, ScannersAgreeWithTheQuotedPatternsOnRandomText) {
+  const std::vector<std::string> pieces = {
+      "<en>", "</en>", "<EN>", "</En>", "<e", "n>", "</", "__start_en__", "__end_en__", "__START_EN__", "__End_En__",
+      "__\u017Ftart_en__", "__start", "_en__", "__end", "_", "x", "é", " ", "\n", "<", ">", "/",
+  };
+  for (const std::string& text : random_texts(pieces, 20240612)) {
+    ASSERT_EQ(spans_of(vi::en_tag_spans(text), 0), tests::spans_of(quoted_en_tag(), text))
+        << testing::PrintToString(text);
+    ASSERT_EQ(spans_of(vi::internal_en_spans(text), 1), tests::spans_of(quoted_internal_en_tag(), text))
+        << testing::PrintToString(text);
+  }
+}
+
+TEST(ViPipelinePatterns, GuardedSpaceBeforePunctAgreesWithTheQuotedPattern) {
+  tests::expect_same_matches_on_random(vi::RE_SPACE_BEFORE_PUNCT(), util::Regex(R"(\s+([,.!?;:]))"),
+                                       {" ", "\n", "\t", "\u00A0", "\u3000", ",", ".", "!", "?", ";", ":", "a", "ệ",
+                                        "1", "\r"});
+}
+
+constexpr size_t kSize = 100'000;
+
+TEST(ViPipelinePatterns, UnclosedTagsScanInOnePass) {
+  const std::string opens = repeat("<en>x ", kSize / 6);
+  EXPECT_TRUE(vi::en_tag_spans(opens).empty());
+  EXPECT_TRUE(vi::internal_en_spans(opens + repeat("__start_en__", kSize / 12)).empty());
+  // Closed at the very end: one span from the first opener.
+  const auto spans = vi::en_tag_spans(opens + "</en>");
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_EQ(spans[0].start, 0u);
+  const std::string pairs = repeat("__start_en__a__end_en__<en>b</en>", kSize / 33);
+  EXPECT_EQ(vi::internal_en_spans(pairs).size(), 2 * (kSize / 33));
+}
+
+TEST(ViPipelinePatterns, LongRunsOfWhiteSpaceAndMarks) {
+  const std::string newlines = repeat("\n", kSize) + "x";
+  EXPECT_TRUE(vi::RE_SPACE_BEFORE_PUNCT().replace_all(newlines, "$1") == newlines);
+  EXPECT_TRUE(vi::RE_SPACE_BEFORE_PUNCT().replace_all(repeat("\n", kSize) + ",", "$1") == ",");
+  EXPECT_TRUE(vi::RE_MULTI_DOT().replace_all("." + repeat(" ", kSize) + "x", ".") == "." + repeat(" ", kSize) + "x");
+  EXPECT_TRUE(vi::RE_MULTI_DOT().replace_all(repeat(". ", kSize / 2), ".") == ". ");
+  EXPECT_TRUE(vi::RE_MULTI_BANG().replace_all("!" + repeat("\n", kSize) + "x", "$1") == "!" + repeat("\n", kSize) + "x");
+  EXPECT_TRUE(vi::RE_EXTRA_COMMAS().replace_all(repeat(", ", kSize / 2) + "x", ",") == repeat(", ", kSize / 4) + "x");
+  EXPECT_TRUE(vi::RE_COMMA_BEFORE_PUNCT().replace_all("," + repeat("\n", kSize) + "x", "$1") ==
+              "," + repeat("\n", kSize) + "x");
+  EXPECT_EQ(vi::RE_WORDISH().find_all(repeat("a", kSize) + "\u00E9").size(), 0u);
+  EXPECT_EQ(vi::RE_ENTOKEN().find_all(repeat("ENTOKEN", kSize / 7)).size(), 0u);
+}
+
+}  // namespace

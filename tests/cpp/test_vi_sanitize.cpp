@@ -1,0 +1,135 @@
+// The opening character passes: sanitizing and the folding of foreign
+// letters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/vi/sanitize.hpp"
+#include "table_cases.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+namespace vi = lang::vi;
+namespace translit = lang::vi::translit;
+
+using tests::expect_cases;
+using tests::expect_unchanged;
+
+TEST(ViSanitize, WhiteSpace) {
+  expect_cases(vi::sanitize_unicode, {
+      {"", ""},
+      {"a\tb\nc\rd e", "a\tb\nc\rd e"},
+      {"a\vb\fc", "a b c"},
+      {"a\u0085b", "a b"},
+      {"a\u00A0\u00A0\u00A0b", "a   b"},
+      {"a\u1680b\u2000c\u200Ad", "a b c d"},
+      {"a\u2028b\u2029c", "a b c"},
+      {"a\u202Fb\u205Fc\u3000d", "a b c d"},
+  });
+}
+
+TEST(ViSanitize, InvisibleCharacters) {
+  expect_cases(vi::sanitize_unicode, {
+      // Zero-width space and non-joiner stand between words.
+      {"a\u200Bb", "a b"},
+      {"a\u200Cb", "a b"},
+      // A soft hyphen is only a hint where a word may break: it goes.
+      {"ngh\u00ADiêng", "nghiêng"},
+      {"a\u200Db\u2060c\uFEFFd\u034Fe\u180Ef", "abcdef"},
+  });
+}
+
+TEST(ViSanitize, ControlCharactersGo) {
+  std::string controls;
+  for (char32_t c = 0; c <= 0x9F; ++c) {
+    if (c == 0x09 || c == 0x0A || c == 0x0D || c == 0x85 || (c >= 0x0B && c <= 0x0C) || (c >= 0x20 && c < 0x7F)) {
+      continue;
+    }
+    util::unicode::append_utf8(controls, c);
+  }
+  EXPECT_EQ(vi::sanitize_unicode("a" + controls + "b"), "ab");
+  EXPECT_EQ(vi::sanitize_unicode(std::string("a\0b", 3)), "ab");
+}
+
+TEST(ViSanitize, PlainerCharacters) {
+  expect_cases(vi::sanitize_unicode, {
+      {"COVID\u201019", "COVID-19"},
+      {"a\u2011b", "a-b"},
+      {"\u2018x\u2019", "'x'"},
+      {"37\u2103", "37°C"},
+      {"98\u2109", "98°F"},
+      {"\u27E8a\u27E9", "(a)"},
+  });
+  // Other dashes, double quotes and ellipses are read later.
+  expect_unchanged(vi::sanitize_unicode, {"a\u2012b\u2013c\u2014d\u2015e\u2212f", "\u201Cx\u201D", "a\u2026",
+                                          "Đà Nẵng", "x²", "\u00A7"});
+}
+
+TEST(ViSanitize, InvalidBytesReadAsReplacementCharacters) {
+  EXPECT_EQ(vi::sanitize_unicode("a\xff" "b"), "a\uFFFD" "b");
+  EXPECT_EQ(vi::sanitize_unicode("a\xe1\xba"), "a\uFFFD\uFFFD");
+}
+
+TEST(ViFold, TablesHoldTheirLetters) {
+  EXPECT_EQ(translit::VI_LETTER_SET().size(), 134u);
+  EXPECT_EQ(translit::IRREDUCIBLE().size(), 30u);
+  for (char32_t c : util::unicode::decode_utf8("ăâđêôơưĂÂĐÊÔƠƯàÀỹỸ")) {
+    EXPECT_TRUE(translit::VI_LETTER_SET().contains(c)) << static_cast<unsigned>(c);
+  }
+  EXPECT_FALSE(translit::VI_LETTER_SET().contains(U'a'));
+  EXPECT_FALSE(translit::VI_LETTER_SET().contains(U'ñ'));
+}
+
+TEST(ViFold, ForeignLettersBecomeAscii) {
+  expect_cases(translit::fold_foreign_letters, {
+      {"", ""},
+      {"Straße", "Strasse"},
+      {"GROẞ", "GROSS"},
+      {"æ Æ ø Ø ł Ł ŋ Ŋ þ Þ", "ae AE o O l L ng NG th TH"},
+      {"œ ĳ ſ ı ĸ ħ ŧ ŀ ŉ ǿ", "oe ij s i k h t l n o"},
+      {"señor garçon Köln Åland", "senor garcon Koln Aland"},
+      // A letter with two marks keeps only its base.
+      {"\u01D6", "u"},
+      {"Ǖ", "U"},
+      {"Łódź", "Lódz"},  // ó is a Vietnamese letter
+  });
+}
+
+TEST(ViFold, EthIsTheMisreadStrokedD) {
+  expect_cases(translit::fold_foreign_letters, {
+      {"\u00D0à N\u1EB5ng", "Đà Nẵng"},
+      {"\u00F0i", "đi"},
+  });
+}
+
+TEST(ViFold, WhatStays) {
+  expect_unchanged(translit::fold_foreign_letters,
+                   {
+                       "Đà Nẵng, Nguyễn, thưởng",
+                       // Vietnamese letters inside foreign words are Vietnamese letters.
+                       "São Paulo, José, crème, être",
+                       // Other scripts.
+                       "Ελληνικά ά Привет й สวัสดี 漢字 한국",
+                       // Digits, punctuation, symbols, superscripts, letter-like symbols.
+                       "x² ½ ∑ € ℃ ™ № ℝ",
+                       // Compatibility decompositions only.
+                       "\uFB01 \u01C5 ª º µ",
+                       // Below U+00AA.
+                       "\u00A0 \u00A7 \u00A9",
+                   });
+}
+
+TEST(ViFold, AllAsciiIsCopied) { expect_unchanged(translit::fold_foreign_letters, {"plain ASCII text 123 !?"}); }
+
+TEST(ViFold, FoldLetterDropsCombiningMarks) {
+  EXPECT_EQ(translit::fold_letter(U'ñ'), "n");
+  EXPECT_EQ(translit::fold_letter(U'ǖ'), "u");
+  EXPECT_EQ(translit::fold_letter(U'x'), "x");
+  EXPECT_EQ(translit::fold_letter(U'ά'), "α");
+  EXPECT_EQ(translit::fold_letter(U'\u0301'), "");
+  // Hangul syllables decompose to their jamo, which are no combining marks.
+  EXPECT_EQ(translit::fold_letter(U'한'), "\u1112\u1161\u11AB");
+}
+
+}  // namespace

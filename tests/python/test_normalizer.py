@@ -1,0 +1,369 @@
+import ast
+import inspect
+import subprocess
+import sys
+import textwrap
+import threading
+from pathlib import Path
+
+import pytest
+
+import tarvek_core
+from tarvek_core import Normalizer
+
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
+
+AUDIT_DOC = (
+    "Characters in `text` that normalization would drop without producing any\n"
+    "spoken word.\n"
+    "\n"
+    "Returns an empty list when the input is fully covered. A non-empty\n"
+    "result means those characters need either a reading or an explicit\n"
+    "entry in the audit module's `INTENTIONALLY_DROPPED` set."
+)
+
+
+@pytest.fixture(scope="module")
+def norm():
+    return Normalizer()
+
+
+def run_in_child(code):
+    """Runs `code` in a fresh interpreter (the normalizer's dictionary is per process)."""
+    prelude = f"import sys, warnings\nsys.path.insert(0, {str(TOOLS)!r})\nimport trvk\nfrom tarvek_core import Normalizer\n"
+    done = subprocess.run(
+        [sys.executable, "-c", prelude + textwrap.dedent(code)],
+        cwd=Path(__file__).parent,
+        capture_output=True,
+        text=True,
+    )
+    assert done.returncode == 0, done.stderr
+    return done
+
+
+# ---- The class and its surface ------------------------------------------------
+
+
+@pytest.mark.parametrize(
+    "method, signature, doc",
+    [
+        ("normalize", "($self, text, punc_norm=False)", None),
+        ("normalize_batch", "($self, texts, punc_norm=False)", None),
+        ("audit", "($self, text)", AUDIT_DOC),
+    ],
+)
+def test_method_signatures_and_docs(method, signature, doc):
+    member = getattr(Normalizer, method)
+    assert member.__text_signature__ == signature
+    assert member.__doc__ == doc
+
+
+def test_class_signature():
+    assert Normalizer.__text_signature__ == '(lang="vi", dict_path=None)'
+    assert not Normalizer.__doc__
+
+
+@pytest.mark.parametrize(
+    "make, lang",
+    [
+        (lambda: Normalizer(), "vi"),
+        (lambda: Normalizer("th"), "th"),
+        (lambda: Normalizer(lang="en"), "en"),
+        (lambda: Normalizer("", None), ""),
+        (lambda: Normalizer(dict_path=None), "vi"),
+    ],
+    ids=["default", "positional", "keyword", "empty-and-none", "none-path"],
+)
+def test_lang_is_kept(make, lang):
+    n = make()
+    assert n.lang == lang
+    assert n.normalize("Xin Chào") == "xin chào"
+
+
+def test_lang_is_read_only(norm):
+    with pytest.raises(AttributeError):
+        norm.lang = "th"
+    with pytest.raises(AttributeError):
+        norm.other = 1
+
+
+@pytest.mark.parametrize(
+    "call, param",
+    [
+        (lambda: Normalizer(None), "lang"),
+        (lambda: Normalizer(b"vi"), "lang"),
+        (lambda: Normalizer(lang=3), "lang"),
+        (lambda: Normalizer("vi", 3), "dict_path"),
+        (lambda: Normalizer(dict_path=b"x"), "dict_path"),
+        (lambda: Normalizer(dict_path=Path("x")), "dict_path"),
+        (lambda: Normalizer().normalize(None), "text"),
+        (lambda: Normalizer().normalize(b"x"), "text"),
+        (lambda: Normalizer().normalize("x", 1), "punc_norm"),
+        (lambda: Normalizer().normalize("x", None), "punc_norm"),
+        (lambda: Normalizer().normalize(text="x", punc_norm="yes"), "punc_norm"),
+        (lambda: Normalizer().audit(3), "text"),
+        (lambda: Normalizer().normalize_batch("xin chào"), "texts"),
+        (lambda: Normalizer().normalize_batch(3), "texts"),
+        (lambda: Normalizer().normalize_batch(["a", 3]), "texts"),
+        (lambda: Normalizer().normalize_batch(["a"], 0), "punc_norm"),
+    ],
+)
+def test_argument_errors_name_the_parameter(call, param):
+    with pytest.raises(TypeError, match=param):
+        call()
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        lambda n: n.normalize(),
+        lambda n: n.normalize("a", False, 1),
+        lambda n: n.normalize("a", flag=True),
+        lambda n: n.normalize_batch(),
+        lambda n: n.audit(),
+        lambda n: n.audit("a", "b"),
+        lambda n: Normalizer("vi", None, 1),
+        lambda n: Normalizer(path="x"),
+    ],
+)
+def test_arity_errors(norm, call):
+    with pytest.raises(TypeError):
+        call(norm)
+
+
+def test_a_bare_string_is_not_a_batch(norm):
+    with pytest.raises(TypeError, match="texts") as info:
+        norm.normalize_batch("xin chào")
+    assert "str" in str(info.value)
+
+
+def test_methods_need_a_normalizer():
+    with pytest.raises(TypeError):
+        Normalizer.normalize("not a normalizer", "x")
+
+
+def test_lone_surrogate_raises_the_encoding_error(norm):
+    with pytest.raises(UnicodeEncodeError):
+        norm.normalize("a\udc00")
+    with pytest.raises(UnicodeEncodeError):
+        norm.normalize_batch(["a", "\udc00"])
+
+
+# ---- Normalizing ----------------------------------------------------------------
+
+
+@pytest.mark.parametrize(
+    "text, punc_norm, expected",
+    [
+        ("", False, ""),
+        ("", True, ""),
+        ("   ", False, ""),
+        ("Xin Chào", False, "xin chào"),
+        ("Xin Chào", True, "xin chào."),
+        ("Xin <EN>Hello World</EN> Bạn", False, "xin <EN>Hello World</EN> bạn"),
+        ("<en>Windows</en>11", False, "<en>Windows</en> mười một"),
+        ("xin <en> chào", False, "xin chào"),
+    ],
+)
+def test_normalize(norm, text, punc_norm, expected):
+    assert norm.normalize(text, punc_norm) == expected
+    assert norm.normalize(text=text, punc_norm=punc_norm) == expected
+
+
+class Str(str):
+    pass
+
+
+def test_str_subclass(norm):
+    assert norm.normalize(Str("Xin Chào")) == "xin chào"
+
+
+MIXED = [
+    "Xin chào thế giới!",
+    "Giá 1.000.000 đồng ngày 15/4/2024 lúc 8:30",
+    "<en>Hello</en> và <EN>World</EN>",
+    "This is a simple English sentence",
+    "",
+    "ThS Nguyễn Văn A, Bộ GD&ĐT",
+    "Привет … ok",
+    "wait...!!",
+]
+
+
+def test_batch_equals_sequential(norm):
+    texts = [MIXED[i % len(MIXED)] + " thêm" * (i % 5) for i in range(2000)]
+    expected = [norm.normalize(t) for t in texts]
+    assert norm.normalize_batch(texts) == expected
+    assert norm.normalize_batch(tuple(texts), True) == [norm.normalize(t, True) for t in texts]
+
+
+def test_batch_edges(norm):
+    assert norm.normalize_batch([]) == []
+    assert norm.normalize_batch(("Xin Chào",)) == ["xin chào"]
+    assert norm.normalize_batch(texts=["Xin Chào"], punc_norm=True) == ["xin chào."]
+
+
+def test_threads_share_one_normalizer(norm):
+    texts = [MIXED[i % len(MIXED)] for i in range(1000)]
+    expected = [norm.normalize(t) for t in texts]
+    results = [None] * 6
+
+    def run(k):
+        results[k] = norm.normalize_batch(texts) if k % 2 else [norm.normalize(t) for t in texts]
+
+    threads = [threading.Thread(target=run, args=(k,)) for k in range(6)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert all(r == expected for r in results)
+
+
+# ---- Audit ----------------------------------------------------------------------
+
+
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        ("", []),
+        ("Tiếng Việt (có dấu), 12 số!", []),
+        ("™ a ® b ™", ["™", "®"]),
+        ("a ` b", ["`"]),
+        ("µ", ["µ"]),
+        ("Привет", ["П", "р", "и", "в", "е", "т"]),
+        ("a | b", ["|"]),
+    ],
+)
+def test_audit(norm, text, expected):
+    assert norm.audit(text) == expected
+
+
+# ---- The process's dictionary ---------------------------------------------------
+
+ENOENT = "No such file or directory (os error 2)"
+
+
+def test_unloadable_dictionary_raises_oserror_like_g2p(tmp_path):
+    bad = tmp_path / "bad.trvk"
+    bad.write_bytes(b"")
+    run_in_child(
+        f"""
+        from tarvek_core import G2P
+        for path, message in [({str(tmp_path / "missing.trvk")!r}, {ENOENT!r}),
+                              ({str(bad)!r}, "Invalid dictionary format")]:
+            for cls in (Normalizer, G2P):
+                try:
+                    cls(dict_path=path)
+                except OSError as e:
+                    assert type(e) is OSError and e.args == (message,), (cls, e.args)
+                else:
+                    raise AssertionError((cls, path))
+        """
+    )
+
+
+def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
+    first, second = tmp_path / "a.trvk", tmp_path / "b.trvk"
+    run_in_child(
+        f"""
+        trvk.write({str(first)!r}, merged={{"xin": "sin"}})
+        trvk.write({str(second)!r}, merged={{"xin": "sin"}})
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            Normalizer(dict_path={str(first)!r})
+            Normalizer(dict_path={str(first)!r})   # the same file: no warning
+            Normalizer("vi")                        # no path: no warning
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            n = Normalizer(dict_path={str(second)!r})
+        assert [w.category for w in caught] == [RuntimeWarning], caught
+        message = str(caught[0].message)
+        assert "a.trvk" in message and "b.trvk" in message, message
+        assert n.normalize("Xin Chào") == "xin chào"
+        # A file that cannot be opened is not opened at all once one is held.
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            Normalizer(dict_path={str(tmp_path / "missing.trvk")!r})
+        assert [w.category for w in caught] == [RuntimeWarning]
+        # Warnings turned into errors fail the constructor.
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            try:
+                Normalizer(dict_path={str(second)!r})
+            except RuntimeWarning:
+                pass
+            else:
+                raise AssertionError("no RuntimeWarning raised")
+        """
+    )
+
+
+def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
+    """A dictionary entry that points past the end of the file makes the
+    acronym reader fail on «BOOM»: an internal error, not an ordinary one."""
+    path = tmp_path / "boom.trvk"
+    done = run_in_child(
+        f"""
+        sys.path.insert(0, {str(Path(__file__).parent)!r})
+        from conftest import point_string_past_the_end
+        data = trvk.build(merged={{"boom": b"BOOM-VALUE", "xin": "sin"}})
+        open({str(path)!r}, "wb").write(point_string_past_the_end(data, b"BOOM-VALUE"))
+        n = Normalizer(dict_path={str(path)!r})
+        texts = ["Xin chào bạn."] * 500 + ["Tôi thấy BOOM ở đây"] + ["Xin chào bạn."] * 500
+        try:
+            try:
+                n.normalize_batch(texts)
+            except Exception:
+                raise AssertionError("the internal error was caught by `except Exception`")
+        except BaseException as e:
+            assert type(e).__bases__ == (BaseException,), type(e)
+        else:
+            raise AssertionError("no error raised")
+        try:
+            n.normalize("Tôi thấy BOOM ở đây")
+        except BaseException as e:
+            assert type(e).__bases__ == (BaseException,), type(e)
+        else:
+            raise AssertionError("no error raised")
+        assert n.normalize_batch(["Xin chào bạn."]) == ["xin chào bạn."]
+        assert n.normalize("Xin chào bạn.") == "xin chào bạn."
+        """
+    )
+    assert done.stderr.count("internal error") == 2
+
+
+def _stub_signatures():
+    """{class or "": {name: [parameter names]}} of the installed stub."""
+    stub = Path(tarvek_core.__file__).with_name("tarvek_core.pyi")
+    assert stub.is_file()
+    assert stub.with_name("py.typed").is_file()
+    tree = ast.parse(stub.read_text())
+    found = {}
+
+    def params(fn):
+        return [a.arg for a in fn.args.args]
+
+    for node in tree.body:
+        if isinstance(node, ast.ClassDef):
+            found[node.name] = {f.name: params(f) for f in node.body if isinstance(f, ast.FunctionDef)}
+        elif isinstance(node, ast.FunctionDef):
+            found.setdefault("", {})[node.name] = params(node)
+    return found
+
+
+def _runtime_params(member):
+    return [p.name for p in inspect.signature(member).parameters.values()]
+
+
+def test_stub_gives_every_class_method_and_signature():
+    stub = _stub_signatures()
+    assert set(stub) == {"G2P", "Normalizer", ""}
+    assert stub[""] == {"punc_norm": _runtime_params(tarvek_core.punc_norm)}
+    for cls in (tarvek_core.G2P, Normalizer):
+        members = {name for name in vars(cls) if not name.startswith("_")}
+        assert set(stub[cls.__name__]) - {"__new__"} == members
+        assert stub[cls.__name__]["__new__"] == ["cls"] + _runtime_params(cls)
+        for name in members:
+            member = getattr(cls, name)
+            if callable(member):
+                assert stub[cls.__name__][name] == ["self"] + _runtime_params(member)[1:], name
