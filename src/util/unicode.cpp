@@ -38,6 +38,40 @@ std::string_view sanitized(std::string_view s, std::string& buffer) {
   return buffer;
 }
 
+// The Unicode stream-safe text format: after 30 non-starters in a row a
+// COMBINING GRAPHEME JOINER (itself a starter for reordering) is put in.
+// Normalization reorders each run of non-starters by sorting it, which
+// costs the square of the run's length; no real text comes near 30 marks
+// on one letter. `s` is valid UTF-8; returns it when nothing is inserted.
+constexpr std::size_t kMaxNonStarters = 30;
+constexpr char32_t kGraphemeJoiner = U'\u034F';
+
+std::string_view stream_safe(std::string_view s, std::string& buffer) {
+  std::size_t run = 0;
+  std::size_t copied = 0;
+  bool inserted = false;
+  for (std::size_t pos = 0; pos < s.size();) {
+    const std::size_t start = pos;
+    const char32_t c = decode_next(s, pos);
+    if (c < 0x300 || u_getCombiningClass(static_cast<UChar32>(c)) == 0) {
+      run = 0;
+      continue;
+    }
+    if (run == kMaxNonStarters) {
+      if (!inserted) buffer.reserve(s.size() + s.size() / 16);
+      buffer.append(s, copied, start - copied);
+      append_utf8(buffer, kGraphemeJoiner);
+      copied = start;
+      inserted = true;
+      run = 0;
+    }
+    ++run;
+  }
+  if (!inserted) return s;
+  buffer.append(s, copied);
+  return buffer;
+}
+
 icu::StringPiece piece(std::string_view s) {
   if (s.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     internal_error("text too long for Unicode processing");
@@ -81,8 +115,8 @@ const icu::Normalizer2& normalizer(bool compose) {
 std::string normalize(std::string_view s, bool compose) {
   // ASCII is invariant under both forms.
   if (ascii_prefix(s) == s.size()) return std::string(s);
-  std::string buffer;
-  const std::string_view text = sanitized(s, buffer);
+  std::string buffer, safe_buffer;
+  const std::string_view text = stream_safe(sanitized(s, buffer), safe_buffer);
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   icu::StringByteSink<std::string> sink(&out);

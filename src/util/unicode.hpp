@@ -149,7 +149,10 @@ inline bool is_word_char(char32_t c) noexcept {
 // white space.
 std::string_view trim_white_space(std::string_view s) noexcept;
 
-// Canonical composition and decomposition.
+// Canonical composition and decomposition. A run of more than 30
+// combining marks on one character (never found in real text) is first
+// broken by U+034F COMBINING GRAPHEME JOINER after every 30, as the Unicode
+// stream-safe text format does, so that normalization stays linear.
 std::string nfc(std::string_view s);
 std::string nfd(std::string_view s);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table_cases.hpp"
+#include "util/unicode.hpp"
 
 #include <string>
 #include <vector>
@@ -116,6 +117,16 @@ TEST(IdAudit, ReportsWhatTheNormalizerDropsUnread) {
 TEST(IdAudit, LongInputs) {
   EXPECT_EQ(lang::id::audit(std::string(50'000, '#') + " # " + tests::repeat("\u00E9\u2665", 20'000)),
             (Chars{U'#', U'\u2665'}));
+}
+
+TEST(IdAudit, ManyDistinctCharactersInOneText) {
+  std::string text;
+  Chars expected;
+  for (char32_t c = 0x20000; c < 0x20000 + 320'000; ++c) {
+    util::unicode::append_utf8(text, c);
+    expected.push_back(c);
+  }
+  EXPECT_TRUE(lang::id::audit(text) == expected);
 }
 
 TEST(IdAudit, InvalidUtf8ReportsReplacementCharacter) {

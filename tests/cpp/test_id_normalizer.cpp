@@ -233,6 +233,10 @@ TEST(IdStages, Fold) {
   EXPECT_EQ(norm::stage_fold("=\u0338"), "\u2260");
   EXPECT_EQ(norm::stage_fold("<\u0338"), "\u226E");
   EXPECT_EQ(norm::stage_fold("a\u0338"), "a");
+  // A run of marks far longer than any real text, folded away in linear time.
+  std::string marks = "a";
+  for (int i = 0; i < 100'000; ++i) marks += "\u0301\u0302\u0323";
+  EXPECT_EQ(norm::stage_fold(marks), "a");
 }
 
 TEST(IdStages, AbbreviationMatchesKeepUnreadForms) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/unicode.hpp"
+
 namespace thn = lang::th::normalizer;
 
 namespace {
@@ -76,6 +78,18 @@ TEST(ThAudit, LongInputs) {
   text += " # ";
   for (int i = 0; i < 20'000; ++i) text += "\u00E9\u2665";
   EXPECT_EQ(audit(text), U"#\u00E9\u2665");
+}
+
+// Every character of the text is a new one to report: the report keeps
+// its order without searching what it has already reported.
+TEST(ThAudit, ManyDistinctCharactersInOneText) {
+  std::string text;
+  std::u32string expected;
+  for (char32_t c = 0x20000; c < 0x20000 + 320'000; ++c) {
+    util::unicode::append_utf8(text, c);
+    expected += c;
+  }
+  EXPECT_TRUE(audit(text) == expected);
 }
 
 TEST(ThAudit, InvalidUtf8IsReportedAsReplacementCharacter) {

@@ -350,6 +350,32 @@ TEST(Normalization, NfcAndNfd) {
 
 namespace {
 
+// Normalization sorts each run of marks; a run longer than 30 is broken by
+// a grapheme joiner after every 30 first, so that the sort stays short.
+TEST(Normalization, LongRunsOfMarksAreBrokenEveryThirty) {
+  const auto marks = [](std::string_view mark, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += mark;
+    return out;
+  };
+  const std::string acute = "\u0301", below = "\u0323", cgj = "\u034F";
+  // Thirty marks are left alone, reordered as usual.
+  EXPECT_EQ(u::nfd("e" + marks(acute + below, 15)), "e" + marks(below, 15) + marks(acute, 15));
+  // Thirty-one: the last is kept apart, so it is never reordered before the others.
+  EXPECT_EQ(u::nfd("e" + marks(acute, 30) + below), "e" + marks(acute, 30) + cgj + below);
+  EXPECT_EQ(u::nfc("e" + marks(acute, 30) + below), "\u00E9" + marks(acute, 29) + cgj + below);
+  // A starter resets the count; precomposed letters count as starters.
+  EXPECT_EQ(u::nfd(marks("\u00E9", 40)), marks("e" + acute, 40));
+  // Linear on a long run: every 30 marks, one joiner.
+  const std::string run = "a" + marks(acute, 300'000);
+  std::string expected = "a";
+  for (size_t i = 0; i < 300'000; ++i) {
+    if (i > 0 && i % 30 == 0) expected += cgj;
+    expected += acute;
+  }
+  EXPECT_TRUE(u::nfd(run) == expected);
+}
+
 TEST(Properties, DigitValueOfAnyScript) {
   const std::pair<char32_t, int> cases[] = {
       {U'0', 0}, {U'9', 9}, {U'\u0663', 3} /* Arabic-Indic three */, {U'\u0E57', 7} /* Thai seven */,

@@ -79,10 +79,19 @@ TEST(ViAudit, JudgedWhereTheyStand) {
       {"dài 5µm và µ", {"µ"}},
       {"₫", {"₫"}},
       {"a | b", {"|"}},
+      {"|x - 1| và |y|", {}},
+      {"|x| và a | b", {"|"}},
       {"a \\ b", {"\\"}},
+      {"mở C:\\Windows\\System32", {}},
       // A combining mark that composition cannot attach is blanked.
       {"x \u0300 y", {"\u0300"}},
   });
+}
+
+TEST(ViAudit, LongTextsAreJudgedOnce) {
+  constexpr size_t kSize = 100'000;
+  EXPECT_EQ(reported(tests::repeat("Xin chào 漢 ™ |x| 5µm. ", kSize / 30)), (Chars{"漢", "™"}));
+  EXPECT_EQ(reported(tests::repeat("<en>", kSize / 4) + "`"), Chars{"`"});
 }
 
 TEST(ViAudit, CallersEnglishSpansComeBackAsWritten) { EXPECT_EQ(reported("<en>Привет</en>"), Chars{}); }

@@ -7,6 +7,7 @@
 
 #include "lang/en/top_words.hpp"
 #include "lang/vi/pipeline.hpp"
+#include "lang/vi/resources.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -131,8 +132,58 @@ TEST(ViPipelineMasks, EarlyExceptions) {
     ASSERT_EQ(r.state.masks.size(), 1u);
     EXPECT_EQ(r.state.masks[0].second, c.saved);
   }
+  // The keys with "&" or a lower-case letter right before a capital, each
+  // masked as its own reading; other keys are left for later steps.
+  for (const char* key : {"arXiv", "SaaS", "ThS", "GD&ĐT", "TN&MT", "KH&CN", "LĐ-TB&XH", "KH&ĐT", "TT&TT", "VH-TT&DL",
+                          "CT&XH"}) {
+    const StepRun r = run_step(5, std::string("về ") + key + " nhé");
+    EXPECT_EQ(r.out, "về maskaaaamask nhé") << key;
+    ASSERT_EQ(r.state.masks.size(), 1u) << key;
+    EXPECT_EQ(r.state.masks[0].second, *lang::vi::resources::COMBINED_EXCEPTIONS().get(key)) << key;
+  }
   // Letter case is exact, and a key glued to a word is no match.
-  expect_unchanged(step(5), {"ths", "THS", "xThS", "ThSy", "gd&đt"});
+  expect_unchanged(step(5), {"ths", "THS", "xThS", "ThSy", "gd&đt", "UBND", "TP.HCM"});
+}
+
+TEST(ViPipelineMasks, EmailAddressesAreMaskedAsRead) {
+  const StepRun r = run_step(3, "gửi abc@gmail.com nhé");
+  EXPECT_EQ(r.out, "gửi maskaaaamask nhé");
+  ASSERT_EQ(r.state.masks.size(), 1u);
+  const std::string& saved = r.state.masks[0].second;
+  EXPECT_NE(saved.find("a còng"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("chấm"), std::string::npos) << saved;
+  const StepRun english = run_step(3, "mail abc@gmail.com", true);
+  EXPECT_NE(english.state.masks[0].second.find("at"), std::string::npos) << english.state.masks[0].second;
+}
+
+TEST(ViPipelineMasks, TechnicalTokens) {
+  const auto exception = [](const char* key) {
+    return std::string(*lang::vi::resources::COMBINED_EXCEPTIONS().get(key));
+  };
+  // A dashed phrase is written back as words, unmasked.
+  const StepRun phrase = run_step(4, "a state-of-the-art idea");
+  EXPECT_EQ(phrase.out, "a state of the art idea");
+  EXPECT_EQ(phrase.state.masks.size(), 0u);
+  // A whole exception key is masked as its reading.
+  const StepRun key = run_step(4, "Bộ VH-TT-DL");
+  EXPECT_EQ(key.out, "Bộ maskaaaamask");
+  EXPECT_EQ(key.state.masks[0].second, "văn hóa thể thao du lịch");
+  // In English context it is read as a technical token instead.
+  const StepRun english = run_step(4, "VH-TT-DL", true);
+  EXPECT_EQ(english.out, "maskaaaamask");
+  EXPECT_NE(english.state.masks[0].second, "văn hóa thể thao du lịch");
+  // A token that only holds a key: the key is read and hidden, the rest
+  // stays for the later steps.
+  const StepRun held = run_step(4, "Quyet-dinh-123-UBND.pdf");
+  EXPECT_EQ(held.out, "Quyet-dinh-123- maskaaaamask .pdf");
+  EXPECT_EQ(held.state.masks[0].second, exception("UBND"));
+  const StepRun two = run_step(4, "UBND-HN-VP");
+  EXPECT_EQ(two.state.masks[0].second, exception("UBND"));
+  EXPECT_EQ(two.out.find("UBND"), std::string::npos) << two.out;
+  // Any other token is masked as read.
+  const StepRun file = run_step(4, "mở bao_cao.xlsx");
+  EXPECT_EQ(file.out, "mở maskaaaamask");
+  EXPECT_EQ(file.state.masks[0].second.find_first_of("0123456789_."), std::string::npos);
 }
 
 TEST(ViPipelineMasks, EnglishSpansAreMaskedAsWritten) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lang/vi/sanitize.hpp"
-#include "table_cases.hpp"
+#include "pattern_checks.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -130,6 +130,18 @@ TEST(ViFold, FoldLetterDropsCombiningMarks) {
   EXPECT_EQ(translit::fold_letter(U'\u0301'), "");
   // Hangul syllables decompose to their jamo, which are no combining marks.
   EXPECT_EQ(translit::fold_letter(U'한'), "\u1112\u1161\u11AB");
+}
+
+TEST(ViSanitize, LongInputs) {
+  constexpr size_t kSize = 100'000;
+  tests::expect_long_cases(vi::sanitize_unicode, {
+      {tests::repeat("a\u200D\u00AD\x01", kSize / 6), tests::repeat("a", kSize / 6)},
+      {tests::repeat("\u3000\u2028", kSize / 6), tests::repeat("  ", kSize / 6)},
+  });
+  tests::expect_long_cases(translit::fold_foreign_letters, {
+      {tests::repeat("ñß", kSize / 4), tests::repeat("nss", kSize / 4)},
+      {tests::repeat("Привет漢", kSize / 15), tests::repeat("Привет漢", kSize / 15)},
+  });
 }
 
 }  // namespace

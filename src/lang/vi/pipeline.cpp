@@ -11,6 +11,7 @@
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
+#include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
@@ -19,6 +20,7 @@
 #include "lang/vi/stages_numbers.hpp"
 #include "lang/vi/stages_phones.hpp"
 #include "lang/vi/stages_signs.hpp"
+#include "lang/vi/technical.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
@@ -97,10 +99,62 @@ std::string step_emails(std::string_view text, PipelineState& state) {
   });
 }
 
-// Step 4: technical tokens.
+// Step 4, rule 1: a dashed run of letters with a lower-case one
+// ("state-of-the-art") is a phrase; its words are read later.
+bool is_dashed_phrase(std::string_view token) {
+  bool dash = false;
+  bool lower = false;
+  for (char c : token) {
+    if (c == '-') {
+      dash = true;
+    } else if (is_ascii_lower(c)) {
+      lower = true;
+    } else if (c < 'A' || c > 'Z') {
+      return false;
+    }
+  }
+  return dash && lower;
+}
+
+// The reading that COMBINED_EXCEPTIONS gives `key`, masked.
+std::string mask_exception(std::string_view key, PipelineState& state) {
+  const auto reading = resources::COMBINED_EXCEPTIONS().get(key);
+  return state.masks.mask(reading ? std::string(*reading) : std::string(key));
+}
+
+// A token that holds an exception key without being one: only the keys are
+// read and hidden; the rest of the token stays in the text for the later
+// steps, so that its numbers and words are read too.
+std::string protect_exception_keys(std::string_view token, PipelineState& state) {
+  return misc::RE_ACRONYMS_EXCEPTIONS().replace_all(token, [&](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += mask_exception(m.group(), state);
+    out += ' ';
+  });
+}
+
+// Step 4: technical tokens, each a phrase, an exception or a reading.
 std::string step_technical(std::string_view text, PipelineState& state) {
-  (void)state;
-  return std::string(text);  // pending: the technical-token reader
+  const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
+  if (tokens.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (const technical::TokenSpan& t : tokens) {
+    out.append(text, copied, t.start - copied);
+    copied = t.end;
+    const std::string_view token = text.substr(t.start, t.end - t.start);
+    if (is_dashed_phrase(token)) {
+      for (char c : token) out += c == '-' ? ' ' : c;
+    } else if (!state.flags.english_ctx && misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
+      out += resources::COMBINED_EXCEPTIONS().contains(token) ? mask_exception(token, state)
+                                                               : protect_exception_keys(token, state);
+    } else {
+      out += state.masks.mask(technical::normalize_technical(token, state.flags.has_vi, state.flags.english_ctx));
+    }
+  }
+  out.append(text, copied);
+  return out;
 }
 
 // A stage that takes the working text alone.
@@ -253,10 +307,7 @@ std::string step_entokens(std::string_view text, PipelineState& state) {
 std::string step_early_exceptions(std::string_view text, PipelineState& state) {
   const util::Regex* re = RE_EARLY_EXCEPTIONS();
   if (re == nullptr) return std::string(text);
-  return re->replace_all(text, [&](const util::Match& m, std::string& out) {
-    const auto reading = resources::COMBINED_EXCEPTIONS().get(m.group());
-    out += state.masks.mask(reading ? std::string(*reading) : std::string(m.group()));
-  });
+  return re->replace_all(text, [&](const util::Match& m, std::string& out) { out += mask_exception(m.group(), state); });
 }
 
 std::span<const Step> pipeline_steps() { return kSteps; }
