@@ -12,9 +12,11 @@ Then prints words per second on one thread for `Normalizer.normalize` and
 for `normalize` then `G2P.phonemize` (one text per call), each with its ratio
 to `espeak-ng -v vi --ipa` reading the whole corpus, and for
 `Normalizer.normalize_batch` on 1, 2, 4 and all processors, each with its
-ratio to one processor. Each batch figure runs in a child process pinned to
-that many processors, since the pool sizes itself from the processors the
-process may use; run the script under `taskset` to measure on fewer.
+ratio to one processor and the processor time the run got per second (less
+than its processors when other programs share them). Each batch figure runs
+in a child process pinned to that many processors, since the pool sizes
+itself from the processors the process may use; run the script under
+`taskset` to measure on fewer.
 Words are the white-space-separated words of the corpus as written, so every
 figure counts the same words. Needs `apt-get install espeak-ng` and the
 built module.
@@ -219,10 +221,19 @@ def load(data_dir):
 
 
 def child(data_dir, cpus, repeat):
-    """`normalize_batch` pinned to the first `cpus` processors this process may use."""
+    """`normalize_batch` pinned to the first `cpus` processors this process may
+    use: its best rate, and the processor time it got per second of that run
+    (below `cpus` when other processes took the processors)."""
     os.sched_setaffinity(0, set(sorted(os.sched_getaffinity(0))[:cpus]))
     normalizer, _, texts, words = load(data_dir)
-    print(json.dumps({"rate": best_rate(lambda: normalizer.normalize_batch(texts), words, repeat)}))
+    normalizer.normalize_batch(texts)  # warm the caches
+    best = (0.0, 0.0)
+    for _ in range(repeat):
+        wall, cpu = time.perf_counter(), time.process_time()
+        normalizer.normalize_batch(texts)
+        wall, cpu = time.perf_counter() - wall, time.process_time() - cpu
+        best = max(best, (words / wall, cpu / wall))
+    print(json.dumps({"rate": best[0], "busy": best[1]}))
 
 
 def batch_rate(data_dir, cpus, repeat):
@@ -230,7 +241,8 @@ def batch_rate(data_dir, cpus, repeat):
         [sys.executable, __file__, "--child", str(cpus), "--data", data_dir, "--repeat", str(repeat)],
         check=True, capture_output=True, text=True,
     ).stdout
-    return json.loads(out)["rate"]
+    result = json.loads(out)
+    return result["rate"], result["busy"]
 
 
 def espeak_rate(corpus_path, words):
@@ -284,9 +296,10 @@ def main():
         for cpus in sorted({1, 2, 4, all_cpus}):
             if cpus > all_cpus:
                 continue
-            rate = batch_rate(data_dir, cpus, args.repeat)
+            rate, busy = batch_rate(data_dir, cpus, args.repeat)
             one = one or rate
-            print(f"{f'normalize_batch, {cpus} cpu':<32}{rate:>14,.0f} words/s  {rate / one:8.2f}x 1 cpu")
+            print(f"{f'normalize_batch, {cpus} cpu':<32}{rate:>14,.0f} words/s  {rate / one:8.2f}x 1 cpu"
+                  f"  ({busy:.1f} processors busy)")
 
 
 if __name__ == "__main__":
