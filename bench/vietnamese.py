@@ -3,9 +3,9 @@
 
     python3 bench/vietnamese.py [--sentences N] [--repeat R]
 
-Builds a dictionary (the sample entries of data/demo_dict.tsv over every
-onset-vowel-coda syllable and over 90,000 filler English words, as
-bench/corpus.py makes them) and a corpus of raw Vietnamese text from
+Builds a dictionary (every onset-vowel-coda syllable and over 90,000 filler
+English words as bench/corpus.py makes them, the entries of
+data/demo_dict.tsv taking precedence) and a corpus of raw Vietnamese text from
 templates: news, shop listings, chat and technical text with numbers, dates,
 times, units, prices, URLs, e-mail addresses, acronyms and English words.
 Then prints words per second on one thread for `Normalizer.normalize` and
@@ -38,6 +38,7 @@ sys.path.insert(0, str(HERE.parent / "tools"))
 sys.path.insert(0, str(HERE))
 
 import corpus  # noqa: E402
+from batch import best_rate  # noqa: E402
 import demo_dict  # noqa: E402
 import trvk  # noqa: E402
 
@@ -198,16 +199,6 @@ def make_dictionary(path, rng):
 
 
 # ---- Measurement ---------------------------------------------------------------------
-
-
-def best_rate(run, words, repeat):
-    run()  # warm the caches
-    best = 0.0
-    for _ in range(repeat):
-        start = time.perf_counter()
-        run()
-        best = max(best, words / (time.perf_counter() - start))
-    return best
 
 
 def load(data_dir):
