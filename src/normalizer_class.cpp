@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "lang/vi/audit.hpp"
@@ -81,11 +82,12 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     const bool has_path = argv[1] != nullptr && argv[1] != Py_None;
     if (has_path && !py::to_str(argv[1], kNewSig, "dict_path", path)) return nullptr;
     if (has_path && !load_dictionary(path)) return nullptr;
+    vi::Normalizer normalizer{std::string(lang)};  // nothing below may throw
     PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return nullptr;
     NormalizerObject* obj = as_normalizer(self);
     new (&obj->borrows) std::atomic<std::uint64_t>(0);
-    new (&obj->normalizer) vi::Normalizer(std::string(lang));
+    new (&obj->normalizer) vi::Normalizer(std::move(normalizer));
     return self;
   });
 }

@@ -9,9 +9,9 @@
 #include "lang/vi/english.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
+#include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
-#include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
@@ -163,8 +163,7 @@ std::string call(std::string_view text, PipelineState&) {
   return Stage(text);
 }
 
-
-// ---- Step 31 and 39 call several stages --------------------------------------
+// ---- Steps that call several stages ------------------------------------------
 
 // Two days of one month joined by a dash are set apart first, or the date
 // reader would take them for a day and a month.
