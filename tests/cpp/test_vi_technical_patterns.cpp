@@ -160,4 +160,14 @@ TEST(ViTechnicalLinear, LongTokens) {
   });
 }
 
+// Tokens of a million groups: no group may cost a record of its own.
+TEST(ViTechnicalLinear, MegabyteTokens) {
+  const size_t n = 1'000'000;
+  EXPECT_EQ(technical::find_technical_tokens(repeat("a.", n) + "a"), (std::vector<technical::TokenSpan>{{0, 2 * n + 1}}));
+  EXPECT_EQ(technical::find_technical_tokens(repeat("a.", n) + "a_"), (std::vector<technical::TokenSpan>{{0, 2 * n - 1}}));
+  EXPECT_EQ(technical::find_technical_tokens(repeat("\\a", n)), (std::vector<technical::TokenSpan>{{0, 2 * n}}));
+  EXPECT_EQ(technical::find_technical_tokens("\\\\a" + repeat("\\a", n)),
+            (std::vector<technical::TokenSpan>{{0, 2 * n + 3}}));
+}
+
 }  // namespace

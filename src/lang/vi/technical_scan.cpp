@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "lang/vi/technical.hpp"
 #include "util/unicode.hpp"
 
@@ -109,9 +111,9 @@ class Scanner {
     if (boundary && in_domain(c)) {
       if (const auto end = attempt_dotted(kDomain, p, domain_run_, domain_failed_until_, in_domain)) return end;
     }
-    if (c == '\\') {
-      if (const auto end = attempt(kShare, p)) return end;
-      if (const auto end = attempt(kBackslashPath, p)) return end;
+    if (c == '\\' && !prev_word && !(p > 0 && text_[p - 1] == '\\')) {
+      if (const auto end = backslash_path_end(p, 2, 0)) return end;  // a network share
+      if (const auto end = backslash_path_end(p, 1, 1)) return end;  // a backslash path
     }
     // Only a slash after no word character passes the look-behind; a
     // failure then holds for the rest of the run.
@@ -128,7 +130,7 @@ class Scanner {
     if (boundary && is_letter(c)) {
       const Run& run = run_at(file_run_, p, in_file_name);
       if (run.second_last_sep != npos && run.second_last_sep > p) {
-        if (const auto end = attempt(kIdentifier, p)) return end;
+        if (const auto end = identifier_end(p)) return end;
       }
     }
     if (boundary && c < 0x80 && is_hex(static_cast<char>(c)) && colon_after_hex(p)) {
@@ -156,6 +158,81 @@ class Scanner {
     const auto m = anchored()[alternative].find(text_, p);
     if (!m) return std::nullopt;
     return m->end();
+  }
+
+  // The alternatives whose repeated groups a pattern engine would keep a
+  // backtracking record of, one per group, which a long token ("a.a.a…",
+  // "\\a\\a…") runs out of: matched here by hand, exactly as the engine
+  // matches them.
+
+  // The character at `pos` (not past the end) and the offset after it.
+  char32_t peek(size_t pos, size_t& after) const {
+    after = pos;
+    return u::decode_next(text_, after);
+  }
+
+  // The end of a run of at least one `in_class` character at pos, or pos.
+  template <class InClass>
+  size_t run_end(size_t pos, InClass in_class) const {
+    while (pos < text_.size()) {
+      size_t after;
+      if (!in_class(peek(pos, after))) break;
+      pos = after;
+    }
+    return pos;
+  }
+
+  // A share or backslash path at p (a backslash, with no word character or
+  // backslash before it): `leading` backslashes and a run of path
+  // characters, then at least `min_groups` groups of a backslash and a run
+  // of letters of any script, digits, ".", "_" and "-", then an optional
+  // backslash. Every run is taken whole, as the greedy engine takes it:
+  // nothing after a group can fail, so it never gives a character back.
+  std::optional<size_t> backslash_path_end(size_t p, size_t leading, size_t min_groups) const {
+    const auto in_first = [](char32_t c) { return in_file_name(c); };
+    const auto in_group = [](char32_t c) {
+      return is_digit(c) || c == '.' || c == '_' || c == '-' ||
+             (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+    };
+    size_t pos = p;
+    for (size_t k = 0; k < leading; ++k) {
+      if (pos >= text_.size() || text_[pos] != '\\') return std::nullopt;
+      ++pos;
+    }
+    const size_t first_end = run_end(pos, in_first);
+    if (first_end == pos) return std::nullopt;
+    pos = first_end;
+    size_t groups = 0;
+    while (pos < text_.size() && text_[pos] == '\\') {
+      const size_t group_end = run_end(pos + 1, in_group);
+      if (group_end == pos + 1) break;
+      pos = group_end;
+      ++groups;
+    }
+    if (groups < min_groups) return std::nullopt;
+    if (pos < text_.size() && text_[pos] == '\\') ++pos;
+    return pos;
+  }
+
+  // An identifier at p (a letter after no word character): letters and
+  // digits, then two or more groups of ".", "_" or "-" and letters and
+  // digits, ending where a word ends. The engine takes every group it can
+  // and then gives back whole groups until the end is a word's end; the
+  // longest such end is the match.
+  std::optional<size_t> identifier_end(size_t p) const {
+    const auto alnum = [](char32_t c) { return is_letter(c) || is_digit(c); };
+    size_t pos = run_end(p, alnum);
+    size_t groups = 0;
+    std::optional<size_t> best;
+    while (pos < text_.size()) {
+      size_t after;
+      if (!is_separator(peek(pos, after))) break;
+      const size_t group_end = run_end(after, alnum);
+      if (group_end == after) break;
+      pos = group_end;
+      if (++groups >= 2 && (pos == text_.size() || !u::is_word_char(peek(pos, after)))) best = pos;
+    }
+    return best;
   }
 
   // The run of `in_class` characters that holds p, measured from p the

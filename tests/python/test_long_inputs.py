@@ -1,0 +1,39 @@
+"""No valid text reaches an engine limit: every method takes every worst-case
+family at doubling sizes and returns its result. CI doubles up to 1 MiB;
+TARVEK_LONG_INPUT_BYTES raises the top size (the soak runs 16 MiB)."""
+
+import os
+
+import pytest
+
+import tarvek_core
+from adversarial import FAMILIES, text
+
+TOP = int(os.environ.get("TARVEK_LONG_INPUT_BYTES", 1 << 20))
+SIZES = (TOP // 2, TOP)
+
+G2P_METHODS = ("phonemize", "normalize_th", "segment_th", "phonemize_th", "audit_th", "normalize_id",
+               "phonemize_id", "audit_id")
+NORMALIZER_METHODS = ("normalize", "audit")
+
+
+@pytest.fixture(scope="module")
+def normalizer():
+    return tarvek_core.Normalizer()
+
+
+def method_of(name, g2p, normalizer):
+    if name == "punc_norm":
+        return tarvek_core.punc_norm
+    if name in NORMALIZER_METHODS:
+        return getattr(normalizer, name)
+    return getattr(g2p, name)
+
+
+@pytest.mark.parametrize("family", FAMILIES)
+@pytest.mark.parametrize("name", G2P_METHODS + NORMALIZER_METHODS + ("punc_norm",))
+def test_every_family_at_doubling_sizes(g2p, normalizer, name, family):
+    run = method_of(name, g2p, normalizer)
+    for size in SIZES:
+        result = run(text(FAMILIES[family], size))
+        assert isinstance(result, (str, list))
