@@ -14,7 +14,7 @@ namespace util {
 namespace detail {
 
 struct RegexCode {
-  std::string pattern;  // as given, for error messages
+  std::string pattern;  // as given: for error messages and pattern()
   pcre2_code* code = nullptr;
   bool jit = false;  // JIT-compiled; else matched by the interpreter
   size_t groups = 0;
@@ -426,6 +426,8 @@ std::string Regex::escape(std::string_view key) {
   }
   return out;
 }
+
+std::string_view Regex::pattern() const noexcept { return code_->pattern; }
 
 size_t Regex::group_count() const noexcept { return code_->groups; }
 

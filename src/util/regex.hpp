@@ -133,6 +133,9 @@ class Regex {
     requires std::invocable<F&, const Match&, std::string&>
   std::string replace_all(std::string_view subject, F&& f) const;
 
+  // The pattern text as given to the constructor, before translation.
+  std::string_view pattern() const noexcept;
+
   // Capture groups, not counting group 0.
   size_t group_count() const noexcept;
   std::optional<size_t> group_index(std::string_view name) const;

@@ -2,13 +2,12 @@
 // linear time.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "g2p/tokens.hpp"
+#include "pattern_checks.hpp"
 #include "util/regex.hpp"
 
 namespace {
@@ -40,12 +39,12 @@ Spans regex_spans(const util::Regex& re, std::string_view text, bool spans) {
 }
 
 const util::Regex& re_token() {
-  static const util::Regex re(R"((?i)(<en>.*?</en>)|(\w+(?:['’]\w+)*)|([^\w\s]))");
+  static const util::Regex re(tests::quoted_pattern("RE_TOKEN"));
   return re;
 }
 
 const util::Regex& re_tag_content() {
-  static const util::Regex re(R"((\w+(?:['’]\w+)*)|([^\w\s]))");
+  static const util::Regex re(tests::quoted_pattern("RE_TAG_CONTENT"));
   return re;
 }
 
@@ -56,29 +55,23 @@ struct Golden {
 };
 
 std::vector<Golden> golden(const std::string& name) {
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
+  const std::vector<Kind> kinds = name == "RE_TOKEN" ? std::vector{Kind::span, Kind::word, Kind::mark}
+                                                     : std::vector{Kind::word, Kind::mark};
   std::vector<Golden> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    if (j.at("name") != name) continue;
-    const std::vector<Kind> kinds = name == "RE_TOKEN" ? std::vector{Kind::span, Kind::word, Kind::mark}
-                                                       : std::vector{Kind::word, Kind::mark};
-    for (const auto& c : j.at("cases")) {
-      Golden g;
-      g.subject = c.at("subject").get<std::string>();
-      size_t kept = 0;
-      for (const auto& m : c.at("matches")) {
-        const size_t start = m.at(0).at(0), end = m.at(0).at(1);
-        g.stripped += g.subject.substr(kept, start - kept);
-        kept = end;
-        for (size_t k = 1; k < m.size(); ++k) {
-          if (!m.at(k).is_null()) g.spans.emplace_back(kinds[k - 1], start, end);
-        }
+  for (const tests::GoldenCase& c : tests::recorded_cases(name)) {
+    Golden g;
+    g.subject = c.subject;
+    size_t kept = 0;
+    for (const auto& m : c.matches) {
+      const auto [start, end] = *m.at(0);
+      g.stripped += g.subject.substr(kept, start - kept);
+      kept = end;
+      for (size_t k = 1; k < m.size(); ++k) {
+        if (m[k]) g.spans.emplace_back(kinds[k - 1], start, end);
       }
-      g.stripped += g.subject.substr(kept);
-      out.push_back(std::move(g));
     }
+    g.stripped += g.subject.substr(kept);
+    out.push_back(std::move(g));
   }
   return out;
 }

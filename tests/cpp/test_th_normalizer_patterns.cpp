@@ -3,22 +3,18 @@
 // one the statics, two of which are rewritten to stay linear.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "lang/th/normalizer.hpp"
+#include "pattern_checks.hpp"
 
 namespace thn = lang::th::normalizer;
 
 namespace {
-
-using Span = std::optional<std::pair<size_t, size_t>>;
 
 const std::map<std::string, std::function<const util::Regex&()>>& statics() {
   static const std::map<std::string, std::function<const util::Regex&()>> all = {
@@ -42,35 +38,14 @@ const std::map<std::string, std::function<const util::Regex&()>>& statics() {
 
 TEST(ThNormalizerPatterns, StaticsMatchTheReference) {
   constexpr std::string_view kPrefix = "th::normalizer::";
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  ASSERT_TRUE(in) << "golden file missing";
   size_t patterns = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    const std::string name = j.at("name").get<std::string>();
-    if (!name.starts_with(kPrefix)) continue;
-    const auto it = statics().find(name.substr(kPrefix.size()));
-    ASSERT_NE(it, statics().end()) << "no static for " << name;
+  for (const tests::GoldenPattern& p : tests::golden_patterns()) {
+    if (!p.name.starts_with(kPrefix)) continue;
+    const auto it = statics().find(p.name.substr(kPrefix.size()));
+    ASSERT_NE(it, statics().end()) << "no static for " << p.name;
     ++patterns;
-    const util::Regex& re = it->second();
-    for (const auto& jc : j.at("cases")) {
-      const std::string subject = jc.at("subject").get<std::string>();
-      SCOPED_TRACE(name + " on \"" + subject + "\"");
-      const std::vector<util::Match> got = re.find_all(subject);
-      const auto& want = jc.at("matches");
-      ASSERT_EQ(got.size(), want.size());
-      for (size_t k = 0; k < got.size(); ++k) {
-        ASSERT_EQ(got[k].size(), want[k].size());
-        for (size_t g = 0; g < got[k].size(); ++g) {
-          const Span span = got[k].matched(g) ? Span{std::pair{got[k].start(g), got[k].end(g)}} : std::nullopt;
-          const auto& jg = want[k][g];
-          const Span expected =
-              jg.is_null() ? std::nullopt : Span{std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()}};
-          EXPECT_EQ(span, expected) << "match " << k << ", group " << g;
-        }
-      }
+    for (const tests::GoldenCase& c : p.cases) {
+      EXPECT_EQ(tests::spans_of(it->second(), c.subject), c.matches) << p.name << " on " << testing::PrintToString(c.subject);
     }
   }
   EXPECT_EQ(patterns, statics().size());

@@ -3,17 +3,14 @@
 // order of its passes decides the reading.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "lang/vi/datestime.hpp"
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"
 
@@ -214,48 +211,13 @@ TEST(ViDateTimePatterns, AgreeWithTheRecordedMatches) {
       {"RE_REDUNDANT_HOM_NGAY", dt::RE_REDUNDANT_HOM_NGAY},
       {"RE_REDUNDANT_MUNG_NGAY", dt::RE_REDUNDANT_MUNG_NGAY},
   };
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  ASSERT_TRUE(in) << "regex_golden.jsonl not found";
-  std::set<std::string> seen;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    const std::string name = j.at("name").get<std::string>();
-    const auto it = patterns.find(name);
-    if (it == patterns.end()) continue;
-    seen.insert(name);
-    const util::Regex& re = it->second();
+  for (const auto& [name, re] : patterns) {
     const bool horizontal_only = name == "RE_QUY_YEAR" || name == "RE_DATE_RANGE";
-    for (const auto& c : j.at("cases")) {
-      const std::string subject = c.at("subject").get<std::string>();
-      if (horizontal_only && subject.find_first_of("\n\r\v\f") != std::string::npos) continue;
-      std::vector<std::vector<std::optional<std::pair<size_t, size_t>>>> got;
-      for (const util::Match& m : re.find_all(subject)) {
-        auto& groups = got.emplace_back();
-        for (size_t g = 0; g < m.size(); ++g) {
-          if (m.matched(g)) {
-            groups.emplace_back(std::pair{m.start(g), m.end(g)});
-          } else {
-            groups.emplace_back(std::nullopt);
-          }
-        }
-      }
-      std::vector<std::vector<std::optional<std::pair<size_t, size_t>>>> want;
-      for (const auto& jm : c.at("matches")) {
-        auto& groups = want.emplace_back();
-        for (const auto& jg : jm) {
-          if (jg.is_null()) {
-            groups.emplace_back(std::nullopt);
-          } else {
-            groups.emplace_back(std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()});
-          }
-        }
-      }
-      EXPECT_EQ(got, want) << name << " on " << testing::PrintToString(subject);
+    for (const tests::GoldenCase& c : tests::recorded_cases(name)) {
+      if (horizontal_only && tests::has_line_break(c.subject)) continue;
+      EXPECT_EQ(tests::spans_of(re(), c.subject), c.matches) << name << " on " << testing::PrintToString(c.subject);
     }
   }
-  EXPECT_EQ(seen.size(), patterns.size());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "table_cases.hpp"
 

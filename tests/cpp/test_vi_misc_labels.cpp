@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "table_cases.hpp"
 
@@ -139,7 +139,7 @@ TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
       "L",    "xl",   "xs", "a",  "2", "_", "-", ".", "\u017F", "\u0301", "\xff", "é",
   };
   tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel),
-                             tests::random_texts(pieces, "size ", 7108));
+                             tests::random_texts(pieces, {.seed = 7108, .prefix = "size "}));
 }
 
 TEST(ViSizeLabels, LinearOnLongRuns) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/misc_letters.hpp"
 #include "table_cases.hpp"
 

@@ -12,7 +12,7 @@
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_prime.hpp"
 #include "lang/vi/resources.hpp"
-#include "regex_golden_cases.hpp"
+#include "pattern_checks.hpp"
 #include "util/regex.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "table_cases.hpp"
 
@@ -172,7 +172,7 @@ TEST(ViPlatePatterns, PossessiveHotlineMatchesTheQuotedForm) {
       "/",  "hotline", "HOTLINE", "tổng đài", "Đầu số", "x", "\u0663", "\xff", "\u0301", ".1", ".12", ".1234567",
   };
   tests::expect_same_matches(misc::RE_HOTLINE(), util::Regex(kQuotedHotline),
-                             tests::random_texts(pieces, "hotline ", 7106));
+                             tests::random_texts(pieces, {.seed = 7106, .prefix = "hotline "}));
 }
 
 TEST(ViPlates, LinearOnLongRuns) {

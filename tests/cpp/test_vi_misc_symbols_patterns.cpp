@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,13 +15,13 @@
 
 #include "lang/vi/misc_symbols.hpp"
 #include "pattern_checks.hpp"
-#include "regex_golden_cases.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
 namespace misc = lang::vi::misc;
 
+using tests::quoted_pattern;
 using tests::spans_of;
 
 tests::Spans scanned_brackets(std::string_view text) {
@@ -35,19 +32,6 @@ tests::Spans scanned_brackets(std::string_view text) {
     from = m->end;
   }
   return out;
-}
-
-std::string quoted_pattern(const std::string& name) {
-  std::string pattern;
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    if (j.at("name").get<std::string>() == name) return j.at("pattern").get<std::string>();
-  }
-  ADD_FAILURE() << name << " is not in the golden file";
-  return pattern;
 }
 
 // The statics that are the quoted patterns as they stand.
@@ -87,7 +71,7 @@ const std::map<std::string, tests::RegexGetter> kLinear = {
 TEST(ViMiscSymbolsPatterns, AgreeWithTheRecordedMatches) {
   tests::expect_golden_patterns(kQuoted);
   tests::expect_golden_patterns(kLinear);
-  for (const auto& c : tests::recorded_cases().at("RE_BRACKETS")) {
+  for (const auto& c : tests::recorded_cases("RE_BRACKETS")) {
     EXPECT_EQ(scanned_brackets(c.subject), c.matches) << testing::PrintToString(c.subject);
   }
 }
@@ -107,7 +91,7 @@ TEST(ViMiscSymbolsPatterns, TemplatePassesGiveTheRecordedReplacements) {
   };
   for (const auto& [name, pass] : passes) {
     std::size_t checked = 0;
-    for (const auto& c : tests::recorded_cases().at(name)) {
+    for (const auto& c : tests::recorded_cases(name)) {
       if (!c.replaced) continue;
       ++checked;
       EXPECT_EQ(pass(c.subject), *c.replaced) << name << " on " << testing::PrintToString(c.subject);
@@ -116,26 +100,13 @@ TEST(ViMiscSymbolsPatterns, TemplatePassesGiveTheRecordedReplacements) {
   }
 }
 
-std::vector<std::string> random_texts(const std::vector<std::string>& pieces, std::size_t max_length,
-                                      unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, max_length);
-  std::vector<std::string> out;
-  for (int i = 0; i < 20'000; ++i) {
-    std::string text;
-    for (std::size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    out.push_back(std::move(text));
-  }
-  return out;
-}
-
 // Short random texts over the characters the patterns look at, with
 // look-alikes: digits of another script, the Kelvin sign and long s that
 // fold to ASCII letters, a capital with a diacritic, line breaks, carriage
 // returns, other white space and an invalid byte; then texts over a few
 // characters only, so that the same marks meet often.
 std::vector<std::string> random_texts() {
-  std::vector<std::string> out = random_texts(
+  std::vector<std::string> out = tests::random_texts(
       {
           "1",  "2",  "0",   "12", ".",  ",",  ":",  ";",  " ",  "  ", "\n", "\t", "\r", "\u00A0", "|",
           "'",  "’",  "‘",   "\"", "“",  "”",  "„",  "^",  "-",  "+",  "°",  "&",  "(",  ")",      "[",
@@ -143,10 +114,10 @@ std::vector<std::string> random_texts() {
           "D",  "Q",  "P",   "T",  "S",  "Đ",  "Ư",  "ư",  "à",  "_",  "!",  "?",  "\u0663", "\u212A", "\u017F",
           "\xff", "TS", "ThS", "chữ", "chữ cái", "ký tự", "com", "VN", "R&D", "m^", "\u2013", "II. ", "ABC", "rd",
       },
-      14, 20240617);
-  const std::vector<std::string> narrow = random_texts(
+      {.count = 20'000, .max_pieces = 14, .seed = 20240617});
+  const std::vector<std::string> narrow = tests::random_texts(
       {"|", "a", "I", "X", " ", "\n", "(", ")", "]", "1", ".", ",", ":", "'", "’", "°", "c", "-", "\xff", "^", "&"},
-      10, 20240618);
+      {.count = 20'000, .max_pieces = 10, .seed = 20240618});
   out.insert(out.end(), narrow.begin(), narrow.end());
   return out;
 }

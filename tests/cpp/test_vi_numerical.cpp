@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <random>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/unicode.hpp"
 
@@ -298,23 +296,11 @@ TEST(ViNumerical, ExpandMultiplySearchesTheTextAlone) {
 
 // ---- The patterns against the recorded cases ------------------------------------
 
-using Span = std::optional<std::pair<size_t, size_t>>;
-
-bool has_line_break(std::string_view s) {
-  for (size_t pos = 0; pos < s.size();) {
-    const char32_t c = uc::decode_next(s, pos);
-    if (c == U'\n' || c == U'\v' || c == U'\f' || c == U'\r' || c == U'\u0085' || c == U'\u2028' ||
-        c == U'\u2029')
-      return true;
-  }
-  return false;
-}
-
 // The thousands-dot test is a scan: it must answer what the quoted pattern's
 // leftmost match answers, on the recorded subjects' number tokens and on
 // random tokens, and stay flat on a token of many megabytes.
 TEST(ViNumerical, ThousandsDotScanAgreesWithThePattern) {
-  const util::Regex quoted(R"(\d+(\.\d{3})+)");
+  const util::Regex quoted(tests::quoted_pattern("numerical::RE_DOT_SEP"));
   const auto by_pattern = [&](std::string_view token) {
     const auto m = quoted.find(token);
     if (!m || m->start() != 0 || m->end() != token.size()) return false;
@@ -350,39 +336,15 @@ TEST(ViNumerical, PatternsAgreeWithRecordedCases) {
       {"numerical::RE_MULTIPLY", {numerical::RE_MULTIPLY, true}},
       {"numerical::RE_EXPAND_MULTIPLY", {numerical::RE_EXPAND_MULTIPLY, true}},
   };
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  ASSERT_TRUE(in);
   std::map<std::string, int> checked;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    const auto rule = rules.find(j.at("name").get<std::string>());
-    if (rule == rules.end()) continue;
-    for (const auto& jc : j.at("cases")) {
-      const auto subject = jc.at("subject").get<std::string>();
-      if (rule->second.horizontal && has_line_break(subject)) continue;
-      std::vector<std::vector<Span>> expected;
-      for (const auto& jm : jc.at("matches")) {
-        std::vector<Span> groups;
-        for (const auto& jg : jm) {
-          groups.push_back(jg.is_null() ? Span{} : Span{std::pair{jg.at(0).get<size_t>(), jg.at(1).get<size_t>()}});
-        }
-        expected.push_back(std::move(groups));
+  for (const auto& [name, rule] : rules) {
+    for (const tests::GoldenCase& c : tests::recorded_cases(name)) {
+      if (rule.horizontal && tests::has_line_break(c.subject)) continue;
+      EXPECT_EQ(tests::spans_of(rule.re(), c.subject), c.matches) << name << " on " << testing::PrintToString(c.subject);
+      if (name == "numerical::RE_EXPAND_MULTIPLY") {
+        EXPECT_EQ(numerical::expand_multiply_number(c.subject), c.replaced.value_or("(none recorded)"));
       }
-      std::vector<std::vector<Span>> actual;
-      for (const util::Match& m : rule->second.re().find_all(subject)) {
-        std::vector<Span> groups;
-        for (size_t g = 0; g < m.size(); ++g) {
-          groups.push_back(m.matched(g) ? Span{std::pair{m.start(g), m.end(g)}} : Span{});
-        }
-        actual.push_back(std::move(groups));
-      }
-      EXPECT_EQ(actual, expected) << rule->first << " on " << testing::PrintToString(subject);
-      if (rule->first == "numerical::RE_EXPAND_MULTIPLY") {
-        EXPECT_EQ(numerical::expand_multiply_number(subject), jc.at("replaced").get<std::string>());
-      }
-      ++checked[rule->first];
+      ++checked[name];
     }
   }
   for (const auto& [name, rule] : rules) EXPECT_GT(checked[name], 5) << name;

@@ -4,7 +4,6 @@
 // inputs for each, 100 KB long.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,31 +11,29 @@
 #include "lang/vi/mod.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "pattern_checks.hpp"
-#include "regex_golden_cases.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
 namespace vi = lang::vi;
 
-using tests::GoldenSpans;
 using tests::repeat;
 
 // The two lazy span patterns as quoted, which the scanners stand for.
 const util::Regex& quoted_en_tag() {
-  static const util::Regex re(R"((?si)<en>.*?</en>)");
+  static const util::Regex re(tests::quoted_pattern("RE_EN_TAG"));
   return re;
 }
 const util::Regex& quoted_internal_en_tag() {
-  static const util::Regex re(R"((?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>))");
+  static const util::Regex re(tests::quoted_pattern("RE_INTERNAL_EN_TAG"));
   return re;
 }
 
 // Spans of a scanner in the form of a regex match: the whole match, and
 // `extra_groups` copies of it (the internal-tag pattern wraps its
 // alternatives in group 1).
-GoldenSpans spans_of(const std::vector<vi::TagSpan>& found, size_t extra_groups) {
-  GoldenSpans out;
+tests::Spans spans_of(const std::vector<vi::TagSpan>& found, size_t extra_groups) {
+  tests::Spans out;
   for (const vi::TagSpan& s : found) out.emplace_back(1 + extra_groups, std::pair{s.start, s.end});
   return out;
 }
@@ -71,8 +68,7 @@ TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
   };
   for (const auto& s : scanners) {
     tests::expect_recorded_matches({{s.name, s.quoted}});
-    const auto& cases = tests::recorded_cases().at(s.name);
-    for (const tests::RecordedCase& c : cases) {
+    for (const tests::GoldenCase& c : tests::recorded_cases(s.name)) {
       EXPECT_EQ(spans_of(s.scan(c.subject), s.extra_groups), c.matches)
           << s.name << " on " << testing::PrintToString(c.subject);
     }
@@ -82,24 +78,12 @@ TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
 // Short random texts over the pieces the scanned patterns care about: tags
 // and markers in both cases, their halves, the long s that folds to "s",
 // white space of several kinds, punctuation.
-std::vector<std::string> random_texts(const std::vector<std::string>& pieces, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
-  std::vector<std::string> out;
-  for (int i = 0; i < 20'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    out.push_back(text);
-  }
-  return out;
-}
-
 TEST(ViPipelinePatterns, ScannersAgreeWithTheQuotedPatternsOnRandomText) {
   const std::vector<std::string> pieces = {
       "<en>", "</en>", "<EN>", "</En>", "<e", "n>", "</", "__start_en__", "__end_en__", "__START_EN__", "__End_En__",
       "__\u017Ftart_en__", "__start", "_en__", "__end", "_", "x", "é", " ", "\n", "<", ">", "/",
   };
-  for (const std::string& text : random_texts(pieces, 20240612)) {
+  for (const std::string& text : tests::random_texts(pieces, {.count = 20'000, .max_pieces = 14, .seed = 20240612})) {
     ASSERT_EQ(spans_of(vi::en_tag_spans(text), 0), tests::spans_of(quoted_en_tag(), text))
         << testing::PrintToString(text);
     ASSERT_EQ(spans_of(vi::internal_en_spans(text), 1), tests::spans_of(quoted_internal_en_tag(), text))

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "golden_patterns.hpp"
+#include "pattern_checks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/stages_money.hpp"
@@ -92,19 +92,6 @@ TEST(ViStagePatterns, CompiledPatternsFindTheRecordedMatches) {
   for (const Quoted& q : kQuoted) tests::expect_recorded_matches(q.golden_name, q.pattern, q.compiled());
 }
 
-// Short random texts made of `pieces`.
-std::vector<std::string> random_texts(const std::vector<std::string>& pieces, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 14);
-  std::vector<std::string> out;
-  for (int i = 0; i < 10'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    out.push_back(text);
-  }
-  return out;
-}
-
 // Three sets: every character the stage patterns look at, with look-alikes
 // (digits of another script, the Kelvin sign that folds to k, letters
 // outside ASCII, line breaks, an invalid byte and a truncated sequence);
@@ -112,21 +99,21 @@ std::vector<std::string> random_texts(const std::vector<std::string>& pieces, un
 // words, capitals and scores.
 const std::vector<std::string>& texts() {
   static const std::vector<std::string> all = [] {
-    std::vector<std::string> out = random_texts(
+    std::vector<std::string> out = tests::random_texts(
         {"1", "2", "0", "5", "12", "123", "1234", ".", ",", " ", "  ", "\n", "\t", "-", "\u2013", "\u2014", "%",
          "=", "/", "(", ")", "|", "!", "+", "*", "×", "x", "X", "k", "K", "\u212A", "m", "cm", "a", "b", "y", "A",
          "B", "Ab", "aB", "Việt", "Nam", "Thái", "tr", "²", "³", "⁻", "¹", "ⁿ", "->", "=>", ">", "<math>", "</math>",
          "<MATH>", "</Math>", "\u0663", "\xff", "\xe1\x80", "thắng", "bằng", "từ", "âm", "1800", "1900", "0912",
          "+84", "sin", "ă", "đ", "_"},
-        20240917);
-    for (std::string& text : random_texts({"1", "0", "12", "123", "1234567", ".", ".000", ",", ",1", "1,2", "-", "-1", "\u2013", " ",
+        {.count = 10'000, .max_pieces = 14, .seed = 20240917});
+    for (std::string& text : tests::random_texts({"1", "0", "12", "123", "1234567", ".", ".000", ",", ",1", "1,2", "-", "-1", "\u2013", " ",
                                            "%", "=", "/", "x", "a", "²", "\n", " bằng", "tính", "\u0663", "\xff"},
-                                          20240918)) {
+                                          {.count = 10'000, .max_pieces = 14, .seed = 20240918})) {
       out.push_back(std::move(text));
     }
-    for (std::string& text : random_texts({"Việt", "Nam", "Ab", "A", "aB", "ă", "Ǆ", "Chương", " 1-2 ", " 12 - 1 ", " 3–10 ",
+    for (std::string& text : tests::random_texts({"Việt", "Nam", "Ab", "A", "aB", "ă", "Ǆ", "Chương", " 1-2 ", " 12 - 1 ", " 3–10 ",
                                            "123", "-", " ", "\t", "\n", "Lào", "x", "中", "<math>", "</math>"},
-                                          20240919)) {
+                                          {.count = 10'000, .max_pieces = 14, .seed = 20240919})) {
       out.push_back(std::move(text));
     }
     return out;
@@ -156,14 +143,13 @@ TEST(ViStagePatterns, MathBlockScannerFindsWhatTheTagPatternFinds) {
     all.emplace_back(text);
   }
   for (const std::string& text : all) {
-    std::vector<std::vector<long>> scanned;
+    tests::Spans scanned;
     size_t from = 0;
     while (const auto block = vi::detail::find_math_block(text, from)) {
-      scanned.push_back({static_cast<long>(block->start), static_cast<long>(block->end),
-                         static_cast<long>(block->content_start), static_cast<long>(block->content_end)});
+      scanned.push_back({std::pair{block->start, block->end}, std::pair{block->content_start, block->content_end}});
       from = block->end;
     }
-    ASSERT_EQ(scanned, tests::match_spans(vi::RE_MATH_TAG(), text)) << testing::PrintToString(text);
+    ASSERT_EQ(scanned, tests::spans_of(vi::RE_MATH_TAG(), text)) << testing::PrintToString(text);
   }
 }
 

@@ -3,8 +3,6 @@
 // token finder on random texts, and the reader on 100 KB worst cases.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <random>
 #include <string>
@@ -26,16 +24,7 @@ namespace technical = lang::vi::technical;
 using technical::TokenSpan;
 using tests::repeat;
 
-std::string golden_pattern(const std::string& name) {
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    if (j.at("name").get<std::string>() == name) return j.at("pattern").get<std::string>();
-  }
-  return {};
-}
+using tests::quoted_pattern;
 
 std::vector<TokenSpan> spans_of(const util::Regex& re, std::string_view text) {
   std::vector<TokenSpan> out;
@@ -58,7 +47,7 @@ TEST(ViTechnicalPatterns, AlternativesAreTheQuotedOnes) {
     if (joined.size() > 5) joined += '|';
     joined += alternative;
   }
-  EXPECT_EQ(joined, golden_pattern("RE_TECHNICAL"));
+  EXPECT_EQ(joined, quoted_pattern("RE_TECHNICAL"));
   EXPECT_EQ(technical::detail::technical_alternatives().size(), 10u);
 }
 
@@ -74,7 +63,7 @@ const std::vector<std::string> kPieces = {
 };
 
 TEST(ViTechnicalPatterns, ScannerFindsWhatTheQuotedPatternFinds) {
-  const util::Regex quoted(golden_pattern("RE_TECHNICAL"));
+  const util::Regex quoted(quoted_pattern("RE_TECHNICAL"));
   std::mt19937 rng(6104);
   std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1), length(0, 16);
   for (int i = 0; i < 40'000; ++i) {
@@ -85,22 +74,11 @@ TEST(ViTechnicalPatterns, ScannerFindsWhatTheQuotedPatternFinds) {
 }
 
 TEST(ViTechnicalPatterns, ScannerOnTheRecordedSubjects) {
-  std::ifstream in(TARVEK_TEST_DATA_DIR "/regex_golden.jsonl");
-  std::string line;
-  size_t checked = 0;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    if (j.at("name").get<std::string>() != "RE_TECHNICAL") continue;
-    for (const auto& c : j.at("cases")) {
-      std::vector<TokenSpan> want;
-      for (const auto& m : c.at("matches")) want.push_back({m.at(0).at(0).get<size_t>(), m.at(0).at(1).get<size_t>()});
-      const std::string subject = c.at("subject").get<std::string>();
-      EXPECT_EQ(technical::find_technical_tokens(subject), want) << testing::PrintToString(subject);
-      ++checked;
-    }
+  for (const tests::GoldenCase& c : tests::recorded_cases("RE_TECHNICAL")) {
+    std::vector<TokenSpan> want;
+    for (const auto& m : c.matches) want.push_back({m.at(0)->first, m.at(0)->second});
+    EXPECT_EQ(technical::find_technical_tokens(c.subject), want) << testing::PrintToString(c.subject);
   }
-  EXPECT_GT(checked, 0u);
 }
 
 // --- 100 KB worst cases: runs of token characters where the quoted finder

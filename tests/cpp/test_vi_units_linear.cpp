@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/units.hpp"
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"
 
@@ -25,21 +25,8 @@ using tests::repeat;
 
 constexpr size_t kSize = 100'000;
 
-// Every group span of every match, -1 for a group that did not take part.
-using Spans = std::vector<std::vector<long>>;
-
-Spans spans_of(const util::Regex& re, std::string_view text) {
-  Spans out;
-  re.for_each(text, [&](const util::Match& m) {
-    std::vector<long> row;
-    for (size_t g = 0; g < m.size(); ++g) {
-      row.push_back(m.matched(g) ? static_cast<long>(m.start(g)) : -1);
-      row.push_back(m.matched(g) ? static_cast<long>(m.end(g)) : -1);
-    }
-    out.push_back(row);
-  });
-  return out;
-}
+using tests::Spans;
+using tests::spans_of;
 
 // Short random texts over the characters the unit patterns care about,
 // with look-alikes: digits of another script, the Kelvin sign and long s
@@ -52,15 +39,7 @@ std::vector<std::string> random_texts() {
       "K",  "²",  "°",  "µ",  "μ",  "\u212A", "\u017F", "ă", "_", "(", "tỷ", "Triệu", "\u0663", "\xff",
       "L",  "đ",  "km", "v n d",
   };
-  std::mt19937 rng(20240611);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 12);
-  std::vector<std::string> out;
-  for (int i = 0; i < 30'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
-    out.push_back(text);
-  }
-  return out;
+  return tests::random_texts(pieces, {.count = 30'000, .max_pieces = 12, .seed = 20240611});
 }
 
 TEST(ViUnitsLinear, LinearFormsMatchThePlainForms) {
@@ -90,26 +69,20 @@ TEST(ViUnitsLinear, LinearFormsMatchThePlainForms) {
   }
 }
 
-TEST(ViUnitsLinear, CompoundUnitScannerMatchesThePlainForm) {
-  const util::Regex plain(R"((?i)\b)" + std::string(units::NUMBER_PATTERN) +
-                           R"(?\s*([a-zμµ²³°]+)/([a-zμµ²³°0-9]+)\b)");
+// The compound-unit pattern is read by a scanner: on random texts and on the
+// recorded subjects it finds what the quoted pattern finds.
+TEST(ViUnitsLinear, CompoundUnitScannerMatchesTheQuotedPattern) {
+  const util::Regex quoted(tests::quoted_pattern("RE_COMPOUND_UNIT"));
   const auto scanned = [](std::string_view text) {
     Spans out;
     size_t from = 0;
     while (const auto m = detail::find_compound_unit(text, from)) {
-      const auto offset = [&](std::string_view part) { return static_cast<long>(part.data() - text.data()); };
-      std::vector<long> row = {static_cast<long>(m->start), static_cast<long>(m->end)};
-      if (m->number) {
-        row.push_back(offset(*m->number));
-        row.push_back(offset(*m->number) + static_cast<long>(m->number->size()));
-      } else {
-        row.insert(row.end(), {-1, -1});
-      }
-      for (const std::string_view unit : {m->first, m->second}) {
-        row.push_back(offset(unit));
-        row.push_back(offset(unit) + static_cast<long>(unit.size()));
-      }
-      out.push_back(row);
+      const auto span = [&](std::string_view part) {
+        const auto at = static_cast<size_t>(part.data() - text.data());
+        return tests::Span{std::pair{at, at + part.size()}};
+      };
+      out.push_back({std::pair{m->start, m->end}, m->number ? span(*m->number) : std::nullopt, span(m->first),
+                     span(m->second)});
       from = m->end;
     }
     return out;
@@ -122,18 +95,10 @@ TEST(ViUnitsLinear, CompoundUnitScannerMatchesThePlainForm) {
     texts.emplace_back(text);
   }
   for (const std::string& text : texts) {
-    ASSERT_EQ(scanned(text), spans_of(plain, text)) << testing::PrintToString(text);
+    ASSERT_EQ(scanned(text), spans_of(quoted, text)) << testing::PrintToString(text);
   }
-}
-
-void expect_cases(std::string (*read)(std::string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    // The inputs are 100 KB long: report only where the first difference is.
-    const std::string got = read(c.input);
-    size_t at = 0;
-    while (at < got.size() && at < c.expected.size() && got[at] == c.expected[at]) ++at;
-    EXPECT_TRUE(got == c.expected) << "first difference at byte " << at << " of an input of "
-                                   << c.input.size() << " bytes";
+  for (const tests::GoldenCase& c : tests::recorded_cases("RE_COMPOUND_UNIT")) {
+    EXPECT_EQ(scanned(c.subject), c.matches) << testing::PrintToString(c.subject);
   }
 }
 
@@ -144,21 +109,21 @@ const std::string kSpaces(kSize, ' ');
 const std::string kUsd = "__start_en__u s d__end_en__";
 
 TEST(ViUnitsLinear, SeparatedNumberStagesOnLongRuns) {
-  expect_cases(units::expand_scientific_notation, {
+  tests::expect_long_cases(units::expand_scientific_notation, {
       {kDigits + " e5", kDigits + " e5"},
       {"-" + kDigits + "e", "-" + kDigits + "e"},
       {kDigits + "." + kDigits + " e5", kDigits + "." + kDigits + " e5"},
       {repeat("1.", kSize / 2) + "1e5", repeat("1.", kSize / 2 - 1) + " một chấm một nhân mười mũ năm "},
       {repeat("-", kSize) + "x", repeat("-", kSize) + "x"},
   });
-  expect_cases(units::expand_power_of_ten, {
+  tests::expect_long_cases(units::expand_power_of_ten, {
       {kDigits + "x10^5a", kDigits + "x10^5a"},
       {"1x10^" + kDigits + "a", "1x10^" + kDigits + "a"},
       {kDots + kSpaces + "x", kDots + kSpaces + "x"},
       {repeat("1 x 10^1a ", kSize / 10), repeat("1 x 10^1a ", kSize / 10)},
       {kDigits + " 2 x 10^3", kDigits + "  hai nhân mười mũ ba "},
   });
-  expect_cases(units::fix_english_style_numbers, {
+  tests::expect_long_cases(units::fix_english_style_numbers, {
       {"1" + repeat(",234", kSize / 4) + "." + kDigits + "a", "1" + repeat("234", kSize / 4) + "." + kDigits + "a"},
       {kCommas, kCommas},
       {repeat("1,1234", kSize / 6), repeat("1,1234", kSize / 6)},
@@ -166,12 +131,12 @@ TEST(ViUnitsLinear, SeparatedNumberStagesOnLongRuns) {
 }
 
 TEST(ViUnitsLinear, CurrencyAndPercentPassesOnLongRuns) {
-  expect_cases(detail::read_prefix_currency, {
+  tests::expect_long_cases(detail::read_prefix_currency, {
       {"$" + kSpaces + "x", "$" + kSpaces + "x"},
       {repeat("$", kSize), repeat("$", kSize)},
       {repeat("$ ", kSize / 2) + "5", repeat("$ ", kSize / 2 - 1) + "năm " + kUsd},
   });
-  expect_cases(detail::read_suffix_currency, {
+  tests::expect_long_cases(detail::read_suffix_currency, {
       {kDots + " x$", kDots + " x$"},
       {kCommas + " x$", kCommas + " x$"},
       {kDigits + " $", kDigits + " $"},
@@ -179,7 +144,7 @@ TEST(ViUnitsLinear, CurrencyAndPercentPassesOnLongRuns) {
       {"1" + kSpaces + "tỷ x$", "1" + kSpaces + "tỷ x$"},
       {kDots + " 5$", kDots + " năm " + kUsd},
   });
-  expect_cases(detail::read_percentages, {
+  tests::expect_long_cases(detail::read_percentages, {
       {kDots + " x%", kDots + " x%"},
       {kCommas + " x%", kCommas + " x%"},
       {kDigits + " x%", kDigits + " x%"},
@@ -189,7 +154,7 @@ TEST(ViUnitsLinear, CurrencyAndPercentPassesOnLongRuns) {
 }
 
 TEST(ViUnitsLinear, UnitPassesOnLongRuns) {
-  expect_cases(detail::read_units_with_number, {
+  tests::expect_long_cases(detail::read_units_with_number, {
       {kDots + " x km", kDots + " x km"},
       {"1" + kSpaces + "x km", "1" + kSpaces + "x km"},
       {"1" + kSpaces + "tỷ" + kSpaces + "x km", "1" + kSpaces + "tỷ" + kSpaces + "x km"},
@@ -200,16 +165,16 @@ TEST(ViUnitsLinear, UnitPassesOnLongRuns) {
       // Every one-letter unit looks for the word after it, in one long piece.
       {repeat("5m(", kSize / 3), repeat("năm mét(", kSize / 3)},
   });
-  expect_cases(detail::read_standalone_units, {
+  tests::expect_long_cases(detail::read_standalone_units, {
       {repeat("km", kSize / 2), repeat("km", kSize / 2)},
       {repeat("1.km", kSize / 4), repeat("1.km", kSize / 4)},
   });
-  expect_cases(units::expand_height_weight, {
+  tests::expect_long_cases(units::expand_height_weight, {
       {repeat("1kg", kSize / 3), " một ki lô gam một " + repeat("1kg", kSize / 3).substr(4)},
       {repeat("1m", kSize / 2), " một mét một " + repeat("1m", kSize / 2).substr(3)},
       {kDigits + "kg5", kDigits + "kg5"},
   });
-  expect_cases(units::expand_compound_units, {
+  tests::expect_long_cases(units::expand_compound_units, {
       {repeat("a²", kSize / 3) + "/" + repeat("b", kSize) + "ă", repeat("a²", kSize / 3) + "/" + repeat("b", kSize) + "ă"},
       {"a" + kDots + "km/", "a" + kDots + "km/"},
       {"a" + kDots + "km/" + repeat("b", kSize) + "_", "a" + kDots + "km/" + repeat("b", kSize) + "_"},
@@ -223,10 +188,10 @@ TEST(ViUnitsLinear, LongDottedNumbersKeepTheEngineStackFlat) {
   // stack frame.
   const std::string ones(kSize * 10 + 1, '1');
   const std::string dots = repeat("1.", kSize * 10) + "1";
-  expect_cases(detail::read_prefix_currency, {{"$" + dots, lang::vi::num2vi::n2w(ones) + " " + kUsd}});
-  expect_cases(detail::read_suffix_currency, {{dots + " x$", dots + " x$"}});
-  expect_cases(detail::read_percentages, {{dots + " x%", dots + " x%"}});
-  expect_cases(detail::read_units_with_number, {{dots + " x", dots + " x"}});
+  tests::expect_long_cases(detail::read_prefix_currency, {{"$" + dots, lang::vi::num2vi::n2w(ones) + " " + kUsd}});
+  tests::expect_long_cases(detail::read_suffix_currency, {{dots + " x$", dots + " x$"}});
+  tests::expect_long_cases(detail::read_percentages, {{dots + " x%", dots + " x%"}});
+  tests::expect_long_cases(detail::read_units_with_number, {{dots + " x", dots + " x"}});
 }
 
 }  // namespace
