@@ -4,9 +4,6 @@
 #include "util/unicode.hpp"
 
 namespace punc {
-namespace {
-
-namespace uni = util::unicode;
 
 const util::Regex& RE_PUNCT_RUN() {
   static const util::Regex re(R"([.,!?;:](?:[ \t]*[.,!?;:])+)");
@@ -17,6 +14,10 @@ const util::Regex& RE_SENTENCE_DOT() {
   static const util::Regex re(R"(\.(\s+|$))");
   return re;
 }
+
+namespace {
+
+namespace uni = util::unicode;
 
 using uni::is_alnum;
 

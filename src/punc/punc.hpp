@@ -7,7 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "util/regex.hpp"
+
 namespace punc {
+
+// The two patterns the operations below run on.
+const util::Regex& RE_PUNCT_RUN();
+const util::Regex& RE_SENTENCE_DOT();
 
 // Maximal stretches of non-white-space characters that hold at least one
 // alphanumeric character (Alphabetic, or a number of category Nd, Nl or No).

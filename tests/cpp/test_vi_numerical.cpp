@@ -318,6 +318,9 @@ TEST(ViNumerical, ThousandsDotScanAgreesWithThePattern) {
   for (const char* token : {"1.000", "0.123", "0.123.456", "1.2345", "1.234,5", "12.345.678", "1..000", ".000"}) {
     EXPECT_EQ(numerical::detail::thousands_dots(token), by_pattern(token)) << token;
   }
+  for (const tests::GoldenCase& c : tests::recorded_cases("numerical::RE_DOT_SEP")) {
+    EXPECT_EQ(numerical::detail::thousands_dots(c.subject), by_pattern(c.subject)) << testing::PrintToString(c.subject);
+  }
   std::string huge = "1";
   while (huge.size() < (16u << 20)) huge += ".000";
   EXPECT_TRUE(numerical::detail::thousands_dots(huge));

@@ -12,8 +12,6 @@
 
 namespace lang::th::segment {
 
-namespace {
-
 const util::Regex& RE_SARA_AM_TONE() {
   static const util::Regex re(R"(ํ([่้๊๋])า)");
   return re;
@@ -26,6 +24,8 @@ const util::Regex& RE_TONE_BEFORE_VOWEL() {
   static const util::Regex re(R"(([่้๊๋])([ิีึืัุู็]))");
   return re;
 }
+
+namespace {
 
 // Whether `needle` occurs in `text`. memmem, since a find() that first looks
 // for the lead byte stops at nearly every character of Thai text.

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/regex.hpp"
+
 namespace lang::th {
 class Thai;
 }
@@ -35,6 +37,11 @@ struct Token {
 // decomposed sara am, a doubled sara e and a tone mark before an above or
 // below vowel are all rewritten to the standard spelling.
 std::string normalize_spelling(std::string_view text);
+
+// The three tone-mark reorderings normalize_spelling runs.
+const util::Regex& RE_SARA_AM_TONE();
+const util::Regex& RE_TONE_AFTER_AA();
+const util::Regex& RE_TONE_BEFORE_VOWEL();
 
 // One node of the word trie. A node has a cost exactly when a word ends
 // there. Its children sit by value in an open-addressing table keyed by
