@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "py/args.hpp"
 #include "py/batch.hpp"
 #include "py/errors.hpp"
+#include "py/method.hpp"
 #include "py/object.hpp"
 #include "py/ref.hpp"
 #include "surface.hpp"
@@ -72,41 +72,22 @@ void g2p_dealloc(PyObject* self) {
   Py_DECREF(type);
 }
 
-// The converted arguments of a method: `text` or `texts`, and the flag.
-struct Args {
-  std::string_view text;
-  std::vector<std::string> texts;
-  bool punc_norm = false;
-};
+using Args = py::MethodArgs;
 
-// Every method's calling steps: match the arguments, take the shared borrow,
-// convert `text` (or `texts`) and then the optional flag, run `body`.
+// Every method's calling steps (py::call_method), with the object's borrow
+// count and the object itself handed to `body`.
+using py::kText;
+using py::kTextFlag;
+using py::kTexts;
+using py::kTextsFlag;
+
 template <class Body>
 PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                const Body& body) {
-  return py::guard([&]() -> PyObject* {
-    std::array<PyObject*, 2> argv{};
-    const std::span<PyObject*> given = std::span(argv).first(sig.names.size());
-    if (!py::match_args(sig, args, nargs, kwnames, given)) return nullptr;
-    G2PObject& g2p = *as_g2p(self);
-    py::SharedBorrow borrow(g2p.borrows);
-    Args a;
-    const std::string_view first = sig.names[0];
-    if (first == "texts" ? !py::to_str_list(given[0], sig, "texts", a.texts)
-                         : !py::to_str(given[0], sig, "text", a.text)) {
-      return nullptr;
-    }
-    if (given.size() > 1 && given[1] != nullptr && !py::to_bool(given[1], sig, sig.names[1], a.punc_norm)) {
-      return nullptr;
-    }
-    return body(g2p, a);
-  });
+  G2PObject& g2p = *as_g2p(self);
+  return py::call_method(g2p.borrows, sig, args, nargs, kwnames, [&](Args& a) { return body(g2p, a); });
 }
 
-constexpr std::array<const char*, 1> kText{"text"};
-constexpr std::array<const char*, 1> kTexts{"texts"};
-constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
-constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
 
 // The reader both phonemizers use for Latin-script words: the object's own
 // engine, with its caches. Safe to call from every batch worker at once.
@@ -119,18 +100,6 @@ std::function<std::string(std::string_view)> english_reader(const g2p::G2PEngine
 // lock held, so batch workers only ever read a filled cell.
 const lang::th::Thai& thai_of(G2PObject& g2p) {
   return g2p.thai.get_or_init([&] { return lang::th::Thai::create(g2p.engine->dict()); });
-}
-
-// A list of one-character strings, in the audit's order.
-PyObject* from_chars(const std::vector<char32_t>& chars) {
-  py::Ref list = py::Ref::steal(PyList_New(static_cast<Py_ssize_t>(chars.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    PyObject* c = PyUnicode_FromOrdinal(static_cast<int>(chars[i]));
-    if (c == nullptr) return nullptr;
-    PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), c);
-  }
-  return list.release();
 }
 
 // (text, known) pairs, known being True, False or None.
@@ -185,7 +154,7 @@ PyObject* normalize_id_batch(PyObject* self, PyObject* const* args, Py_ssize_t n
 const py::Signature kAuditIdSig{"audit_id", kText, 1};
 PyObject* audit_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditIdSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return from_chars(lang::id::audit(a.text)); });
+              [](G2PObject&, Args& a) { return py::char_list(lang::id::audit(a.text)); });
 }
 
 // ---- Thai -------------------------------------------------------------------
@@ -206,7 +175,7 @@ PyObject* normalize_th_batch(PyObject* self, PyObject* const* args, Py_ssize_t n
 const py::Signature kAuditThSig{"audit_th", kText, 1};
 PyObject* audit_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditThSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return from_chars(lang::th::normalizer::audit_unmapped(a.text)); });
+              [](G2PObject&, Args& a) { return py::char_list(lang::th::normalizer::audit_unmapped(a.text)); });
 }
 
 const py::Signature kPhonemizeThBatchSig{"phonemize_th_batch", kTexts, 1};

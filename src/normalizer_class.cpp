@@ -105,15 +105,16 @@ PyObject* get_lang(PyObject* self, void*) {
   return py::guard([&] { return py::from_str(as_normalizer(self)->normalizer.lang()); });
 }
 
+using py::kText;
+using py::kTextFlag;
+using py::kTextsFlag;
+
 template <class Body>
 PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                const Body& body) {
   return py::call_method(as_normalizer(self)->borrows, sig, args, nargs, kwnames, body);
 }
 
-constexpr std::array<const char*, 1> kText{"text"};
-constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
-constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
 
 const py::Signature kNormalizeSig{"normalize", kTextFlag, 1};
 PyObject* normalize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {

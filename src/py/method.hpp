@@ -17,6 +17,12 @@
 
 namespace py {
 
+// The parameter lists of the text methods.
+inline constexpr std::array<const char*, 1> kText{"text"};
+inline constexpr std::array<const char*, 1> kTexts{"texts"};
+inline constexpr std::array<const char*, 2> kTextFlag{"text", "punc_norm"};
+inline constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
+
 // The converted arguments of a method: `text` or `texts`, and the flag.
 struct MethodArgs {
   std::string_view text;

@@ -8,6 +8,7 @@
 
 #include "lang/th/mod.hpp"
 #include "util/regex.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::segment {
@@ -31,20 +32,6 @@ namespace {
 // for the lead byte stops at nearly every character of Thai text.
 bool contains(std::string_view text, std::string_view needle) {
   return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
-}
-
-// Every occurrence of `from`, taken from the left without overlap, becomes `to`.
-std::string replace_plain(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char* p; (p = static_cast<const char*>(memmem(text.data(), text.size(), from.data(), from.size())));) {
-    const size_t pos = static_cast<size_t>(p - text.data());
-    out.append(text, 0, pos);
-    out += to;
-    text.remove_prefix(pos + from.size());
-  }
-  out += text;
-  return out;
 }
 
 constexpr char32_t kPaiyannoi = U'\u0E2F';  // ฯ
@@ -161,9 +148,9 @@ std::string normalize_spelling(std::string_view text) {
   std::string out(text);
   if (contains(out, "ํ")) {
     out = RE_SARA_AM_TONE().replace_all(out, "${1}ำ");
-    out = replace_plain(out, "ํา", "ำ");
+    out = util::replace_literal(out, "ํา", "ำ");
   }
-  if (contains(out, "เเ")) out = replace_plain(out, "เเ", "แ");
+  if (contains(out, "เเ")) out = util::replace_literal(out, "เเ", "แ");
   out = RE_TONE_AFTER_AA().replace_all(out, "$2$1");
   return RE_TONE_BEFORE_VOWEL().replace_all(out, "$2$1");
 }

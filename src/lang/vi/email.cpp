@@ -10,6 +10,7 @@
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/technical.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -55,28 +56,6 @@ std::string read_number(std::string_view digits, Flags f) {
   return f.english_ctx ? num2en::n2w_en(digits) : num2vi::n2w(digits);
 }
 
-// A piece with a character other than an ASCII letter or digit ("%"):
-// lower-cased, then each character by its digit word or letter name, or
-// as itself.
-std::string spell_piece(std::string_view piece) {
-  const std::string lower = util::unicode::to_lower(piece);
-  std::string out;
-  for (size_t pos = 0; pos < lower.size();) {
-    const size_t start = pos;
-    util::unicode::decode_next(lower, pos);
-    const std::string_view ch = std::string_view(lower).substr(start, pos - start);
-    if (!out.empty()) out += ' ';
-    if (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') {
-      out += num2vi::n2w_single(ch);
-    } else if (const auto name = resources::VI_LETTER_NAMES().get(ch)) {
-      out += *name;
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
 // A piece of ASCII letters and digits, cut into runs when it holds both.
 std::string read_alnum_piece(std::string_view piece, Flags f) {
   const std::vector<util::Match> runs = RE_SUB_TOKENS().find_all(piece);
@@ -90,32 +69,6 @@ std::string read_alnum_piece(std::string_view piece, Flags f) {
   return out;
 }
 
-// The text before each separator, the separator, ..., the text after the
-// last one; empty pieces included.
-std::vector<std::string_view> split_pieces(std::string_view part) {
-  std::vector<std::string_view> pieces;
-  size_t copied = 0;
-  RE_EMAIL_SPLIT().for_each(part, [&](const util::Match& m) {
-    pieces.push_back(part.substr(copied, m.start() - copied));
-    pieces.push_back(m.group());
-    copied = m.end();
-  });
-  pieces.push_back(part.substr(copied));
-  return pieces;
-}
-
-// The first " " of every "  ", left to right in one pass, then no white
-// space at either end.
-std::string tidy_spaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
-  }
-  return std::string(util::unicode::trim_white_space(out));
-}
-
 std::string read_address(std::string_view address, Flags f) {
   const size_t at = address.find('@');
   const std::string_view local = address.substr(0, at);
@@ -127,7 +80,7 @@ std::string read_address(std::string_view address, Flags f) {
   const auto provider =
       f.english_ctx ? std::nullopt : resources::COMMON_EMAIL_DOMAINS().get(util::unicode::to_lower(domain));
   out += provider ? std::string(*provider) : read_email_part(domain, true, f.has_vi, f.english_ctx);
-  return tidy_spaces(out);
+  return tidy_reading(out);
 }
 
 }  // namespace
@@ -150,7 +103,7 @@ const util::Regex& RE_EMAIL_SPLIT() {
 
 std::string read_email_part(std::string_view part, bool is_domain, bool has_vi, bool english_ctx) {
   const Flags f{has_vi, english_ctx};
-  const std::vector<std::string_view> pieces = split_pieces(part);
+  const std::vector<std::string_view> pieces = detail::split_pieces(part, RE_EMAIL_SPLIT());
   std::vector<std::string> words;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const std::string_view piece = pieces[i];
@@ -176,7 +129,7 @@ std::string read_email_part(std::string_view part, bool is_domain, bool has_vi, 
     } else if (all_of_ascii(piece, true)) {
       words.push_back(read_alnum_piece(piece, f));
     } else {
-      words.push_back(spell_piece(piece));
+      words.push_back(detail::spell_characters(piece));
     }
   }
   std::string out;

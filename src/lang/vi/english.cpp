@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "lang/vi/num2en.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::num2en {
@@ -100,19 +101,6 @@ bool has_ascii_letter(std::string_view s) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
   }
   return false;
-}
-
-// Every occurrence of `from`, left to right without overlap, becomes `to`.
-std::string replace_literal(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  size_t copied = 0;
-  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, copied)) {
-    out.append(text, copied, at - copied);
-    out += to;
-    copied = at + from.size();
-  }
-  out.append(text, copied);
-  return out;
 }
 
 void append_en_run(std::string& out, std::string_view run) {
@@ -287,9 +275,9 @@ std::string read_en_inner_dots(std::string_view text) {
 }
 
 std::string read_en_spaced_signs(std::string_view text) {
-  std::string out = replace_literal(text, " & ", " and ");
-  out = replace_literal(out, " + ", " plus ");
-  return replace_literal(out, " = ", " equals ");
+  std::string out = util::replace_literal(text, " & ", " and ");
+  out = util::replace_literal(out, " + ", " plus ");
+  return util::replace_literal(out, " = ", " equals ");
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 
 #include "lang/vi/pipeline.hpp"
 #include "punc/punc.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -16,20 +17,6 @@ constexpr std::array<TagPair, 2> kInternalEnTags{{
     {"__start_en__", "__end_en__"},
     {"<en>", "</en>"},
 }};
-
-// Every occurrence of `from` replaced by `to`, left to right.
-std::string replace_literal(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  size_t copied = 0;
-  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, copied)) {
-    out.append(text, copied, at - copied);
-    out += to;
-    copied = at + from.size();
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
-}
 
 // `text` without the characters of `chars` at either end.
 std::string_view trim_chars(std::string_view text, char c) {
@@ -95,7 +82,7 @@ std::string step_english_spans(std::string_view text, PipelineState& state) {
 std::string step_unmask(std::string_view text, PipelineState& state) { return state.masks.restore(text); }
 
 std::string step_en_markers(std::string_view text, PipelineState&) {
-  return replace_literal(replace_literal(text, "__start_en__", "<en>"), "__end_en__", "</en>");
+  return util::replace_literal(util::replace_literal(text, "__start_en__", "<en>"), "__end_en__", "</en>");
 }
 
 std::string step_dashes(std::string_view text, PipelineState&) {

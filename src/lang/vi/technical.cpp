@@ -7,6 +7,7 @@
 #include "lang/vi/num2en.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -211,7 +212,7 @@ std::string read_technical_token(std::string_view token, bool has_vi, bool engli
     if (&word != &words.front()) joined += ' ';
     joined += word;
   }
-  return detail::tidy_reading(joined);
+  return tidy_reading(joined);
 }
 
 std::string normalize_technical(std::string_view text, bool has_vi, bool english_ctx) {
@@ -253,16 +254,6 @@ std::string spell_characters(std::string_view piece) {
     }
   }
   return out;
-}
-
-std::string tidy_reading(std::string_view reading) {
-  std::string out;
-  out.reserve(reading.size());
-  for (size_t i = 0; i < reading.size(); ++i) {
-    out += reading[i];
-    if (reading[i] == ' ' && i + 1 < reading.size() && reading[i + 1] == ' ') ++i;
-  }
-  return std::string(u::trim_white_space(out));
 }
 
 }  // namespace detail

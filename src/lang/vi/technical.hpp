@@ -75,10 +75,6 @@ std::vector<std::string_view> split_pieces(std::string_view text, const util::Re
 // character as itself; one space apart.
 std::string spell_characters(std::string_view piece);
 
-// Every "  " made " " in one pass from the left (so "   " becomes "  "),
-// then no white space at either end: how a whole reading is tidied.
-std::string tidy_reading(std::string_view reading);
-
 }  // namespace detail
 
 }  // namespace lang::vi::technical

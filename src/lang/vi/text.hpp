@@ -1,5 +1,6 @@
 #pragma once
-// Character classes the Vietnamese readers share.
+// Character classes and text steps the Vietnamese readers share.
+#include <string>
 #include <string_view>
 
 namespace lang::vi {
@@ -9,5 +10,9 @@ namespace lang::vi {
 // where a line break never does.
 inline constexpr std::string_view kHorizontalSpace =
     R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+// Every "  " made " " in one pass from the left (so "   " becomes "  "),
+// then no white space at either end: how a whole reading is tidied.
+std::string tidy_reading(std::string_view reading);
 
 }  // namespace lang::vi

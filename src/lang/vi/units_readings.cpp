@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
@@ -37,13 +38,7 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
   all += magnitude;
   all += ' ';
   all += word;
-  std::string single;
-  single.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) {
-    single += all[i];
-    if (all[i] == ' ' && i + 1 < all.size() && all[i + 1] == ' ') ++i;
-  }
-  return std::string(uc::trim_white_space(single));
+  return tidy_reading(all);
 }
 
 // The longest container lead word, in characters. Lower-casing never makes
