@@ -23,8 +23,11 @@ import tempfile
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tools"))
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "tools"))
+sys.path.insert(0, str(HERE))
 
+from batch import best_rate  # noqa: E402
 import trvk  # noqa: E402
 
 HUNSPELL_ID = Path("/usr/share/hunspell/id_ID.dic")
@@ -121,16 +124,6 @@ def make_corpus(rng, words, sentences):
         out[0] = out[0][:1].upper() + out[0][1:]
         lines.append(" ".join(out) + rng.choice([".", ".", ".", "?", "!"]))
     return lines
-
-
-def best_rate(run, words, repeat):
-    run()  # warm up
-    best = 0.0
-    for _ in range(repeat):
-        start = time.perf_counter()
-        run()
-        best = max(best, words / (time.perf_counter() - start))
-    return best
 
 
 def espeak_rate(corpus_path, words):
