@@ -372,21 +372,26 @@ TEST(PatternRegistry, StaticsCompileTheQuotedTextOrSayWhy) {
   }
 }
 
+// Each static against the recorded matches and against its quoted text
+// compiled as it stands.
 TEST(PatternRegistry, StaticsGiveTheRecordedMatches) {
   for (const Tie& t : ties()) {
     SCOPED_TRACE(t.golden_name);
     std::set<std::string_view> differing;
     size_t checked = 0;
     for (const tests::GoldenPattern* p : golden_lines(t.golden_name)) {
+      const util::Regex quoted(p->pattern);
       for (const tests::GoldenCase& c : p->cases) {
         const tests::Spans got = tests::spans_of(t.re(), c.subject);
+        const tests::Spans as_quoted = tests::spans_of(quoted, c.subject);
         if (std::ranges::find(t.differs_on, c.subject) != t.differs_on.end()) {
           // Listed as differing on purpose: it must, or the list is stale.
-          EXPECT_NE(got, c.matches) << "on " << testing::PrintToString(c.subject);
+          EXPECT_NE(got, as_quoted) << "on " << testing::PrintToString(c.subject);
           differing.insert(c.subject);
           continue;
         }
         EXPECT_EQ(got, c.matches) << "on " << testing::PrintToString(c.subject);
+        EXPECT_EQ(got, as_quoted) << "against the quoted text on " << testing::PrintToString(c.subject);
         if (p->templ && c.replaced) {
           EXPECT_EQ(t.re().replace_all(c.subject, *p->templ), *c.replaced) << "on " << testing::PrintToString(c.subject);
         }
