@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "pattern_checks.hpp"
 #include "util/error.hpp"
 
 namespace {
@@ -320,21 +321,14 @@ TEST(RegexThreads, ConcurrentSearchesAgree) {
   static const Regex re(R"((?i)\b(\d+)\s*(km|kg)\b|(\w+))");
   std::string text;
   for (int i = 0; i < 200; ++i) text += "ที่ 5 km² đi " + std::to_string(i) + "kg, ";
-  const std::vector<Match> expected = re.find_all(text);
+  const tests::Spans expected = tests::spans_of(re, text);
   ASSERT_FALSE(expected.empty());
-  const auto same = [&](const std::vector<Match>& got) {
-    if (got.size() != expected.size()) return false;
-    for (size_t k = 0; k < got.size(); ++k)
-      for (size_t g = 0; g < got[k].size(); ++g)
-        if (got[k].start(g) != expected[k].start(g) || got[k].end(g) != expected[k].end(g)) return false;
-    return true;
-  };
   std::vector<int> ok(8, 0);
   std::vector<std::thread> threads;
   for (size_t t = 0; t < ok.size(); ++t)
     threads.emplace_back([&, t] {
       bool all = true;
-      for (int round = 0; round < 50; ++round) all = all && same(re.find_all(text));
+      for (int round = 0; round < 50; ++round) all = all && tests::spans_of(re, text) == expected;
       ok[t] = all;
     });
   for (std::thread& th : threads) th.join();

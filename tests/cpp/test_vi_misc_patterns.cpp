@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +50,7 @@ TEST(ViMiscPatterns, ExceptionPatternMatchesThePlainAlternation) {
                                      "\n", "\xff", "TS", "GS", "DC", "D.C", "Games", "Index", "0", "2", "v6",
                                      "XH", "TB", "cty", "Cty", "TNHH", "S", "Th"};
   for (const auto& entry : lang::vi::resources::COMBINED_EXCEPTIONS()) pieces.push_back(entry.first);
-  std::mt19937 rng(20240612);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 8);
-  for (int i = 0; i < 20'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+  for (const std::string& text : tests::random_texts(pieces, {.count = 20'000, .max_pieces = 8, .seed = 20240612})) {
     ASSERT_EQ(tests::spans_of(misc::RE_ACRONYMS_EXCEPTIONS(), text), tests::spans_of(plain, text))
         << testing::PrintToString(text);
   }

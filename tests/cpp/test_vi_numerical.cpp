@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -308,11 +307,7 @@ TEST(ViNumerical, ThousandsDotScanAgreesWithThePattern) {
   };
   static const std::vector<std::string> pieces = {"0", "1", "12", "123", "1234", ".", ".000", ".12", "\u0663",
                                                   "a", ",", "\xff", "٠١٢"};
-  std::mt19937 rng(4242);
-  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 7);
-  for (int i = 0; i < 40'000; ++i) {
-    std::string token;
-    for (size_t n = length(rng); n > 0; --n) token += pieces[piece(rng)];
+  for (const std::string& token : tests::random_texts(pieces, {.count = 40'000, .max_pieces = 7, .seed = 4242})) {
     EXPECT_EQ(numerical::detail::thousands_dots(token), by_pattern(token)) << testing::PrintToString(token);
   }
   for (const char* token : {"1.000", "0.123", "0.123.456", "1.2345", "1.234,5", "12.345.678", "1..000", ".000"}) {

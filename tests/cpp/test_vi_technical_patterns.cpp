@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,11 +63,7 @@ const std::vector<std::string> kPieces = {
 
 TEST(ViTechnicalPatterns, ScannerFindsWhatTheQuotedPatternFinds) {
   const util::Regex quoted(quoted_pattern("RE_TECHNICAL"));
-  std::mt19937 rng(6104);
-  std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1), length(0, 16);
-  for (int i = 0; i < 40'000; ++i) {
-    std::string text;
-    for (size_t n = length(rng); n > 0; --n) text += kPieces[piece(rng)];
+  for (const std::string& text : tests::random_texts(kPieces, {.count = 40'000, .max_pieces = 16, .seed = 6104})) {
     ASSERT_EQ(technical::find_technical_tokens(text), spans_of(quoted, text)) << testing::PrintToString(text);
   }
 }
