@@ -307,17 +307,17 @@ const char* const kNotQuoted[] = {
     // built from the unit table's keys (UNITS_RE_PATTERN)
     "lang::vi::units::RE_UNITS_WITH_NUM",
     // the code's own: a day range before a month ("ngày 3-5/6")
-    "lang::vi::RE_DAY_RANGE_MONTH",
+    "lang::vi::kDayRangeMonth",
     // the code's own: U+2212 before a number folded to "-" in a math block
-    "lang::vi::RE_MINUS_SIGN_BEFORE_NUMBER",
+    "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"
-    "lang::vi::RE_MONEY_K",
+    "lang::vi::kMoneyK",
     // the code's own: the number reader's product without a unit "x"
-    "lang::vi::RE_PRODUCT",
+    "lang::vi::kProduct",
     // the code's own: a number range with a unit after it
-    "lang::vi::RE_RANGE_UNIT",
+    "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read
-    "lang::vi::RE_STRAY_TAG",
+    "lang::vi::kStrayTag",
 };
 
 std::string_view short_name(std::string_view name) {
@@ -406,7 +406,7 @@ TEST(PatternRegistry, StaticsGiveTheRecordedMatches) {
 // Every definition of a pattern static in the sources, by name: each is
 // tied above or listed as not quoted.
 TEST(PatternRegistry, EveryPatternStaticInTheSourcesIsListed) {
-  const util::Regex definition(R"((?m)^[ \t]*const util::Regex& (RE_\w+|\w+_RE)\(\)\s*\{)");
+  const util::Regex definition(R"((?m)^[ \t]*const util::Regex& (RE_\w+|\w+_RE|k[A-Z]\w*)\(\)\s*\{)");
   std::map<std::string, int> in_sources;
   size_t files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TARVEK_SOURCE_DIR)) {

@@ -160,7 +160,7 @@ TEST(ViStagePatterns, ProductPatternIsTheNumberReadersWithoutAnX) {
   for (const std::string& text : texts()) {
     if (text.find_first_of("xX") == std::string::npos) without_x.push_back(text);
   }
-  tests::expect_same_matches(vi::RE_PRODUCT(), lang::vi::numerical::RE_MULTIPLY(), without_x);
+  tests::expect_same_matches(vi::kProduct(), lang::vi::numerical::RE_MULTIPLY(), without_x);
 }
 
 // Both product patterns keep no state for the factors they have passed;
@@ -174,7 +174,7 @@ TEST(ViStagePatterns, PossessiveFactorsMatchLikeTheQuotedProduct) {
   const std::string no_x_unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
   const util::Regex quoted_product(R"((?i)(?<!\d)\d+)" + no_x_unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" +
                                    no_x_unit + ")+");
-  tests::expect_same_matches(vi::RE_PRODUCT(), quoted_product, all);
+  tests::expect_same_matches(vi::kProduct(), quoted_product, all);
 }
 
 }  // namespace

@@ -241,14 +241,14 @@ const util::Regex& RE_LEAD_NEG() {
 
 namespace {
 
-const util::Regex& RE_MINUS_SIGN_BEFORE_NUMBER() {
+const util::Regex& kMinusSignBeforeNumber() {
   static const util::Regex re(R"(\u2212(?=\s*\d))");
   return re;
 }
 
 }  // namespace
 
-std::string fold_minus_signs(std::string_view text) { return RE_MINUS_SIGN_BEFORE_NUMBER().replace_all(text, "-"); }
+std::string fold_minus_signs(std::string_view text) { return kMinusSignBeforeNumber().replace_all(text, "-"); }
 
 bool is_strong_math_char(char32_t c) { return kStrongSigns.find(c) != std::u32string_view::npos || is_script_char(c); }
 

@@ -19,7 +19,7 @@ constexpr std::string_view kEntokenLower = "entoken";
 
 constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
 
-const util::Regex& RE_STRAY_TAG() {
+const util::Regex& kStrayTag() {
   static const util::Regex re(R"((?i)</?(?:en|math)>)");
   return re;
 }
@@ -110,7 +110,7 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
   return out;
 }
 
-std::string drop_stray_tags(std::string_view text) { return RE_STRAY_TAG().replace_all(text, " "); }
+std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
   return translit::fold_foreign_letters(u::nfc(sanitize_unicode(text)));

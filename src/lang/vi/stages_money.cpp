@@ -23,7 +23,7 @@ namespace uc = util::unicode;
 // "20 x 30 x 15 cm"), which is then left unread. Nothing follows the
 // factors, so giving one back never helps a match: they are possessive,
 // and a long chain of factors keeps no backtracking state.
-const util::Regex& RE_PRODUCT() {
+const util::Regex& kProduct() {
   static const util::Regex re = [] {
     const std::string h(kHorizontalSpace);
     const std::string unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
@@ -33,7 +33,7 @@ const util::Regex& RE_PRODUCT() {
 }
 
 std::string stage_arithmetic(std::string_view text) {
-  return RE_PRODUCT().replace_all(text, [](const util::Match& m, std::string& out) {
+  return kProduct().replace_all(text, [](const util::Match& m, std::string& out) {
     out += numerical::expand_multiply_number(m.group());
   });
 }
@@ -61,13 +61,13 @@ const util::Regex& RE_MONEY_TR() {
 
 // Never starts inside a number; the number is taken whole, since only "k"
 // may follow it.
-const util::Regex& RE_MONEY_K() {
+const util::Regex& kMoneyK() {
   static const util::Regex re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)k(?!\w))");
   return re;
 }
 
 std::string expand_money_slang(std::string_view text) {
-  return RE_MONEY_K().replace_all(RE_MONEY_TR().replace_all(text, read_money_slang), "$1 nghìn");
+  return kMoneyK().replace_all(RE_MONEY_TR().replace_all(text, read_money_slang), "$1 nghìn");
 }
 
 // --- Percentages -------------------------------------------------------------
@@ -158,13 +158,13 @@ std::string stage_scores_teams(std::string_view text) {
 
 // --- Day ranges ------------------------------------------------------------------
 
-const util::Regex& RE_DAY_RANGE_MONTH() {
+const util::Regex& kDayRangeMonth() {
   static const util::Regex re(R"((?i)\b(ngày|mùng|mồng)(\s+)(\d{1,2})\s*[-–—]\s*(\d{1,2})/(\d{1,2})\b)");
   return re;
 }
 
 std::string stage_day_ranges(std::string_view text) {
-  return RE_DAY_RANGE_MONTH().replace_all(text, [](const util::Match& m, std::string& out) {
+  return kDayRangeMonth().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view month = m.group(5);
     if (!datestime::is_valid_date(m.group(3), month) || !datestime::is_valid_date(m.group(4), month)) {
       out += m.group();

@@ -22,7 +22,7 @@ namespace lang::vi {
 // horizontal, so a line break never joins two factors. An "x" that stands
 // before a number is always a factor, never a unit: "20 x 30 x 15 cm" is
 // one product of three factors.
-const util::Regex& RE_PRODUCT();
+const util::Regex& kProduct();
 
 // 3x4 -> "3 nhân 4", 2m x 3m -> "2m nhân 3m".
 std::string stage_arithmetic(std::string_view text);
@@ -40,7 +40,7 @@ std::string stage_abbreviations(std::string_view text);
 // 1 to 4 digits, "tr", an optional digit, at the end of a word.
 const util::Regex& RE_MONEY_TR();
 // A number glued to a lower-case "k" that ends the word (35k, 2,5k).
-const util::Regex& RE_MONEY_K();
+const util::Regex& kMoneyK();
 
 // 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 35k -> "35
 // nghìn" (the number stays for the number reader). "kg", "km" and the
@@ -74,7 +74,7 @@ std::string stage_scores_teams(std::string_view text);
 // --- Day ranges ------------------------------------------------------------------
 
 // "ngày", "mùng" or "mồng", two days joined by a dash, "/" and a month.
-const util::Regex& RE_DAY_RANGE_MONTH();
+const util::Regex& kDayRangeMonth();
 
 // ngày 3-4/6 -> "ngày 3 đến 4/6": two days of one month, which the date
 // reader would otherwise take for a day and a month. Valid dates only.

@@ -85,7 +85,7 @@ const util::Regex& RE_RANGE() {
   return re;
 }
 
-const util::Regex& RE_RANGE_UNIT() {
+const util::Regex& kRangeUnit() {
   static const util::Regex re(
       R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))");
   return re;
@@ -105,7 +105,7 @@ std::string stage_ranges_signs(std::string_view text) {
   out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
   // A range whose second number carries a unit keeps its range word; the
   // unit stays glued to the number for the unit reader.
-  return RE_RANGE_UNIT().replace_all(out, [](const util::Match& m, std::string& out) {
+  return kRangeUnit().replace_all(out, [](const util::Match& m, std::string& out) {
     if (!units::ALL_UNITS_MAP().contains(uc::to_lower(m.group(5)))) {
       out += m.group();
       return;

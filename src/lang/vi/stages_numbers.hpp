@@ -25,7 +25,7 @@ const util::Regex& RE_POWER_OF_TEN_IMPLICIT();
 const util::Regex& RE_RANGE();
 // The same range with a unit glued to the second number (200-300mm); group
 // 5 the letters and digits of the unit, which the stage looks up.
-const util::Regex& RE_RANGE_UNIT();
+const util::Regex& kRangeUnit();
 
 // 10^5 -> "mười mũ năm"; then 5-10 -> " 5 đến 10 ", 1-100 -> " 1 100 ",
 // 200-300mm -> " 200 đến 300mm"; "5 -3" stays.
