@@ -89,6 +89,7 @@ const util::Regex& RE_PCT_NEG() {
 }
 
 std::string stage_percentages(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);  // both patterns need one
   return RE_PCT_NEG().replace_all(RE_RANGE_PCT().replace_all(text, "$1 đến $2%"), " âm $1% ");
 }
 
@@ -128,6 +129,7 @@ const resources::TextSet& SCORE_TEAM_STOP_WORDS() {
 }
 
 std::string stage_scores_keyword(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);  // a score needs one
   return RE_SCORE_KW().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += ' ';
@@ -138,6 +140,7 @@ std::string stage_scores_keyword(std::string_view text) {
 }
 
 std::string stage_scores_teams(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_SCORE_TEAMS().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view team = m.group(1);
     const size_t space = team.rfind(' ');
@@ -164,6 +167,7 @@ const util::Regex& RE_DAY_RANGE_MONTH() {
 }
 
 std::string stage_day_ranges(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_DAY_RANGE_MONTH().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view month = m.group(5);
     if (!datestime::is_valid_date(m.group(3), month) || !datestime::is_valid_date(m.group(4), month)) {

@@ -11,6 +11,11 @@ namespace lang::vi {
 inline constexpr std::string_view kHorizontalSpace =
     R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
 
+// Whether `text` holds a hyphen-minus, an en dash, an em dash or a minus
+// sign (U+2212): the patterns that read a dash need one of them, so a text
+// without any is left as it is without running them.
+bool has_dash(std::string_view text);
+
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.
 std::string tidy_reading(std::string_view reading);
