@@ -303,9 +303,23 @@ std::string step_entokens(std::string_view text, PipelineState& state) {
       text, [&](const util::Match& m, std::string& out) { out += state.masks.mask(u::to_lower(m.group())); });
 }
 
+namespace {
+
+// Whether `text` holds "&" or a lower-case letter right before a capital:
+// every key of RE_EARLY_EXCEPTIONS does, as it is chosen for it.
+bool may_hold_early_exception(std::string_view text) {
+  if (text.find('&') != std::string_view::npos) return true;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (is_ascii_lower(text[i]) && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string step_early_exceptions(std::string_view text, PipelineState& state) {
   const util::Regex* re = RE_EARLY_EXCEPTIONS();
-  if (re == nullptr) return std::string(text);
+  if (re == nullptr || !may_hold_early_exception(text)) return std::string(text);
   return re->replace_all(text, [&](const util::Match& m, std::string& out) { out += mask_exception(m.group(), state); });
 }
 

@@ -46,6 +46,10 @@ const util::Regex& RE_ADDR_ABBR() {
 }
 
 std::string stage_abbreviations(std::string_view text) {
+  if (text.find("P.") == std::string_view::npos && text.find("Q.") == std::string_view::npos &&
+      text.find("Đ.") == std::string_view::npos) {
+    return std::string(text);
+  }
   return RE_ADDR_ABBR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view letter = m.group(1);
     out += letter == "P" ? " phường " : letter == "Q" ? " quận " : " đường ";

@@ -148,6 +148,7 @@ const util::Regex& RE_LONG_NUM() {
 }
 
 std::string stage_units(std::string_view text) {
+  if (!has_ascii_digit_run(text, 7) && !has_non_ascii_digit(text)) return std::string(text);
   return RE_LONG_NUM().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     if (!m.group(1).empty()) out += "âm ";

@@ -14,6 +14,46 @@ bool has_dash(std::string_view text) {
   return false;
 }
 
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+bool has_non_ascii_digit(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const char32_t c = util::unicode::decode_next(text, pos);
+    // No decimal digit lies below U+0660 outside ASCII, nor among the
+    // Vietnamese letters of U+1E00 to U+1EFF: most texts need no lookup.
+    if (c < 0x660 || (c >= 0x1E00 && c <= 0x1EFF)) continue;
+    if (util::unicode::is_decimal_digit(c)) return true;
+  }
+  return false;
+}
+
+bool has_ascii_letter_next_to_digit(std::string_view text) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char a = text[i - 1], b = text[i];
+    if ((is_ascii_letter(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && is_ascii_letter(b))) return true;
+  }
+  return false;
+}
+
+bool has_ascii_digit_run(std::string_view text, size_t run) {
+  size_t in_run = 0;
+  for (const char c : text) {
+    in_run = is_ascii_digit(c) ? in_run + 1 : 0;
+    if (in_run >= run) return true;
+  }
+  return false;
+}
+
 std::string tidy_reading(std::string_view reading) {
   std::string out;
   out.reserve(reading.size());

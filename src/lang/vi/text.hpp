@@ -1,5 +1,6 @@
 #pragma once
 // Character classes and text steps the Vietnamese readers share.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,18 @@ inline constexpr std::string_view kHorizontalSpace =
 // sign (U+2212): the patterns that read a dash need one of them, so a text
 // without any is left as it is without running them.
 bool has_dash(std::string_view text);
+
+// Whether `text` holds a decimal digit (\d, that is Nd) outside ASCII.
+// Without one, every \d of a pattern can only match 0 to 9, which the
+// byte tests below rely on.
+bool has_non_ascii_digit(std::string_view text);
+
+// Whether an ASCII letter stands right before or right after an ASCII
+// digit somewhere in `text`.
+bool has_ascii_letter_next_to_digit(std::string_view text);
+
+// Whether `text` holds `run` ASCII digits in a row.
+bool has_ascii_digit_run(std::string_view text, size_t run);
 
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.
