@@ -62,6 +62,16 @@ const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT() {
   return re;
 }
 
+std::string collapse_spaces(std::string_view text) {
+  // With no tab, no no-break space and no two spaces in a row, every match
+  // is one space, which the replacement gives back unchanged.
+  if (text.find('\t') == std::string_view::npos && text.find("\u00A0") == std::string_view::npos &&
+      text.find("  ") == std::string_view::npos) {
+    return std::string(text);
+  }
+  return RE_EXTRA_SPACES().replace_all(text, " ");
+}
+
 std::vector<TagSpan> internal_en_spans(std::string_view text) { return find_tag_spans(text, kInternalEnTags); }
 
 std::string step_english_spans(std::string_view text, PipelineState& state) {
@@ -96,7 +106,7 @@ std::string step_dashes(std::string_view text, PipelineState&) {
 std::string step_punctuation(std::string_view text, PipelineState&) {
   std::string t = RE_MULTI_DOT().replace_all(text, ".");
   t = RE_MULTI_BANG().replace_all(t, "$1");
-  t = RE_EXTRA_SPACES().replace_all(t, " ");
+  t = collapse_spaces(t);
   t = RE_EXTRA_COMMAS().replace_all(t, ",");
   t = RE_COMMA_BEFORE_PUNCT().replace_all(t, "$1");
   t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
