@@ -111,7 +111,14 @@ std::string expand_unit_powers(std::string_view text) {
 
 std::string remove_double_quotes(std::string_view text) { return RE_CLEAN_QUOTES().replace_all(text, ""); }
 
-std::string clean_quote_edges(std::string_view text) { return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2"); }
+std::string clean_quote_edges(std::string_view text) {
+  // Both ways need a quote: ', U+2018 or U+2019.
+  if (text.find('\'') == std::string_view::npos && text.find("\u2018") == std::string_view::npos &&
+      text.find("\u2019") == std::string_view::npos) {
+    return std::string(text);
+  }
+  return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2");
+}
 
 // ---- Pass 19: symbols ---------------------------------------------------------
 

@@ -94,6 +94,7 @@ std::string step_english_context(std::string_view text, PipelineState& state) {
 
 // Step 3: each address read whole and hidden from the later steps.
 std::string step_emails(std::string_view text, PipelineState& state) {
+  if (text.find('@') == std::string_view::npos) return std::string(text);
   return technical::RE_EMAIL().replace_all(text, [&](const util::Match& m, std::string& out) {
     out += state.masks.mask(technical::normalize_emails(m.group(), state.flags.has_vi, state.flags.english_ctx));
   });

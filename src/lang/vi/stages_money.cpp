@@ -71,7 +71,13 @@ const util::Regex& RE_MONEY_K() {
 }
 
 std::string expand_money_slang(std::string_view text) {
-  return RE_MONEY_K().replace_all(RE_MONEY_TR().replace_all(text, read_money_slang), "$1 nghìn");
+  // "tr" or "k" right after a digit, one of another script included.
+  const bool other_digits = has_non_ascii_digit(text);
+  const std::string millions = other_digits || has_ascii_digit_then(text, "tr")
+                                   ? RE_MONEY_TR().replace_all(text, read_money_slang)
+                                   : std::string(text);
+  if (!other_digits && !has_ascii_digit_then(millions, "k")) return millions;
+  return RE_MONEY_K().replace_all(millions, "$1 nghìn");
 }
 
 // --- Percentages -------------------------------------------------------------

@@ -183,6 +183,10 @@ const util::Regex& RE_STRIP_DOT_SEP() {
 }
 
 std::string stage_decimals(std::string_view text) {
+  // The first two patterns need a comma between two digits, the third a dot
+  // between two digits; digits of another script may stand for them.
+  const bool other_digits = has_non_ascii_digit(text);
+  if (!other_digits && !has_ascii_digits_around(text, ",.")) return std::string(text);
   const std::string lists = RE_MULTI_COMMA().replace_all(
       text, [](const util::Match& m, std::string& out) { out += read_comma_list(m.group(1)); });
 

@@ -45,6 +45,22 @@ bool has_ascii_letter_next_to_digit(std::string_view text) {
   return false;
 }
 
+bool has_ascii_digit_then(std::string_view text, std::string_view literal) {
+  for (size_t at = text.find(literal, 1); at != std::string_view::npos; at = text.find(literal, at + 1)) {
+    if (is_ascii_digit(text[at - 1])) return true;
+  }
+  return false;
+}
+
+bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]) && marks.find(text[i]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {

@@ -26,6 +26,13 @@ bool has_non_ascii_digit(std::string_view text);
 // digit somewhere in `text`.
 bool has_ascii_letter_next_to_digit(std::string_view text);
 
+// Whether an ASCII digit stands right before `literal` somewhere in `text`.
+bool has_ascii_digit_then(std::string_view text, std::string_view literal);
+
+// Whether a byte of `marks` stands between two ASCII digits somewhere in
+// `text`.
+bool has_ascii_digits_around(std::string_view text, std::string_view marks);
+
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
 
