@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/text.hpp"
 
 namespace lang::vi {
@@ -35,6 +36,28 @@ TEST(ViTextGuards, LetterNextToDigitAndDigitRuns) {
   EXPECT_FALSE(has_ascii_letter_next_to_digit("5 000 m, \u01b02"));
   EXPECT_TRUE(has_ascii_digit_run("s\u1ed1 1234567", 7));
   EXPECT_FALSE(has_ascii_digit_run("123456 7.000.000", 7));
+}
+
+TEST(ViTextGuards, LoneLetterUsesTheWordClassOfBoundaries) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  for (const std::string_view text : {"a", "quý I năm", "(b)", "x\u00b2", "\u0111 i", "a\xFF"}) {
+    EXPECT_TRUE(has_lone_ascii_letter(text, kLetters)) << text;
+  }
+  // Vietnamese letters, marks, digits and the connector "_" are word characters.
+  for (const std::string_view text : {"", "ab", "\u0111i", "i\u0111", "a\u0301", "a1", "a_", "\u200Da"}) {
+    EXPECT_FALSE(has_lone_ascii_letter(text, kLetters)) << text;
+  }
+  EXPECT_FALSE(has_lone_ascii_letter("a b c", "IVX"));
+}
+
+TEST(ViTextGuards, ExceptionKeysAnywhereCaseSensitive) {
+  // A key inside a longer word still counts: the pattern decides the boundaries.
+  for (const std::string_view text : {"UBND", "tại TP.HCM", "xUBNDx", "GD&ĐT"}) {
+    EXPECT_TRUE(misc::may_hold_exception(text)) << text;
+  }
+  for (const std::string_view text : {"", "ubnd", "Hà Nội", "tp.hcm"}) {
+    EXPECT_FALSE(misc::may_hold_exception(text)) << text;
+  }
 }
 
 }  // namespace

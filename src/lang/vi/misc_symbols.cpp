@@ -210,6 +210,7 @@ std::string expand_absolute_values(std::string_view text) {
 }
 
 std::string expand_exceptions(std::string_view text) {
+  if (!may_hold_exception(text)) return std::string(text);
   return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
     const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
     out += replacement ? *replacement : m.group();
@@ -244,30 +245,11 @@ namespace {
 
 bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
 
-// A byte that is a word character on its own: a non-ASCII byte may belong
-// to one or not.
-bool is_ascii_word_byte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Whether two Roman letters stand side by side, as RE_ROMAN_NUMBER's
 // look-ahead needs.
 bool has_roman_pair(std::string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (is_roman_letter(text[i - 1]) && is_roman_letter(text[i])) return true;
-  }
-  return false;
-}
-
-// Whether an I, V or X stands with no ASCII word character on either side,
-// as a match of RE_ROMAN_SINGLE needs.
-bool has_lone_roman_letter(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != 'I' && c != 'V' && c != 'X') continue;
-    if ((i == 0 || !is_ascii_word_byte(text[i - 1])) && (i + 1 == text.size() || !is_ascii_word_byte(text[i + 1]))) {
-      return true;
-    }
   }
   return false;
 }
@@ -295,7 +277,7 @@ std::string expand_roman_numbers(std::string_view text) {
 }
 
 std::string expand_roman_letters(std::string_view text) {
-  if (!has_lone_roman_letter(text)) return std::string(text);
+  if (!has_lone_ascii_letter(text, "IVX")) return std::string(text);
   return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {
     if (!has_roman_context(text.substr(0, m.start()))) {
       out += m.group();

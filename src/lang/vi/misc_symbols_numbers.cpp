@@ -109,7 +109,17 @@ std::string expand_versions(std::string_view text) {
   });
 }
 
+namespace {
+
+// Both colon patterns need a colon between two digits.
+bool may_hold_colon_numbers(std::string_view text) {
+  return has_ascii_digits_around(text, ":") || has_non_ascii_digit(text);
+}
+
+}  // namespace
+
 std::string expand_ratio_chains(std::string_view text) {
+  if (!may_hold_colon_numbers(text)) return std::string(text);
   return RE_RATIO_MULTI().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     bool first = true;
@@ -123,6 +133,7 @@ std::string expand_ratio_chains(std::string_view text) {
 }
 
 std::string expand_colon_pairs(std::string_view text) {
+  if (!may_hold_colon_numbers(text)) return std::string(text);
   return RE_STANDARD_COLON().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view first = m.group(1);
     const std::string_view second = m.group(2);

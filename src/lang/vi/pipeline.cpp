@@ -147,7 +147,8 @@ std::string step_technical(std::string_view text, PipelineState& state) {
     const std::string_view token = text.substr(t.start, t.end - t.start);
     if (is_dashed_phrase(token)) {
       for (char c : token) out += c == '-' ? ' ' : c;
-    } else if (!state.flags.english_ctx && misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
+    } else if (!state.flags.english_ctx && misc::may_hold_exception(token) &&
+               misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
       out += resources::COMBINED_EXCEPTIONS().contains(token) ? mask_exception(token, state)
                                                                : protect_exception_keys(token, state);
     } else {

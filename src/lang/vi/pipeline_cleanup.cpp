@@ -103,13 +103,28 @@ std::string step_dashes(std::string_view text, PipelineState&) {
   return out;
 }
 
+namespace {
+
+// Whether a white space character stands right before one of , . ! ? ; :
+// as every match of RE_SPACE_BEFORE_PUNCT needs.
+bool has_space_before_punct(std::string_view text) {
+  for (size_t at = text.find_first_of(",.!?;:", 1); at != std::string_view::npos;
+       at = text.find_first_of(",.!?;:", at + 1)) {
+    size_t before = at;
+    if (u::is_white_space(u::decode_prev(text, before))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string step_punctuation(std::string_view text, PipelineState&) {
   std::string t = RE_MULTI_DOT().replace_all(text, ".");
   t = RE_MULTI_BANG().replace_all(t, "$1");
   t = collapse_spaces(t);
   t = RE_EXTRA_COMMAS().replace_all(t, ",");
   t = RE_COMMA_BEFORE_PUNCT().replace_all(t, "$1");
-  t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
+  if (has_space_before_punct(t)) t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
   t = punc::collapse_punct_runs(t);
   return RE_MISSING_SPACE_AFTER_PUNCT().replace_all(t, "$1 $2");
 }

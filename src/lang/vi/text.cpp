@@ -61,6 +61,18 @@ bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
   return false;
 }
 
+bool has_lone_ascii_letter(std::string_view text, std::string_view letters) {
+  namespace u = util::unicode;
+  for (size_t i = text.find_first_of(letters); i != std::string_view::npos; i = text.find_first_of(letters, i + 1)) {
+    size_t before = i;
+    if (i > 0 && u::is_word_char(u::decode_prev(text, before))) continue;
+    size_t after = i + 1;
+    if (after < text.size() && u::is_word_char(u::decode_next(text, after))) continue;
+    return true;
+  }
+  return false;
+}
+
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {

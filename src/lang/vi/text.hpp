@@ -33,6 +33,11 @@ bool has_ascii_digit_then(std::string_view text, std::string_view literal);
 // `text`.
 bool has_ascii_digits_around(std::string_view text, std::string_view marks);
 
+// Whether a byte of `letters` (ASCII letters) stands with no word character
+// (\w) right before or right after it: a one-letter word, as a pattern
+// that puts \b on both sides of one letter needs.
+bool has_lone_ascii_letter(std::string_view text, std::string_view letters);
+
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
 
