@@ -63,13 +63,25 @@ const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT() {
 }
 
 std::string collapse_spaces(std::string_view text) {
-  // With no tab, no no-break space and no two spaces in a row, every match
-  // is one space, which the replacement gives back unchanged.
-  if (text.find('\t') == std::string_view::npos && text.find("\u00A0") == std::string_view::npos &&
-      text.find("  ") == std::string_view::npos) {
-    return std::string(text);
+  // The pattern's matches are the maximal runs of space, tab and U+00A0
+  // (C2 A0; a lone A0 byte is invalid UTF-8 and never matches): one scan
+  // writes each run as one space, as its search at every space would.
+  std::string out;
+  out.reserve(text.size());
+  bool in_run = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t width = text[i] == ' ' || text[i] == '\t' ? 1 : 0;
+    if (width == 0 && text.compare(i, 2, "\u00A0") == 0) width = 2;
+    if (width == 0) {
+      out += text[i];
+      in_run = false;
+      continue;
+    }
+    if (!in_run) out += ' ';
+    in_run = true;
+    i += width - 1;
   }
-  return RE_EXTRA_SPACES().replace_all(text, " ");
+  return out;
 }
 
 std::vector<TagSpan> internal_en_spans(std::string_view text) { return find_tag_spans(text, kInternalEnTags); }

@@ -22,17 +22,20 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 }  // namespace
 
 bool has_non_ascii_digit(std::string_view text) {
-  size_t pos = 0;
-  while (pos < text.size()) {
-    if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
-      continue;
+  // No decimal digit lies below U+0660 outside ASCII: every byte below D9
+  // is ASCII, a continuation byte or the lead byte of such a character.
+  // Nor does one lie among the Vietnamese letters of U+1E00 to U+1EFF (E1
+  // then B8 to BB). Every other lead byte starts a character that decoding
+  // from the start would also meet, as no continuation byte is above BF.
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0xD9) continue;
+    if (b == 0xE1 && i + 1 < text.size()) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      if (b1 >= 0xB8 && b1 <= 0xBB) continue;
     }
-    const char32_t c = util::unicode::decode_next(text, pos);
-    // No decimal digit lies below U+0660 outside ASCII, nor among the
-    // Vietnamese letters of U+1E00 to U+1EFF: most texts need no lookup.
-    if (c < 0x660 || (c >= 0x1E00 && c <= 0x1EFF)) continue;
-    if (util::unicode::is_decimal_digit(c)) return true;
+    size_t pos = i;
+    if (util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos))) return true;
   }
   return false;
 }
@@ -63,7 +66,13 @@ bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
 
 bool has_lone_ascii_letter(std::string_view text, std::string_view letters) {
   namespace u = util::unicode;
-  for (size_t i = text.find_first_of(letters); i != std::string_view::npos; i = text.find_first_of(letters, i + 1)) {
+  const auto ascii_word = [](char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    // Most letters stand inside an ASCII word: two byte tests set them aside.
+    if (!is_ascii_letter(text[i]) || (i > 0 && ascii_word(text[i - 1])) ||
+        (i + 1 < text.size() && ascii_word(text[i + 1])) || letters.find(text[i]) == std::string_view::npos) {
+      continue;
+    }
     size_t before = i;
     if (i > 0 && u::is_word_char(u::decode_prev(text, before))) continue;
     size_t after = i + 1;
