@@ -282,6 +282,7 @@ std::string strip_brackets(std::string_view text) { return RE_STRIP_BRACKETS().r
 // ---- Pass 22: temperatures and degrees ----------------------------------------
 
 std::string expand_temperatures(std::string_view text) {
+  if (text.find("°") == std::string_view::npos) return std::string(text);  // every pattern needs one
   std::string out = RE_TEMP_C_NEG().replace_all(text, "âm $1 độ xê");
   out = RE_TEMP_F_NEG().replace_all(out, "âm $1 độ ép");
   out = RE_TEMP_C().replace_all(out, "$1 độ xê");

@@ -82,6 +82,10 @@ bool has_lone_ascii_letter(std::string_view text, std::string_view letters) {
   return false;
 }
 
+bool may_hold_digits_around(std::string_view text, std::string_view marks) {
+  return has_ascii_digits_around(text, marks) || has_non_ascii_digit(text);
+}
+
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {

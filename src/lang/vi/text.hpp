@@ -38,6 +38,11 @@ bool has_ascii_digits_around(std::string_view text, std::string_view marks);
 // that puts \b on both sides of one letter needs.
 bool has_lone_ascii_letter(std::string_view text, std::string_view letters);
 
+// Whether a digit (\d), a byte of `marks` and a digit may follow each
+// other in `text`: true when ASCII ones do, or when the text holds digits
+// of another script at all.
+bool may_hold_digits_around(std::string_view text, std::string_view marks);
+
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
 
