@@ -181,7 +181,10 @@ bool is_valid_date(std::string_view day, std::string_view month) {
 
 // ---- Passes 1 to 6 ----------------------------------------------------------
 
+// Each pass first checks for what its pattern cannot match without.
+
 std::string read_quarters(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
   return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";
@@ -192,6 +195,10 @@ std::string read_quarters(std::string_view text) {
 }
 
 std::string separate_iso_time(std::string_view text) {
+  // A digit, T and a digit, or a digit and Z.
+  if (!has_ascii_digits_around(text, "T") && !has_ascii_digit_then(text, "Z") && !has_non_ascii_digit(text)) {
+    return std::string(text);
+  }
   return RE_ISO_FIX().replace_all(text, [](const util::Match& m, std::string& out) {
     if (m.matched(1)) {
       out += m.group(1);
@@ -205,6 +212,7 @@ std::string separate_iso_time(std::string_view text) {
 }
 
 std::string read_iso_dates(std::string_view text) {
+  if (text.find('-') == std::string_view::npos) return std::string(text);
   return RE_YYYY_MM_DD().replace_all(text, [](const util::Match& m, std::string& out) {
     if (is_valid_date(m.group(3), m.group(2))) {
       append_date(out, m.group(3), m.group(2), m.group(1));
@@ -215,6 +223,7 @@ std::string read_iso_dates(std::string_view text) {
 }
 
 std::string read_period_codes(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
   return RE_PERIOD_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view code = m.group(1);
     std::string reading;
@@ -245,6 +254,7 @@ std::string read_period_codes(std::string_view text) {
 }
 
 std::string read_full_dates(std::string_view text) {
+  if (!may_hold_digits_around(text, "/-.")) return std::string(text);
   return RE_FULL_DATE().replace_all(text, [](const util::Match& m, std::string& out) {
     if (is_valid_date(m.group(1), m.group(3))) {
       append_date(out, m.group(1), m.group(3), m.group(5));
@@ -262,6 +272,7 @@ std::string read_full_dates(std::string_view text) {
 }
 
 std::string read_months_years(std::string_view text) {
+  if (!may_hold_digits_around(text, "/-.")) return std::string(text);
   return RE_MONTH_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::int32_t month = value_of(m.group(1));
     const std::int32_t year = value_of(m.group(3));
@@ -279,6 +290,7 @@ std::string read_months_years(std::string_view text) {
 // ---- Pass 7: date ranges ----------------------------------------------------
 
 std::string read_date_ranges(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
   return RE_DATE_RANGE().replace_all(text, [](const util::Match& m, std::string& out) {
     if (!is_valid_date(m.group(2), m.group(3)) || !is_valid_date(m.group(5), m.group(6))) {
       out += m.group();
@@ -505,6 +517,7 @@ std::vector<std::string> get_context_words(std::string_view text, std::size_t st
 }
 
 std::string read_days_months(std::string_view text) {
+  if (!may_hold_digits_around(text, "/-")) return std::string(text);
   // The replace-all hands each match the pass's own input, so the words
   // around a pair are always those before any replacement of this pass.
   std::optional<Pieces> pieces;

@@ -3,6 +3,7 @@
 
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 
 namespace lang::vi::datestime {
 
@@ -44,9 +45,22 @@ std::string_view stripped(std::string_view group) {
   return first == std::string_view::npos ? std::string_view("0") : group.substr(first);
 }
 
+// A clock time holds a digit, then g, h or a colon, then a digit; an hour
+// before a part of the day holds a digit, then g. Where the text has no
+// such ASCII digits, nor digits of another script, the pattern cannot
+// match. No letter here has a case variant outside ASCII.
+bool may_hold_clock(std::string_view text) {
+  return has_ascii_digits_around(text, "gGhH:") || has_non_ascii_digit(text);
+}
+
+bool may_hold_hour_g(std::string_view text) {
+  return has_ascii_digit_then(text, "g") || has_ascii_digit_then(text, "G") || has_non_ascii_digit(text);
+}
+
 }  // namespace
 
 std::string read_full_times(std::string_view text) {
+  if (!may_hold_clock(text)) return std::string(text);
   return RE_FULL_TIME().replace_all(text, [](const util::Match& m, std::string& out) {
     // Byte lengths: a colon time wants two-digit minutes and seconds.
     if (m.group(2) == ":" && m.group(4) == ":" && (m.group(3).size() != 2 || m.group(5).size() != 2)) {
@@ -63,6 +77,7 @@ std::string read_full_times(std::string_view text) {
 }
 
 std::string read_hours_minutes(std::string_view text) {
+  if (!may_hold_clock(text)) return std::string(text);
   return RE_TIME().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view hours = m.group(1);
     const std::string_view separator = m.group(2);
@@ -95,6 +110,7 @@ std::string read_hours_minutes(std::string_view text) {
 }
 
 std::string read_hours_of_day(std::string_view text) {
+  if (!may_hold_hour_g(text)) return std::string(text);
   return RE_HOUR_CONTEXT().replace_all(text, [](const util::Match& m, std::string& out) {
     out += n2w(m.group(1));
     out += " giờ ";
@@ -103,6 +119,7 @@ std::string read_hours_of_day(std::string_view text) {
 }
 
 std::string read_luc_hours(std::string_view text) {
+  if (!may_hold_hour_g(text)) return std::string(text);
   return RE_LUC_HOUR().replace_all(text, [](const util::Match& m, std::string& out) {
     out += "lúc ";
     out += n2w(m.group(1));

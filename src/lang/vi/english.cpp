@@ -297,8 +297,23 @@ std::string english_prenormalize(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// A 2 or a 4 between two lower-case ASCII letters, as every match holds.
+bool has_digit_between_lower(std::string_view text) {
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if ((text[i] == '2' || text[i] == '4') && text[i - 1] >= 'a' && text[i - 1] <= 'z' && text[i + 1] >= 'a' &&
+        text[i + 1] <= 'z') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string expand_sandwich_digits(std::string_view text) {
-  if (text.find_first_of("24") == std::string_view::npos) return std::string(text);
+  if (!has_digit_between_lower(text)) return std::string(text);
   return RE_SANDWICH_24().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view left = m.group(1);
     for (const std::string_view name : kFunctionNames) {

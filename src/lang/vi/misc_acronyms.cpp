@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -125,6 +126,34 @@ const util::Regex& RE_ACRONYMS_EXCEPTIONS() {
     return pattern;
   }());
   return re;
+}
+
+bool may_hold_exception(std::string_view text) {
+  // The keys by their first byte; an empty key (none in the table) would
+  // match anywhere.
+  struct Keys {
+    std::array<std::vector<std::string_view>, 256> by_first;
+    bool empty = false;
+  };
+  static const Keys keys = [] {
+    Keys k;
+    for (const auto& entry : resources::COMBINED_EXCEPTIONS()) {
+      const std::string_view key = entry.first;
+      if (key.empty()) {
+        k.empty = true;
+      } else {
+        k.by_first[static_cast<unsigned char>(key.front())].push_back(key);
+      }
+    }
+    return k;
+  }();
+  if (keys.empty) return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (const std::string_view key : keys.by_first[static_cast<unsigned char>(text[i])]) {
+      if (text.compare(i, key.size(), key) == 0) return true;
+    }
+  }
+  return false;
 }
 
 std::string read_acronym_match(std::string_view match, bool english_ctx) {

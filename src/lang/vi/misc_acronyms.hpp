@@ -28,6 +28,11 @@ const util::Regex& RE_ACRONYM();
 // alternation of "\b<key>\b" over the sorted keys matches.
 const util::Regex& RE_ACRONYMS_EXCEPTIONS();
 
+// Whether some key of COMBINED_EXCEPTIONS occurs in `text`, boundaries
+// aside: without one RE_ACRONYMS_EXCEPTIONS cannot match, and this test
+// costs far less than the search.
+bool may_hold_exception(std::string_view text);
+
 // How one RE_ACRONYM match is read, tried in this order:
 //  1. the abbreviation table: a word-like key as the lower-cased word, a key
 //     spelled the Vietnamese way by its letter names (English letters when

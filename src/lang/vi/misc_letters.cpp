@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -32,6 +33,7 @@ std::size_t length_without_trailing_space(std::string_view text) {
 }  // namespace
 
 std::string expand_standalone_letters(std::string_view text) {
+  if (!has_lone_ascii_letter(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) return std::string(text);
   const std::size_t content_end = length_without_trailing_space(text);
   const auto& names = resources::VI_LETTER_NAMES();
   return RE_STANDALONE_LETTER().replace_all(text, [&](const util::Match& m, std::string& out) {

@@ -93,6 +93,7 @@ std::string spell_plate_tail(std::string_view tail) {
 namespace detail {
 
 std::string read_plates(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_PLATE().replace_all(text, [](const util::Match& m, std::string& out) {
     out += n2w(m.group(1));
     out += ' ';
@@ -103,6 +104,10 @@ std::string read_plates(std::string_view text) {
 }
 
 std::string read_lead_plates(std::string_view text) {
+  // "biển" or "Biển" (ending in "iển") or "BKS" leads every match.
+  if (text.find("iển") == std::string_view::npos && text.find("BKS") == std::string_view::npos) {
+    return std::string(text);
+  }
   return RE_PLATE_LEAD().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += ' ';

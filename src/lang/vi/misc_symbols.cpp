@@ -17,6 +17,7 @@
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/slashes.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -194,7 +195,11 @@ bool has_roman_context(std::string_view prefix) {
 
 // ---- Passes 1 to 12 ----------------------------------------------------------
 
-std::string drop_title_dots(std::string_view text) { return RE_TITLE_DOT().replace_all(text, "$1 "); }
+std::string drop_title_dots(std::string_view text) {
+  // Every title ends in S or H, right before its dot.
+  if (text.find("S.") == std::string_view::npos && text.find("H.") == std::string_view::npos) return std::string(text);
+  return RE_TITLE_DOT().replace_all(text, "$1 ");
+}
 
 std::string expand_district_ward(std::string_view text) {
   return RE_WARD_DOT().replace_all(RE_DISTRICT_DOT().replace_all(text, "quận "), "phường ");
@@ -205,6 +210,7 @@ std::string expand_absolute_values(std::string_view text) {
 }
 
 std::string expand_exceptions(std::string_view text) {
+  if (!may_hold_exception(text)) return std::string(text);
   return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
     const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
     out += replacement ? *replacement : m.group();
@@ -235,7 +241,29 @@ std::string expand_roman_list_markers(std::string_view text) {
   });
 }
 
+namespace {
+
+bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
+
+// Whether two Roman letters stand side by side, as RE_ROMAN_NUMBER's
+// look-ahead needs.
+bool has_roman_pair(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (is_roman_letter(text[i - 1]) && is_roman_letter(text[i])) return true;
+  }
+  return false;
+}
+
+// Whether RE_ALPHANUMERIC or RE_LETTER_DIGIT could match: a letter next to
+// a digit, which is 0 to 9 unless the text holds another script's digits.
+bool may_hold_letter_digit(std::string_view text) {
+  return has_ascii_letter_next_to_digit(text) || has_non_ascii_digit(text);
+}
+
+}  // namespace
+
 std::string expand_roman_numbers(std::string_view text) {
+  if (!has_roman_pair(text)) return std::string(text);
   return RE_ROMAN_NUMBER().replace_all(text, [text](const util::Match& m, std::string& out) {
     const std::int32_t value = roman_to_int(m.group());
     if (value == 0 || !has_roman_context(text.substr(0, m.start()))) {
@@ -249,6 +277,7 @@ std::string expand_roman_numbers(std::string_view text) {
 }
 
 std::string expand_roman_letters(std::string_view text) {
+  if (!has_lone_ascii_letter(text, "IVX")) return std::string(text);
   return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {
     if (!has_roman_context(text.substr(0, m.start()))) {
       out += m.group();
@@ -287,6 +316,7 @@ std::string expand_named_letters(std::string_view text) {
 }
 
 std::string expand_digit_letter(std::string_view text) {
+  if (!may_hold_letter_digit(text)) return std::string(text);
   return replace_with_letter_name(RE_ALPHANUMERIC(), text, 2,
                                   [](const util::Match& m, std::string_view name, std::string& out) {
                                     out += m.group(1);
@@ -296,6 +326,7 @@ std::string expand_digit_letter(std::string_view text) {
 }
 
 std::string expand_letter_digit(std::string_view text) {
+  if (!may_hold_letter_digit(text)) return std::string(text);
   return replace_with_letter_name(RE_LETTER_DIGIT(), text, 1,
                                   [](const util::Match& m, std::string_view name, std::string& out) {
                                     out += name;

@@ -111,7 +111,14 @@ std::string expand_unit_powers(std::string_view text) {
 
 std::string remove_double_quotes(std::string_view text) { return RE_CLEAN_QUOTES().replace_all(text, ""); }
 
-std::string clean_quote_edges(std::string_view text) { return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2"); }
+std::string clean_quote_edges(std::string_view text) {
+  // Both ways need a quote: ', U+2018 or U+2019.
+  if (text.find('\'') == std::string_view::npos && text.find("\u2018") == std::string_view::npos &&
+      text.find("\u2019") == std::string_view::npos) {
+    return std::string(text);
+  }
+  return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2");
+}
 
 // ---- Pass 19: symbols ---------------------------------------------------------
 
@@ -275,6 +282,7 @@ std::string strip_brackets(std::string_view text) { return RE_STRIP_BRACKETS().r
 // ---- Pass 22: temperatures and degrees ----------------------------------------
 
 std::string expand_temperatures(std::string_view text) {
+  if (text.find("°") == std::string_view::npos) return std::string(text);  // every pattern needs one
   std::string out = RE_TEMP_C_NEG().replace_all(text, "âm $1 độ xê");
   out = RE_TEMP_F_NEG().replace_all(out, "âm $1 độ ép");
   out = RE_TEMP_C().replace_all(out, "$1 độ xê");

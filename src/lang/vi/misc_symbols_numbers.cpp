@@ -8,6 +8,7 @@
 
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -33,6 +34,21 @@ void for_each_piece(std::string_view s, char sep, F&& f) {
     if (end == std::string_view::npos) return;
     start = end + 1;
   }
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether ASCII digits, a dot, digits, a dot and a digit follow each other
+// somewhere in `text`, as a match of RE_VERSION needs when its digits are
+// ASCII ones.
+bool has_dotted_triple(std::string_view text) {
+  for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+    if (dot == 0 || !is_ascii_digit(text[dot - 1])) continue;
+    std::size_t i = dot + 1;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
+    if (i > dot + 1 && i + 1 < text.size() && text[i] == '.' && is_ascii_digit(text[i + 1])) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -75,6 +91,7 @@ const util::Regex& RE_CLEAN_OTHERS() {
 // ---- Passes 24 to 28 ----------------------------------------------------------
 
 std::string expand_versions(std::string_view text) {
+  if (!has_dotted_triple(text) && !has_non_ascii_digit(text)) return std::string(text);
   return RE_VERSION().replace_all(text, [](const util::Match& m, std::string& out) {
     bool first_piece = true;
     for_each_piece(m.group(1), '.', [&](std::string_view piece) {
@@ -92,7 +109,17 @@ std::string expand_versions(std::string_view text) {
   });
 }
 
+namespace {
+
+// Both colon patterns need a colon between two digits.
+bool may_hold_colon_numbers(std::string_view text) {
+  return has_ascii_digits_around(text, ":") || has_non_ascii_digit(text);
+}
+
+}  // namespace
+
 std::string expand_ratio_chains(std::string_view text) {
+  if (!may_hold_colon_numbers(text)) return std::string(text);
   return RE_RATIO_MULTI().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     bool first = true;
@@ -106,6 +133,7 @@ std::string expand_ratio_chains(std::string_view text) {
 }
 
 std::string expand_colon_pairs(std::string_view text) {
+  if (!may_hold_colon_numbers(text)) return std::string(text);
   return RE_STANDARD_COLON().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view first = m.group(1);
     const std::string_view second = m.group(2);

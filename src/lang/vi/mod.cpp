@@ -29,7 +29,7 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // Steps 11 and 13 of the outer normalization: runs of spaces, tabs and
 // no-break spaces to one space, white space trimmed.
 std::string tidy_spaces(std::string_view text) {
-  const std::string collapsed = RE_EXTRA_SPACES().replace_all(text, " ");
+  const std::string collapsed = collapse_spaces(text);
   return std::string(u::trim_white_space(collapsed));
 }
 

@@ -94,6 +94,7 @@ std::string step_english_context(std::string_view text, PipelineState& state) {
 
 // Step 3: each address read whole and hidden from the later steps.
 std::string step_emails(std::string_view text, PipelineState& state) {
+  if (text.find('@') == std::string_view::npos) return std::string(text);
   return technical::RE_EMAIL().replace_all(text, [&](const util::Match& m, std::string& out) {
     out += state.masks.mask(technical::normalize_emails(m.group(), state.flags.has_vi, state.flags.english_ctx));
   });
@@ -146,7 +147,8 @@ std::string step_technical(std::string_view text, PipelineState& state) {
     const std::string_view token = text.substr(t.start, t.end - t.start);
     if (is_dashed_phrase(token)) {
       for (char c : token) out += c == '-' ? ' ' : c;
-    } else if (!state.flags.english_ctx && misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
+    } else if (!state.flags.english_ctx && misc::may_hold_exception(token) &&
+               misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
       out += resources::COMBINED_EXCEPTIONS().contains(token) ? mask_exception(token, state)
                                                                : protect_exception_keys(token, state);
     } else {
@@ -303,9 +305,23 @@ std::string step_entokens(std::string_view text, PipelineState& state) {
       text, [&](const util::Match& m, std::string& out) { out += state.masks.mask(u::to_lower(m.group())); });
 }
 
+namespace {
+
+// Whether `text` holds "&" or a lower-case letter right before a capital:
+// every key of RE_EARLY_EXCEPTIONS does, as it is chosen for it.
+bool may_hold_early_exception(std::string_view text) {
+  if (text.find('&') != std::string_view::npos) return true;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (is_ascii_lower(text[i]) && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string step_early_exceptions(std::string_view text, PipelineState& state) {
   const util::Regex* re = RE_EARLY_EXCEPTIONS();
-  if (re == nullptr) return std::string(text);
+  if (re == nullptr || !may_hold_early_exception(text)) return std::string(text);
   return re->replace_all(text, [&](const util::Match& m, std::string& out) { out += mask_exception(m.group(), state); });
 }
 

@@ -75,6 +75,8 @@ const util::Regex* RE_EARLY_EXCEPTIONS();
 const util::Regex& RE_MULTI_DOT();
 const util::Regex& RE_MULTI_BANG();
 const util::Regex& RE_EXTRA_SPACES();
+// Each match of RE_EXTRA_SPACES made one space.
+std::string collapse_spaces(std::string_view text);
 const util::Regex& RE_EXTRA_COMMAS();
 const util::Regex& RE_COMMA_BEFORE_PUNCT();
 // `\s+([,.!?;:])`, started only where a white-space run starts: every later

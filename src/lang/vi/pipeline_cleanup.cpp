@@ -62,6 +62,28 @@ const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT() {
   return re;
 }
 
+std::string collapse_spaces(std::string_view text) {
+  // The pattern's matches are the maximal runs of space, tab and U+00A0
+  // (C2 A0; a lone A0 byte is invalid UTF-8 and never matches): one scan
+  // writes each run as one space, as its search at every space would.
+  std::string out;
+  out.reserve(text.size());
+  bool in_run = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t width = text[i] == ' ' || text[i] == '\t' ? 1 : 0;
+    if (width == 0 && text.compare(i, 2, "\u00A0") == 0) width = 2;
+    if (width == 0) {
+      out += text[i];
+      in_run = false;
+      continue;
+    }
+    if (!in_run) out += ' ';
+    in_run = true;
+    i += width - 1;
+  }
+  return out;
+}
+
 std::vector<TagSpan> internal_en_spans(std::string_view text) { return find_tag_spans(text, kInternalEnTags); }
 
 std::string step_english_spans(std::string_view text, PipelineState& state) {
@@ -93,13 +115,28 @@ std::string step_dashes(std::string_view text, PipelineState&) {
   return out;
 }
 
+namespace {
+
+// Whether a white space character stands right before one of , . ! ? ; :
+// as every match of RE_SPACE_BEFORE_PUNCT needs.
+bool has_space_before_punct(std::string_view text) {
+  for (size_t at = text.find_first_of(",.!?;:", 1); at != std::string_view::npos;
+       at = text.find_first_of(",.!?;:", at + 1)) {
+    size_t before = at;
+    if (u::is_white_space(u::decode_prev(text, before))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string step_punctuation(std::string_view text, PipelineState&) {
   std::string t = RE_MULTI_DOT().replace_all(text, ".");
   t = RE_MULTI_BANG().replace_all(t, "$1");
-  t = RE_EXTRA_SPACES().replace_all(t, " ");
+  t = collapse_spaces(t);
   t = RE_EXTRA_COMMAS().replace_all(t, ",");
   t = RE_COMMA_BEFORE_PUNCT().replace_all(t, "$1");
-  t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
+  if (has_space_before_punct(t)) t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
   t = punc::collapse_punct_runs(t);
   return RE_MISSING_SPACE_AFTER_PUNCT().replace_all(t, "$1 $2");
 }

@@ -46,6 +46,10 @@ const util::Regex& RE_ADDR_ABBR() {
 }
 
 std::string stage_abbreviations(std::string_view text) {
+  if (text.find("P.") == std::string_view::npos && text.find("Q.") == std::string_view::npos &&
+      text.find("Đ.") == std::string_view::npos) {
+    return std::string(text);
+  }
   return RE_ADDR_ABBR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view letter = m.group(1);
     out += letter == "P" ? " phường " : letter == "Q" ? " quận " : " đường ";
@@ -67,7 +71,13 @@ const util::Regex& kMoneyK() {
 }
 
 std::string expand_money_slang(std::string_view text) {
-  return kMoneyK().replace_all(RE_MONEY_TR().replace_all(text, read_money_slang), "$1 nghìn");
+  // "tr" or "k" right after a digit, one of another script included.
+  const bool other_digits = has_non_ascii_digit(text);
+  const std::string millions = other_digits || has_ascii_digit_then(text, "tr")
+                                   ? RE_MONEY_TR().replace_all(text, read_money_slang)
+                                   : std::string(text);
+  if (!other_digits && !has_ascii_digit_then(millions, "k")) return millions;
+  return kMoneyK().replace_all(millions, "$1 nghìn");
 }
 
 // --- Percentages -------------------------------------------------------------
@@ -89,6 +99,7 @@ const util::Regex& RE_PCT_NEG() {
 }
 
 std::string stage_percentages(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);  // both patterns need one
   return RE_PCT_NEG().replace_all(RE_RANGE_PCT().replace_all(text, "$1 đến $2%"), " âm $1% ");
 }
 
@@ -128,6 +139,7 @@ const resources::TextSet& SCORE_TEAM_STOP_WORDS() {
 }
 
 std::string stage_scores_keyword(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);  // a score needs one
   return RE_SCORE_KW().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += ' ';
@@ -138,6 +150,7 @@ std::string stage_scores_keyword(std::string_view text) {
 }
 
 std::string stage_scores_teams(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_SCORE_TEAMS().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view team = m.group(1);
     const size_t space = team.rfind(' ');
@@ -164,6 +177,7 @@ const util::Regex& kDayRangeMonth() {
 }
 
 std::string stage_day_ranges(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return kDayRangeMonth().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view month = m.group(5);
     if (!datestime::is_valid_date(m.group(3), month) || !datestime::is_valid_date(m.group(4), month)) {

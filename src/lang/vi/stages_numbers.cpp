@@ -6,6 +6,7 @@
 
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "lang/vi/units_tables.hpp"
 #include "util/unicode.hpp"
 
@@ -102,6 +103,8 @@ std::string stage_ranges_signs(std::string_view text) {
       out += num2vi::n2w(without(exponent, "+"));
     }
   });
+  // Both range patterns need a dash.
+  if (!has_dash(out)) return out;
   out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
   // A range whose second number carries a unit keeps its range word; the
   // unit stays glued to the number for the unit reader.
@@ -132,7 +135,8 @@ const util::Regex& RE_TO_SANG() {
 }
 
 std::string stage_dashes_arrows(std::string_view text) {
-  return RE_TO_SANG().replace_all(RE_DASH_TO_COMMA().replace_all(text, ","), " sang ");
+  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, ",") : std::string(text);
+  return RE_TO_SANG().replace_all(commas, " sang ");
 }
 
 // --- Long digit runs ---------------------------------------------------------
@@ -144,6 +148,7 @@ const util::Regex& RE_LONG_NUM() {
 }
 
 std::string stage_units(std::string_view text) {
+  if (!has_ascii_digit_run(text, 7) && !has_non_ascii_digit(text)) return std::string(text);
   return RE_LONG_NUM().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     if (!m.group(1).empty()) out += "âm ";
@@ -178,6 +183,10 @@ const util::Regex& RE_STRIP_DOT_SEP() {
 }
 
 std::string stage_decimals(std::string_view text) {
+  // The first two patterns need a comma between two digits, the third a dot
+  // between two digits; digits of another script may stand for them.
+  const bool other_digits = has_non_ascii_digit(text);
+  if (!other_digits && !has_ascii_digits_around(text, ",.")) return std::string(text);
   const std::string lists = RE_MULTI_COMMA().replace_all(
       text, [](const util::Match& m, std::string& out) { out += read_comma_list(m.group(1)); });
 

@@ -74,6 +74,7 @@ const util::Regex& RE_HOTLINE() {
 }
 
 std::string stage_dash_groups(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_NUMERIC_DASH_GROUPS().replace_all(text, [](const util::Match& m, std::string& out) {
     append_digit_groups(
         out, m.group(), [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }, false);

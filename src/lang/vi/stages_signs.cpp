@@ -5,6 +5,7 @@
 
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -100,9 +101,14 @@ std::string stage_factorials(std::string_view text) {
   return RE_FACTORIAL_INLINE().replace_all(text, " giai thừa ");
 }
 
-std::string stage_neg_functions(std::string_view text) { return RE_NEG_FUNC().replace_all(text, " âm "); }
+// Every pattern of the minus-sign stages below needs a dash or minus sign.
+std::string stage_neg_functions(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
+  return RE_NEG_FUNC().replace_all(text, " âm ");
+}
 
 std::string stage_minus_single_vars(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_MINUS_SINGLE_VARS().replace_all(text, "$1 trừ $2");
 }
 
@@ -158,6 +164,12 @@ const util::Regex& RE_CHEM_DIGIT_PREFIX() {
 }
 
 std::string stage_chem_digit_prefix(std::string_view text) {
+  // A match is a digit right before a capital.
+  bool digit_capital = false;
+  for (size_t i = 1; i < text.size() && !digit_capital; ++i) {
+    digit_capital = text[i - 1] >= '0' && text[i - 1] <= '9' && text[i] >= 'A' && text[i] <= 'Z';
+  }
+  if (!digit_capital && !has_non_ascii_digit(text)) return std::string(text);
   return RE_CHEM_DIGIT_PREFIX().replace_all(text, "$1 ");
 }
 
@@ -199,14 +211,21 @@ const util::Regex& RE_EQ_NEG() {
 }
 
 std::string stage_context_dash(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   std::string out = RE_CONTEXT_TRU().replace_all(text, " $1 $2 trừ $3 ");
   out = RE_CONTEXT_TRU_POST().replace_all(out, " $1 trừ $2 $3 ");
   return RE_CONTEXT_DEN().replace_all(out, " $1 $2 đến $3 ");
 }
 
-std::string stage_eq_minus(std::string_view text) { return RE_EQ_MINUS().replace_all(text, "$1 trừ $2 ="); }
+std::string stage_eq_minus(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
+  return RE_EQ_MINUS().replace_all(text, "$1 trừ $2 =");
+}
 
-std::string stage_eq_neg(std::string_view text) { return RE_EQ_NEG().replace_all(text, "= âm $1"); }
+std::string stage_eq_neg(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
+  return RE_EQ_NEG().replace_all(text, "= âm $1");
+}
 
 // --- Signs after operators, exponents and coefficients -----------------------
 
@@ -240,10 +259,12 @@ const util::Regex& RE_MATH_MINUS_COEFL() {
 }
 
 std::string stage_neg_vars(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   return RE_NEG_VAR2().replace_all(RE_NEG_VAR1().replace_all(text, " âm $1 "), " âm $1 ");
 }
 
 std::string stage_math_minus(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
   std::string out = RE_MATH_MINUS_SUP().replace_all(text, " trừ ");
   out = RE_MATH_MINUS_COEF().replace_all(out, " trừ ");
   return RE_MATH_MINUS_COEFL().replace_all(out, " trừ ");

@@ -4,6 +4,97 @@
 
 namespace lang::vi {
 
+bool has_dash(std::string_view text) {
+  if (text.find('-') != std::string_view::npos) return true;
+  // The other three are E2 80 93, E2 80 94 and E2 88 92 in UTF-8.
+  for (size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {
+    const std::string_view c = text.substr(at, 3);
+    if (c == "\u2013" || c == "\u2014" || c == "\u2212") return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+bool has_non_ascii_digit(std::string_view text) {
+  // No decimal digit lies below U+0660 outside ASCII: every byte below D9
+  // is ASCII, a continuation byte or the lead byte of such a character.
+  // Nor does one lie among the Vietnamese letters of U+1E00 to U+1EFF (E1
+  // then B8 to BB). Every other lead byte starts a character that decoding
+  // from the start would also meet, as no continuation byte is above BF.
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0xD9) continue;
+    if (b == 0xE1 && i + 1 < text.size()) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      if (b1 >= 0xB8 && b1 <= 0xBB) continue;
+    }
+    size_t pos = i;
+    if (util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos))) return true;
+  }
+  return false;
+}
+
+bool has_ascii_letter_next_to_digit(std::string_view text) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char a = text[i - 1], b = text[i];
+    if ((is_ascii_letter(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && is_ascii_letter(b))) return true;
+  }
+  return false;
+}
+
+bool has_ascii_digit_then(std::string_view text, std::string_view literal) {
+  for (size_t at = text.find(literal, 1); at != std::string_view::npos; at = text.find(literal, at + 1)) {
+    if (is_ascii_digit(text[at - 1])) return true;
+  }
+  return false;
+}
+
+bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]) && marks.find(text[i]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool has_lone_ascii_letter(std::string_view text, std::string_view letters) {
+  namespace u = util::unicode;
+  const auto ascii_word = [](char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    // Most letters stand inside an ASCII word: two byte tests set them aside.
+    if (!is_ascii_letter(text[i]) || (i > 0 && ascii_word(text[i - 1])) ||
+        (i + 1 < text.size() && ascii_word(text[i + 1])) || letters.find(text[i]) == std::string_view::npos) {
+      continue;
+    }
+    size_t before = i;
+    if (i > 0 && u::is_word_char(u::decode_prev(text, before))) continue;
+    size_t after = i + 1;
+    if (after < text.size() && u::is_word_char(u::decode_next(text, after))) continue;
+    return true;
+  }
+  return false;
+}
+
+bool may_hold_digits_around(std::string_view text, std::string_view marks) {
+  return has_ascii_digits_around(text, marks) || has_non_ascii_digit(text);
+}
+
+bool has_ascii_digit_run(std::string_view text, size_t run) {
+  size_t in_run = 0;
+  for (const char c : text) {
+    in_run = is_ascii_digit(c) ? in_run + 1 : 0;
+    if (in_run >= run) return true;
+  }
+  return false;
+}
+
 std::string tidy_reading(std::string_view reading) {
   std::string out;
   out.reserve(reading.size());

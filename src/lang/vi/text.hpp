@@ -1,5 +1,6 @@
 #pragma once
 // Character classes and text steps the Vietnamese readers share.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,40 @@ namespace lang::vi {
 // where a line break never does.
 inline constexpr std::string_view kHorizontalSpace =
     R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+// Whether `text` holds a hyphen-minus, an en dash, an em dash or a minus
+// sign (U+2212): the patterns that read a dash need one of them, so a text
+// without any is left as it is without running them.
+bool has_dash(std::string_view text);
+
+// Whether `text` holds a decimal digit (\d, that is Nd) outside ASCII.
+// Without one, every \d of a pattern can only match 0 to 9, which the
+// byte tests below rely on.
+bool has_non_ascii_digit(std::string_view text);
+
+// Whether an ASCII letter stands right before or right after an ASCII
+// digit somewhere in `text`.
+bool has_ascii_letter_next_to_digit(std::string_view text);
+
+// Whether an ASCII digit stands right before `literal` somewhere in `text`.
+bool has_ascii_digit_then(std::string_view text, std::string_view literal);
+
+// Whether a byte of `marks` stands between two ASCII digits somewhere in
+// `text`.
+bool has_ascii_digits_around(std::string_view text, std::string_view marks);
+
+// Whether a byte of `letters` (ASCII letters) stands with no word character
+// (\w) right before or right after it: a one-letter word, as a pattern
+// that puts \b on both sides of one letter needs.
+bool has_lone_ascii_letter(std::string_view text, std::string_view letters);
+
+// Whether a digit (\d), a byte of `marks` and a digit may follow each
+// other in `text`: true when ASCII ones do, or when the text holds digits
+// of another script at all.
+bool may_hold_digits_around(std::string_view text, std::string_view marks);
+
+// Whether `text` holds `run` ASCII digits in a row.
+bool has_ascii_digit_run(std::string_view text, size_t run);
 
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.

@@ -155,6 +155,8 @@ std::string expand_scientific_notation(std::string_view text) {
 }
 
 std::string fix_english_style_numbers(std::string_view text) {
+  // A match holds a comma between two digits.
+  if (!has_ascii_digits_around(text, ",") && !has_non_ascii_digit(text)) return std::string(text);
   return RE_ENGLISH_STYLE_NUMBERS().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view number = m.group();
     const size_t commas = static_cast<size_t>(std::count(number.begin(), number.end(), ','));

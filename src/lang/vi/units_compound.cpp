@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
@@ -211,6 +212,7 @@ std::optional<CompoundUnitMatch> find_compound_unit(std::string_view text, size_
 }
 
 std::string read_weights(std::string_view text) {
+  if (!has_ascii_digit_then(text, "kg") && !has_non_ascii_digit(text)) return std::string(text);
   return RE_WEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     out += num2vi::n2w(m.group(1));
@@ -221,6 +223,7 @@ std::string read_weights(std::string_view text) {
 }
 
 std::string read_heights(std::string_view text) {
+  if (!has_ascii_digits_around(text, "m") && !has_non_ascii_digit(text)) return std::string(text);
   return RE_HEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     out += num2vi::n2w(m.group(1));

@@ -160,9 +160,23 @@ const util::Regex& RE_STANDALONE_UNIT() {
   return re;
 }
 
+namespace {
+
+// Whether `text` holds one of the currency symbols both currency patterns
+// need; none of them has a case variant.
+bool has_currency_symbol(std::string_view text) {
+  for (const std::string_view symbol : {"$", "€", "¥", "£", "₩", "₫"}) {
+    if (text.find(symbol) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 namespace detail {
 
 std::string read_prefix_currency(std::string_view text) {
+  if (!has_currency_symbol(text)) return std::string(text);
   return RE_CURRENCY_PREFIX_SYMBOL().replace_all(text, [](const util::Match& m, std::string& out) {
     std::string_view magnitude = m.group(3);
     // A trailing letter wins over a magnitude word: "$5 triệuK" is thousands.
@@ -176,6 +190,7 @@ std::string read_prefix_currency(std::string_view text) {
 }
 
 std::string read_suffix_currency(std::string_view text) {
+  if (!has_currency_symbol(text)) return std::string(text);
   return RE_CURRENCY_SUFFIX_SYMBOL().replace_all(text, [](const util::Match& m, std::string& out) {
     const auto word = resources::CURRENCY_SYMBOL_MAP().get(m.group(3)).value_or("");
     out += joined_reading(expand_number_with_sep(m.group(1)), m.group(2), word);

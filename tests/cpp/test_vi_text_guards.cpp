@@ -1,0 +1,64 @@
+// The character tests that let a stage skip patterns that cannot match.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/text.hpp"
+
+namespace lang::vi {
+namespace {
+
+TEST(ViTextGuards, DashesAndMinusSignOnly) {
+  for (const std::string_view text : {"a-b", "1\u20132", "1\u20142", "x \u2212 1", "-"}) {
+    EXPECT_TRUE(has_dash(text)) << text;
+  }
+  // Other dash-like characters share the lead byte E2 but no pattern reads them.
+  for (const std::string_view text : {"", "abc", "a\u2010b", "a\u2011b", "a\u2015b", "\u2192", "\xE2", "\xE2\x80"}) {
+    EXPECT_FALSE(has_dash(text)) << text;
+  }
+}
+
+TEST(ViTextGuards, NonAsciiDigitsOfEveryScript) {
+  // Arabic-Indic, Devanagari, Thai, full-width and mathematical bold digits.
+  for (const std::string_view text : {"v\u0663", "\u096A", "s\u1ed1 \u0E52", "\uFF15kg", "\U0001D7D9"}) {
+    EXPECT_TRUE(has_non_ascii_digit(text)) << text;
+  }
+  // ASCII digits, Vietnamese letters, superscripts and other numbers are no Nd.
+  for (const std::string_view text : {"123", "Vi\u1ec7t Nam \u0111\u1ed3ng", "x\u00b2", "\u00bd", "\u2167", "\xFF\xFE"}) {
+    EXPECT_FALSE(has_non_ascii_digit(text)) << text;
+  }
+}
+
+TEST(ViTextGuards, LetterNextToDigitAndDigitRuns) {
+  EXPECT_TRUE(has_ascii_letter_next_to_digit("pin 5000mAh"));
+  EXPECT_TRUE(has_ascii_letter_next_to_digit("v2"));
+  EXPECT_FALSE(has_ascii_letter_next_to_digit("5 000 m, \u01b02"));
+  EXPECT_TRUE(has_ascii_digit_run("s\u1ed1 1234567", 7));
+  EXPECT_FALSE(has_ascii_digit_run("123456 7.000.000", 7));
+}
+
+TEST(ViTextGuards, LoneLetterUsesTheWordClassOfBoundaries) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  for (const std::string_view text : {"a", "quý I năm", "(b)", "x\u00b2", "\u0111 i", "a\xFF"}) {
+    EXPECT_TRUE(has_lone_ascii_letter(text, kLetters)) << text;
+  }
+  // Vietnamese letters, marks, digits and the connector "_" are word characters.
+  for (const std::string_view text : {"", "ab", "\u0111i", "i\u0111", "a\u0301", "a1", "a_", "\u200Da"}) {
+    EXPECT_FALSE(has_lone_ascii_letter(text, kLetters)) << text;
+  }
+  EXPECT_FALSE(has_lone_ascii_letter("a b c", "IVX"));
+}
+
+TEST(ViTextGuards, ExceptionKeysAnywhereCaseSensitive) {
+  // A key inside a longer word still counts: the pattern decides the boundaries.
+  for (const std::string_view text : {"UBND", "tại TP.HCM", "xUBNDx", "GD&ĐT"}) {
+    EXPECT_TRUE(misc::may_hold_exception(text)) << text;
+  }
+  for (const std::string_view text : {"", "ubnd", "Hà Nội", "tp.hcm"}) {
+    EXPECT_FALSE(misc::may_hold_exception(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace lang::vi
