@@ -15,10 +15,16 @@
 
 namespace {
 
-std::string file_path() {
-  const char* dir = std::getenv("TMPDIR");
-  return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/tarvek_fuzz_dict_" +
-         std::to_string(getpid()) + ".trvk";
+// Never destroyed, so that the exit handler that removes the file can read it.
+const std::string& file_path() {
+  static const std::string* path = [] {
+    const char* dir = std::getenv("TMPDIR");
+    auto* p = new std::string(std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/tarvek_fuzz_dict_" +
+                              std::to_string(getpid()) + ".trvk");
+    std::atexit([] { unlink(file_path().c_str()); });
+    return p;
+  }();
+  return *path;
 }
 
 void write_file(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -96,7 +102,7 @@ void exercise(const g2p::G2PEngine& engine) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = file_path();
+  const std::string& path = file_path();
   write_file(path, data, size);
   auto loaded = g2p::G2PEngine::load(path);
   if (auto* error = std::get_if<core::dict::LoadError>(&loaded)) {
