@@ -234,6 +234,7 @@ def big_sweep(ops, normalizer, g2p):
     began = time.monotonic()
     for family, unit in adversarial.FAMILIES.items():
         text = adversarial.text(unit, BIG_SIZE)
+        family_began = time.monotonic()
         for name, method in methods:
             t0 = time.monotonic()
             result = method(text)
@@ -244,6 +245,7 @@ def big_sweep(ops, normalizer, g2p):
             totals[name] += took
             if took > slowest[name][1]:
                 slowest[name] = (family, took)
+        print(f"big: {family}: {time.monotonic() - family_began:.1f} s", flush=True)
     print(f"big: {len(adversarial.FAMILIES)} families at {BIG_SIZE >> 20} MiB characters, "
           f"{time.monotonic() - began:.0f} s in all")
     for name, _ in methods:
