@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Soak test of the installed module: many threads, forks and bounded memory.
 
-    python3 tools/soak.py [--minutes 10] [--threads 4] [--fork-every 5] [--seed 1] [--big]
+    python3 tools/soak.py [--minutes 10] [--threads 4] [--fork-every 5] [--seed 1] [--big [--family NAME]...]
 
 Builds a dictionary (data/demo_dict.tsv plus a few Thai and Indonesian
 entries) in a temporary directory and one shared Normalizer and one shared
@@ -17,8 +17,8 @@ resident memory (VmRSS) is sampled each second: the run fails when the peak
 of its last third exceeds 1.5 times the peak of its first third.
 
 --big also runs every worst-case family of tests/python/adversarial.py at
-16 MiB characters once through each method and prints the time per method.
---minutes 0 skips the timed run. Exits 1 on any failure.
+16 MiB characters once through each method and prints the time per method
+(--family limits it to the families named). --minutes 0 skips the timed run. Exits 1 on any failure.
 """
 
 import argparse
@@ -226,13 +226,14 @@ def soak(ops, minutes, threads, fork_every, seed):
     return failures
 
 
-def big_sweep(ops, normalizer, g2p):
-    """Every worst-case family at BIG_SIZE characters once through each method."""
+def big_sweep(ops, families):
+    """Every worst-case family named (all when none is) at BIG_SIZE characters once through each method."""
     methods = [(op.name, op.single) for op in ops]
     totals = {name: 0.0 for name, _ in methods}
     slowest = {name: ("", 0.0) for name, _ in methods}
+    chosen = {f: u for f, u in adversarial.FAMILIES.items() if not families or f in families}
     began = time.monotonic()
-    for family, unit in adversarial.FAMILIES.items():
+    for family, unit in chosen.items():
         text = adversarial.text(unit, BIG_SIZE)
         family_began = time.monotonic()
         for name, method in methods:
@@ -246,7 +247,7 @@ def big_sweep(ops, normalizer, g2p):
             if took > slowest[name][1]:
                 slowest[name] = (family, took)
         print(f"big: {family}: {time.monotonic() - family_began:.1f} s", flush=True)
-    print(f"big: {len(adversarial.FAMILIES)} families at {BIG_SIZE >> 20} MiB characters, "
+    print(f"big: {len(chosen)} families at {BIG_SIZE >> 20} MiB characters, "
           f"{time.monotonic() - began:.0f} s in all")
     for name, _ in methods:
         family, took = slowest[name]
@@ -264,6 +265,8 @@ def main():
     parser.add_argument("--fork-every", type=float, default=5.0, help="seconds between forks")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--big", action="store_true", help="also run the 16 MiB worst-case sweep")
+    parser.add_argument("--family", action="append", choices=list(adversarial.FAMILIES), metavar="NAME",
+                        help="with --big: only this worst-case family (may be repeated)")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as tmp:
@@ -286,7 +289,7 @@ def main():
                   f"in {time.monotonic() - t0:.1f} s")
             failures += soak(ops, args.minutes, args.threads, args.fork_every, args.seed)
         if args.big and not failures:
-            failures += big_sweep(ops, normalizer, g2p)
+            failures += big_sweep(ops, args.family or [])
     for failure in failures[:20]:
         print(f"FAIL: {failure}")
     print("soak: " + ("FAILED" if failures else "passed"))
