@@ -76,6 +76,21 @@ TEST(ViMiscSymbolsPatterns, AgreeWithTheRecordedMatches) {
   }
 }
 
+// A dotted chain of millions of groups (16 MiB of text) is one match, and a
+// letter right after its last group makes the chain end one group earlier,
+// where a boundary is: the engine's stack never grows with the chain.
+TEST(ViMiscSymbolsPatterns, VersionChainsOfMillionsOfGroups) {
+  std::string text = "1";
+  for (int i = 0; i < 4'194'303; ++i) text += ".000";
+  auto m = misc::RE_VERSION().find(text);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->group().size(), text.size());
+  text += "a";
+  m = misc::RE_VERSION().find(text);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->group().size(), text.size() - 5);
+}
+
 // The passes that replace every match of one pattern by a template give the
 // recorded replacements.
 TEST(ViMiscSymbolsPatterns, TemplatePassesGiveTheRecordedReplacements) {

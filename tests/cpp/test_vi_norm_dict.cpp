@@ -2,7 +2,11 @@
 // marking.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "lang/vi/norm_dict.hpp"
 #include "table_cases.hpp"
@@ -30,6 +34,38 @@ TEST(ViNormDict, FailedLoadLeavesCellUnset) {
   const auto wrong = technical::init_norm_dict(TARVEK_TEST_DATA_DIR "/vi_norm_dict.tsv");
   EXPECT_EQ(wrong.outcome, Outcome::failed);
   EXPECT_EQ(technical::NORM_DICT(), nullptr);
+}
+
+// Threads that load the dictionary at once: exactly one publishes, every
+// other call reports the winner's path, and readers see the one copy.
+[[noreturn]] void race_to_load() {
+  constexpr int kThreads = 8;
+  std::latch start(kThreads);
+  std::vector<technical::NormDictInit> inits(kThreads);
+  std::vector<const core::dict::PhonemeDict*> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      inits[t] = technical::init_norm_dict(TARVEK_FIXTURE_DIR "/vi_norm_dict.trvk");
+      seen[t] = technical::NORM_DICT();
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  int loaded = 0;
+  bool ok = true;
+  for (int t = 0; t < kThreads; ++t) {
+    loaded += inits[t].outcome == Outcome::loaded;
+    ok = ok && inits[t].outcome != Outcome::failed && seen[t] == technical::NORM_DICT() &&
+         inits[t].held_path.find("vi_norm_dict.trvk") != std::string::npos;
+  }
+  std::exit(ok && loaded == 1 && technical::dict_has_en("hello") ? 0 : 1);
+}
+
+// In a fresh process: the cell of this one stays unset for the tests above.
+TEST(ViNormDictDeathTest, RacingLoadsPublishOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(race_to_load(), testing::ExitedWithCode(0), "");
 }
 
 TEST(ViEnMarked, WrapsRunsOfOneCharacterWords) {

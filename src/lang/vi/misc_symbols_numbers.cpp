@@ -56,10 +56,13 @@ bool has_dotted_triple(std::string_view text) {
 // ---- Patterns ----------------------------------------------------------------
 
 // Shrinking a digit run leaves a digit next, which neither a dot nor the
-// closing boundary accepts, so no run is given back. A dash before the
-// number (the minus sign U+2212 too) makes it a signed number.
+// closing boundary accepts, so no run is given back. Each further group is
+// taken only where a boundary or another dot and digit follows it: exactly
+// where \b(\d+(?:\.\d+){2,})\b can end, so no group is given back either and
+// the engine's stack stays flat on a chain of millions of groups. A dash
+// before the number (the minus sign U+2212 too) makes it a signed number.
 const util::Regex& RE_VERSION() {
-  static const util::Regex re(R"((?<![-\u2013\u2014\u2212])\b(\d++(?:\.\d++){2,})\b)");
+  static const util::Regex re(R"((?<![-\u2013\u2014\u2212])\b(\d++(?:\.\d++(?=\.\d|\b)){2,}+)\b)");
   return re;
 }
 
