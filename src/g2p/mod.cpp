@@ -13,6 +13,11 @@ constexpr std::size_t kMergedCacheLimit = 10'000;
 constexpr std::size_t kCommonCacheLimit = 5'000;
 constexpr std::size_t kMissSetLimit = 50'000;
 constexpr std::size_t kOovCacheLimit = 5'000;
+// Longer words are looked up and read every time, never stored: the limits
+// above count entries, so without this a few megabyte-long words would hold
+// gigabytes, and every look-up that walked past one would hash it again.
+// Real words that repeat are far shorter.
+constexpr std::size_t kLongestCachedKey = 1'024;
 
 constexpr std::string_view kVi = "vi";
 constexpr std::string_view kEn = "en";
@@ -148,6 +153,10 @@ template <class Cache, class Misses, class Search>
 auto cached_lookup(Cache& cache, Misses& misses, std::size_t cache_limit, std::string_view key,
                    std::atomic<std::uint64_t>& searches, Search search) -> decltype(search()) {
   using Result = decltype(search());
+  if (key.size() > kLongestCachedKey) {
+    searches.fetch_add(1, std::memory_order_relaxed);
+    return search();
+  }
   Result hit = cache.read([key](const auto& map) -> Result {
     const auto it = map.find(key);
     if (it == map.end()) return std::nullopt;
@@ -372,19 +381,24 @@ std::string G2PEngine::phonemize(std::string_view input) const {
       std::string key = lowered;
       key += '_';
       key += token.lang;
-      std::optional<std::optional<std::string>> cached =
-          oov_cache_.read([&key](const auto& map) -> std::optional<std::optional<std::string>> {
-            const auto it = map.find(key);
-            if (it == map.end()) return std::nullopt;
-            return it->second;
-          });
+      const bool cacheable = key.size() <= kLongestCachedKey;
+      std::optional<std::optional<std::string>> cached;
+      if (cacheable) {
+        cached = oov_cache_.read([&key](const auto& map) -> std::optional<std::optional<std::string>> {
+          const auto it = map.find(key);
+          if (it == map.end()) return std::nullopt;
+          return it->second;
+        });
+      }
       if (!cached) {
         cached = segment_oov(lowered, token.lang);
-        std::optional<std::string> stored = *cached;
-        oov_cache_.write([&](auto& map) {
-          if (map.size() >= kOovCacheLimit) map.clear();
-          map.insert_or_assign(std::move(key), std::move(stored));
-        });
+        if (cacheable) {
+          std::optional<std::string> stored = *cached;
+          oov_cache_.write([&](auto& map) {
+            if (map.size() >= kOovCacheLimit) map.clear();
+            map.insert_or_assign(std::move(key), std::move(stored));
+          });
+        }
       }
       if (*cached) {
         add_part(**cached);

@@ -323,6 +323,30 @@ TEST(G2PLookup, OovCacheEmptiesWhenAnInsertFindsFiveThousand) {
   EXPECT_EQ(e->cache_sizes().oov, 1u);
 }
 
+// The caches count entries, not bytes: a megabyte-long word stored in them
+// would stay, and be hashed again by look-ups that pass it.
+TEST(G2PLookup, LongWordsAreReadButNeverStored) {
+  const auto e = engine("g2p_cache.trvk");
+  const std::string long_key(1'025, 'w');
+  const auto before = e->dict_searches();
+  EXPECT_EQ(e->cached_lookup_merged(long_key), std::nullopt);
+  EXPECT_EQ(e->cached_lookup_merged(long_key), std::nullopt);
+  EXPECT_EQ(e->cached_lookup_common(long_key), std::nullopt);
+  EXPECT_EQ(e->dict_searches(), before + 3) << "a long key is searched every time";
+
+  const std::string long_word(5'000, 'q');
+  const std::string reading = e->phonemize(long_word);
+  EXPECT_FALSE(reading.empty());
+  EXPECT_EQ(e->phonemize(long_word), reading);
+  // Only the word's short pieces are stored, not the word.
+  EXPECT_EQ(e->cache_sizes().oov, 0u);
+
+  // Up to the bound, a key is still stored.
+  const auto misses = e->cache_sizes().merged_misses;
+  EXPECT_EQ(e->cached_lookup_merged(std::string(1'024, 'w')), std::nullopt);
+  EXPECT_EQ(e->cache_sizes().merged_misses, misses + 1);
+}
+
 TEST(G2PLookup, ConcurrentLookupsAgreeWhileCachesEmpty) {
   const auto e = engine("g2p_cache.trvk");
   std::vector<std::thread> threads;
