@@ -12,9 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   std::string text(in.text);
   if (in.extra && !fuzz::run_text([&] { text = lang::vi::Normalizer::normalize(in.text, in.flag); })) return 0;
-  std::string out;
-  if (!fuzz::run_text([&] { out = phonemize(text); })) return 0;
-  fuzz::require(fuzz::valid_utf8(out), "phonemize: result is not valid UTF-8", out);
-  if (in.batch) fuzz::check_batch(text, phonemize);
+  fuzz::check_text(text, in.batch, "phonemize: result is not valid UTF-8", phonemize);
   return 0;
 }

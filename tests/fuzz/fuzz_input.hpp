@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -151,6 +152,18 @@ void check_batch(std::string_view text, const Work& work) {
     if (!run_text([&] { single = work(std::string_view(items[i])); })) continue;
     require(batch[i] == single, "batch item differs from the single call", items[i]);
   }
+}
+
+// What every text target checks of one call and its batch form: the result
+// is valid UTF-8 (else `invalid` is reported) and each batch item equals its
+// single call. Returns the result, or nothing when the call was abandoned.
+template <class Work>
+std::optional<std::string> check_text(std::string_view text, bool batch, const char* invalid, const Work& work) {
+  std::string out;
+  if (!run_text([&] { out = work(text); })) return std::nullopt;
+  require(valid_utf8(out), invalid, out);
+  if (batch) check_batch(text, work);
+  return out;
 }
 
 inline const char* dict_path() { return TARVEK_FUZZ_DICT; }

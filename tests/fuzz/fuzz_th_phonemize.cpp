@@ -13,9 +13,6 @@ std::string phonemize(std::string_view text) { return thai().phonemize_with(text
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input in = fuzz::decode(data, size);
   if (!fuzz::valid_utf8(in.text)) return 0;
-  std::string out;
-  if (!fuzz::run_text([&] { out = phonemize(in.text); })) return 0;
-  fuzz::require(fuzz::valid_utf8(out), "phonemize_th: result is not valid UTF-8", out);
-  if (in.batch) fuzz::check_batch(in.text, phonemize);
+  fuzz::check_text(in.text, in.batch, "phonemize_th: result is not valid UTF-8", phonemize);
   return 0;
 }

@@ -15,12 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::Input in = fuzz::decode(data, size);
   if (!fuzz::valid_utf8(in.text)) return 0;
   const auto normalize = [flag = in.flag](std::string_view text) { return lang::vi::Normalizer::normalize(text, flag); };
-  std::string out;
-  if (!fuzz::run_text([&] { out = normalize(in.text); })) return 0;
-  fuzz::require(fuzz::valid_utf8(out), "normalize: result is not valid UTF-8", out);
-  if (in.batch) fuzz::check_batch(in.text, normalize);
-  if (in.extra) {
-    fuzz::run_text([&] { fuzz::require(fuzz::valid_utf8(fuzz::engine().phonemize(out)), "phonemize(normalize): UTF-8"); });
+  const std::optional<std::string> out =
+      fuzz::check_text(in.text, in.batch, "normalize: result is not valid UTF-8", normalize);
+  if (out && in.extra) {
+    fuzz::run_text([&] { fuzz::require(fuzz::valid_utf8(fuzz::engine().phonemize(*out)), "phonemize(normalize): UTF-8"); });
   }
   return 0;
 }
