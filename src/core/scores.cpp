@@ -1,0 +1,177 @@
+#include "core/scores.hpp"
+
+#include <optional>
+
+#include "util/unicode.hpp"
+
+namespace core::scores {
+namespace {
+
+namespace uc = util::unicode;
+
+bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+bool is_dash(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
+
+// A letter or mark: what a whole word may not touch.
+bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark(c); }
+
+// The character at `pos` (U+FFFD at the end), without moving.
+char32_t peek(std::string_view text, size_t pos) noexcept { return uc::decode_next(text, pos); }
+
+// Whether the sentence ends right after the character [start, next): a line
+// break, or a closing mark followed by white space or the end of the text.
+bool ends_sentence(std::string_view text, char32_t c, size_t next) noexcept {
+  if (c == U'\n') return true;
+  if (c != U'.' && c != U'!' && c != U'?' && c != U'\u2026') return false;
+  return next == text.size() || uc::is_white_space(peek(text, next));
+}
+
+// The end of the sentence that starts at or before `pos`.
+size_t sentence_end(std::string_view text, size_t pos) noexcept {
+  while (pos < text.size()) {
+    const char32_t c = uc::decode_next(text, pos);
+    if (ends_sentence(text, c, pos)) return pos;
+  }
+  return text.size();
+}
+
+size_t digit_run_end(std::string_view text, size_t pos) noexcept {
+  while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
+  return pos;
+}
+
+size_t skip_blanks(std::string_view text, size_t pos, size_t end) noexcept {
+  while (pos < end && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  return pos;
+}
+
+// A mark that joins two numbers into one: a decimal, a time, a date, a
+// chain of dashes, a sum.
+bool joins_numbers(char32_t c) noexcept {
+  return c == U'.' || c == U',' || c == U':' || c == U'/' || c == U'+' || is_dash(c);
+}
+
+bool refused_sign(char32_t c) noexcept { return c == U'%' || c == U'\u00B0' || c == U'\u2030'; }
+
+// Whether the number starting at `pos` stands free on its left.
+bool free_on_left(std::string_view text, size_t pos, bool glued_letters) noexcept {
+  if (pos == 0) return true;
+  size_t before = pos;
+  const char32_t c = uc::decode_prev(text, before);
+  if (uc::is_decimal_digit(c)) return false;
+  if (uc::is_word_char(c)) return glued_letters && is_letter(c);
+  if (!joins_numbers(c) || before == 0) return true;
+  return !uc::is_decimal_digit(uc::decode_prev(text, before));
+}
+
+// Whether the number ending at `pos` stands free on its right.
+bool free_on_right(std::string_view text, size_t pos, const ScoreWords& words) {
+  if (pos < text.size()) {
+    size_t next = pos;
+    const char32_t c = uc::decode_next(text, next);
+    if (refused_sign(c)) return false;
+    if (uc::is_word_char(c) && (words.whole_words || !is_letter(c))) return false;
+    if (joins_numbers(c) && next < text.size() && uc::is_decimal_digit(peek(text, next))) return false;
+    const size_t sign = skip_blanks(text, pos, text.size());
+    if (sign < text.size() && refused_sign(peek(text, sign))) return false;
+  }
+  return words.unit_after == nullptr || !words.unit_after(text.substr(pos));
+}
+
+struct Score {
+  size_t start, end;
+  std::string_view first, second;
+};
+
+// The score that starts at `pos` (an ASCII digit), if one does; `resume` is
+// where the scan goes on after a refusal.
+std::optional<Score> score_at(std::string_view text, size_t pos, size_t limit, const ScoreWords& words,
+                              size_t& resume) {
+  const size_t first_end = digit_run_end(text, pos);
+  resume = first_end;
+  if (first_end - pos > 2 || !free_on_left(text, pos, !words.whole_words)) return std::nullopt;
+  size_t at = skip_blanks(text, first_end, limit);
+  if (at >= limit) return std::nullopt;
+  size_t after_dash = at;
+  if (!is_dash(uc::decode_next(text, after_dash))) return std::nullopt;
+  at = skip_blanks(text, after_dash, limit);
+  if (at >= limit || !is_ascii_digit(text[at])) return std::nullopt;
+  const size_t second_end = digit_run_end(text, at);
+  if (second_end - at > 2 || !free_on_right(text, second_end, words)) return std::nullopt;
+  resume = second_end;
+  return Score{pos, second_end, text.substr(pos, first_end - pos), text.substr(at, second_end - at)};
+}
+
+void append_padded(std::string& out, std::string_view text, const Score& s, const ScoreWords& words,
+                   ReadFn n2w) {
+  size_t before = s.start;
+  if (s.start > 0 && uc::is_word_char(uc::decode_prev(text, before))) out += ' ';
+  out += n2w(s.first);
+  out += ' ';
+  if (!words.joiner.empty()) {
+    out += words.joiner;
+    out += ' ';
+  }
+  out += n2w(s.second);
+  if (s.end < text.size() && uc::is_word_char(peek(text, s.end))) out += ' ';
+}
+
+}  // namespace
+
+std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos) {
+  if (pos > text.size()) pos = text.size();
+  size_t begin = 0;
+  for (size_t at = 0; at < pos;) {
+    const char32_t c = uc::decode_next(text, at);
+    if (at <= pos && ends_sentence(text, c, at)) begin = at;
+  }
+  return {begin, sentence_end(text, pos)};
+}
+
+bool has_match_word(std::string_view sentence, const ScoreWords& words) {
+  const std::string lower = uc::to_lower(sentence);
+  const std::string_view s = lower;
+  for (const std::string_view w : words.match_words) {
+    if (w.empty()) continue;
+    for (size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
+      if (!words.whole_words) return true;
+      size_t before = at;
+      const bool left = at == 0 || !is_letter(uc::decode_prev(s, before));
+      const bool right = at + w.size() == s.size() || !is_letter(peek(s, at + w.size()));
+      if (left && right) return true;
+    }
+  }
+  return false;
+}
+
+std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = sentence_end(text, begin);
+    std::optional<bool> match_sentence;  // asked once, and only when a score is found
+    for (size_t at = begin; at < end;) {
+      if (!is_ascii_digit(text[at])) {
+        ++at;
+        continue;
+      }
+      size_t resume = at;
+      const std::optional<Score> s = score_at(text, at, end, words, resume);
+      if (s && !match_sentence) match_sentence = has_match_word(text.substr(begin, end - begin), words);
+      if (s && *match_sentence) {
+        if (out.empty()) out.reserve(text.size() + 64);
+        out.append(text, copied, s->start - copied);
+        append_padded(out, text, *s, words, n2w);
+        copied = s->end;
+      }
+      at = resume;
+    }
+    begin = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace core::scores

@@ -1,0 +1,51 @@
+#pragma once
+// Match scores. "6-3" is a range from six to three in most prose, but in a
+// sentence about a match it is a score, and a listener who hears "six to
+// three" hears the wrong thing. Every language reads a score the same way:
+// the two numbers with the language's joining word (or none) between them.
+//
+// A score is two numbers of one or two ASCII digits joined by a hyphen, an
+// en dash or an em dash (white space allowed around it), standing alone:
+// not part of a larger number, decimal, date, time or dash chain, with no
+// letter glued to either end and no unit, counter or currency after it.
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/rewrite.hpp"
+
+namespace core {
+
+// What one language needs to find and read its scores.
+struct ScoreWords {
+  // Lower-case words that make a sentence one about a match.
+  std::span<const std::string_view> match_words;
+  // Whether a match word must stand between non-letters; false for scripts
+  // written without spaces between words.
+  bool whole_words = true;
+  // Written between the two numbers; empty for a bare space.
+  std::string_view joiner;
+  // Whether a unit, counter or currency starts `after`, the text right after
+  // the second number (white space not skipped). Null: only the signs "%",
+  // "°" and "‰", which the reader always refuses, count.
+  bool (*unit_after)(std::string_view after) = nullptr;
+};
+
+namespace scores {
+
+// Reads every score of a sentence that holds a match word; every other
+// character, invalid UTF-8 included, is copied as it is. Numbers go to
+// `n2w` as their digit text. Linear in the length of `text`.
+std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w);
+
+// The sentence around byte `pos` as [begin, end): it ends after a line
+// break, or after ".", "!", "?" or "…" followed by white space or the end
+// of the text (a decimal point does not end one).
+std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos);
+
+// Whether `sentence` holds one of the match words (case-insensitively).
+bool has_match_word(std::string_view sentence, const ScoreWords& words);
+
+}  // namespace scores
+}  // namespace core

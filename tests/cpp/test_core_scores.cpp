@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/scores.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+std::string fake_n2w(std::string_view digits) { return "N" + std::string(digits); }
+
+bool fake_unit(std::string_view after) {
+  after = core::detail::trim_white_space(after);
+  return after.starts_with("km") || after.starts_with("giờ");
+}
+
+constexpr std::array<std::string_view, 4> kMatchWords = {"thắng", "tỷ số", "vs", "hòa"};
+constexpr core::ScoreWords kSpaced{kMatchWords, true, "", fake_unit};
+
+constexpr std::array<std::string_view, 2> kThaiLike = {"ชนะ", "นัด"};
+constexpr core::ScoreWords kUnspaced{kThaiLike, false, "ต่อ", nullptr};
+
+TEST(Scores, ReadInASentenceWithAMatchWord) {
+  tests::expect_cases([](const std::string& t) { return core::scores::read(t, kSpaced, fake_n2w); },
+                      {
+                          {"Sinner thắng 6-3, 4-6, 7-6 (7-2)", "Sinner thắng N6 N3, N4 N6, N7 N6 (N7 N2)"},
+                          {"Tỷ Số 2 - 1", "Tỷ Số N2 N1"},          // any case, spaced dash
+                          {"MU vs Chelsea 2–1.", "MU vs Chelsea N2 N1."},  // en dash, sentence end after
+                          {"Hòa 0-0 ở phút 90", "Hòa N0 N0 ở phút 90"},
+                          // Only the sentence with the match word.
+                          {"Giá 3-5 nghìn. Đội nhà thắng 3-5.", "Giá 3-5 nghìn. Đội nhà thắng N3 N5."},
+                          {"Thắng 2-1\nnghỉ 3-4 ngày", "Thắng N2 N1\nnghỉ 3-4 ngày"},
+                      });
+}
+
+TEST(Scores, NearbyFormsStayAsWritten) {
+  tests::expect_unchanged([](const std::string& t) { return core::scores::read(t, kSpaced, fake_n2w); },
+                          {
+                              "Nghỉ 3-4 ngày",                  // no match word
+                              "thắngcuộc 2-1",                  // not a whole word
+                              "thắng 2-3 km",                   // a unit after
+                              "thắng 2-3giờ",                   // a letter glued
+                              "thắng 10-20%",                   // a sign after
+                              "thắng ngày 12-3-2024",           // a date chain
+                              "thắng lúc 7:30-8:00",            // times
+                              "thắng 1.5-2",                    // a decimal
+                              "thắng 100-200",                  // three digits
+                              "thắng 2-100",
+                              "thắng 2-1/2",
+                              "thắng U23-1",
+                          });
+}
+
+TEST(Scores, UnspacedScriptsTakeGluedWordsAndPadThem) {
+  tests::expect_cases([](const std::string& t) { return core::scores::read(t, kUnspaced, fake_n2w); },
+                      {
+                          {"เชลซีชนะ 3-2 ในนัดนี้", "เชลซีชนะ N3 ต่อ N2 ในนัดนี้"},
+                          {"เชลซีชนะ3-2ในนัดนี้", "เชลซีชนะ N3 ต่อ N2 ในนัดนี้"},
+                          {"ราคา 3-2 บาท", "ราคา 3-2 บาท"},
+                      });
+}
+
+TEST(Scores, SentenceAround) {
+  const std::string_view text = "Một câu. Hai 3.5 câu! Ba\nBốn";
+  EXPECT_EQ(core::scores::sentence_around(text, 2), (std::pair<size_t, size_t>{0, text.find('.') + 1}));
+  const size_t two = text.find("Hai");
+  const auto [b, e] = core::scores::sentence_around(text, two + 5);
+  EXPECT_EQ(text.substr(b, e - b), " Hai 3.5 câu!");
+  const size_t four = text.find("Bốn");
+  const auto [b4, e4] = core::scores::sentence_around(text, four);
+  EXPECT_EQ(text.substr(b4, e4 - b4), "Bốn");
+}
+
+TEST(Scores, InvalidUtf8AndLongInputs) {
+  const std::string bad = "thắng \xff 2-1 \xc3";
+  EXPECT_EQ(core::scores::read(bad, kSpaced, fake_n2w), "thắng \xff N2 N1 \xc3");
+  // One sentence of a hundred thousand candidates stays linear: each is asked once.
+  const std::string many = "thắng " + tests::repeat("1-2 ", 100000);
+  const std::string read = core::scores::read(many, kSpaced, fake_n2w);
+  EXPECT_EQ(read, "thắng " + tests::repeat("N1 N2 ", 100000));
+}
+
+}  // namespace
