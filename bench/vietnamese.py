@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Vietnamese throughput of tarvek_core beside espeak-ng on the same text.
 
-    python3 bench/vietnamese.py [--sentences N] [--repeat R]
+    python3 bench/vietnamese.py [--sentences N] [--repeat R] [--file PATH] [--no-batch]
 
 Builds a dictionary (every onset-vowel-coda syllable and over 90,000 filler
 English words as bench/corpus.py makes them, the entries of
@@ -17,6 +17,10 @@ than its processors when other programs share them). Each batch figure runs
 in a child process pinned to that many processors, since the pool sizes
 itself from the processors the process may use; run the script under
 `taskset` to measure on fewer.
+`--file PATH` times the lines of a file instead of the templates: a plain
+text file one text a line, or a table such as tests/data/vi_acceptance.tsv
+(its first field, escapes undone; "#" lines and blank lines skipped).
+`--no-batch` leaves out the batch figures.
 Words are the white-space-separated words of the corpus as written, so every
 figure counts the same words. Needs `apt-get install espeak-ng` and the
 built module.
@@ -26,6 +30,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -187,6 +192,22 @@ def make_corpus(rng, sentences):
     return lines
 
 
+_ESCAPED = {"\\": "\\", "t": "\t", "n": "\n"}
+
+
+def read_lines(path):
+    """The texts of a plain file (a line each) or of a .tsv table (first field)."""
+    texts = []
+    for line in Path(path).read_text(encoding="utf-8").splitlines():
+        if path.suffix == ".tsv":
+            if not line.strip() or line.startswith("#"):
+                continue
+            line = re.sub(r"\\([\\tn])", lambda m: _ESCAPED[m.group(1)], line.split("\t")[0])
+        if line.strip():
+            texts.append(line)
+    return texts
+
+
 def make_dictionary(path, rng):
     merged = corpus.vietnamese_syllables()
     merged.update(corpus.english_words(rng, FILLER_ENGLISH_WORDS))
@@ -248,6 +269,8 @@ def main():
     parser.add_argument("--sentences", type=int, default=3_000,
                         help="corpus size in texts (espeak-ng reads a few thousand words a second)")
     parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--file", type=Path, help="time the lines of this file instead of the templates")
+    parser.add_argument("--no-batch", action="store_true", help="leave out the normalize_batch figures")
     parser.add_argument("--child", type=int, help=argparse.SUPPRESS)
     parser.add_argument("--data", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -271,7 +294,10 @@ def main():
     with tempfile.TemporaryDirectory() as data_dir:
         entries, common = make_dictionary(Path(data_dir) / "vi.trvk", rng)
         corpus_path = Path(data_dir) / "corpus.txt"
-        corpus_path.write_text("\n".join(make_corpus(rng, args.sentences)) + "\n", encoding="utf-8")
+        lines = read_lines(args.file) if args.file else make_corpus(rng, args.sentences)
+        # A text with a line break would be two texts for espeak-ng: one line each.
+        lines = [" ".join(line.split()) for line in lines]
+        corpus_path.write_text("\n".join(lines) + "\n", encoding="utf-8")
         normalizer, g2p, texts, words = load(data_dir)
         print(f"dictionary: {entries} merged and {common} common entries; "
               f"corpus: {len(texts)} texts, {words} words; processors: {all_cpus}")
@@ -283,6 +309,8 @@ def main():
                            ("espeak-ng -v vi --ipa", espeak)]:
             print(f"{name:<32}{rate:>14,.0f} words/s  {rate / espeak:8.1f}x espeak-ng")
 
+        if args.no_batch:
+            return
         one = None
         for cpus in sorted({1, 2, 4, all_cpus}):
             if cpus > all_cpus:
