@@ -14,6 +14,7 @@
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_address.hpp"
 #include "lang/vi/misc_prime.hpp"
+#include "lang/vi/misc_roman.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
@@ -49,7 +50,7 @@ std::string normalize_others(std::string_view text, bool english_ctx) {
   t = technical::normalize_slashes(t);
   t = expand_domain_suffixes(t);
   t = expand_roman_list_markers(t);
-  t = expand_roman_numbers(t);
+  t = expand_roman_numbers(expand_roman_lists(t));
   t = expand_roman_letters(t);
   t = expand_named_letters(t);
   t = expand_digit_letter(t);
