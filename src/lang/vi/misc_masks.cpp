@@ -31,12 +31,9 @@ bool free_before(std::string_view text, std::size_t pos) {
   return !uni::is_word_char(uni::decode_prev(text, before));
 }
 
-// Whether the number may end at `pos`: no word character glued after it,
-// nor a "." or "-" that another symbol follows.
+// Whether the number may end at `pos`: no word character glued after it.
 bool free_after(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return true;
-  const char c = text[pos];
-  if ((c == '.' || c == '-') && pos + 1 < text.size() && is_symbol(text[pos + 1])) return false;
   std::size_t next = pos;
   return !uni::is_word_char(uni::decode_next(text, next));
 }

@@ -12,8 +12,8 @@ namespace lang::vi::misc {
 
 // Reads each masked number: groups of ASCII digits and mask characters
 // ("x", "X", "*") glued together, joined by "." or "-", or by one space or
-// tab, standing as a whole (no word character, "." or "-" glued to either
-// end). It must hold a digit and two mask characters in a row; a number
+// tab, standing as a whole (no word character glued to either end, nor
+// "*", "." or "-" before it). It must hold a digit and two mask characters in a row; a number
 // with "*" masks must hold six characters or more (not "2**3"), and one
 // whose groups are joined by spaces seven or more (not "XX 2024"). Each
 // digit reads as its digit word, each "x" or "X" as the letter's name and

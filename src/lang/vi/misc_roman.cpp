@@ -46,6 +46,7 @@ std::string to_roman(std::int32_t value) {
 struct Item {
   std::size_t start, end;
   std::int32_t value;
+  bool after_dash = false;  // a dash joins it to the item before
 };
 
 // The numeral that starts at `pos` as a whole word, if one does. A word
@@ -87,23 +88,17 @@ std::size_t joiner_end(std::string_view text, std::size_t pos, bool& dash) {
   return std::string_view::npos;
 }
 
-// The items of the run that starts with `first`, and the dash flags of the
-// joiners between them (dashes[i] is the joiner before items[i + 1]).
-void collect_run(std::string_view text, const Item& first, std::vector<Item>& items, std::vector<bool>& dashes,
-                 std::vector<std::pair<std::size_t, std::size_t>>& joiners) {
+// The items of the run that starts with `first`.
+void collect_run(std::string_view text, const Item& first, std::vector<Item>& items) {
   items.assign(1, first);
-  dashes.clear();
-  joiners.clear();
   while (true) {
-    const std::size_t at = skip_spaces(text, items.back().end);
     bool dash = false;
-    const std::size_t after = joiner_end(text, at, dash);
+    const std::size_t after = joiner_end(text, skip_spaces(text, items.back().end), dash);
     if (after == std::string_view::npos) return;
-    const std::optional<Item> next = numeral_at(text, skip_spaces(text, after));
+    std::optional<Item> next = numeral_at(text, skip_spaces(text, after));
     if (!next) return;
+    next->after_dash = dash;
     items.push_back(*next);
-    dashes.push_back(dash);
-    joiners.emplace_back(items[items.size() - 2].end, next->start);
   }
 }
 
@@ -123,31 +118,23 @@ std::string expand_roman_lists(std::string_view text) {
   std::string out;
   std::size_t copied = 0;
   std::vector<Item> items;
-  std::vector<bool> dashes;
-  std::vector<std::pair<std::size_t, std::size_t>> joiners;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
     const std::optional<Item> first = numeral_at(text, pos);
     if (!first) continue;
-    collect_run(text, *first, items, dashes, joiners);
-    if (items.size() < 2 || !has_roman_context(text.substr(0, first->start))) {
-      // The next run can start no earlier than this numeral's last item.
-      pos = items.back().end - 1;
-      continue;
-    }
+    collect_run(text, *first, items);
+    // The next run starts after this one's last item.
+    pos = items.back().end - 1;
+    if (items.size() < 2 || !has_roman_context(text.substr(0, first->start))) continue;
     out.append(text, copied, first->start - copied);
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i > 0) {
-        const auto [from, to] = joiners[i - 1];
-        if (dashes[i - 1]) {
-          out += " đến ";
-        } else {
-          out.append(text, from, to - from);
-        }
+      if (items[i].after_dash) {
+        out += " đến ";
+      } else if (i > 0) {
+        out.append(text, items[i - 1].end, items[i].start - items[i - 1].end);
       }
       out += num2vi::n2w(std::to_string(items[i].value));
     }
     copied = items.back().end;
-    pos = copied - 1;
   }
   if (copied == 0) return std::string(text);
   out.append(text, copied);
