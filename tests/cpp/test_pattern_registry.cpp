@@ -312,6 +312,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"
     "lang::vi::kMoneyK",
+    // the code's own: money slang with a decimal or thousands mark "12,5tr"
+    "lang::vi::kMoneyTrMarked",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
     // the code's own: a number range with a unit after it

@@ -48,6 +48,23 @@ TEST(ViAbbreviations, DongChiBeforeACapitalisedName) {
   });
 }
 
+TEST(ViAbbreviations, CapitalisedDcReadsAsTheLowerCaseOne) {
+  expect_cases(misc::expand_abbreviations, {
+      // At a line start, before a colon, a number or a street: the address.
+      {"Đ/c: 45 Lý Thường Kiệt", "địa chỉ: 45 Lý Thường Kiệt"},
+      {"Đ/C: 45 Lý Thường Kiệt", "địa chỉ: 45 Lý Thường Kiệt"},
+      {"Đ/c 12 Lê Lợi", "địa chỉ 12 Lê Lợi"},
+      {"Đ/c nhà riêng", "địa chỉ nhà riêng"},
+      {"SĐT và Đ/C", "SĐT và địa chỉ"},
+      // Before a capitalised name: the title.
+      {"Gửi Đ/c Minh", "Gửi đồng chí Minh"},
+      {"Kính gửi: Đ/C Nguyễn Văn Hùng", "Kính gửi: đồng chí Nguyễn Văn Hùng"},
+      {"gửi đ/C Lan", "gửi đồng chí Lan"},
+  });
+  // Still whole tokens only.
+  expect_unchanged(misc::expand_abbreviations, {"XĐ/c", "Đ/cx", "Đ/c2", "50.000Đ/C"});
+}
+
 TEST(ViAbbreviations, OnlyWholeTokensWithTheirExactCase) {
   expect_unchanged(misc::expand_abbreviations, {
       "",
@@ -56,7 +73,6 @@ TEST(ViAbbreviations, OnlyWholeTokensWithTheirExactCase) {
       "v/vx",
       "av.v",
       "V.V",
-      "Đ/c",
       "V/V",
       "đ/c2",
   });

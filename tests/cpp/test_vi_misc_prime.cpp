@@ -61,6 +61,66 @@ TEST(ViPrime, MarksAfterANumberReadOnceOrTwice) {
   });
 }
 
+const auto minutes = [](const std::string& t) { return misc::read_match_minutes(t); };
+
+TEST(ViMatchMinutes, AfterPhutTheMarkIsSilent) {
+  expect_cases(minutes, {
+      {"phút 23'", "phút 23 "},
+      {"Phút 45+2’ Công Phượng", "Phút 45+2  Công Phượng"},
+      {"ở phút 90 + 3', giúp", "ở phút 90 + 3 , giúp"},
+      {"phút  7'.", "phút  7 ."},
+  });
+}
+
+TEST(ViMatchMinutes, ElsewhereTheMarkReadsPhut) {
+  expect_cases(minutes, {
+      // An added time is a match minute by itself.
+      {"90+3'", "90+3 phút "},
+      {"45+1’ và 90+5’", "45+1 phút  và 90+5 phút "},
+      // A number, in a sentence about a match.
+      {"Hiệp 1 kết thúc, 45' trôi qua.", "Hiệp 1 kết thúc, 45 phút  trôi qua."},
+      {"Trận đấu: 12' Hải, 67' Linh", "Trận đấu: 12 phút  Hải, 67 phút  Linh"},
+      {"Bàn thắng ở 23’ giúp đội nhà thắng", "Bàn thắng ở 23 phút  giúp đội nhà thắng"},
+      {"ĐỘI NHÀ HOÀ 1-1, 88'", "ĐỘI NHÀ HOÀ 1-1, 88 phút "},
+      // A quote opened and closed before the number does not count.
+      {"Phim 'Mai' thắng lớn, dài 120'.", "Phim 'Mai' thắng lớn, dài 120 phút ."},
+  });
+}
+
+TEST(ViMatchMinutes, OtherMarksStay) {
+  tests::expect_unchanged(minutes, {
+      "",
+      // No match word in the sentence, or it is another sentence.
+      "Góc 5' trong hình học.",
+      "15'",
+      "Đội nhà thắng. Góc 30' là góc nhọn.",
+      // Feet and inches, seconds, two marks, a letter's prime.
+      "cao 5'8\"",
+      "thắng sau 5'30\"",
+      "thắng 12''",
+      "f' thắng",
+      // The mark closes a quote.
+      "Anh ấy hô 'thắng 3'",
+      "Anh ấy hô ‘thắng 3’",
+      // Part of a decimal, a word or a longer chain.
+      "thắng 1,5'",
+      "thắng A3'",
+      "thắng 1+2+3'",
+      "thắng 3'a",
+  });
+}
+
+TEST(ViMatchMinutes, LinearOnLongInputs) {
+  expect_cases(minutes, {
+      {"thắng " + tests::repeat("1' ", 30'000), "thắng " + tests::repeat("1 phút  ", 30'000)},
+      // The first mark closes the quote.
+      {"thắng '" + tests::repeat("a 1' ", 20'000), "thắng 'a 1' " + tests::repeat("a 1 phút  ", 19'999)},
+      {tests::repeat("1'", 50'000), tests::repeat("1'", 50'000)},
+      {tests::repeat("1' . ", 20'000), tests::repeat("1' . ", 20'000)},
+      {std::string(100'000, '1') + "'", std::string(100'000, '1') + "'"},
+  });
+}
+
 TEST(ViEnglishAmpersand, ListedPairsReadInEnglish) {
   expect_cases(ampersand, {
       {"R&D", " __start_en__r__end_en__ and __start_en__d__end_en__ "},

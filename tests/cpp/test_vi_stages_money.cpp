@@ -14,6 +14,7 @@ namespace vi = lang::vi;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::repeat;
 
 TEST(ViStageArithmetic, ProductSignsReadNhan) {
   expect_cases(vi::stage_arithmetic, {
@@ -67,6 +68,29 @@ TEST(ViStageMoneySlang, NumberGluedToKReadsThousands) {
       {"30-35k.", "30-35 nghìn."},
   });
   expect_unchanged(vi::expand_money_slang, {"5kg", "10km", "300K", "35kb", "k35", "x35k", "35 k"});
+}
+
+// The number of a decimal glued to "tr" is kept whole for the number
+// reader, as the one before "k" is: the millions pattern alone would start
+// after the mark.
+TEST(ViStageMoneySlang, MarkedNumberGluedToTrKeepsItsValue) {
+  expect_cases(vi::expand_money_slang, {
+      {"12,5tr", "12,5 triệu"},
+      {"2,5tr/tháng", "2,5 triệu/tháng"},
+      {"giá 2.5tr", "giá 2.5 triệu"},
+      {"1.500tr", "1.500 triệu"},
+      {"0,75tr.", "0,75 triệu."},
+      {"lương 12,5tr, thưởng 2tr", "lương 12,5 triệu, thưởng  hai triệu "},
+  });
+  // A mark with no digit after it, or "tr" that begins a word, is no
+  // marked amount.
+  expect_unchanged(vi::expand_money_slang, {"5.tr", "1,5tra", "1,5trăm"});
+  const std::string digits(100'000, '1');
+  expect_cases(vi::expand_money_slang, {
+      {digits + "," + digits + "tr", digits + "," + digits + " triệu"},
+      {repeat("1,", 50'000) + "x", repeat("1,", 50'000) + "x"},
+      {repeat("1,5tr ", 20'000), repeat("1,5 triệu ", 20'000)},
+  });
 }
 
 TEST(ViStagePercentages, RangesThenNegativePercentages) {

@@ -394,8 +394,10 @@ TEST(ViContextWords, SizesAndTwoWordEntries) {
   EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 14u);
   EXPECT_EQ(res::DATE_KEYWORDS().size(), 23u);
   EXPECT_EQ(res::MATH_KEYWORDS().size(), 13u);
-  // The 48 written words and "lớp", after which a school grade is read.
-  EXPECT_EQ(res::ROMAN_KEYWORDS().size(), 49u);
+  // The 48 written words and "lớp", after which a school grade is read;
+  // ten more words that number a stage, a level or a grade, and the
+  // Vietnamese spellings of 21 names of monarchs and popes.
+  EXPECT_EQ(res::ROMAN_KEYWORDS().size(), 80u);
   EXPECT_EQ(count_words_joined_by_space(res::DATE_LEAD_WORDS()), 0u);
   EXPECT_EQ(count_words_joined_by_space(res::DATE_KEYWORDS()), 9u);
   EXPECT_EQ(count_words_joined_by_space(res::MATH_KEYWORDS()), 3u);

@@ -27,6 +27,10 @@ constexpr AbbrevKey kAbbrevOrder[] = {
     {"v/v", "v/v"},
     {"V/v", "v/v"},  // a sentence or a subject line starts with it
     {"đ/c", "đ/c"},
+    // Capitalised at a line start ("Đ/c: ...") or wholly ("Đ/C"): the same word.
+    {"Đ/c", "đ/c"},
+    {"Đ/C", "đ/c"},
+    {"đ/C", "đ/c"},
 };
 
 // Before a name, "đ/c" is the title "comrade", not "address".

@@ -12,10 +12,11 @@
 namespace lang::vi::misc {
 
 // Replaces each whole-token occurrence (no word character on either side)
-// of "v.v", "v/v", "V/v" and "đ/c", one key after the other in that order,
-// by its reading: " vân vân", " về việc", " về việc", and "đồng chí" when a
-// capitalised name follows "đ/c", "địa chỉ" otherwise. Keys compare exactly
-// ("V.V" and "Đ/c" stay); what a replacement writes is not searched again.
+// of "v.v", "v/v", "V/v" and "đ/c" (also written "Đ/c", "Đ/C" or "đ/C"),
+// one key after the other in that order, by its reading: " vân vân",
+// " về việc", " về việc", and "đồng chí" when a capitalised name follows
+// "đ/c", "địa chỉ" otherwise. Keys compare exactly ("V.V" stays); what a
+// replacement writes is not searched again.
 std::string expand_abbreviations(std::string_view text);
 
 }  // namespace lang::vi::misc

@@ -44,8 +44,9 @@ std::string spell_plate_serie(std::string_view serie);
 // written ("123.45" reads "một hai ba chấm bốn năm").
 std::string spell_plate_tail(std::string_view tail);
 
-// The five passes below, in their order, each over the output of the one
-// before. Plates are read first, so a later pass never sees their digits.
+// Masked numbers (read_masked_digits), then the five passes below, in
+// their order, each over the output of the one before. Masked numbers and
+// plates are read first, so a later pass never sees their digits.
 std::string expand_codes_and_plates(std::string_view text);
 
 namespace detail {

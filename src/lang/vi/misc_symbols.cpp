@@ -12,7 +12,9 @@
 
 #include "lang/vi/misc.hpp"
 #include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/misc_address.hpp"
 #include "lang/vi/misc_prime.hpp"
+#include "lang/vi/misc_roman.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
@@ -42,13 +44,13 @@ std::optional<std::string_view> name_of(std::string_view letter) {
 
 std::string normalize_others(std::string_view text, bool english_ctx) {
   std::string t = drop_title_dots(text);
-  if (!english_ctx) t = expand_district_ward(t);
+  if (!english_ctx) t = expand_address_dots(expand_district_ward(t));
   t = expand_absolute_values(t);
   if (!english_ctx) t = expand_exceptions(t);
   t = technical::normalize_slashes(t);
   t = expand_domain_suffixes(t);
   t = expand_roman_list_markers(t);
-  t = expand_roman_numbers(t);
+  t = expand_roman_numbers(expand_roman_lists(t));
   t = expand_roman_letters(t);
   t = expand_named_letters(t);
   t = expand_digit_letter(t);

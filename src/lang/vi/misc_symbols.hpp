@@ -31,7 +31,9 @@
 namespace lang::vi::misc {
 
 // The whole clean-up. With `english_ctx` set, passes 2 and 4 are skipped;
-// pass 23 receives the flag.
+// pass 23 receives the flag. Pass 2 reads the other address abbreviations
+// with a dot too (expand_address_dots), and pass 8 first reads lists of
+// numerals after a context word (expand_roman_lists).
 std::string normalize_others(std::string_view text, bool english_ctx);
 
 // Whether the word right before a Roman numeral announces one ("chương",

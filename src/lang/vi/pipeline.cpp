@@ -12,6 +12,7 @@
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
+#include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
@@ -219,7 +220,7 @@ constexpr std::array<Step, 53> kSteps{{
     {21, "dash between numbers",          A,       call<stage_context_dash>},
     {22, "minus before equals",           A,       call<stage_eq_minus>},
     {23, "negative after equals",         A,       call<stage_eq_neg>},
-    {24, "abbreviations",                 A,       call<misc::expand_abbreviations>},
+    {24, "abbreviations",                 A,       call<misc::expand_shorthand>},
     {25, "address abbreviations",         A,       call<stage_abbreviations>},
     {26, "money slang",                   A,       call<expand_money_slang>},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},

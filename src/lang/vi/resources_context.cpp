@@ -28,13 +28,20 @@ constexpr std::string_view kMathKeywords[] = {
 
 // Words announcing an ordinal or a numbered part (both spellings where two
 // are in use; "lớp" for a school grade), then given names borne by monarchs
-// and popes.
+// and popes, then further words that number a stage, a level, a grade or a
+// military region ("giai đoạn II", "cấp III", "hạng II", "độ II", "Quân
+// khu IV"), then the Vietnamese spellings of such names ("Gioan XXIII",
+// "Phaolô VI", "Biển Đức XVI", "Lu-i XIV").
 constexpr std::string_view kRomanKeywords[] = {
     "kỷ", "kỉ", "chương", "phần", "hồi", "quyển", "tập", "kỳ", "kì", "khoản", "điều", "mục", "đời",
     "vua", "chiến", "hội", "khóa", "khoá", "đệ", "triều", "quý", "lần", "vòng", "thứ", "lớp", "louis",
     "napoléon", "napoleon", "henry", "george", "charles", "elizabeth", "edward", "william",
     "james", "richard", "john", "philip", "philippe", "frederick", "ferdinand", "peter", "pierre",
     "catherine", "pius", "benedict", "leo", "gregory", "otto",
+    "đợt", "đoạn", "cấp", "hạng", "nhóm", "độ", "tuýp", "khu", "đoàn", "bài",
+    "gioan", "gio-an", "phaolô", "phao-lô", "bênêđictô", "bênêđitô", "đức", "lêô", "piô", "grêgôriô",
+    "clêmentê", "sixtô", "urbanô", "innôcentê", "phanxicô", "lu-i", "na-pô-lê-ông", "hen-ri", "sác-lơ",
+    "ê-li-da-bét", "phi-líp",
 };
 
 constexpr std::pair<char32_t, std::int32_t> kRomanNumerals[] = {

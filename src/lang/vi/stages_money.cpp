@@ -63,6 +63,14 @@ const util::Regex& RE_MONEY_TR() {
   return re;
 }
 
+// A number with a decimal or thousands mark glued to "tr" ("12,5tr",
+// "2.5tr"): the money pattern would start after the mark and read only
+// what follows it. Never starts inside a number, which is taken whole.
+const util::Regex& kMoneyTrMarked() {
+  static const util::Regex re(R"((?<![\w.,])(\d++(?:[.,]\d++)++)tr(?!\w))");
+  return re;
+}
+
 // Never starts inside a number; the number is taken whole, since only "k"
 // may follow it.
 const util::Regex& kMoneyK() {
@@ -73,8 +81,11 @@ const util::Regex& kMoneyK() {
 std::string expand_money_slang(std::string_view text) {
   // "tr" or "k" right after a digit, one of another script included.
   const bool other_digits = has_non_ascii_digit(text);
+  // The number of a marked amount stays for the number reader, which reads
+  // its decimal or thousands as it reads "1,5 tỷ".
   const std::string millions = other_digits || has_ascii_digit_then(text, "tr")
-                                   ? RE_MONEY_TR().replace_all(text, read_money_slang)
+                                   ? RE_MONEY_TR().replace_all(kMoneyTrMarked().replace_all(text, "$1 triệu"),
+                                                               read_money_slang)
                                    : std::string(text);
   if (!other_digits && !has_ascii_digit_then(millions, "k")) return millions;
   return kMoneyK().replace_all(millions, "$1 nghìn");

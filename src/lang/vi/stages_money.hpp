@@ -39,12 +39,16 @@ std::string stage_abbreviations(std::string_view text);
 
 // 1 to 4 digits, "tr", an optional digit, at the end of a word.
 const util::Regex& RE_MONEY_TR();
+// A number with one or more "." or "," marks glued to "tr" that ends the
+// word (12,5tr, 2.5tr, 1.500tr).
+const util::Regex& kMoneyTrMarked();
 // A number glued to a lower-case "k" that ends the word (35k, 2,5k).
 const util::Regex& kMoneyK();
 
-// 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 35k -> "35
-// nghìn" (the number stays for the number reader). "kg", "km" and the
-// kelvin "300K" are left to the unit readers.
+// 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 12,5tr ->
+// "12,5 triệu", 35k -> "35 nghìn" (a marked number and the number before
+// "k" stay for the number reader). "kg", "km" and the kelvin "300K" are
+// left to the unit readers.
 std::string expand_money_slang(std::string_view text);
 
 // --- Percentages -------------------------------------------------------------

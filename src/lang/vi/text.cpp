@@ -4,6 +4,11 @@
 
 namespace lang::vi {
 
+bool is_horizontal_space(char32_t c) {
+  return c == U'\t' || c == U' ' || c == U'\u00A0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') ||
+         c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+}
+
 bool has_dash(std::string_view text) {
   if (text.find('-') != std::string_view::npos) return true;
   // The other three are E2 80 93, E2 80 94 and E2 88 92 in UTF-8.

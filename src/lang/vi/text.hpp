@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/unicode.hpp"
+
 namespace lang::vi {
 
 // White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
@@ -11,6 +13,31 @@ namespace lang::vi {
 // where a line break never does.
 inline constexpr std::string_view kHorizontalSpace =
     R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
+
+// Whether `c` is in kHorizontalSpace.
+bool is_horizontal_space(char32_t c);
+
+// The start of the run of characters that end at byte `pos` and all
+// satisfy `keep`, and the end of the run that starts at `pos`: `pos` when
+// there is none. Invalid bytes are read as U+FFFD.
+template <class Keep>
+size_t run_start(std::string_view text, size_t pos, Keep keep) {
+  while (pos > 0) {
+    size_t before = pos;
+    if (!keep(util::unicode::decode_prev(text, before))) break;
+    pos = before;
+  }
+  return pos;
+}
+template <class Keep>
+size_t run_end(std::string_view text, size_t pos, Keep keep) {
+  while (pos < text.size()) {
+    size_t next = pos;
+    if (!keep(util::unicode::decode_next(text, next))) break;
+    pos = next;
+  }
+  return pos;
+}
 
 // Whether `text` holds a hyphen-minus, an en dash, an em dash or a minus
 // sign (U+2212): the patterns that read a dash need one of them, so a text

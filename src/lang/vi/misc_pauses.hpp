@@ -1,0 +1,27 @@
+#pragma once
+// A slash set apart by white space between two words is a pause, as
+// between the items of a list: "Trời xanh / mây trắng" reads "trời xanh,
+// mây trắng", not "trời xanh trên mây trắng". Between numbers, units or
+// one-letter variables the slash keeps its reading ("trên").
+//
+// A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
+#include <string>
+#include <string_view>
+
+namespace lang::vi::misc {
+
+// Replaces each "/" that has spaces or tabs on both sides, and a word on
+// each side, by ", " (the white space around it goes too). A word is a
+// run of two or more letters (marks included) with no word character glued
+// to it; a unit or currency word (resources::MEASUREMENT_KEY_VI,
+// resources::CURRENCY_KEY, lower-cased) or a clothing size ("XL", "XXL")
+// is none. A slash that follows a
+// quantity, a number among the two words before the left word ("10 triệu
+// đồng / tháng"), is left as it is.
+std::string read_word_slashes(std::string_view text);
+
+// Step 24 of the pipeline: misc::expand_abbreviations, then
+// read_word_slashes.
+std::string expand_shorthand(std::string_view text);
+
+}  // namespace lang::vi::misc

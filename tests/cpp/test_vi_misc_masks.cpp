@@ -1,0 +1,70 @@
+// Numbers with some digits masked by "x", "X" or "*".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/vi/misc_masks.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace misc = lang::vi::misc;
+
+using tests::expect_cases;
+using tests::expect_unchanged;
+using tests::repeat;
+
+TEST(ViMaskedDigits, ReadOneCharacterAtATime) {
+  expect_cases(misc::read_masked_digits, {
+      {"0987xxx456", " không chín tám bảy ích ích ích bốn năm sáu "},
+      {"09xx.xxx.123", " không chín ích ích ích ích ích một hai ba "},
+      {"0912 xxx 345", " không chín một hai, ích ích ích, ba bốn năm "},
+      {"0912-XXX-345", " không chín một hai, ích ích ích, ba bốn năm "},
+      {"0912***456", " không chín một hai sao sao sao bốn năm sáu "},
+      {"09** *** 456", " không chín sao sao, sao sao sao, bốn năm sáu "},
+      {"xxxx1234", " ích ích ích ích một hai ba bốn "},
+      {"0987.654.xxx", " không chín tám bảy sáu năm bốn ích ích ích "},
+      {"19xx", " một chín ích ích "},
+      {"lỗi 4xx.", "lỗi  bốn ích ích ."},
+      {"SĐT: 0912xxx345, gọi nhé", "SĐT:  không chín một hai ích ích ích ba bốn năm , gọi nhé"},
+  });
+}
+
+TEST(ViMaskedDigits, OtherFormsStay) {
+  expect_unchanged(misc::read_masked_digits, {
+      "",
+      // Products and hexadecimal numbers hold one "x".
+      "3 x 4",
+      "3x4",
+      "20 x 30 x 15",
+      "0x1F",
+      // No digit: Roman numerals, letters.
+      "thế kỷ XX",
+      "xxx",
+      // Too short to be a masked number with "*" or with spaces.
+      "2**3",
+      "XX 2024",
+      "2 xx 3",
+      // Glued to a word or to another number.
+      "A09xxx",
+      "0987xxx456B",
+      "51F-xxx.xx",
+      // Plain numbers.
+      "0912 345 678",
+      "0912.345.678",
+  });
+}
+
+TEST(ViMaskedDigits, LinearOnLongInputs) {
+  expect_cases(misc::read_masked_digits, {
+      {repeat("1x", 50'000), repeat("1x", 50'000)},
+      {repeat("1 x ", 25'000), repeat("1 x ", 25'000)},
+      {std::string(100'000, 'x'), std::string(100'000, 'x')},
+      {repeat("1xx, ", 20'000), repeat(" một ích ích , ", 20'000)},
+      // One chain of spaced groups.
+      {"0" + repeat(" xx", 30'000), " không" + repeat(", ích ích", 30'000) + " "},
+      {"a" + repeat("1.xx", 25'000), "a" + repeat("1.xx", 25'000)},
+  });
+}
+
+}  // namespace

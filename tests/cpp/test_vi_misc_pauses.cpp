@@ -1,0 +1,74 @@
+// A slash set apart by white space between two words.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/vi/misc_pauses.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace misc = lang::vi::misc;
+
+using tests::expect_cases;
+using tests::expect_unchanged;
+using tests::repeat;
+
+TEST(ViWordSlashes, ReadAsAPause) {
+  expect_cases(misc::read_word_slashes, {
+      {"Trời xanh / mây trắng / nắng vàng", "Trời xanh, mây trắng, nắng vàng"},
+      {"Nam / Nữ", "Nam, Nữ"},
+      {"Có\t/\tKhông", "Có, Không"},
+      {"Hà Nội / TP.HCM", "Hà Nội, TP.HCM"},
+      {"ngày / tháng / năm sinh", "ngày, tháng, năm sinh"},
+  });
+}
+
+TEST(ViWordSlashes, OtherSlashesStay) {
+  expect_unchanged(misc::read_word_slashes, {
+      "",
+      // Numbers, letters glued to digits, one-letter variables.
+      "3 / 4",
+      "A1 / B2",
+      "x / y",
+      "2 / mây",
+      // Units and currencies on either side.
+      "km / h",
+      "đồng / kg",
+      "USD / người",
+      // A list of sizes.
+      "size XL / XXL",
+      "cỡ xs / xxxl",
+      // A quantity before the slash reads "per".
+      "10 triệu đồng / tháng",
+      "100 nghìn / người",
+      "Mua 2 cái / người",
+      // White space missing on a side, or a line break.
+      "Nam/Nữ",
+      "Nam /Nữ",
+      "Nam/ Nữ",
+      "Nam /\nNữ",
+      // Not a word on a side.
+      "xanh / (mây)",
+      "xanh / -",
+  });
+}
+
+TEST(ViWordSlashes, ShorthandStepReadsAbbreviationsFirst) {
+  expect_cases(misc::expand_shorthand, {
+      {"đ/c / sđt", "địa chỉ, sđt"},
+      {"v/v cấp phép / gia hạn", " về việc cấp phép, gia hạn"},
+  });
+}
+
+TEST(ViWordSlashes, LinearOnLongInputs) {
+  expect_cases(misc::read_word_slashes, {
+      {repeat("ab / ", 20'000) + "ab", repeat("ab, ", 20'000) + "ab"},
+      {repeat("/ ", 50'000), repeat("/ ", 50'000)},
+      {std::string(100'000, 'a') + " / " + std::string(100'000, 'b'),
+       std::string(100'000, 'a') + ", " + std::string(100'000, 'b')},
+      {repeat("1 ab / ", 15'000), repeat("1 ab / ", 15'000)},
+  });
+}
+
+}  // namespace
