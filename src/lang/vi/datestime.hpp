@@ -100,6 +100,10 @@ namespace detail {
 // The text as a decimal signed 32-bit integer (one leading + or - allowed);
 // empty when it is not one.
 std::optional<std::int32_t> parse_i32(std::string_view text);
+// The words of a day group: its value, so "05" reads "năm".
+std::string day_word(std::string_view group);
+// The words of a month group: its value, month four "tư", not "bốn".
+std::string month_word(std::string_view group);
 }  // namespace detail
 
 }  // namespace lang::vi::datestime
