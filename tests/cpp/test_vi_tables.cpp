@@ -391,7 +391,9 @@ TEST(ViUnitTables, CommonEmailDomainsFollowTheCompositionRule) {
 // --- Context words ---
 
 TEST(ViContextWords, SizesAndTwoWordEntries) {
-  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 14u);
+  // The 14 written words and eight deadline words before a day and month
+  // (đến, tới, sau, lễ, dịp, hôm, HSD, NSX).
+  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 22u);
   EXPECT_EQ(res::DATE_KEYWORDS().size(), 23u);
   EXPECT_EQ(res::MATH_KEYWORDS().size(), 13u);
   // The 48 written words and "lớp", after which a school grade is read.
@@ -402,6 +404,7 @@ TEST(ViContextWords, SizesAndTwoWordEntries) {
   EXPECT_EQ(count_words_joined_by_space(res::ROMAN_KEYWORDS()), 0u);
 
   EXPECT_TRUE(res::DATE_LEAD_WORDS().contains("rạng"));
+  EXPECT_TRUE(res::DATE_LEAD_WORDS().contains("hsd"));
   EXPECT_TRUE(res::DATE_KEYWORDS().contains("hôm nay"));
   EXPECT_TRUE(res::MATH_KEYWORDS().contains("tỷ lệ"));
   EXPECT_TRUE(res::MATH_KEYWORDS().contains("tỉ lệ"));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
@@ -36,8 +37,10 @@ std::string read_date_ranges(std::string_view text) {
     out += day_word(m.group(2));
     out += " tháng ";
     out += month_word(m.group(3));
+    // A dash between two dates is read as the range it is.
+    const std::string_view connector = m.group(4);
     out += ' ';
-    out += m.group(4);
+    out += connector == "-" || connector == "\u2013" ? std::string_view("đến") : connector;
     out += " ngày ";
     out += day_word(m.group(5));
     out += " tháng ";
@@ -206,20 +209,48 @@ std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
   return util::unicode::to_lower(pieces.at(span));
 }
 
-enum class Reading { Date, Fraction, Plain, None };
+// Words of a street or a square named after a day ("đường 2/9", "quảng
+// trường 30/4"): the name reads as the day and the month, without "ngày".
+constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu"};
 
-Reading choose_reading(const Pieces& pieces, const util::Match& m) {
-  const std::string_view day = m.group(1);
-  const std::string_view month = m.group(3);
-  const bool valid = is_valid_date(day, month);
+bool is_street_word(std::string_view word) {
+  return std::find(std::begin(kStreetWords), std::end(kStreetWords), word) != std::end(kStreetWords);
+}
+
+// Date: "ngày" and the day and month; Street: the day and month of a name.
+enum class Reading { Date, Street, Fraction, Plain, None };
+
+// One day/month pair of the pass: byte offsets into the pass's text and
+// its groups.
+struct Pair {
+  std::size_t start = 0, end = 0;
+  std::string_view day, separator, month;
+};
+
+bool after_street_word(const Pieces& pieces, std::size_t start) {
+  const Span previous = pieces.previous_word(start);
+  const auto word = lookup_form(pieces, previous);
+  if (!word) return false;
+  if (is_street_word(*word)) return true;
+  if (*word != "trường") return false;
+  const auto before = lookup_form(pieces, pieces.previous_word(previous.begin));
+  return before && *before == "quảng";
+}
+
+Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& p) {
+  // Two numbers before a unit or a counter noun count something: "7-8
+  // tiếng" is a range, whatever the words around it say.
+  if (p.separator == "-" && unit_or_counter_follows(text.substr(p.end))) return Reading::None;
+  const bool valid = is_valid_date(p.day, p.month);
+  if (valid && p.separator == "/" && after_street_word(pieces, p.start)) return Reading::Street;
   const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
-  if (valid && (zero_led_pair(day) || zero_led_pair(month))) return Reading::Date;
+  if (valid && (zero_led_pair(p.day) || zero_led_pair(p.month))) return Reading::Date;
   if (valid) {
-    const auto previous = lookup_form(pieces, pieces.previous_word(m.start()));
+    const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
   }
 
-  const Pieces::Context context = pieces.context(m.start(), m.end());
+  const Pieces::Context context = pieces.context(p.start, p.end);
   std::array<std::optional<std::string>, 6> words;
   for (std::size_t i = 0; i < context.size; ++i) words[i] = lookup_form(pieces, context.words[i]);
   const auto any_word = [&](auto&& test) {
@@ -235,8 +266,62 @@ Reading choose_reading(const Pieces& pieces, const util::Match& m) {
       })) {
     return Reading::Fraction;
   }
-  if (valid || day[0] == '0' || month[0] == '0') return Reading::Plain;
+  if (valid || p.day[0] == '0' || p.month[0] == '0') return Reading::Plain;
   return Reading::None;
+}
+
+void append_day_month(std::string& out, const Pair& p) {
+  out += day_word(p.day);
+  out += " tháng ";
+  out += month_word(p.month);
+}
+
+void append_reading(std::string& out, const Pair& p, Reading reading) {
+  switch (reading) {
+    case Reading::Date:
+      out += "ngày ";
+      append_day_month(out, p);
+      return;
+    case Reading::Street:
+      append_day_month(out, p);
+      return;
+    case Reading::Fraction:
+      out += n2w(p.day);
+      out += " trên ";
+      out += n2w(p.month);
+      return;
+    case Reading::Plain:
+      out += n2w(p.day);
+      out += p.separator == "-" ? " đến " : " trên ";
+      out += n2w(p.month);
+      return;
+    case Reading::None:
+      out.append(p.day.data(), static_cast<std::size_t>(p.month.data() + p.month.size() - p.day.data()));
+      return;
+  }
+}
+
+bool is_dash_between(std::string_view between) {
+  std::size_t pos = 0;
+  bool dash = false;
+  while (pos < between.size()) {
+    const char32_t c = decode_next(between, pos);
+    if (c == U'-' || c == U'\u2013' || c == U'\u2014') {
+      if (dash) return false;
+      dash = true;
+    } else if (c != U' ' && c != U'\t') {
+      return false;
+    }
+  }
+  return dash;
+}
+
+// Whether pairs `a` and `b` are two dates joined by a dash ("29/4-3/5"):
+// both written with a slash, both valid, nothing but a dash and spaces
+// between them.
+bool is_date_range(std::string_view text, const Pair& a, const Pair& b) {
+  return a.separator == "/" && b.separator == "/" && is_valid_date(a.day, a.month) &&
+         is_valid_date(b.day, b.month) && is_dash_between(text.substr(a.end, b.start - a.end));
 }
 
 }  // namespace
@@ -253,35 +338,37 @@ std::vector<std::string> get_context_words(std::string_view text, std::size_t st
 
 std::string read_days_months(std::string_view text) {
   if (!may_hold_digits_around(text, "/-")) return std::string(text);
-  // The replace-all hands each match the pass's own input, so the words
-  // around a pair are always those before any replacement of this pass.
-  std::optional<Pieces> pieces;
-  return RE_DAY_MONTH().replace_all(text, [&](const util::Match& m, std::string& out) {
-    if (!pieces) pieces.emplace(text);
-    const std::string_view day = m.group(1);
-    const std::string_view month = m.group(3);
-    switch (choose_reading(*pieces, m)) {
-      case Reading::Date:
-        out += "ngày ";
-        out += day_word(day);
-        out += " tháng ";
-        out += month_word(month);
-        return;
-      case Reading::Fraction:
-        out += n2w(day);
-        out += " trên ";
-        out += n2w(month);
-        return;
-      case Reading::Plain:
-        out += n2w(day);
-        out += m.group(2) == "-" ? " đến " : " trên ";
-        out += n2w(month);
-        return;
-      case Reading::None:
-        out += m.group();
-        return;
-    }
+  // The pairs are read from the pass's own input, so the words around a
+  // pair are always those before any replacement of this pass.
+  std::vector<Pair> pairs;
+  RE_DAY_MONTH().for_each(text, [&](const util::Match& m) {
+    pairs.push_back({m.start(), m.end(), m.group(1), m.group(2), m.group(3)});
   });
+  if (pairs.empty()) return std::string(text);
+  const Pieces pieces(text);
+  std::string out;
+  out.reserve(text.size() + 32 * pairs.size());
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const Pair& p = pairs[i];
+    out.append(text, copied, p.start - copied);
+    copied = p.end;
+    const Reading reading = choose_reading(pieces, text, p);
+    // Two dates joined by a dash are one range; a pair that no word marks
+    // as a date is one when a second date is joined to it.
+    if (i + 1 < pairs.size() && (reading == Reading::Date || reading == Reading::Street || reading == Reading::Plain) &&
+        is_date_range(text, p, pairs[i + 1])) {
+      const Reading both = reading == Reading::Street ? Reading::Street : Reading::Date;
+      append_reading(out, p, both);
+      out += " đến ";
+      append_reading(out, pairs[++i], both);
+      copied = pairs[i].end;
+      continue;
+    }
+    append_reading(out, p, reading);
+  }
+  out.append(text, copied);
+  return out;
 }
 
 // ---- Passes 9 to 13: doubled lead words -------------------------------------

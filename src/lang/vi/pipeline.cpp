@@ -167,6 +167,11 @@ std::string call(std::string_view text, PipelineState&) {
 
 // ---- Steps that call several stages ------------------------------------------
 
+// Scores between two teams, then the other scores of a match sentence.
+std::string step_scores_teams(std::string_view text, PipelineState& state) {
+  return stage_match_scores(stage_scores_teams(text), state.masks);
+}
+
 // Two days of one month joined by a dash are set apart first, or the date
 // reader would take them for a day and a month.
 std::string step_dates_times(std::string_view text, PipelineState&) {
@@ -225,7 +230,7 @@ constexpr std::array<Step, 53> kSteps{{
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
     {28, "percent ranges and negatives",  A,       call<stage_percentages>},
     {29, "scores after a keyword",        A,       call<stage_scores_keyword>},
-    {30, "scores between teams",          A,       call<stage_scores_teams>},
+    {30, "scores between teams",          A,       step_scores_teams},
     {31, "dates and times",               A,       step_dates_times},
     {32, "dashed digit groups",           A,       call<stage_dash_groups>},
     {33, "phone numbers",                 A,       call<stage_phones>},

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scores.hpp"
+#include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/num2vi.hpp"
@@ -166,6 +168,26 @@ std::string stage_scores_teams(std::string_view text) {
     out += num2vi::n2w(m.group(3));
     out += ' ';
     out += m.group(4);
+  });
+}
+
+namespace {
+
+// Words that make a sentence one about a match.
+constexpr std::string_view kMatchWords[] = {
+    "thắng", "thua", "hòa", "hoà", "tỷ số", "tỉ số", "chung cuộc", "đánh bại", "set", "ván", "hiệp", "trận",
+    "gỡ", "dẫn", "bàn thắng", "loạt sút", "vs",
+};
+
+constexpr core::ScoreWords kScoreWords{kMatchWords, true, "", unit_or_counter_follows, true};
+
+}  // namespace
+
+std::string stage_match_scores(std::string_view text, Masks& masks) {
+  if (!has_dash(text)) return std::string(text);
+  return core::scores::read_each(text, kScoreWords, [&](std::string_view first, std::string_view second,
+                                                        std::string& out) {
+    out += masks.mask(num2vi::n2w(first) + ' ' + num2vi::n2w(second));
   });
 }
 
