@@ -76,6 +76,14 @@ std::string dedup_year_label(std::string_view text);     // 11: năm năm X
 std::string dedup_hom_ngay(std::string_view text);       // 12: hôm ngày X
 std::string dedup_mung_ngay(std::string_view text);      // 13: mùng/mồng ngày X
 
+// A slash chain of two numbers or more that ends in a letter code, the
+// number of a legal document ("05/2023/TT-BYT", "12/2022/QH15"), is no
+// date: its numbers are read as numbers (a leading zero dropped), each
+// followed by " trên ", and the code is left to the later readers:
+// "Thông tư 05/2023/TT-BYT" -> "Thông tư  năm trên hai nghìn không trăm
+// hai mươi ba trên TT-BYT".
+std::string read_document_numbers(std::string_view text);
+
 // True when the month reads 1 to 12 and the day 1 to that month's length,
 // February counting 29 days; no year. A text that is not a decimal number
 // (digits of another script included) counts 0.

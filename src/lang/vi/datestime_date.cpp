@@ -286,6 +286,80 @@ std::string read_months_years(std::string_view text) {
   });
 }
 
+// ---- Document numbers -----------------------------------------------------------
+
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
+
+constexpr std::size_t kDocumentNumberDigits = 6;
+
+// The length of the capital ("Đ" included) at `pos`, or 0.
+std::size_t capital_at(std::string_view text, std::size_t pos) {
+  if (pos < text.size() && is_ascii_upper(text[pos])) return 1;
+  return text.substr(pos).starts_with("Đ") ? std::string_view("Đ").size() : 0;
+}
+
+// Whether a document code starts at `pos`: a capital, then a capital or a
+// digit ("TT-BYT", "QĐ-UBND", "QH15").
+bool code_at(std::string_view text, std::size_t pos) {
+  const std::size_t first = capital_at(text, pos);
+  if (first == 0) return false;
+  const std::size_t next = pos + first;
+  return capital_at(text, next) > 0 || (next < text.size() && is_ascii_digit(text[next]));
+}
+
+// Whether a number may start at `pos`: nothing of a word, a number or a
+// chain stands right before it.
+bool starts_free(std::string_view text, std::size_t pos) {
+  if (pos == 0) return true;
+  std::size_t before = pos;
+  const char32_t c = util::unicode::decode_prev(text, before);
+  return !util::unicode::is_word_char(c) && c != U'/' && c != U'.' && c != U',';
+}
+
+}  // namespace
+
+std::string read_document_numbers(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    if (slash < copied || !code_at(text, slash + 1)) continue;
+    // Walk back over the chain of numbers that ends at this slash.
+    std::size_t start = slash;
+    std::size_t numbers = 0;
+    while (true) {
+      std::size_t digits = start;
+      while (digits > copied && is_ascii_digit(text[digits - 1])) --digits;
+      if (digits == start || start - digits > kDocumentNumberDigits) break;
+      ++numbers;
+      start = digits;
+      if (start == copied || text[start - 1] != '/' || start - 1 == copied) break;
+      if (!is_ascii_digit(text[start - 2])) break;
+      --start;
+    }
+    // A chain of two numbers or more: a single one before a code is read
+    // well by the slash reader.
+    if (numbers < 2 || !starts_free(text, start)) continue;
+    if (out.empty()) out.reserve(text.size() + 64);
+    out.append(text, copied, start - copied);
+    out += ' ';
+    for (std::size_t pos = start; pos < slash;) {
+      const std::size_t end = text.find('/', pos);
+      const std::string_view number = text.substr(pos, end - pos);
+      const std::size_t first = number.find_first_not_of('0');
+      out += n2w(first == std::string_view::npos ? std::string_view("0") : number.substr(first));
+      out += " trên ";
+      pos = end + 1;
+    }
+    copied = slash + 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 // ---- The stage ----------------------------------------------------------------
 
 std::string normalize_date(std::string_view text) {
