@@ -35,6 +35,17 @@ const util::Regex& RE_HOUR_CONTEXT();
 // An hour after "lúc": lúc 8g.
 const util::Regex& RE_LUC_HOUR();
 
+// Two clock times joined by a dash: 7:00-21:00, 9h - 18h, 7h15–10h45.
+const util::Regex& kClockRange();
+
+// Every clock range read as its two times joined by "đến", a whole hour as
+// the hour alone, one space at each end: "7:00-21:00" -> " bảy giờ đến hai
+// mươi mốt giờ ", "7h15 - 10h45" -> " bảy giờ mười lăm phút đến mười giờ bốn
+// mươi lăm phút ". A range with an hour above 24 or minutes above 59 stays.
+// Runs before the date stage, which would take "00-21" for a day and a
+// month.
+std::string read_clock_ranges(std::string_view text);
+
 // The four time passes below, in order.
 std::string normalize_time(std::string_view text);
 

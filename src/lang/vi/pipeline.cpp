@@ -172,11 +172,12 @@ std::string step_scores_teams(std::string_view text, PipelineState& state) {
   return stage_match_scores(stage_scores_teams(text), state.masks);
 }
 
-// Document numbers and two days of one month joined by a dash are set
-// apart first, or the date reader would take them for a month and a year,
-// or a day and a month.
+// Document numbers, clock ranges and two days of one month joined by a
+// dash are read or set apart first, or the date reader would take them for
+// a month and a year, or a day and a month.
 std::string step_dates_times(std::string_view text, PipelineState&) {
-  const std::string apart = stage_day_ranges(datestime::read_document_numbers(text));
+  const std::string apart =
+      stage_day_ranges(datestime::read_clock_ranges(datestime::read_document_numbers(text)));
   return datestime::normalize_time(datestime::normalize_date(apart));
 }
 
