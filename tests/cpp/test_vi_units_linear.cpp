@@ -122,6 +122,9 @@ TEST(ViUnitsLinear, SeparatedNumberStagesOnLongRuns) {
       {kDots + kSpaces + "x", kDots + kSpaces + "x"},
       {repeat("1 x 10^1a ", kSize / 10), repeat("1 x 10^1a ", kSize / 10)},
       {kDigits + " 2 x 10^3", kDigits + "  hai nhân mười mũ ba "},
+      {kDigits + ".10^3a", kDigits + ".10^3a"},
+      {repeat("1.", kSize / 2) + "10^3", repeat("1.", kSize / 2) + "10^3"},
+      {repeat("1,1.10^x ", kSize / 9), repeat("1,1.10^x ", kSize / 9)},
   });
   tests::expect_long_cases(units::fix_english_style_numbers, {
       {"1" + repeat(",234", kSize / 4) + "." + kDigits + "a", "1" + repeat("234", kSize / 4) + "." + kDigits + "a"},

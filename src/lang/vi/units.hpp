@@ -39,7 +39,11 @@ const util::Regex& RE_ENGLISH_STYLE_NUMBERS();
 // and an optional exponent after 'e' or 'E'. Decides which mark is the
 // decimal mark ("chấm" for '.', "phẩy" for ',') and which groups thousands.
 std::string expand_number_with_sep(std::string_view number);
-// Reads every power of ten ("2.5 x 10^-3"), one space at each end.
+// A number (with an optional decimal part), a dot and ten to a power, written
+// with "^" (group 2 the exponent) or in superscript digits, already read
+// as " mũ ..." or still written. Group 1 the number.
+const util::Regex& kDotPowerOfTen();
+// Reads every power of ten ("2.5 x 10^-3", "2.10^6"), one space at each end.
 std::string expand_power_of_ten(std::string_view text);
 // Reads every number in e-notation ("1.5e-3"), a dash before it as "âm".
 std::string expand_scientific_notation(std::string_view text);
