@@ -81,6 +81,9 @@ TEST(ViUnitsPasses, NumberWithUnit) {
       {"1.5.5kg", "một trăm năm mươi lăm ki lô gam"},
       // The unit ends at a word boundary.
       {"5 kmx", "5 kmx"},
+      // A count padded to two digits loses its zero.
+      {"02 kg", "hai ki lô gam"},
+      {"05kg", "năm ki lô gam"},
   });
 }
 

@@ -48,6 +48,43 @@ bool opens_negative(char32_t c) {
   return uc::is_white_space(c) || c == U'(' || c == U',' || c == U'.' || c == U';' || c == U'[';
 }
 
+bool is_horizontal_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
+
+// Whether a word (a letter, after spaces) follows the number that ends at
+// byte `end` of `text`.
+bool word_follows(std::string_view text, size_t end) {
+  size_t pos = end;
+  while (pos < text.size()) {
+    const size_t at = pos;
+    const char32_t c = uc::decode_next(text, pos);
+    if (is_horizontal_space(c)) continue;
+    return at > end && uc::is_alphabetic(c);
+  }
+  return false;
+}
+
+// Whether the word right before byte `start` of `text` is "mã": the
+// number is a code.
+bool after_code_word(std::string_view text, size_t start) {
+  size_t pos = start;
+  while (pos > 0) {
+    size_t prev = pos;
+    if (!is_horizontal_space(uc::decode_prev(text, prev))) break;
+    pos = prev;
+  }
+  const size_t end = pos;
+  for (int chars = 0; pos > 0 && chars < 3; ++chars) {
+    size_t prev = pos;
+    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
+    pos = prev;
+  }
+  if (pos > 0) {
+    size_t prev = pos;
+    if (uc::is_alphabetic(uc::decode_prev(text, prev))) return false;
+  }
+  return uc::to_lower(text.substr(pos, end - pos)) == "mã";
+}
+
 }  // namespace
 
 const util::Regex& RE_ORDINAL() {
@@ -172,7 +209,14 @@ std::string read_numbers(std::string_view text) {
       return;
     }
     out += ' ';
-    out += num_to_words(number, minus);
+    // "Kèm 04 bản": a padded count before a word loses its zero; a code
+    // ("mã 05") keeps it.
+    if (!minus && num2vi::is_padded_count(number) && word_follows(m.subject(), m.end()) &&
+        !after_code_word(m.subject(), m.start())) {
+      out += num2vi::n2w(number.substr(1));
+    } else {
+      out += num_to_words(number, minus);
+    }
     out += ' ';
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
 #include "lang/vi/units.hpp"
@@ -225,7 +226,9 @@ std::string read_units_with_number(std::string_view text) {
       return;
     }
     const std::string_view word = unit == "m" ? std::string_view("mét") : unit_word(unit);
-    out += joined_reading(expand_number_with_sep(number), m.group(2), word);
+    // "02 kg" counts two kilograms, padded to two digits.
+    const std::string_view count = num2vi::is_padded_count(number) ? number.substr(1) : number;
+    out += joined_reading(expand_number_with_sep(count), m.group(2), word);
   });
 }
 
