@@ -70,6 +70,20 @@ TEST(ViStageMoneySlang, NumberGluedToKReadsThousands) {
   expect_unchanged(vi::expand_money_slang, {"5kg", "10km", "300K", "35kb", "k35", "x35k", "35 k"});
 }
 
+// An amount of money per hour: the "h" is the hour, never a letter.
+TEST(ViStageMoneySlang, MoneyPerHour) {
+  expect_cases(vi::expand_money_slang, {
+      {"50k/h", "50 nghìn một giờ"},
+      {"lương 1tr/H.", "lương  một triệu  một giờ."},
+      {"30.000đ/h", "30.000đ một giờ"},
+      {"25 nghìn /h", "25 nghìn  một giờ"},
+      {"$20/h", "$20 một giờ"},
+      {"10 USD/h", "10 USD một giờ"},
+      {"50k/ha", "50 nghìn/ha"},
+  });
+  expect_unchanged(vi::expand_money_slang, {"60km/h", "lượt/h", "20/h", "đồng/hộp", "$/h"});
+}
+
 TEST(ViStagePercentages, RangesThenNegativePercentages) {
   expect_cases(vi::stage_percentages, {
       {"10-20%", "10 đến 20%"},

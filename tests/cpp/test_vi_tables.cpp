@@ -244,7 +244,8 @@ TEST(ViSymbolMaps, SizesAndLookAlikeCodePoints) {
 // --- Units, currencies and domains ---
 
 TEST(ViUnitTables, Sizes) {
-  EXPECT_EQ(res::MEASUREMENT_KEY_VI().size(), 80u);
+  // The 80 written keys and "hpa".
+  EXPECT_EQ(res::MEASUREMENT_KEY_VI().size(), 81u);
   EXPECT_EQ(res::CURRENCY_KEY().size(), 13u);
   EXPECT_EQ(res::CURRENCY_SYMBOL_MAP().size(), 6u);
   EXPECT_EQ(res::DOMAIN_SUFFIX_MAP().size(), 9u);

@@ -101,6 +101,19 @@ TEST(ViCompoundUnits, WithoutNumber) {
   });
 }
 
+TEST(ViUnitsAfterWords, TheUnitOfARate) {
+  expect_cases(units::read_units_after_words, {
+      {"khí/cm3", "khí/xen ti mét khối"},
+      {"người/KM2", "người/ki lô mét vuông"},
+      {"500 lượt/h.", "500 lượt/giờ."},
+      {"xe/h", "xe/giờ"},
+      {"20/h", "20/giờ"},
+      {"vòng/p", "vòng/phút"},
+  });
+  tests::expect_unchanged(units::read_units_after_words, {
+      "và/hoặc", "anh/chị", "abc/xyz", "khí/cmx", "/km", " /km", "5/10", "khí/ km", "A/Bc"});
+}
+
 TEST(ViCompoundUnits, MatchGroups) {
   // A number after a letter has no boundary before it; after a mark it has.
   auto m = detail::find_compound_unit("a1.5km/h", 0);

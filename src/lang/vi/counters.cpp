@@ -56,24 +56,29 @@ const resources::TextSet& COUNTER_WORDS() {
   return set;
 }
 
-bool unit_or_counter_follows(std::string_view after) {
+namespace {
+
+bool follows(std::string_view after, bool counters) {
   if (after.empty()) return false;
+  const auto known = [&](const std::string& lower) {
+    return !lower.empty() && (is_unit(lower) || (counters && COUNTER_WORDS().contains(lower)));
+  };
   size_t pos = 0;
-  const char32_t first = uc::decode_next(after, pos);
-  if (uc::is_word_char(first)) {
-    // Glued to the number: a unit, or a counter noun written without a space.
-    const std::string lower = uc::to_lower(word_at(after));
-    return !lower.empty() && (is_unit(lower) || COUNTER_WORDS().contains(lower));
-  }
+  // Glued to the number: a unit, or a counter noun written without a space.
+  if (uc::is_word_char(uc::decode_next(after, pos))) return known(uc::to_lower(word_at(after)));
   pos = 0;
   while (pos < after.size()) {
     size_t next = pos;
     if (!is_horizontal_space(uc::decode_next(after, next))) break;
     pos = next;
   }
-  if (pos == 0) return false;
-  const std::string lower = uc::to_lower(word_at(after.substr(pos)));
-  return !lower.empty() && (COUNTER_WORDS().contains(lower) || is_unit(lower));
+  return pos > 0 && known(uc::to_lower(word_at(after.substr(pos))));
 }
+
+}  // namespace
+
+bool unit_or_counter_follows(std::string_view after) { return follows(after, true); }
+
+bool unit_follows(std::string_view after) { return follows(after, false); }
 
 }  // namespace lang::vi

@@ -20,4 +20,8 @@ const resources::TextSet& COUNTER_WORDS();
 // a unit (7-8 tiếng, 1-2 m). Case-insensitive.
 bool unit_or_counter_follows(std::string_view after);
 
+// The same test for a unit alone ("1/2 m", "3/4kg"): a counter noun may
+// follow a date too ("5/6 năm nay").
+bool unit_follows(std::string_view after);
+
 }  // namespace lang::vi

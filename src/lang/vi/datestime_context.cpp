@@ -239,8 +239,10 @@ bool after_street_word(const Pieces& pieces, std::size_t start) {
 
 Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& p) {
   // Two numbers before a unit or a counter noun count something: "7-8
-  // tiếng" is a range, whatever the words around it say.
-  if (p.separator == "-" && unit_or_counter_follows(text.substr(p.end))) return Reading::None;
+  // tiếng" is a range, "3/4kg" a fraction, whatever the words around them
+  // say; both are left for the readers of ranges, units and fractions.
+  const std::string_view after = text.substr(p.end);
+  if (p.separator == "-" ? unit_or_counter_follows(after) : unit_follows(after)) return Reading::None;
   const bool valid = is_valid_date(p.day, p.month);
   if (valid && p.separator == "/" && after_street_word(pieces, p.start)) return Reading::Street;
   const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };

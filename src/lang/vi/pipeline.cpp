@@ -189,7 +189,7 @@ std::string step_units(std::string_view text, PipelineState& state) {
   std::string t = units::expand_scientific_notation(text);
   t = units::expand_height_weight(t);
   t = misc::expand_size_labels(t, state.flags.english_ctx);
-  t = units::expand_compound_units(t);
+  t = units::read_units_after_words(units::expand_compound_units(t));
   return units::expand_units_and_currency(t);
 }
 

@@ -45,7 +45,8 @@ const util::Regex& kMoneyK();
 
 // 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 35k -> "35
 // nghìn" (the number stays for the number reader). "kg", "km" and the
-// kelvin "300K" are left to the unit readers.
+// kelvin "300K" are left to the unit readers. An amount per hour reads
+// "một giờ": 50k/h -> "50 nghìn một giờ", 30.000đ/h -> "30.000đ một giờ".
 std::string expand_money_slang(std::string_view text);
 
 // --- Percentages -------------------------------------------------------------

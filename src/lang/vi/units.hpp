@@ -90,6 +90,16 @@ std::string expand_height_weight(std::string_view text);
 // (60km/h, km/h), and spells two single letters joined by one (a/b).
 std::string expand_compound_units(std::string_view text);
 
+// A unit right after a word or a number and a slash, the "per" of a rate:
+// group 1.
+const util::Regex& kUnitAfterWordSlash();
+// Reads the unit of every such rate, so that it is never spelled or
+// mistaken for letters: "khí/cm3" -> "khí/xen ti mét khối", "lượt/h" ->
+// "lượt/giờ", "20/h" -> "20/giờ". The slash is left to the symbol reader.
+// Runs after the slash units with a number or two units
+// (expand_compound_units).
+std::string read_units_after_words(std::string_view text);
+
 namespace detail {
 
 // The passes of expand_units_and_currency, in the order it runs them.

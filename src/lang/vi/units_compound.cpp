@@ -237,6 +237,17 @@ std::string read_heights(std::string_view text) {
 
 std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
 
+const util::Regex& kUnitAfterWordSlash() {
+  static const util::Regex re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + UNITS_RE_PATTERN() + R"()\b)");
+  return re;
+}
+
+std::string read_units_after_words(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  return kUnitAfterWordSlash().replace_all(
+      text, [](const util::Match& m, std::string& out) { out += unit_word(m.group(1)); });
+}
+
 std::string expand_compound_units(std::string_view text) {
   // Every match holds a slash.
   if (text.find('/') == std::string_view::npos) return std::string(text);
