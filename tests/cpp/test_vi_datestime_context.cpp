@@ -124,6 +124,7 @@ TEST(ViDayMonthPairs, DeadlineWordsBeforeADate) {
       {"Sau 10/3 sẽ có kết quả", "Sau ngày mười tháng ba sẽ có kết quả"},
       {"dịp 2-9", "dịp ngày hai tháng chín"},
       {"HSD: 15/5", "HSD: ngày mười lăm tháng năm"},
+      {"Hạn chót 20/9", "Hạn chót ngày hai mươi tháng chín"},
       {"NSX 1/3", "NSX ngày một tháng ba"},
       {"(lễ 30/4)", "(lễ ngày ba mươi tháng tư)"},
       // Elsewhere a fraction stays a fraction.

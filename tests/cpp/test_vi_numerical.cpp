@@ -139,6 +139,8 @@ TEST(ViNumerical, PaddedCountsBeforeAWordLoseTheirZero) {
       {"Phòng 05.", "Phòng ␣không năm␣."},
       {"số 05, 06", "số ␣không năm␣, ␣không sáu␣"},
       {"Nhập mã 05 để nhận", "Nhập mã ␣không năm␣ để nhận"},
+      {"Mã số 01 của đơn", "Mã số ␣không một␣ của đơn"},
+      {"số 02 Lê Lợi", "số ␣hai␣ Lê Lợi"},
       {"-05 độ", "␣âm không năm␣ độ"},
       {"007 là", "␣không không bảy␣ là"},
       {"05\nbản", "␣không năm␣\nbản"},

@@ -392,9 +392,9 @@ TEST(ViUnitTables, CommonEmailDomainsFollowTheCompositionRule) {
 // --- Context words ---
 
 TEST(ViContextWords, SizesAndTwoWordEntries) {
-  // The 14 written words and eight deadline words before a day and month
-  // (đến, tới, sau, lễ, dịp, hôm, HSD, NSX).
-  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 22u);
+  // The 14 written words and nine deadline words before a day and month
+  // (đến, tới, sau, lễ, dịp, hôm, chót, HSD, NSX).
+  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 23u);
   EXPECT_EQ(res::DATE_KEYWORDS().size(), 23u);
   EXPECT_EQ(res::MATH_KEYWORDS().size(), 13u);
   // The 48 written words and "lớp", after which a school grade is read.

@@ -63,26 +63,30 @@ bool word_follows(std::string_view text, size_t end) {
   return false;
 }
 
-// Whether the word right before byte `start` of `text` is "mã": the
-// number is a code.
-bool after_code_word(std::string_view text, size_t start) {
-  size_t pos = start;
-  while (pos > 0) {
-    size_t prev = pos;
+// The word that ends at byte `end` of `text`, spaces before `end`
+// skipped, and where it starts; at most `most` letters long, else empty.
+std::string_view word_before(std::string_view text, size_t end, size_t most, size_t& start) {
+  while (end > 0) {
+    size_t prev = end;
     if (!is_horizontal_space(uc::decode_prev(text, prev))) break;
-    pos = prev;
+    end = prev;
   }
-  const size_t end = pos;
-  for (int chars = 0; pos > 0 && chars < 3; ++chars) {
-    size_t prev = pos;
+  start = end;
+  for (size_t chars = 0; start > 0; ++chars) {
+    size_t prev = start;
     if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
-    pos = prev;
+    if (chars == most) return {};
+    start = prev;
   }
-  if (pos > 0) {
-    size_t prev = pos;
-    if (uc::is_alphabetic(uc::decode_prev(text, prev))) return false;
-  }
-  return uc::to_lower(text.substr(pos, end - pos)) == "mã";
+  return text.substr(start, end - start);
+}
+
+// Whether the number that starts at byte `start` of `text` is a code: "mã
+// 05", "mã số 05" (any letter case).
+bool after_code_word(std::string_view text, size_t start) {
+  std::string word = uc::to_lower(word_before(text, start, 2, start));
+  if (word == "số") word = uc::to_lower(word_before(text, start, 2, start));
+  return word == "mã";
 }
 
 }  // namespace

@@ -211,26 +211,64 @@ std::optional<CompoundUnitMatch> find_compound_unit(std::string_view text, size_
   return CompoundScanner(text).find(from);
 }
 
-std::string read_weights(std::string_view text) {
-  if (!has_ascii_digit_then(text, "kg") && !has_non_ascii_digit(text)) return std::string(text);
-  return RE_WEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
+}  // namespace detail
+
+namespace {
+
+// Whether `between` is one dash (hyphen-minus, en dash, em dash) with only
+// spaces or tabs around it.
+bool is_lone_dash(std::string_view between) {
+  size_t pos = 0;
+  int dashes = 0;
+  while (pos < between.size()) {
+    const char32_t c = uc::decode_next(between, pos);
+    if (c == U'-' || c == U'\u2013' || c == U'\u2014') {
+      ++dashes;
+    } else if (c != U' ' && c != U'\t') {
+      return false;
+    }
+  }
+  return dashes == 1;
+}
+
+// Every match of `re` read as " {whole} <unit> {tail} "; two of them joined
+// by a dash are a range ("1m60-1m70"), read with "đến" between them.
+std::string read_whole_and_tail(std::string_view text, const util::Regex& re, std::string_view unit) {
+  std::string out;
+  size_t copied = 0;
+  bool after_match = false;
+  re.for_each(text, [&](const util::Match& m) {
+    const std::string_view between = text.substr(copied, m.start() - copied);
+    if (after_match && is_lone_dash(between)) {
+      out += " đến";
+    } else {
+      out += between;
+    }
     out += ' ';
     out += num2vi::n2w(m.group(1));
-    out += " ki lô gam ";
+    out += unit;
     out += num2vi::n2w(m.group(2));
     out += ' ';
+    copied = m.end();
+    after_match = true;
   });
+  if (!after_match) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string read_weights(std::string_view text) {
+  if (!has_ascii_digit_then(text, "kg") && !has_non_ascii_digit(text)) return std::string(text);
+  return read_whole_and_tail(text, RE_WEIGHT(), " ki lô gam ");
 }
 
 std::string read_heights(std::string_view text) {
   if (!has_ascii_digits_around(text, "m") && !has_non_ascii_digit(text)) return std::string(text);
-  return RE_HEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
-    out += ' ';
-    out += num2vi::n2w(m.group(1));
-    out += " mét ";
-    out += num2vi::n2w(m.group(2));
-    out += ' ';
-  });
+  return read_whole_and_tail(text, RE_HEIGHT(), " mét ");
 }
 
 }  // namespace detail
