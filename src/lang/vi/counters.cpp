@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "lang/vi/text.hpp"
 #include "lang/vi/units_tables.hpp"
 #include "util/unicode.hpp"
 
@@ -31,8 +32,6 @@ constexpr std::string_view kCounterWords[] = {
 // The longest counter noun or unit has fewer characters than this; a
 // longer word is never looked up.
 constexpr std::size_t kLongestWord = 8;
-
-bool is_horizontal_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 
 // The word at the start of `s`: its run of word characters, at most
 // kLongestWord characters; empty when it is longer or there is none.
@@ -69,7 +68,7 @@ bool follows(std::string_view after, bool counters) {
   pos = 0;
   while (pos < after.size()) {
     size_t next = pos;
-    if (!is_horizontal_space(uc::decode_next(after, next))) break;
+    if (!is_blank(uc::decode_next(after, next))) break;
     pos = next;
   }
   return pos > 0 && known(uc::to_lower(word_at(after.substr(pos))));

@@ -303,27 +303,12 @@ void append_reading(std::string& out, const Pair& p, Reading reading) {
   }
 }
 
-bool is_dash_between(std::string_view between) {
-  std::size_t pos = 0;
-  bool dash = false;
-  while (pos < between.size()) {
-    const char32_t c = decode_next(between, pos);
-    if (c == U'-' || c == U'\u2013' || c == U'\u2014') {
-      if (dash) return false;
-      dash = true;
-    } else if (c != U' ' && c != U'\t') {
-      return false;
-    }
-  }
-  return dash;
-}
-
 // Whether pairs `a` and `b` are two dates joined by a dash ("29/4-3/5"):
 // both written with a slash, both valid, nothing but a dash and spaces
 // between them.
 bool is_date_range(std::string_view text, const Pair& a, const Pair& b) {
   return a.separator == "/" && b.separator == "/" && is_valid_date(a.day, a.month) &&
-         is_valid_date(b.day, b.month) && is_dash_between(text.substr(a.end, b.start - a.end));
+         is_valid_date(b.day, b.month) && is_lone_dash(text.substr(a.end, b.start - a.end));
 }
 
 }  // namespace

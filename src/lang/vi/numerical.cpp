@@ -48,8 +48,6 @@ bool opens_negative(char32_t c) {
   return uc::is_white_space(c) || c == U'(' || c == U',' || c == U'.' || c == U';' || c == U'[';
 }
 
-bool is_horizontal_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
-
 // Whether a word (a letter, after spaces) follows the number that ends at
 // byte `end` of `text`.
 bool word_follows(std::string_view text, size_t end) {
@@ -57,35 +55,17 @@ bool word_follows(std::string_view text, size_t end) {
   while (pos < text.size()) {
     const size_t at = pos;
     const char32_t c = uc::decode_next(text, pos);
-    if (is_horizontal_space(c)) continue;
+    if (is_blank(c)) continue;
     return at > end && uc::is_alphabetic(c);
   }
   return false;
 }
 
-// The word that ends at byte `end` of `text`, spaces before `end`
-// skipped, and where it starts; at most `most` letters long, else empty.
-std::string_view word_before(std::string_view text, size_t end, size_t most, size_t& start) {
-  while (end > 0) {
-    size_t prev = end;
-    if (!is_horizontal_space(uc::decode_prev(text, prev))) break;
-    end = prev;
-  }
-  start = end;
-  for (size_t chars = 0; start > 0; ++chars) {
-    size_t prev = start;
-    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
-    if (chars == most) return {};
-    start = prev;
-  }
-  return text.substr(start, end - start);
-}
-
 // Whether the number that starts at byte `start` of `text` is a code: "mã
 // 05", "mã số 05" (any letter case).
 bool after_code_word(std::string_view text, size_t start) {
-  std::string word = uc::to_lower(word_before(text, start, 2, start));
-  if (word == "số") word = uc::to_lower(word_before(text, start, 2, start));
+  std::string word = uc::to_lower(letters_before(text, start, 2, start));
+  if (word == "số") word = uc::to_lower(letters_before(text, start, 2, start));
   return word == "mã";
 }
 

@@ -84,22 +84,17 @@ constexpr std::string_view kCurrencySigns[] = {"$", "€", "£", "¥", "₫"};
 // Whether an amount of money ends at byte `end` of `text` (spaces before
 // `end` skipped): a money word, or a number after a currency sign ($20).
 bool money_before(std::string_view text, size_t end) {
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  size_t start = end;
-  for (size_t chars = 0; start > 0 && chars <= 5; ++chars) {
-    size_t prev = start;
-    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
-    start = prev;
+  size_t start = 0;
+  if (const std::string_view word = letters_before(text, end, 5, start); !word.empty()) {
+    const std::string lower = uc::to_lower(word);
+    return std::find(std::begin(kMoneyWords), std::end(kMoneyWords), lower) != std::end(kMoneyWords);
   }
-  if (start < end) {
-    const std::string word = uc::to_lower(text.substr(start, end - start));
-    return std::find(std::begin(kMoneyWords), std::end(kMoneyWords), word) != std::end(kMoneyWords);
-  }
+  const size_t number_end = start;
   while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.' ||
                        text[start - 1] == ',')) {
     --start;
   }
-  if (start == end) return false;
+  if (start == number_end) return false;
   const std::string_view head = text.substr(0, start);
   return std::any_of(std::begin(kCurrencySigns), std::end(kCurrencySigns),
                      [&](std::string_view sign) { return head.ends_with(sign); });

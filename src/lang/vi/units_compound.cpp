@@ -215,22 +215,6 @@ std::optional<CompoundUnitMatch> find_compound_unit(std::string_view text, size_
 
 namespace {
 
-// Whether `between` is one dash (hyphen-minus, en dash, em dash) with only
-// spaces or tabs around it.
-bool is_lone_dash(std::string_view between) {
-  size_t pos = 0;
-  int dashes = 0;
-  while (pos < between.size()) {
-    const char32_t c = uc::decode_next(between, pos);
-    if (c == U'-' || c == U'\u2013' || c == U'\u2014') {
-      ++dashes;
-    } else if (c != U' ' && c != U'\t') {
-      return false;
-    }
-  }
-  return dashes == 1;
-}
-
 // Every match of `re` read as " {whole} <unit> {tail} "; two of them joined
 // by a dash are a range ("1m60-1m70"), read with "đến" between them.
 std::string read_whole_and_tail(std::string_view text, const util::Regex& re, std::string_view unit) {
