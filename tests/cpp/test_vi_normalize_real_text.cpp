@@ -26,6 +26,9 @@ TEST(ViRealText, EveryScoreOfAMatchSentence) {
       {"Loạt sút luân lưu: 5-4.", "loạt sút luân lưu, năm bốn."},
       {"Tỉ số chung cuộc 2 - 2", "tỉ số chung cuộc hai hai"},
       {"TRẬN ĐẤU KẾT THÚC 1—1", "trận đấu kết thúc một một"},
+      // A finished score is kept from the later readers: "năm năm năm"
+      // is no doubled year label.
+      {"Các ván: 5-5 5-3 6-6.", "các ván, năm năm năm ba sáu sáu."},
       // A range in a match sentence keeps its range word before a counter.
       {"Trận đấu dời 1-2 tuần.", "trận đấu dời một đến hai tuần."},
       // Without a match word a range stays a range.

@@ -167,8 +167,9 @@ std::string call(std::string_view text, PipelineState&) {
 
 // ---- Steps that call several stages ------------------------------------------
 
-// Scores between two teams, then the other scores of a match sentence.
-std::string step_scores_teams(std::string_view text, PipelineState& state) {
+// Scores between two teams, then the other scores of a match sentence,
+// masked: no later reader may take them for a range or a date.
+std::string step_scores(std::string_view text, PipelineState& state) {
   return stage_match_scores(stage_scores_teams(text), state.masks);
 }
 
@@ -233,7 +234,7 @@ constexpr std::array<Step, 53> kSteps{{
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
     {28, "percent ranges and negatives",  A,       call<stage_percentages>},
     {29, "scores after a keyword",        A,       call<stage_scores_keyword>},
-    {30, "scores between teams",          A,       step_scores_teams},
+    {30, "scores of a match",             A,       step_scores},
     {31, "dates and times",               A,       step_dates_times},
     {32, "dashed digit groups",           A,       call<stage_dash_groups>},
     {33, "phone numbers",                 A,       call<stage_phones>},
