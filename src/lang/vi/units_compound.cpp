@@ -1,12 +1,13 @@
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "lang/vi/num2vi.hpp"
-#include "lang/vi/text.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
@@ -265,7 +266,14 @@ const util::Regex& kUnitAfterWordSlash() {
 }
 
 std::string read_units_after_words(std::string_view text) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
+  // A unit starts with a letter or a sign outside ASCII, right after the
+  // slash: most slashes stand before a digit or a space.
+  bool candidate = false;
+  for (size_t at = text.find('/'); !candidate && at != std::string_view::npos; at = text.find('/', at + 1)) {
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    candidate = next >= 0x80 || std::isalpha(next);
+  }
+  if (!candidate) return std::string(text);
   return kUnitAfterWordSlash().replace_all(
       text, [](const util::Match& m, std::string& out) { out += unit_word(m.group(1)); });
 }
