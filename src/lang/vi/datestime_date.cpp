@@ -3,11 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/misc.hpp"
