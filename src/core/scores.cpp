@@ -103,17 +103,10 @@ std::optional<Score> score_at(std::string_view text, size_t pos, size_t limit, c
   return Score{pos, second_end, text.substr(pos, first_end - pos), text.substr(at, second_end - at)};
 }
 
-void append_padded(std::string& out, std::string_view text, const Score& s, const ScoreWords& words,
-                   ReadFn n2w) {
+void append_padded(std::string& out, std::string_view text, const Score& s, const ScoreReading& reading) {
   size_t before = s.start;
   if (s.start > 0 && uc::is_word_char(uc::decode_prev(text, before))) out += ' ';
-  out += n2w(s.first);
-  out += ' ';
-  if (!words.joiner.empty()) {
-    out += words.joiner;
-    out += ' ';
-  }
-  out += n2w(s.second);
+  reading(s.first, s.second, out);
   if (s.end < text.size() && uc::is_word_char(peek(text, s.end))) out += ' ';
 }
 
@@ -129,9 +122,35 @@ std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos) {
   return {begin, sentence_end(text, pos)};
 }
 
+namespace {
+
+// Whether the word at byte `at` of `sentence` is written with a capital
+// and then lower case (a word in capitals is shouting, not a name) and
+// follows another word, with only spaces between.
+bool capital_after_word(std::string_view sentence, size_t at) {
+  size_t next = at;
+  const char32_t c = uc::decode_next(sentence, next);
+  if (uc::to_lower(c) == sentence.substr(at, next - at)) return false;
+  if (next < sentence.size()) {
+    size_t after = next;
+    const char32_t second = uc::decode_next(sentence, after);
+    if (is_letter(second) && uc::to_lower(second) != sentence.substr(next, after - next)) return false;
+  }
+  while (at > 0) {
+    const char32_t before = uc::decode_prev(sentence, at);
+    if (before != U' ' && before != U'\t') return is_letter(before);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool has_match_word(std::string_view sentence, const ScoreWords& words) {
   const std::string lower = uc::to_lower(sentence);
   const std::string_view s = lower;
+  // Offsets into the lower-cased text are offsets into the sentence when
+  // lower-casing kept every length, as it does for the Latin letters.
+  const bool names = words.capital_after_word_is_name && s.size() == sentence.size();
   for (const std::string_view w : words.match_words) {
     if (w.empty()) continue;
     for (size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
@@ -139,13 +158,13 @@ bool has_match_word(std::string_view sentence, const ScoreWords& words) {
       size_t before = at;
       const bool left = at == 0 || !is_letter(uc::decode_prev(s, before));
       const bool right = at + w.size() == s.size() || !is_letter(peek(s, at + w.size()));
-      if (left && right) return true;
+      if (left && right && !(names && capital_after_word(sentence, at))) return true;
     }
   }
   return false;
 }
 
-std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
+std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading) {
   std::string out;
   size_t copied = 0;
   for (size_t begin = 0; begin < text.size();) {
@@ -162,7 +181,7 @@ std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
       if (s && *match_sentence) {
         if (out.empty()) out.reserve(text.size() + 64);
         out.append(text, copied, s->start - copied);
-        append_padded(out, text, *s, words, n2w);
+        append_padded(out, text, *s, reading);
         copied = s->end;
       }
       at = resume;
@@ -172,6 +191,18 @@ std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
   if (copied == 0) return std::string(text);
   out.append(text, copied);
   return out;
+}
+
+std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
+  return read_each(text, words, [&](std::string_view first, std::string_view second, std::string& out) {
+    out += n2w(first);
+    out += ' ';
+    if (!words.joiner.empty()) {
+      out += words.joiner;
+      out += ' ';
+    }
+    out += n2w(second);
+  });
 }
 
 }  // namespace core::scores

@@ -8,6 +8,7 @@
 // en dash or an em dash (white space allowed around it), standing alone:
 // not part of a larger number, decimal, date, time or dash chain, with no
 // letter glued to either end and no unit, counter or currency after it.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct ScoreWords {
   // the second number (white space not skipped). Null: only the signs "%",
   // "°" and "‰", which the reader always refuses, count.
   bool (*unit_after)(std::string_view after) = nullptr;
+  // Whether a match word written with a capital right after another word
+  // is part of a name ("Khánh Hòa", "ông Thắng") and does not count.
+  bool capital_after_word_is_name = false;
 };
 
 namespace scores {
@@ -38,6 +42,15 @@ namespace scores {
 // character, invalid UTF-8 included, is copied as it is. Numbers go to
 // `n2w` as their digit text. Linear in the length of `text`.
 std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w);
+
+// Appends the reading of one score, given the digit texts of its two
+// numbers, to `out`.
+using ScoreReading = std::function<void(std::string_view first, std::string_view second, std::string& out)>;
+
+// The same scan, each score's reading written by `reading` in place of the
+// numbers and the joining word (for a language that keeps finished readings
+// apart from the later passes). The padding around a score is the reader's.
+std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading);
 
 // The sentence around byte `pos` as [begin, end): it ends after a line
 // break, or after ".", "!", "?" or "…" followed by white space or the end

@@ -62,6 +62,35 @@ TEST(Scores, UnspacedScriptsTakeGluedWordsAndPadThem) {
                       });
 }
 
+TEST(Scores, EachScoreWrittenByTheCaller) {
+  const auto bracketed = [](const std::string& t) {
+    return core::scores::read_each(t, kSpaced, [](std::string_view a, std::string_view b, std::string& out) {
+      out += "[" + std::string(a) + "|" + std::string(b) + "]";
+    });
+  };
+  tests::expect_cases(bracketed, {
+                                     {"thắng 6-3, 4-6 (7-2)", "thắng [6|3], [4|6] ([7|2])"},
+                                     {"Nghỉ 3-4 ngày", "Nghỉ 3-4 ngày"},
+                                 });
+}
+
+TEST(Scores, CapitalisedMatchWordAfterAWordIsAName) {
+  static constexpr std::array<std::string_view, 2> kWords = {"hòa", "thắng"};
+  static constexpr core::ScoreWords kNames{kWords, true, "", nullptr, true};
+  const auto read = [&](const std::string& t) { return core::scores::read(t, kNames, fake_n2w); };
+  tests::expect_cases(read, {
+                                // At the start of a sentence, or written in lower case, it counts.
+                                {"Hòa 1-1 sau 90 phút", "Hòa N1 N1 sau 90 phút"},
+                                {"Hai đội hòa nhau 2-2", "Hai đội hòa nhau N2 N2"},
+                                {"Khánh Hòa. Thắng 2-1", "Khánh Hòa. Thắng N2 N1"},
+                                // A headline in capitals is no name.
+                                {"ĐỘI NHÀ HÒA 1-1", "ĐỘI NHÀ HÒA N1 N1"},
+                            });
+  tests::expect_unchanged(read, {"Bão vào Khánh Hòa, gió cấp 8-9", "Anh Thắng mua 2-3"});
+  // Without the flag a name counts as the word.
+  EXPECT_EQ(core::scores::read("Anh Thắng mua 2-3", {kWords, true, "", nullptr}, fake_n2w), "Anh Thắng mua N2 N3");
+}
+
 TEST(Scores, SentenceAround) {
   const std::string_view text = "Một câu. Hai 3.5 câu! Ba\nBốn";
   EXPECT_EQ(core::scores::sentence_around(text, 2), (std::pair<size_t, size_t>{0, text.find('.') + 1}));

@@ -306,6 +306,12 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)
     "lang::vi::units::RE_UNITS_WITH_NUM",
+    // the code's own: two clock times joined by a dash ("7:00-21:00")
+    "lang::vi::datestime::kClockRange",
+    // the code's own: a dot before ten to a power ("2.10^6")
+    "lang::vi::units::kDotPowerOfTen",
+    // the code's own, built from the unit table's keys: a unit after a word and a slash ("khí/cm3")
+    "lang::vi::units::kUnitAfterWordSlash",
     // the code's own: a day range before a month ("ngày 3-5/6")
     "lang::vi::kDayRangeMonth",
     // the code's own: U+2212 before a number folded to "-" in a math block

@@ -19,10 +19,11 @@ using tests::expect_unchanged;
 TEST(ViDateRanges, Readings) {
   expect_cases(dt::read_date_ranges, {
       {"từ 1/4 đến 30/4", "từ ngày một tháng tư đến ngày ba mươi tháng tư"},
-      // Lead word and connector as written.
-      {"Từ 10/5 – 15/5", "Từ ngày mười tháng năm – ngày mười lăm tháng năm"},
+      // The lead word and a word connector as written; a dash (glued or
+      // spaced) reads as the range word.
+      {"Từ 10/5 – 15/5", "Từ ngày mười tháng năm đến ngày mười lăm tháng năm"},
       {"từ 1/4 đến hết 3/4", "từ ngày một tháng tư đến hết ngày ba tháng tư"},
-      {"hôm 01/04-02/04", "hôm ngày một tháng tư - ngày hai tháng tư"},
+      {"hôm 01/04-02/04", "hôm ngày một tháng tư đến ngày hai tháng tư"},
       {"ngày 1/4   tới   3/4", "ngày ngày một tháng tư tới ngày ba tháng tư"},
       {"từ\n1/4 đến 3/4", "từ ngày một tháng tư đến ngày ba tháng tư"},
   });
@@ -85,6 +86,67 @@ TEST(ViDayMonthPairs, FractionsByMathWordsAndOperators) {
       {"bằng 13/13", "bằng mười ba trên mười ba"},
       {"bằng \xD9\xA5/\xD9\xA1\xD9\xA0", "bằng \xD9\xA5 trên \xD9\xA1\xD9\xA0"},
   });
+}
+
+TEST(ViDayMonthPairs, ARangeBeforeAUnitOrCounterIsNoDate) {
+  // Left for the range reader, whatever context word comes later.
+  expect_unchanged(dt::read_days_months, {
+      "ngủ 7-8 tiếng mỗi ngày", "ngày 7-8 tháng 5", "Sau 2-3 tuần", "cao 2-3m", "cao 1-2 m", "lúc 7-9h sáng",
+      "05-08 người", "tăng 1–2 lần",
+  });
+  // A slash pair before a noun is still a date or a fraction by its context.
+  expect_cases(dt::read_days_months, {
+      {"1/2 cốc", "một trên hai cốc"},
+      {"vào 5/6 năm nay", "vào ngày năm tháng sáu năm nay"},
+  });
+}
+
+TEST(ViDayMonthPairs, StreetsAndSquaresNamedAfterADay) {
+  expect_cases(dt::read_days_months, {
+      {"đường 2/9", "đường hai tháng chín"},
+      {"Đường 3/2, quận 10", "Đường ba tháng hai, quận 10"},
+      {"khu phố 30/4", "khu phố ba mươi tháng tư"},
+      {"ngõ 1/5", "ngõ một tháng năm"},
+      {"cầu 2/9", "cầu hai tháng chín"},
+      {"Quảng trường 30/4", "Quảng trường ba mươi tháng tư"},
+      {"đường 02/09", "đường hai tháng chín"},
+      // "trường" alone is no square; a dash or an invalid pair is no name.
+      {"trường 2/9", "trường hai trên chín"},
+      {"đường 2-9", "đường hai đến chín"},
+  });
+  expect_unchanged(dt::read_days_months, {"đường 32/9"});
+}
+
+TEST(ViDayMonthPairs, DeadlineWordsBeforeADate) {
+  expect_cases(dt::read_days_months, {
+      {"Khuyến mãi đến 15/5", "Khuyến mãi đến ngày mười lăm tháng năm"},
+      {"kéo dài tới 2/9.", "kéo dài tới ngày hai tháng chín."},
+      {"Sau 10/3 sẽ có kết quả", "Sau ngày mười tháng ba sẽ có kết quả"},
+      {"dịp 2-9", "dịp ngày hai tháng chín"},
+      {"HSD: 15/5", "HSD: ngày mười lăm tháng năm"},
+      {"Hạn chót 20/9", "Hạn chót ngày hai mươi tháng chín"},
+      {"NSX 1/3", "NSX ngày một tháng ba"},
+      {"(lễ 30/4)", "(lễ ngày ba mươi tháng tư)"},
+      // Elsewhere a fraction stays a fraction.
+      {"3/4 số phiếu", "ba trên bốn số phiếu"},
+      {"đến 13/13", "đến 13/13"},
+  });
+}
+
+TEST(ViDayMonthPairs, TwoDatesJoinedByADash) {
+  expect_cases(dt::read_days_months, {
+      {"Nghỉ 29/4-3/5", "Nghỉ ngày hai mươi chín tháng tư đến ngày ba tháng năm"},
+      {"nghỉ lễ 29/4 – 3/5.", "nghỉ lễ ngày hai mươi chín tháng tư đến ngày ba tháng năm."},
+      // The dash itself makes the two pairs a range of dates.
+      {"Lịch thi 15/6—20/6", "Lịch thi ngày mười lăm tháng sáu đến ngày hai mươi tháng sáu"},
+      {"đường 2/9-3/2", "đường hai tháng chín đến ba tháng hai"},
+      // Not a range: an operator nearby, an invalid date, two dashes.
+      {"1/2-1/3 = 1/6", "một trên hai-một trên ba = một trên sáu"},
+      {"sáng 29/4-31/4", "sáng ngày hai mươi chín tháng tư-31/4"},
+      {"Nghỉ 29/4 -- 3/5", "Nghỉ ngày hai mươi chín tháng tư -- ba trên năm"},
+  });
+  // Through the whole date stage, with the lead word of the range pass.
+  EXPECT_EQ(dt::normalize_date("Nghỉ từ 29/4-3/5"), "Nghỉ từ ngày hai mươi chín tháng tư đến ngày ba tháng năm");
 }
 
 TEST(ViDayMonthPairs, ContextIsTheTextBeforeThePass) {
@@ -161,9 +223,10 @@ TEST(ViDateStage, LeadWordsAreNotDoubled) {
       {"ngày 5/10", "ngày năm tháng mười"},
       {"hôm 5/10", "hôm năm tháng mười"},
       {"mùng 5/10", "mùng năm tháng mười"},
-      {"ngày 1/4 - 3/4", "ngày một tháng tư - ngày ba tháng tư"},
+      {"ngày 1/4 - 3/4", "ngày một tháng tư đến ngày ba tháng tư"},
       // The range is refused; the pairs are then read one at a time.
-      {"từ 30/2 đến 5/3", "từ 30/2 đến năm trên ba"},
+      // "đến" before a day and month marks a date.
+      {"từ 30/2 đến 5/3", "từ 30/2 đến ngày năm tháng ba"},
       {"Họp ngày 05/10 lúc 8h", "Họp ngày năm tháng mười lúc 8h"},
   });
 }

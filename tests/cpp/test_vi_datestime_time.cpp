@@ -125,6 +125,31 @@ TEST(ViNormalizeTime, InvalidUtf8IsCopiedThrough) {
   });
 }
 
+TEST(ViTimeClockRanges, TwoTimesJoinedByADash) {
+  expect_cases(dt::read_clock_ranges, {
+      {"7:00-21:00", " bảy giờ đến hai mươi mốt giờ "},
+      {"9h-18h", " chín giờ đến mười tám giờ "},
+      {"7h15 - 10h45", " bảy giờ mười lăm phút đến mười giờ bốn mươi lăm phút "},
+      {"13:30 – 15:00", " mười ba giờ ba mươi phút đến mười lăm giờ "},
+      {"(9H—18H30).", "( chín giờ đến mười tám giờ ba mươi phút )."},
+      {"mở 08:05-22:00,", "mở  tám giờ năm phút đến hai mươi hai giờ ,"},
+      {"0h-24h", " không giờ đến hai mươi bốn giờ "},
+  });
+  expect_unchanged(dt::read_clock_ranges, {
+      "7:00", "7:00 đến 21:00", "7-9h", "9h-18",    // no range of two clock times
+      "25:00-26:00", "7:75-8:00",                  // no clock time
+      "x7:00-8:00", "1:7:00-8:00", "7:00-8:00:00",  // inside a word or a chain
+      "7:00-8:00x", "9h-18hx", "7:0-8:00", "9h3-10h",
+      "7:00 -\n8:00",                              // a line break between
+  });
+}
+
+TEST(ViTimeClockRanges, WholeHoursStandAloneAsBefore) {
+  // Outside a range a time keeps its minutes.
+  EXPECT_EQ(dt::normalize_time(dt::read_clock_ranges("lúc 7:00, 9h-10h")),
+            "lúc bảy giờ không phút,  chín giờ đến mười giờ ");
+}
+
 // 100 KB of the inputs that make a backtracking matcher retry: long digit
 // runs, long white space before a word that then fails, many near-matches.
 TEST(ViNormalizeTime, AdversarialInputsKeepTheirResults) {
@@ -150,6 +175,16 @@ TEST(ViNormalizeTime, AdversarialInputsKeepTheirResults) {
   EXPECT_EQ(dt::normalize_time("lúc" + spaces + "8g"), "lúc tám giờ");
   EXPECT_EQ(dt::normalize_time("lúc" + spaces + std::string(kSize, '8') + "x"),
             "lúc" + spaces + std::string(kSize, '8') + "x");
+
+  // Clock ranges: long white space around the dash, long digit runs, many
+  // near-ranges.
+  EXPECT_EQ(dt::read_clock_ranges("7h" + spaces + "-" + spaces + "9h"), " bảy giờ đến chín giờ ");
+  EXPECT_EQ(dt::read_clock_ranges("7h" + spaces + "-" + spaces + "9x"), "7h" + spaces + "-" + spaces + "9x");
+  const std::string long_run = std::string(kSize, '1') + "h-2h";
+  EXPECT_EQ(dt::read_clock_ranges(long_run), long_run);
+  std::string near_ranges;
+  while (near_ranges.size() < kSize) near_ranges += "7h-8 9:00-1 ";
+  EXPECT_EQ(dt::read_clock_ranges(near_ranges), near_ranges);
 }
 
 }  // namespace

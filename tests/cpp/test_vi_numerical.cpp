@@ -129,6 +129,26 @@ TEST(ViNumerical, PlainAndDecimalNumbers) {
   }, spaced);
 }
 
+TEST(ViNumerical, PaddedCountsBeforeAWordLoseTheirZero) {
+  expect_cases(numerical::normalize_number_vi, {
+      {"Kèm 04 bản photo, 02 ảnh thẻ", "Kèm ␣bốn␣ bản photo, ␣hai␣ ảnh thẻ"},
+      {"lúc 05 giờ", "lúc ␣năm␣ giờ"},
+      {"00 người", "␣không␣ người"},
+      {"09\tchiếc", "␣chín␣\tchiếc"},
+      // No word after it, a code, a sign, more digits: the number as written.
+      {"Phòng 05.", "Phòng ␣không năm␣."},
+      {"số 05, 06", "số ␣không năm␣, ␣không sáu␣"},
+      {"Nhập mã 05 để nhận", "Nhập mã ␣không năm␣ để nhận"},
+      {"Mã số 01 của đơn", "Mã số ␣không một␣ của đơn"},
+      {"số 02 Lê Lợi", "số ␣hai␣ Lê Lợi"},
+      {"-05 độ", "␣âm không năm␣ độ"},
+      {"007 là", "␣không không bảy␣ là"},
+      {"05\nbản", "␣không năm␣\nbản"},
+      {"05 (hai)", "␣không năm␣ (hai)"},
+      {"0,5 bản", "␣không phẩy năm␣ bản"},
+  }, spaced);
+}
+
 TEST(ViNumerical, ThousandsGroups) {
   expect_cases(numerical::normalize_number_vi, {
       {"1.200", "␣một nghìn hai trăm␣"},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/stages_money.hpp"
 #include "table_cases.hpp"
@@ -93,6 +94,20 @@ TEST(ViStageMoneySlang, MarkedNumberGluedToTrKeepsItsValue) {
   });
 }
 
+// An amount of money per hour: the "h" is the hour, never a letter.
+TEST(ViStageMoneySlang, MoneyPerHour) {
+  expect_cases(vi::expand_money_slang, {
+      {"50k/h", "50 nghìn một giờ"},
+      {"lương 1tr/H.", "lương  một triệu  một giờ."},
+      {"30.000đ/h", "30.000đ một giờ"},
+      {"25 nghìn /h", "25 nghìn  một giờ"},
+      {"$20/h", "$20 một giờ"},
+      {"10 USD/h", "10 USD một giờ"},
+      {"50k/ha", "50 nghìn/ha"},
+  });
+  expect_unchanged(vi::expand_money_slang, {"60km/h", "lượt/h", "20/h", "đồng/hộp", "$/h"});
+}
+
 TEST(ViStagePercentages, RangesThenNegativePercentages) {
   expect_cases(vi::stage_percentages, {
       {"10-20%", "10 đến 20%"},
@@ -136,6 +151,43 @@ TEST(ViStageScores, ScoreBetweenTwoTeams) {
 
 TEST(ViStageScores, KeywordStepRunsFirst) {
   EXPECT_EQ(vi::stage_scores_teams(vi::stage_scores_keyword("Việt Nam thắng 2-1")), "Việt Nam thắng hai một");
+}
+
+// The stage alone, its masks restored: what the listener hears.
+std::string match_scores(const std::string& text) {
+  vi::Masks masks;
+  return masks.restore(vi::stage_match_scores(text, masks));
+}
+
+TEST(ViStageScores, EveryScoreOfAMatchSentence) {
+  expect_cases(match_scores, {
+      {"Sinner thắng 6-3, 4-6, 7-6 (7-2)", "Sinner thắng sáu ba, bốn sáu, bảy sáu (bảy hai)"},
+      {"MU vs Chelsea 2 – 1.", "MU vs Chelsea hai một."},
+      {"Set 1: 6-4; set 2: 3-6", "Set 1: sáu bốn; set 2: ba sáu"},
+      {"Hai đội hòa nhau 2-2 sau hiệp 1", "Hai đội hòa nhau hai hai sau hiệp 1"},
+      {"Trận đấu kết thúc 1—1", "Trận đấu kết thúc một một"},
+      // Only the sentence that holds the match word.
+      {"Giá 3-5. Đội nhà thắng 3-5.", "Giá 3-5. Đội nhà thắng ba năm."},
+  });
+  expect_unchanged(match_scores, {
+      "Nghỉ 3-4 ngày",                   // no match word
+      "Chelsea dẫn 2-3 điểm",           // a counter noun after the numbers
+      "Thắng xong ngủ 7-8 tiếng",
+      "Trận đấu dời 1-2 tuần",
+      "Thắng 10-20%",
+      "Thắng lúc 7:30-8:00",
+      "Trận ngày 12-3-2024",
+      "Bão vào Khánh Hòa, gió cấp 8-9",  // "Hòa" of a place name is no draw
+  });
+}
+
+TEST(ViCounters, UnitOrCounterAfterANumber) {
+  for (const char* after : {" tiếng", " người", "\tngày", " km", " m", "m", "kg,", "h sáng", " Tháng", "m2", " cái."}) {
+    EXPECT_TRUE(vi::unit_or_counter_follows(after)) << after;
+  }
+  for (const char* after : {"", " ", " sau", ",", " trận", "mét2x", "h30", " (ngày)", "-3", " xyzkmxx"}) {
+    EXPECT_FALSE(vi::unit_or_counter_follows(after)) << after;
+  }
 }
 
 // Two days of one month keep their range word, so the date reader takes

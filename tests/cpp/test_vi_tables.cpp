@@ -244,7 +244,8 @@ TEST(ViSymbolMaps, SizesAndLookAlikeCodePoints) {
 // --- Units, currencies and domains ---
 
 TEST(ViUnitTables, Sizes) {
-  EXPECT_EQ(res::MEASUREMENT_KEY_VI().size(), 80u);
+  // The 80 written keys and "hpa".
+  EXPECT_EQ(res::MEASUREMENT_KEY_VI().size(), 81u);
   EXPECT_EQ(res::CURRENCY_KEY().size(), 13u);
   EXPECT_EQ(res::CURRENCY_SYMBOL_MAP().size(), 6u);
   EXPECT_EQ(res::DOMAIN_SUFFIX_MAP().size(), 9u);
@@ -391,7 +392,9 @@ TEST(ViUnitTables, CommonEmailDomainsFollowTheCompositionRule) {
 // --- Context words ---
 
 TEST(ViContextWords, SizesAndTwoWordEntries) {
-  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 14u);
+  // The 14 written words and nine deadline words before a day and month
+  // (đến, tới, sau, lễ, dịp, hôm, chót, HSD, NSX).
+  EXPECT_EQ(res::DATE_LEAD_WORDS().size(), 23u);
   EXPECT_EQ(res::DATE_KEYWORDS().size(), 23u);
   EXPECT_EQ(res::MATH_KEYWORDS().size(), 13u);
   // The 48 written words and "lớp", after which a school grade is read;
@@ -404,6 +407,7 @@ TEST(ViContextWords, SizesAndTwoWordEntries) {
   EXPECT_EQ(count_words_joined_by_space(res::ROMAN_KEYWORDS()), 0u);
 
   EXPECT_TRUE(res::DATE_LEAD_WORDS().contains("rạng"));
+  EXPECT_TRUE(res::DATE_LEAD_WORDS().contains("hsd"));
   EXPECT_TRUE(res::DATE_KEYWORDS().contains("hôm nay"));
   EXPECT_TRUE(res::MATH_KEYWORDS().contains("tỷ lệ"));
   EXPECT_TRUE(res::MATH_KEYWORDS().contains("tỉ lệ"));

@@ -84,7 +84,7 @@ std::vector<Text> every_table_string() {
   add_set(out, "ROMAN_KEYWORDS", res::ROMAN_KEYWORDS(), true);
   add_set(out, "CHEMICAL_ELEMENTS", res::CHEMICAL_ELEMENTS(), false);
   add_map(out, "ALL_UNITS_MAP", units::ALL_UNITS_MAP(), true);
-  add_set(out, "CONTAINER_LEAD_WORDS", units::CONTAINER_LEAD_WORDS(), true);
+  add_set(out, "SIZE_LEAD_WORDS", units::SIZE_LEAD_WORDS(), true);
   return out;
 }
 

@@ -39,7 +39,8 @@ std::string unescape(std::string_view alternative) {
 
 TEST(ViAllUnitsMap, LowerCasedUnitsAndCurrenciesWithoutPercent) {
   const auto& map = units::ALL_UNITS_MAP();
-  ASSERT_EQ(map.size(), 91u);
+  // The 91 keys of the written tables and "hpa", the hectopascal.
+  ASSERT_EQ(map.size(), 92u);
   for (const auto& [key, reading] : map) {
     EXPECT_EQ(util::unicode::to_lower(key), key);
     EXPECT_NE(key, "%");
@@ -63,6 +64,7 @@ TEST(ViAllUnitsMap, LowerCasedUnitsAndCurrenciesWithoutPercent) {
       {"\u00B5mol", "mic rô mol"},
       {"\u03BCmol", "mic rô mol"},
       {"€", "euro"},
+      {"hpa", "héc tô pát xcan"},
   };
   for (const auto& [key, reading] : cases) EXPECT_EQ(map.get(key), reading) << key;
   for (std::string_view absent : {"kWh", "KWH", "%", "USD", "M"}) {
@@ -72,7 +74,7 @@ TEST(ViAllUnitsMap, LowerCasedUnitsAndCurrenciesWithoutPercent) {
 
 TEST(ViUnitsPattern, EveryKeyAsWrittenLongestFirst) {
   const auto alts = alternatives();
-  ASSERT_EQ(alts.size(), 92u);
+  ASSERT_EQ(alts.size(), 93u);
   std::vector<std::string> keys;
   for (const auto& alt : alts) keys.push_back(unescape(alt));
 
@@ -155,14 +157,12 @@ TEST(ViUnitsPattern, FormedPatternsAreExact) {
   EXPECT_EQ(m->group(3), "₫");
 }
 
-TEST(ViContainerLeadWords, Membership) {
-  const auto& words = units::CONTAINER_LEAD_WORDS();
-  EXPECT_EQ(words.size(), 15u);
-  EXPECT_TRUE(words.contains("chai"));
-  EXPECT_TRUE(words.contains("uống"));
-  EXPECT_TRUE(words.contains("ấm"));
-  EXPECT_FALSE(words.contains("Chai"));
-  EXPECT_FALSE(words.contains("nước"));
+TEST(ViSizeLeadWords, Membership) {
+  const auto& words = units::SIZE_LEAD_WORDS();
+  EXPECT_TRUE(words.contains("size"));
+  EXPECT_TRUE(words.contains("cỡ"));
+  EXPECT_FALSE(words.contains("Size"));
+  EXPECT_FALSE(words.contains("chai"));
 }
 
 }  // namespace

@@ -93,6 +93,20 @@ TEST(ViPowerOfTen, Readings) {
   });
 }
 
+TEST(ViPowerOfTen, ADotBeforeTenToAPowerMultiplies) {
+  expect_cases(units::expand_power_of_ten, {
+      {"2.10^6 tế bào", " hai nhân mười mũ sáu  tế bào"},
+      {"6,02.10^23", " sáu phẩy không hai nhân mười mũ hai mươi ba "},
+      {"N = 2.10^-3.", "N =  hai nhân mười mũ trừ ba ."},
+      {"1.2.10^6", " một chấm hai nhân mười mũ sáu "},
+      // An exponent in superscript digits is read by its own passes, before
+      // ("1,6.10 mũ trừ mười chín ") or after this one ("2.10⁶").
+      {"1,6.10 mũ trừ mười chín C", " một phẩy sáu nhân mười mũ trừ mười chín C"},
+      {"2.10⁶", " hai nhân mười⁶"},
+  });
+  tests::expect_unchanged(units::expand_power_of_ten, {"2.10", "2.105", "2.10^x", "a2.10^6", "1,2.3.10", "2.100^6"});
+}
+
 TEST(ViPowerOfTen, LineBreakNeverJoinsTheNumbers) {
   expect_cases(units::expand_power_of_ten, {
       {"2\nx 10^3", "2\nx 10^3"},

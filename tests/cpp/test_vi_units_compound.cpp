@@ -31,6 +31,22 @@ TEST(ViHeightWeight, Readings) {
   });
 }
 
+// Two heights or two weights joined by a dash are a range: the dash reads
+// "đến" and never disappears between them.
+TEST(ViHeightWeight, Ranges) {
+  expect_cases(units::expand_height_weight, {
+      // Each reading keeps its space at each end.
+      {"1m60-1m70", " một mét sáu mươi  đến một mét bảy mươi "},
+      {"1m60 – 1m70.", " một mét sáu mươi  đến một mét bảy mươi ."},
+      {"60kg5—65kg", " sáu mươi ki lô gam năm —65kg"},
+      {"50kg5-55kg5", " năm mươi ki lô gam năm  đến năm mươi lăm ki lô gam năm "},
+      // Not one dash between them: read one at a time.
+      {"1m60, 1m70", " một mét sáu mươi ,  một mét bảy mươi "},
+      {"1m60 -- 1m70", " một mét sáu mươi  --  một mét bảy mươi "},
+      {"1m60 - x 1m70", " một mét sáu mươi  - x  một mét bảy mươi "},
+  });
+}
+
 TEST(ViHeightWeight, Refusals) {
   expect_cases(units::expand_height_weight, {
       // A weight needs its tail, and "kg" and "m" in lower case.
@@ -99,6 +115,19 @@ TEST(ViCompoundUnits, WithoutNumber) {
       // White space after a word is part of the match.
       {"đi km/h", "đi ki lô mét trên giờ "},
   });
+}
+
+TEST(ViUnitsAfterWords, TheUnitOfARate) {
+  expect_cases(units::read_units_after_words, {
+      {"khí/cm3", "khí/xen ti mét khối"},
+      {"người/KM2", "người/ki lô mét vuông"},
+      {"500 lượt/h.", "500 lượt/giờ."},
+      {"xe/h", "xe/giờ"},
+      {"20/h", "20/giờ"},
+      {"vòng/p", "vòng/phút"},
+  });
+  tests::expect_unchanged(units::read_units_after_words, {
+      "và/hoặc", "anh/chị", "abc/xyz", "khí/cmx", "/km", " /km", "5/10", "khí/ km", "A/Bc"});
 }
 
 TEST(ViCompoundUnits, MatchGroups) {

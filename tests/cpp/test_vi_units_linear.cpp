@@ -122,6 +122,9 @@ TEST(ViUnitsLinear, SeparatedNumberStagesOnLongRuns) {
       {kDots + kSpaces + "x", kDots + kSpaces + "x"},
       {repeat("1 x 10^1a ", kSize / 10), repeat("1 x 10^1a ", kSize / 10)},
       {kDigits + " 2 x 10^3", kDigits + "  hai nhân mười mũ ba "},
+      {kDigits + ".10^3a", kDigits + ".10^3a"},
+      {repeat("1.", kSize / 2) + "10^3", repeat("1.", kSize / 2) + "10^3"},
+      {repeat("1,1.10^x ", kSize / 9), repeat("1,1.10^x ", kSize / 9)},
   });
   tests::expect_long_cases(units::fix_english_style_numbers, {
       {"1" + repeat(",234", kSize / 4) + "." + kDigits + "a", "1" + repeat("234", kSize / 4) + "." + kDigits + "a"},
@@ -160,8 +163,10 @@ TEST(ViUnitsLinear, UnitPassesOnLongRuns) {
       {"1" + kSpaces + "tỷ" + kSpaces + "x km", "1" + kSpaces + "tỷ" + kSpaces + "x km"},
       {repeat("1 ", kSize / 2) + "x km", repeat("1 ", kSize / 2) + "x km"},
       // Every capital L looks for the word before it, in one long piece.
-      {"x" + repeat("(5L", kSize / 3), "x" + repeat("(5L", kSize / 3)},
-      {repeat("(", kSize) + "chai(5L", repeat("(", kSize) + "chai(năm lít"},
+      {"x" + repeat("(5L", kSize / 3), "x" + repeat("(năm lít", kSize / 3)},
+      {repeat("(", kSize) + "size(5L", repeat("(", kSize) + "size(5L"},
+      // Only the first L follows the size word itself.
+      {"size" + repeat("(5L", kSize / 3), "size(5L" + repeat("(năm lít", kSize / 3 - 1)},
       // Every one-letter unit looks for the word after it, in one long piece.
       {repeat("5m(", kSize / 3), repeat("năm mét(", kSize / 3)},
   });
@@ -173,6 +178,11 @@ TEST(ViUnitsLinear, UnitPassesOnLongRuns) {
       {repeat("1kg", kSize / 3), " một ki lô gam một " + repeat("1kg", kSize / 3).substr(4)},
       {repeat("1m", kSize / 2), " một mét một " + repeat("1m", kSize / 2).substr(3)},
       {kDigits + "kg5", kDigits + "kg5"},
+  });
+  tests::expect_long_cases(units::read_units_after_words, {
+      {repeat("a/", kSize / 2), repeat("a/", kSize / 2)},
+      {repeat("a/kmx", kSize / 5), repeat("a/kmx", kSize / 5)},
+      {repeat("ă/km ", kSize / 6), repeat("ă/ki lô mét ", kSize / 6)},
   });
   tests::expect_long_cases(units::expand_compound_units, {
       {repeat("a²", kSize / 3) + "/" + repeat("b", kSize) + "ă", repeat("a²", kSize / 3) + "/" + repeat("b", kSize) + "ă"},

@@ -81,6 +81,9 @@ TEST(ViUnitsPasses, NumberWithUnit) {
       {"1.5.5kg", "một trăm năm mươi lăm ki lô gam"},
       // The unit ends at a word boundary.
       {"5 kmx", "5 kmx"},
+      // A count padded to two digits loses its zero.
+      {"02 kg", "hai ki lô gam"},
+      {"05kg", "năm ki lô gam"},
   });
 }
 
@@ -98,13 +101,16 @@ TEST(ViUnitsPasses, StandaloneUnit) {
 
 TEST(ViUnitsAndCurrency, CapitalLetterUnits) {
   expect_cases(units::expand_units_and_currency, {
-      {"5L", "5L"},
+      // A capital "L" is litres, but for a size.
+      {"5L", "năm lít"},
       {"chai 5L", "chai năm lít"},
-      {"Chai 5L", "Chai năm lít"},
-      {"uống  2L", "uống  hai lít"},
-      {"(chai) 5L", "(chai) năm lít"},
-      {"chai nước 5L", "chai nước 5L"},
-      {"chai (5L)", "chai (5L)"},
+      {"Bình 4L", "Bình bốn lít"},
+      {"chai nước 5L", "chai nước năm lít"},
+      {"chai (5L)", "chai (năm lít)"},
+      {"5 L", "năm lít"},
+      {"size 4L", "size 4L"},
+      {"Cỡ 5L", "Cỡ 5L"},
+      {"(size: 4L)", "(size: 4L)"},
       {"1.5L", "một chấm năm lít"},
       {"5l", "năm lít"},
       {"5G", "5G"},

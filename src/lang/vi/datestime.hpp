@@ -35,6 +35,17 @@ const util::Regex& RE_HOUR_CONTEXT();
 // An hour after "lúc": lúc 8g.
 const util::Regex& RE_LUC_HOUR();
 
+// Two clock times joined by a dash: 7:00-21:00, 9h - 18h, 7h15–10h45.
+const util::Regex& kClockRange();
+
+// Every clock range read as its two times joined by "đến", a whole hour as
+// the hour alone, one space at each end: "7:00-21:00" -> " bảy giờ đến hai
+// mươi mốt giờ ", "7h15 - 10h45" -> " bảy giờ mười lăm phút đến mười giờ bốn
+// mươi lăm phút ". A range with an hour above 24 or minutes above 59 stays.
+// Runs before the date stage, which would take "00-21" for a day and a
+// month.
+std::string read_clock_ranges(std::string_view text);
+
 // The four time passes below, in order.
 std::string normalize_time(std::string_view text);
 
@@ -76,6 +87,14 @@ std::string dedup_year_label(std::string_view text);     // 11: năm năm X
 std::string dedup_hom_ngay(std::string_view text);       // 12: hôm ngày X
 std::string dedup_mung_ngay(std::string_view text);      // 13: mùng/mồng ngày X
 
+// A slash chain of two numbers or more that ends in a letter code, the
+// number of a legal document ("05/2023/TT-BYT", "12/2022/QH15"), is no
+// date: its numbers are read as numbers (a leading zero dropped), each
+// followed by " trên ", and the code is left to the later readers:
+// "Thông tư 05/2023/TT-BYT" -> "Thông tư  năm trên hai nghìn không trăm
+// hai mươi ba trên TT-BYT".
+std::string read_document_numbers(std::string_view text);
+
 // True when the month reads 1 to 12 and the day 1 to that month's length,
 // February counting 29 days; no year. A text that is not a decimal number
 // (digits of another script included) counts 0.
@@ -100,6 +119,10 @@ namespace detail {
 // The text as a decimal signed 32-bit integer (one leading + or - allowed);
 // empty when it is not one.
 std::optional<std::int32_t> parse_i32(std::string_view text);
+// The words of a day group: its value, so "05" reads "năm".
+std::string day_word(std::string_view group);
+// The words of a month group: its value, month four "tư", not "bốn".
+std::string month_word(std::string_view group);
 }  // namespace detail
 
 }  // namespace lang::vi::datestime

@@ -3,11 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/misc.hpp"
@@ -148,20 +146,12 @@ std::int32_t value_of(std::string_view group) { return detail::parse_i32(group).
 
 std::string decimal_words(std::int32_t value) { return n2w(std::to_string(value)); }
 
-// "05" reads "năm": the value, not the digits as written.
-std::string day_word(std::string_view group) { return decimal_words(value_of(group)); }
-
-// Month four is "tư", not "bốn".
-std::string month_word(std::string_view group) {
-  const std::int32_t value = value_of(group);
-  return value == 4 ? std::string("tư") : decimal_words(value);
-}
 
 void append_date(std::string& out, std::string_view day, std::string_view month, std::string_view year) {
   out += "ngày ";
-  out += day_word(day);
+  out += detail::day_word(day);
   out += " tháng ";
-  out += month_word(month);
+  out += detail::month_word(month);
   out += " năm ";
   out += n2w(year);
 }
@@ -171,6 +161,13 @@ bool all_ascii_digits(std::string_view text) {
 }
 
 }  // namespace
+
+std::string detail::day_word(std::string_view group) { return decimal_words(value_of(group)); }
+
+std::string detail::month_word(std::string_view group) {
+  const std::int32_t value = value_of(group);
+  return value == 4 ? std::string("tư") : decimal_words(value);
+}
 
 bool is_valid_date(std::string_view day, std::string_view month) {
   const std::int32_t m = value_of(month);
@@ -287,332 +284,78 @@ std::string read_months_years(std::string_view text) {
   });
 }
 
-// ---- Pass 7: date ranges ----------------------------------------------------
-
-std::string read_date_ranges(std::string_view text) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
-  return RE_DATE_RANGE().replace_all(text, [](const util::Match& m, std::string& out) {
-    if (!is_valid_date(m.group(2), m.group(3)) || !is_valid_date(m.group(5), m.group(6))) {
-      out += m.group();
-      return;
-    }
-    out += m.group(1);
-    out += " ngày ";
-    out += day_word(m.group(2));
-    out += " tháng ";
-    out += month_word(m.group(3));
-    out += ' ';
-    out += m.group(4);
-    out += " ngày ";
-    out += day_word(m.group(5));
-    out += " tháng ";
-    out += month_word(m.group(6));
-  });
-}
-
-// ---- Pass 8: day/month pairs by their context -------------------------------
+// ---- Document numbers -----------------------------------------------------------
 
 namespace {
 
-using util::unicode::decode_next;
-using util::unicode::decode_prev;
-// The previous word loses every character that is neither alphabetic nor
-// numeric.
-using util::unicode::is_alnum;
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-};
+constexpr std::size_t kDocumentNumberDigits = 6;
 
-// A context word loses these at both ends, and only these.
-bool is_context_trim(char c) {
-  return std::string_view(",.!?;()[]{}").find(c) != std::string_view::npos;
+// The length of the capital ("Đ" included) at `pos`, or 0.
+std::size_t capital_at(std::string_view text, std::size_t pos) {
+  if (pos < text.size() && is_ascii_upper(text[pos])) return 1;
+  return text.substr(pos).starts_with("Đ") ? std::string_view("Đ").size() : 0;
 }
 
-std::size_t skip_context_trim(std::string_view s, std::size_t pos, std::size_t end) {
-  while (pos < end && is_context_trim(s[pos])) ++pos;
-  return pos;
+// Whether a document code starts at `pos`: a capital, then a capital or a
+// digit ("TT-BYT", "QĐ-UBND", "QH15").
+bool code_at(std::string_view text, std::size_t pos) {
+  const std::size_t first = capital_at(text, pos);
+  if (first == 0) return false;
+  const std::size_t next = pos + first;
+  return capital_at(text, next) > 0 || (next < text.size() && is_ascii_digit(text[next]));
 }
 
-std::size_t back_context_trim(std::string_view s, std::size_t begin, std::size_t end) {
-  while (end > begin && is_context_trim(s[end - 1])) --end;
-  return end;
-}
-
-std::size_t skip_non_alnum(std::string_view s, std::size_t pos, std::size_t end) {
-  while (pos < end) {
-    std::size_t next = pos;
-    if (is_alnum(decode_next(s, next))) break;
-    pos = next;
-  }
-  return pos;
-}
-
-std::size_t back_non_alnum(std::string_view s, std::size_t begin, std::size_t end) {
-  while (end > begin) {
-    std::size_t prev = end;
-    if (is_alnum(decode_prev(s, prev))) break;
-    end = prev;
-  }
-  return end;
-}
-
-// The pieces of a text between runs of white space, split once, with each
-// piece's trimmed cores, so that the words around a pair are found without
-// rescanning the text: a line of thousands of pairs and no space would
-// otherwise cost the square of its length. The two parts of a piece cut by
-// a pair are trimmed on demand; those scans stop at the digits of the
-// neighbouring pairs, so a pass stays linear.
-class Pieces {
- public:
-  struct Context {
-    std::array<Span, 6> words;  // trimmed of the eleven characters
-    std::size_t size = 0;
-  };
-
-  explicit Pieces(std::string_view text) : text_(text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-      const std::size_t begin = pos;
-      if (util::unicode::is_white_space(decode_next(text, pos))) continue;
-      std::size_t end = pos;
-      while (end < text.size()) {
-        std::size_t next = end;
-        if (util::unicode::is_white_space(decode_next(text, next))) break;
-        end = next;
-      }
-      Piece piece{{begin, end}, {}, {}};
-      piece.context.begin = skip_context_trim(text, begin, end);
-      piece.context.end = back_context_trim(text, piece.context.begin, end);
-      piece.word.begin = skip_non_alnum(text, begin, end);
-      piece.word.end = back_non_alnum(text, piece.word.begin, end);
-      pieces_.push_back(piece);
-      pos = end;
-    }
-  }
-
-  std::string_view at(Span s) const { return text_.substr(s.begin, s.end - s.begin); }
-
-  // The last three pieces before `start` and the first three from `end` on.
-  Context context(std::size_t start, std::size_t end) const {
-    Context out;
-    std::array<Span, 3> before;
-    std::size_t n = 0;
-    std::size_t i = first_ending_after(start);
-    if (i < pieces_.size() && pieces_[i].whole.begin < start) {
-      const Piece& p = pieces_[i];
-      const std::size_t begin = std::min(p.context.begin, start);
-      before[n++] = {begin, back_context_trim(text_, begin, start)};
-    }
-    while (n < 3 && i > 0) before[n++] = pieces_[--i].context;
-    while (n > 0) out.words[out.size++] = before[--n];
-
-    const std::size_t limit = out.size + 3;
-    std::size_t j = first_ending_after(end);
-    if (j < pieces_.size() && pieces_[j].whole.begin < end) {
-      const Piece& p = pieces_[j];
-      const std::size_t begin = skip_context_trim(text_, end, p.whole.end);
-      out.words[out.size++] = {begin, std::max(begin, p.context.end)};
-      ++j;
-    }
-    for (; out.size < limit && j < pieces_.size(); ++j) out.words[out.size++] = pieces_[j].context;
-    return out;
-  }
-
-  // The last piece before `start`, trimmed of non-alphanumeric characters;
-  // an empty span when there is none.
-  Span previous_word(std::size_t start) const {
-    const std::size_t i = first_ending_after(start);
-    if (i < pieces_.size() && pieces_[i].whole.begin < start) {
-      const std::size_t begin = std::min(pieces_[i].word.begin, start);
-      return {begin, back_non_alnum(text_, begin, start)};
-    }
-    return i > 0 ? pieces_[i - 1].word : Span{};
-  }
-
- private:
-  struct Piece {
-    Span whole;
-    Span context;
-    Span word;
-  };
-
-  std::size_t first_ending_after(std::size_t pos) const {
-    return static_cast<std::size_t>(
-        std::partition_point(pieces_.begin(), pieces_.end(), [pos](const Piece& p) { return p.whole.end <= pos; }) -
-        pieces_.begin());
-  }
-
-  std::string_view text_;
-  std::vector<Piece> pieces_;
-};
-
-constexpr std::string_view kOperators[] = {"+", "-", "*", "x", "/", "=", ">", "<", "×", "±", "≥", "≤", "≈"};
-
-// Lower-casing never leaves a text with fewer characters, and a character
-// takes at most four bytes: a piece longer than four times the longest
-// entry cannot equal any entry, and is never lower-cased.
-std::size_t longest_lookup_bytes() {
-  static const std::size_t longest = [] {
-    std::size_t n = 0;
-    for (const resources::TextSet* set :
-         {&resources::DATE_LEAD_WORDS(), &resources::DATE_KEYWORDS(), &resources::MATH_KEYWORDS()}) {
-      for (std::string_view item : *set) n = std::max(n, item.size());
-    }
-    for (std::string_view op : kOperators) n = std::max(n, op.size());
-    return 4 * n;
-  }();
-  return longest;
-}
-
-// The lower-cased piece, or nothing when it is too long to be looked up.
-std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
-  if (span.end - span.begin > longest_lookup_bytes()) return std::nullopt;
-  return util::unicode::to_lower(pieces.at(span));
-}
-
-enum class Reading { Date, Fraction, Plain, None };
-
-Reading choose_reading(const Pieces& pieces, const util::Match& m) {
-  const std::string_view day = m.group(1);
-  const std::string_view month = m.group(3);
-  const bool valid = is_valid_date(day, month);
-  const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
-  if (valid && (zero_led_pair(day) || zero_led_pair(month))) return Reading::Date;
-  if (valid) {
-    const auto previous = lookup_form(pieces, pieces.previous_word(m.start()));
-    if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
-  }
-
-  const Pieces::Context context = pieces.context(m.start(), m.end());
-  std::array<std::optional<std::string>, 6> words;
-  for (std::size_t i = 0; i < context.size; ++i) words[i] = lookup_form(pieces, context.words[i]);
-  const auto any_word = [&](auto&& test) {
-    return std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(context.size),
-                       [&](const std::optional<std::string>& w) { return w && test(*w); });
-  };
-  if (valid && any_word([](const std::string& w) { return resources::DATE_KEYWORDS().contains(w); })) {
-    return Reading::Date;
-  }
-  if (any_word([](const std::string& w) { return resources::MATH_KEYWORDS().contains(w); })) return Reading::Fraction;
-  if (any_word([](const std::string& w) {
-        return std::find(std::begin(kOperators), std::end(kOperators), w) != std::end(kOperators);
-      })) {
-    return Reading::Fraction;
-  }
-  if (valid || day[0] == '0' || month[0] == '0') return Reading::Plain;
-  return Reading::None;
+// Whether a number may start at `pos`: nothing of a word, a number or a
+// chain stands right before it.
+bool starts_free(std::string_view text, std::size_t pos) {
+  if (pos == 0) return true;
+  std::size_t before = pos;
+  const char32_t c = util::unicode::decode_prev(text, before);
+  return !util::unicode::is_word_char(c) && c != U'/' && c != U'.' && c != U',';
 }
 
 }  // namespace
 
-std::vector<std::string> get_context_words(std::string_view text, std::size_t start, std::size_t end) {
-  start = std::min(start, text.size());
-  end = std::clamp(end, start, text.size());
-  const Pieces pieces(text);
-  const Pieces::Context context = pieces.context(start, end);
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < context.size; ++i) words.push_back(util::unicode::to_lower(pieces.at(context.words[i])));
-  return words;
-}
-
-std::string read_days_months(std::string_view text) {
-  if (!may_hold_digits_around(text, "/-")) return std::string(text);
-  // The replace-all hands each match the pass's own input, so the words
-  // around a pair are always those before any replacement of this pass.
-  std::optional<Pieces> pieces;
-  return RE_DAY_MONTH().replace_all(text, [&](const util::Match& m, std::string& out) {
-    if (!pieces) pieces.emplace(text);
-    const std::string_view day = m.group(1);
-    const std::string_view month = m.group(3);
-    switch (choose_reading(*pieces, m)) {
-      case Reading::Date:
-        out += "ngày ";
-        out += day_word(day);
-        out += " tháng ";
-        out += month_word(month);
-        return;
-      case Reading::Fraction:
-        out += n2w(day);
-        out += " trên ";
-        out += n2w(month);
-        return;
-      case Reading::Plain:
-        out += n2w(day);
-        out += m.group(2) == "-" ? " đến " : " trên ";
-        out += n2w(month);
-        return;
-      case Reading::None:
-        out += m.group();
-        return;
+std::string read_document_numbers(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    if (slash < copied || !code_at(text, slash + 1)) continue;
+    // Walk back over the chain of numbers that ends at this slash.
+    std::size_t start = slash;
+    std::size_t numbers = 0;
+    while (true) {
+      std::size_t digits = start;
+      while (digits > copied && is_ascii_digit(text[digits - 1])) --digits;
+      if (digits == start || start - digits > kDocumentNumberDigits) break;
+      ++numbers;
+      start = digits;
+      if (start == copied || text[start - 1] != '/' || start - 1 == copied) break;
+      if (!is_ascii_digit(text[start - 2])) break;
+      --start;
     }
-  });
-}
-
-// ---- Passes 9 to 13: doubled lead words -------------------------------------
-
-namespace {
-
-bool is_number_word(std::string_view word) { return NUM_WORDS().contains(util::unicode::to_lower(word)); }
-
-// Whether the piece right before `pos` (past any white space) is "tháng" in
-// any case. Only a piece of at most five characters can lower-case to it.
-bool follows_thang(std::string_view text, std::size_t pos) {
-  while (pos > 0) {
-    std::size_t prev = pos;
-    if (!util::unicode::is_white_space(decode_prev(text, prev))) break;
-    pos = prev;
-  }
-  const std::size_t end = pos;
-  for (int chars = 0; pos > 0; ++chars) {
-    std::size_t prev = pos;
-    if (util::unicode::is_white_space(decode_prev(text, prev))) break;
-    if (chars == 5) return false;
-    pos = prev;
-  }
-  return util::unicode::to_lower(text.substr(pos, end - pos)) == "tháng";
-}
-
-std::string dedup(std::string_view text, const util::Regex& re, std::string_view lead, bool keep_after_thang) {
-  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
-    const std::string_view word = m.group(1);
-    if (!is_number_word(word) || (keep_after_thang && follows_thang(m.subject(), m.start()))) {
-      out += m.group();
-      return;
-    }
-    out += lead;
+    // A chain of two numbers or more: a single one before a code is read
+    // well by the slash reader.
+    if (numbers < 2 || !starts_free(text, start)) continue;
+    if (out.empty()) out.reserve(text.size() + 64);
+    out.append(text, copied, start - copied);
     out += ' ';
-    out += word;
-  });
-}
-
-}  // namespace
-
-std::string dedup_lead(std::string_view text, const util::Regex& re, std::string_view lead) {
-  return dedup(text, re, lead, false);
-}
-
-std::string dedup_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_NGAY(), "ngày"); }
-
-std::string dedup_thang(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_THANG(), "tháng"); }
-
-// The dates of May are written "tháng năm năm <year>": the second "năm" is
-// the year label, not a doubled one, and stays.
-std::string dedup_year_label(std::string_view text) { return dedup(text, RE_REDUNDANT_NAM(), "năm", true); }
-
-std::string dedup_hom_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_HOM_NGAY(), "hôm"); }
-
-std::string dedup_mung_ngay(std::string_view text) {
-  return RE_REDUNDANT_MUNG_NGAY().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view word = m.group(2);
-    if (!is_number_word(word)) {
-      out += m.group();
-      return;
+    for (std::size_t pos = start; pos < slash;) {
+      const std::size_t end = text.find('/', pos);
+      const std::string_view number = text.substr(pos, end - pos);
+      const std::size_t first = number.find_first_not_of('0');
+      out += n2w(first == std::string_view::npos ? std::string_view("0") : number.substr(first));
+      out += " trên ";
+      pos = end + 1;
     }
-    out += m.group(1);
-    out += ' ';
-    out += word;
-  });
+    copied = slash + 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 // ---- The stage ----------------------------------------------------------------

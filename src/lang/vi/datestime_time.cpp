@@ -1,6 +1,9 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <optional>
+
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
@@ -124,6 +127,65 @@ std::string read_luc_hours(std::string_view text) {
     out += "lúc ";
     out += n2w(m.group(1));
     out += " giờ";
+  });
+}
+
+// Two clock times joined by a dash: each "7:00", "18h" or "7h15" (hours
+// below 25, minutes below 60 checked by the reader), never inside a word,
+// a number or a chain of times. ASCII digits only, as the number words
+// read no others.
+const util::Regex& kClockRange() {
+  static const util::Regex re(
+      R"((?<![\w:.,])([0-9]{1,2})(?::([0-9]{2})|[hH]([0-9]{2})?+)[ \t]*+[-\x{2013}\x{2014}][ \t]*+)"
+      R"(([0-9]{1,2})(?::([0-9]{2})|[hH]([0-9]{2})?+)(?![\w:]))");
+  return re;
+}
+
+namespace {
+
+// One time of a range: its hours and its minutes (empty when none), or
+// nothing when it is no clock time.
+bool append_range_time(std::string& out, std::string_view hours, std::string_view minutes) {
+  const auto hour_value = detail::parse_i32(hours);
+  const auto minute_value = minutes.empty() ? std::optional<std::int32_t>(0) : detail::parse_i32(minutes);
+  if (!hour_value || *hour_value > 24 || !minute_value || *minute_value >= 60) return false;
+  out += n2w(stripped(hours));
+  out += " giờ";
+  // A whole hour reads as the hour alone: "7:00-21:00" is "bảy giờ đến
+  // hai mươi mốt giờ".
+  if (*minute_value != 0) {
+    out += ' ';
+    out += n2w(stripped(minutes));
+    out += " phút";
+  }
+  return true;
+}
+
+std::string_view group_or(const util::Match& m, int first, int second) {
+  return m.matched(first) ? m.group(first) : m.matched(second) ? m.group(second) : std::string_view();
+}
+
+}  // namespace
+
+std::string read_clock_ranges(std::string_view text) {
+  // A range needs a dash and a digit right before ":", "h" or "H".
+  if (!has_dash(text) || (!has_ascii_digit_then(text, ":") && !has_ascii_digit_then(text, "h") &&
+                          !has_ascii_digit_then(text, "H"))) {
+    return std::string(text);
+  }
+  return kClockRange().replace_all(text, [](const util::Match& m, std::string& out) {
+    std::string reading = " ";
+    if (!append_range_time(reading, m.group(1), group_or(m, 2, 3))) {
+      out += m.group();
+      return;
+    }
+    reading += " đến ";
+    if (!append_range_time(reading, m.group(4), group_or(m, 5, 6))) {
+      out += m.group();
+      return;
+    }
+    out += reading;
+    out += ' ';
   });
 }
 

@@ -2,15 +2,19 @@
 
 #include <string_view>
 
+#include "lang/vi/counters.hpp"
+
 namespace lang::vi {
 namespace {
 
 constexpr std::string_view kMatchWords[] = {
-    "thắng", "thua", "hòa", "hoà", "tỷ số", "tỉ số", "chung cuộc", "set", "ván",
+    "thắng", "thua", "hòa", "hoà", "tỷ số", "tỉ số", "chung cuộc", "đánh bại", "set", "ván",
     "hiệp",  "trận", "gỡ",  "dẫn", "bàn thắng", "loạt sút", "vs",
 };
 
-constexpr core::ScoreWords kMatchScoreWords{kMatchWords, true, "", nullptr};
+// A capitalised match word after another word is taken for part of a name
+// ("Khánh Hòa", "ông Thắng").
+constexpr core::ScoreWords kMatchScoreWords{kMatchWords, true, "", unit_or_counter_follows, true};
 
 }  // namespace
 

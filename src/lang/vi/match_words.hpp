@@ -9,11 +9,11 @@
 namespace lang::vi {
 
 // Lower case, in NFC: thắng, thua, hòa and hoà, tỷ số and tỉ số, chung
-// cuộc, set, ván, hiệp, trận, gỡ, dẫn, bàn thắng, loạt sút, vs.
+// cuộc, đánh bại, set, ván, hiệp, trận, gỡ, dẫn, bàn thắng, loạt sút, vs.
 std::span<const std::string_view> match_words();
 
 // The match words as whole words, the two numbers of a score joined by a
-// bare space.
+// bare space, no score before a unit or counter noun.
 const core::ScoreWords& match_score_words();
 
 }  // namespace lang::vi

@@ -125,4 +125,8 @@ std::string n2w_decimal(std::string_view text) {
   return read_each_digit(digits);
 }
 
+bool is_padded_count(std::string_view text) {
+  return text.size() == 2 && text[0] == '0' && text[1] >= '0' && text[1] <= '9';
+}
+
 }  // namespace lang::vi::num2vi

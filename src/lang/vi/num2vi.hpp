@@ -30,4 +30,9 @@ std::string n2w_single(std::string_view text);
 // a final 5 after a digit other than 0 reads "lăm".
 std::string n2w_decimal(std::string_view text);
 
+// Whether `text` is a count written with a padding zero: two ASCII digits,
+// the first "0" ("04 bản", "02 kg"). Such a count reads as its last digit:
+// "không bốn" would say "not four".
+bool is_padded_count(std::string_view text);
+
 }  // namespace lang::vi::num2vi

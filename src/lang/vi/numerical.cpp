@@ -48,6 +48,27 @@ bool opens_negative(char32_t c) {
   return uc::is_white_space(c) || c == U'(' || c == U',' || c == U'.' || c == U';' || c == U'[';
 }
 
+// Whether a word (a letter, after spaces) follows the number that ends at
+// byte `end` of `text`.
+bool word_follows(std::string_view text, size_t end) {
+  size_t pos = end;
+  while (pos < text.size()) {
+    const size_t at = pos;
+    const char32_t c = uc::decode_next(text, pos);
+    if (is_blank(c)) continue;
+    return at > end && uc::is_alphabetic(c);
+  }
+  return false;
+}
+
+// Whether the number that starts at byte `start` of `text` is a code: "mã
+// 05", "mã số 05" (any letter case).
+bool after_code_word(std::string_view text, size_t start) {
+  std::string word = uc::to_lower(letters_before(text, start, 2, start));
+  if (word == "số") word = uc::to_lower(letters_before(text, start, 2, start));
+  return word == "mã";
+}
+
 }  // namespace
 
 const util::Regex& RE_ORDINAL() {
@@ -172,7 +193,14 @@ std::string read_numbers(std::string_view text) {
       return;
     }
     out += ' ';
-    out += num_to_words(number, minus);
+    // "Kèm 04 bản": a padded count before a word loses its zero; a code
+    // ("mã 05") keeps it.
+    if (!minus && num2vi::is_padded_count(number) && word_follows(m.subject(), m.end()) &&
+        !after_code_word(m.subject(), m.start())) {
+      out += num2vi::n2w(number.substr(1));
+    } else {
+      out += num_to_words(number, minus);
+    }
     out += ' ';
   });
 }

@@ -168,10 +168,19 @@ std::string call(std::string_view text, PipelineState&) {
 
 // ---- Steps that call several stages ------------------------------------------
 
-// Two days of one month joined by a dash are set apart first, or the date
-// reader would take them for a day and a month.
+// Scores between two teams, then the other scores of a match sentence,
+// masked: no later reader may take them for a range or a date.
+std::string step_scores(std::string_view text, PipelineState& state) {
+  return stage_match_scores(stage_scores_teams(text), state.masks);
+}
+
+// Document numbers, clock ranges and two days of one month joined by a
+// dash are read or set apart first, or the date reader would take them for
+// a month and a year, or a day and a month.
 std::string step_dates_times(std::string_view text, PipelineState&) {
-  return datestime::normalize_time(datestime::normalize_date(stage_day_ranges(text)));
+  const std::string apart =
+      stage_day_ranges(datestime::read_clock_ranges(datestime::read_document_numbers(text)));
+  return datestime::normalize_time(datestime::normalize_date(apart));
 }
 
 // Step 35: the numeric ranges are read by the stage of step 34, right after
@@ -182,7 +191,7 @@ std::string step_units(std::string_view text, PipelineState& state) {
   std::string t = units::expand_scientific_notation(text);
   t = units::expand_height_weight(t);
   t = misc::expand_size_labels(t, state.flags.english_ctx);
-  t = units::expand_compound_units(t);
+  t = units::read_units_after_words(units::expand_compound_units(t));
   return units::expand_units_and_currency(t);
 }
 
@@ -226,7 +235,7 @@ constexpr std::array<Step, 53> kSteps{{
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
     {28, "percent ranges and negatives",  A,       call<stage_percentages>},
     {29, "scores after a keyword",        A,       call<stage_scores_keyword>},
-    {30, "scores between teams",          A,       call<stage_scores_teams>},
+    {30, "scores of a match",             A,       step_scores},
     {31, "dates and times",               A,       step_dates_times},
     {32, "dashed digit groups",           A,       call<stage_dash_groups>},
     {33, "phone numbers",                 A,       call<stage_phones>},

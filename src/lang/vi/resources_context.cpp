@@ -8,11 +8,12 @@
 namespace lang::vi::resources {
 namespace {
 
-// Times of day and words that introduce a point or span of time, standing
-// just before two joined numbers.
+// Times of day and words that introduce a point, a span or a deadline of
+// time ("hạn chót", "HSD", "NSX": use-by and made-on dates), standing just
+// before two joined numbers.
 constexpr std::string_view kDateLeadWords[] = {
     "sáng", "trưa", "chiều", "tối", "đêm", "khuya", "rạng", "trước", "từ", "hết", "hạn", "đợt",
-    "nghỉ", "lúc",
+    "nghỉ", "lúc", "đến", "tới", "sau", "lễ", "dịp", "hôm", "chót", "hsd", "nsx",
 };
 
 constexpr std::string_view kDateKeywords[] = {

@@ -51,6 +51,7 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"ghz", "gi ga héc"},
     {"pa", "pascal"},
     {"kpa", "kilopascal"},
+    {"hpa", "héc tô pát xcan"},
     {"mpa", "megapascal"},
     {"bar", "bar"},
     {"mbar", "millibar"},

@@ -1,10 +1,15 @@
 #include "lang/vi/stages_money.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
+#include "core/scores.hpp"
+#include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/match_words.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/numerical.hpp"
@@ -78,6 +83,53 @@ const util::Regex& kMoneyK() {
   return re;
 }
 
+namespace {
+
+// Words that end an amount of money, lower case.
+constexpr std::string_view kMoneyWords[] = {"nghìn", "ngàn", "triệu", "tỷ", "đồng", "đ", "usd", "vnd", "vnđ"};
+
+constexpr std::string_view kCurrencySigns[] = {"$", "€", "£", "¥", "₫"};
+
+// Whether an amount of money ends at byte `end` of `text` (spaces before
+// `end` skipped): a money word, or a number after a currency sign ($20).
+bool money_before(std::string_view text, size_t end) {
+  size_t start = 0;
+  if (const std::string_view word = letters_before(text, end, 5, start); !word.empty()) {
+    const std::string lower = uc::to_lower(word);
+    return std::find(std::begin(kMoneyWords), std::end(kMoneyWords), lower) != std::end(kMoneyWords);
+  }
+  const size_t number_end = start;
+  while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.' ||
+                       text[start - 1] == ',')) {
+    --start;
+  }
+  if (start == number_end) return false;
+  const std::string_view head = text.substr(0, start);
+  return std::any_of(std::begin(kCurrencySigns), std::end(kCurrencySigns),
+                     [&](std::string_view sign) { return head.ends_with(sign); });
+}
+
+// "50 nghìn/h": pay for an hour, "năm mươi nghìn một giờ". The "h" of a
+// rate is never a letter to spell.
+std::string read_money_per_hour(std::string_view text) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at + 1)) {
+    if (at + 1 >= text.size() || (text[at + 1] != 'h' && text[at + 1] != 'H')) continue;
+    size_t after = at + 2;
+    if (after < text.size() && uc::is_word_char(uc::decode_next(text, after))) continue;
+    if (!money_before(text, at)) continue;
+    out.append(text, copied, at - copied);
+    out += " một giờ";
+    copied = at + 2;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
 std::string expand_money_slang(std::string_view text) {
   // "tr" or "k" right after a digit, one of another script included.
   const bool other_digits = has_non_ascii_digit(text);
@@ -87,8 +139,10 @@ std::string expand_money_slang(std::string_view text) {
                                    ? RE_MONEY_TR().replace_all(kMoneyTrMarked().replace_all(text, "$1 triệu"),
                                                                read_money_slang)
                                    : std::string(text);
-  if (!other_digits && !has_ascii_digit_then(millions, "k")) return millions;
-  return kMoneyK().replace_all(millions, "$1 nghìn");
+  const std::string thousands = other_digits || has_ascii_digit_then(millions, "k")
+                                    ? kMoneyK().replace_all(millions, "$1 nghìn")
+                                    : millions;
+  return read_money_per_hour(thousands);
 }
 
 // --- Percentages -------------------------------------------------------------
@@ -177,6 +231,14 @@ std::string stage_scores_teams(std::string_view text) {
     out += num2vi::n2w(m.group(3));
     out += ' ';
     out += m.group(4);
+  });
+}
+
+std::string stage_match_scores(std::string_view text, Masks& masks) {
+  if (!has_dash(text)) return std::string(text);
+  return core::scores::read_each(text, match_score_words(), [&](std::string_view first, std::string_view second,
+                                                        std::string& out) {
+    out += masks.mask(num2vi::n2w(first) + ' ' + num2vi::n2w(second));
   });
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/mask.hpp"
 #include "lang/vi/resources_table.hpp"
 #include "util/regex.hpp"
 
@@ -48,7 +49,8 @@ const util::Regex& kMoneyK();
 // 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 12,5tr ->
 // "12,5 triệu", 35k -> "35 nghìn" (a marked number and the number before
 // "k" stay for the number reader). "kg", "km" and the kelvin "300K" are
-// left to the unit readers.
+// left to the unit readers. An amount per hour reads "một giờ": 50k/h ->
+// "50 nghìn một giờ", 30.000đ/h -> "30.000đ một giờ".
 std::string expand_money_slang(std::string_view text);
 
 // --- Percentages -------------------------------------------------------------
@@ -74,6 +76,13 @@ const resources::TextSet& SCORE_TEAM_STOP_WORDS();
 std::string stage_scores_keyword(std::string_view text);
 // Việt Nam 2-1 Thái Lan -> "Việt Nam hai một Thái Lan".
 std::string stage_scores_teams(std::string_view text);
+// Every other score of a sentence about a match (a match word: thắng,
+// tỷ số, hiệp, trận, vs, ...): two numbers of one or two digits joined by
+// a dash, with no unit or counter noun after them, read as two numbers and
+// masked, so that no later reader takes them for a range or a date.
+// In "Sinner thắng 6-3, 4-6" each score becomes a mask key that saves its
+// reading ("sáu ba", "bốn sáu"). Without a match word the text stays.
+std::string stage_match_scores(std::string_view text, Masks& masks);
 
 // --- Day ranges ------------------------------------------------------------------
 

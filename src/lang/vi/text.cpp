@@ -110,4 +110,40 @@ std::string tidy_reading(std::string_view reading) {
   return std::string(util::unicode::trim_white_space(out));
 }
 
+bool is_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
+
+std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start) {
+  namespace uc = util::unicode;
+  while (end > 0) {
+    size_t prev = end;
+    if (!is_blank(uc::decode_prev(text, prev))) break;
+    end = prev;
+  }
+  start = end;
+  for (size_t chars = 0; start > 0; ++chars) {
+    size_t prev = start;
+    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
+    if (chars == most) {
+      start = end;
+      return {};
+    }
+    start = prev;
+  }
+  return text.substr(start, end - start);
+}
+
+bool is_lone_dash(std::string_view between) {
+  size_t pos = 0;
+  int dashes = 0;
+  while (pos < between.size()) {
+    const char32_t c = util::unicode::decode_next(between, pos);
+    if (c == U'-' || c == U'\u2013' || c == U'\u2014') {
+      ++dashes;
+    } else if (c != U' ' && c != U'\t') {
+      return false;
+    }
+  }
+  return dashes == 1;
+}
+
 }  // namespace lang::vi

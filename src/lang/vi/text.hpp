@@ -73,6 +73,19 @@ bool may_hold_digits_around(std::string_view text, std::string_view marks);
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
 
+// A space, a tab or a no-break space: what may stand between a number and
+// the word it counts.
+bool is_blank(char32_t c);
+
+// The run of letters that ends where the blanks before byte `end` of
+// `text` begin, its first byte in `start`; empty (and `start` that end)
+// when there is none or it is longer than `most` letters.
+std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start);
+
+// Whether `between` is one dash (hyphen-minus, en dash or em dash) with
+// only spaces or tabs around it: what joins the two ends of a range.
+bool is_lone_dash(std::string_view between);
+
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.
 std::string tidy_reading(std::string_view reading);

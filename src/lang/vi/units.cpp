@@ -132,17 +132,45 @@ std::string expand_number_with_sep(std::string_view number) {
   return n2w(number);
 }
 
+const util::Regex& kDotPowerOfTen() {
+  static const util::Regex re(
+      R"((?<![\w.,])(\d++(?:,\d++|\.\d++(?=\.10))?+)\.10(?:\^([-+]?\d+)\b|(?= mũ |[\x{2070}\x{00B9}\x{00B2}\x{00B3}\x{2074}-\x{207B}])))");
+  return re;
+}
+
+namespace {
+
+// The words of a written exponent: its "+" signs dropped, a leading "-"
+// read "trừ".
+std::string exponent_words(std::string_view written) {
+  std::string exponent;
+  for (const char c : written) {
+    if (c != '+') exponent += c;
+  }
+  return exponent.starts_with('-') ? "trừ " + n2w(std::string_view(exponent).substr(1)) : n2w(exponent);
+}
+
+}  // namespace
+
 std::string expand_power_of_ten(std::string_view text) {
-  return RE_POWER_OF_TEN().replace_all(text, [](const util::Match& m, std::string& out) {
-    std::string exponent;
-    for (const char c : m.group(2)) {
-      if (c != '+') exponent += c;
+  std::string out = RE_POWER_OF_TEN().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));
+    out += ' ';
+  });
+  // "2.10^6", "6,02.10²³": a dot before ten to a power is a product sign.
+  // An exponent in superscript digits has been read already (" mũ ...")
+  // or is read later; only the product is read here.
+  if (out.find(".10") == std::string::npos) return out;
+  return kDotPowerOfTen().replace_all(out, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    if (m.matched(2)) {
+      out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));
+      out += ' ';
+    } else {
+      out += expand_number_with_sep(m.group(1));
+      out += " nhân mười";
     }
-    const std::string exponent_words =
-        exponent.starts_with('-') ? "trừ " + n2w(std::string_view(exponent).substr(1)) : n2w(exponent);
-    out += ' ';
-    out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words);
-    out += ' ';
   });
 }
 

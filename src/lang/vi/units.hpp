@@ -39,7 +39,11 @@ const util::Regex& RE_ENGLISH_STYLE_NUMBERS();
 // and an optional exponent after 'e' or 'E'. Decides which mark is the
 // decimal mark ("chấm" for '.', "phẩy" for ',') and which groups thousands.
 std::string expand_number_with_sep(std::string_view number);
-// Reads every power of ten ("2.5 x 10^-3"), one space at each end.
+// A number (with an optional decimal part), a dot and ten to a power, written
+// with "^" (group 2 the exponent) or in superscript digits, already read
+// as " mũ ..." or still written. Group 1 the number.
+const util::Regex& kDotPowerOfTen();
+// Reads every power of ten ("2.5 x 10^-3", "2.10^6"), one space at each end.
 std::string expand_power_of_ten(std::string_view text);
 // Reads every number in e-notation ("1.5e-3"), a dash before it as "âm".
 std::string expand_scientific_notation(std::string_view text);
@@ -85,6 +89,16 @@ std::string expand_height_weight(std::string_view text);
 // Reads two units joined by a slash, with or without a number before them
 // (60km/h, km/h), and spells two single letters joined by one (a/b).
 std::string expand_compound_units(std::string_view text);
+
+// A unit right after a word or a number and a slash, the "per" of a rate:
+// group 1.
+const util::Regex& kUnitAfterWordSlash();
+// Reads the unit of every such rate, so that it is never spelled or
+// mistaken for letters: "khí/cm3" -> "khí/xen ti mét khối", "lượt/h" ->
+// "lượt/giờ", "20/h" -> "20/giờ". The slash is left to the symbol reader.
+// Runs after the slash units with a number or two units
+// (expand_compound_units).
+std::string read_units_after_words(std::string_view text);
 
 namespace detail {
 

@@ -1,12 +1,13 @@
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "lang/vi/num2vi.hpp"
-#include "lang/vi/text.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
 #include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
@@ -211,31 +212,71 @@ std::optional<CompoundUnitMatch> find_compound_unit(std::string_view text, size_
   return CompoundScanner(text).find(from);
 }
 
-std::string read_weights(std::string_view text) {
-  if (!has_ascii_digit_then(text, "kg") && !has_non_ascii_digit(text)) return std::string(text);
-  return RE_WEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
+}  // namespace detail
+
+namespace {
+
+// Every match of `re` read as " {whole} <unit> {tail} "; two of them joined
+// by a dash are a range ("1m60-1m70"), read with "đến" between them.
+std::string read_whole_and_tail(std::string_view text, const util::Regex& re, std::string_view unit) {
+  std::string out;
+  size_t copied = 0;
+  bool after_match = false;
+  re.for_each(text, [&](const util::Match& m) {
+    const std::string_view between = text.substr(copied, m.start() - copied);
+    if (after_match && is_lone_dash(between)) {
+      out += " đến";
+    } else {
+      out += between;
+    }
     out += ' ';
     out += num2vi::n2w(m.group(1));
-    out += " ki lô gam ";
+    out += unit;
     out += num2vi::n2w(m.group(2));
     out += ' ';
+    copied = m.end();
+    after_match = true;
   });
+  if (!after_match) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string read_weights(std::string_view text) {
+  if (!has_ascii_digit_then(text, "kg") && !has_non_ascii_digit(text)) return std::string(text);
+  return read_whole_and_tail(text, RE_WEIGHT(), " ki lô gam ");
 }
 
 std::string read_heights(std::string_view text) {
   if (!has_ascii_digits_around(text, "m") && !has_non_ascii_digit(text)) return std::string(text);
-  return RE_HEIGHT().replace_all(text, [](const util::Match& m, std::string& out) {
-    out += ' ';
-    out += num2vi::n2w(m.group(1));
-    out += " mét ";
-    out += num2vi::n2w(m.group(2));
-    out += ' ';
-  });
+  return read_whole_and_tail(text, RE_HEIGHT(), " mét ");
 }
 
 }  // namespace detail
 
 std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
+
+const util::Regex& kUnitAfterWordSlash() {
+  static const util::Regex re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + UNITS_RE_PATTERN() + R"()\b)");
+  return re;
+}
+
+std::string read_units_after_words(std::string_view text) {
+  // A unit starts with a letter or a sign outside ASCII, right after the
+  // slash: most slashes stand before a digit or a space.
+  bool candidate = false;
+  for (size_t at = text.find('/'); !candidate && at != std::string_view::npos; at = text.find('/', at + 1)) {
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    candidate = next >= 0x80 || std::isalpha(next);
+  }
+  if (!candidate) return std::string(text);
+  return kUnitAfterWordSlash().replace_all(
+      text, [](const util::Match& m, std::string& out) { out += unit_word(m.group(1)); });
+}
 
 std::string expand_compound_units(std::string_view text) {
   // Every match holds a slash.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
 #include "lang/vi/units.hpp"
@@ -41,23 +42,23 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
   return tidy_reading(all);
 }
 
-// The longest container lead word, in characters. Lower-casing never makes
-// a word shorter in characters, so a longer word is never one of them.
+// The longest size lead word, in characters. Lower-casing never makes a
+// word shorter in characters, so a longer word is never one of them.
 size_t longest_lead_word() {
   static const size_t longest = [] {
     size_t n = 0;
-    for (const std::string_view word : CONTAINER_LEAD_WORDS()) n = std::max(n, uc::decode_utf8(word).size());
+    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, uc::decode_utf8(word).size());
     return n;
   }();
   return longest;
 }
 
-// Whether the word before a number is a container word: the last piece of
+// Whether the word before a number is a size word: the last piece of
 // `before` between white space, without the non-alphanumerics at its ends,
 // lower-cased. The word is built only when it is no longer than a lead
 // word: the scan stops at the first letter or digit that would make it
 // longer, so a long piece is not copied once per unit after it.
-bool after_container_word(std::string_view before) {
+bool after_size_word(std::string_view before) {
   size_t i = before.size(), start = 0;
   while (i > 0 && uc::is_white_space(char_before(before, i, start))) i = start;
   while (i > 0) {
@@ -79,7 +80,7 @@ bool after_container_word(std::string_view before) {
     }
     i = start;
   }
-  return CONTAINER_LEAD_WORDS().contains(uc::to_lower(before.substr(word_start, word_end - word_start)));
+  return SIZE_LEAD_WORDS().contains(uc::to_lower(before.substr(word_start, word_end - word_start)));
 }
 
 // Whether the word after a unit (the first piece of `after` between white
@@ -210,11 +211,12 @@ std::string read_units_with_number(std::string_view text) {
   return RE_UNITS_WITH_NUM().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view number = m.group(1);
     const std::string_view unit = m.group(3);
-    // A lone capital is more often a grade, a size or a name than a unit.
+    // A lone capital is more often a grade, a size or a name than a unit;
+    // but "5L" is five litres, unless a size is meant ("size 4L").
     if (unit.size() == 1 && unit[0] >= 'A' && unit[0] <= 'Z' && unit[0] != 'W') {
       const bool read = unit.find_first_of("BGKM") == std::string_view::npos &&
                         (number.find_first_of(".,") != std::string_view::npos ||
-                         (unit == "L" && after_container_word(m.subject().substr(0, m.start()))));
+                         (unit == "L" && !after_size_word(m.subject().substr(0, m.start()))));
       if (!read) {
         out += m.group();
         return;
@@ -225,7 +227,9 @@ std::string read_units_with_number(std::string_view text) {
       return;
     }
     const std::string_view word = unit == "m" ? std::string_view("mét") : unit_word(unit);
-    out += joined_reading(expand_number_with_sep(number), m.group(2), word);
+    // "02 kg" counts two kilograms, padded to two digits.
+    const std::string_view count = num2vi::is_padded_count(number) ? number.substr(1) : number;
+    out += joined_reading(expand_number_with_sep(count), m.group(2), word);
   });
 }
 

@@ -11,10 +11,7 @@
 namespace lang::vi::units {
 namespace {
 
-constexpr std::string_view kContainerLeadWords[] = {
-    "chai", "bình", "thùng", "can", "xô", "bồn", "két", "lu", "ấm", "nồi", "tích", "chứa", "đựng",
-    "đổ", "uống",
-};
+constexpr std::string_view kSizeLeadWords[] = {"size", "cỡ"};
 
 // A percent sign is read by its own pass, never as the unit after a number.
 constexpr std::string_view kPercent = "%";
@@ -59,8 +56,8 @@ const std::string& UNITS_RE_PATTERN() {
   return pattern;
 }
 
-const resources::TextSet& CONTAINER_LEAD_WORDS() {
-  static const resources::TextSet set(kContainerLeadWords);
+const resources::TextSet& SIZE_LEAD_WORDS() {
+  static const resources::TextSet set(kSizeLeadWords);
   return set;
 }
 

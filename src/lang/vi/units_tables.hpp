@@ -27,8 +27,8 @@ const resources::OwnedTextMap& ALL_UNITS_MAP();
 // Meant for case-insensitive use followed by a word boundary.
 const std::string& UNITS_RE_PATTERN();
 
-// Lower-case words which, standing before a number, let a capital "L" read
-// as litres.
-const resources::TextSet& CONTAINER_LEAD_WORDS();
+// Lower-case words which, standing before a number, keep a capital "L"
+// from reading as litres: "size 4L" is a size.
+const resources::TextSet& SIZE_LEAD_WORDS();
 
 }  // namespace lang::vi::units

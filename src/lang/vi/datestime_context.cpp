@@ -1,0 +1,428 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/vi/counters.hpp"
+#include "lang/vi/datestime.hpp"
+#include "lang/vi/num2vi.hpp"
+#include "lang/vi/resources.hpp"
+#include "lang/vi/text.hpp"
+#include "util/unicode.hpp"
+
+// Passes 7 to 13 of the date stage: date ranges, day/month pairs read by
+// the words around them, and doubled lead words.
+
+namespace lang::vi::datestime {
+
+using detail::day_word;
+using detail::month_word;
+using num2vi::n2w;
+
+// ---- Pass 7: date ranges ----------------------------------------------------
+
+std::string read_date_ranges(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  return RE_DATE_RANGE().replace_all(text, [](const util::Match& m, std::string& out) {
+    if (!is_valid_date(m.group(2), m.group(3)) || !is_valid_date(m.group(5), m.group(6))) {
+      out += m.group();
+      return;
+    }
+    out += m.group(1);
+    out += " ngày ";
+    out += day_word(m.group(2));
+    out += " tháng ";
+    out += month_word(m.group(3));
+    // A dash between two dates is read as the range it is.
+    const std::string_view connector = m.group(4);
+    out += ' ';
+    out += connector == "-" || connector == "\u2013" ? std::string_view("đến") : connector;
+    out += " ngày ";
+    out += day_word(m.group(5));
+    out += " tháng ";
+    out += month_word(m.group(6));
+  });
+}
+
+// ---- Pass 8: day/month pairs by their context -------------------------------
+
+namespace {
+
+using util::unicode::decode_next;
+using util::unicode::decode_prev;
+// The previous word loses every character that is neither alphabetic nor
+// numeric.
+using util::unicode::is_alnum;
+
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// A context word loses these at both ends, and only these.
+bool is_context_trim(char c) {
+  return std::string_view(",.!?;()[]{}").find(c) != std::string_view::npos;
+}
+
+std::size_t skip_context_trim(std::string_view s, std::size_t pos, std::size_t end) {
+  while (pos < end && is_context_trim(s[pos])) ++pos;
+  return pos;
+}
+
+std::size_t back_context_trim(std::string_view s, std::size_t begin, std::size_t end) {
+  while (end > begin && is_context_trim(s[end - 1])) --end;
+  return end;
+}
+
+std::size_t skip_non_alnum(std::string_view s, std::size_t pos, std::size_t end) {
+  while (pos < end) {
+    std::size_t next = pos;
+    if (is_alnum(decode_next(s, next))) break;
+    pos = next;
+  }
+  return pos;
+}
+
+std::size_t back_non_alnum(std::string_view s, std::size_t begin, std::size_t end) {
+  while (end > begin) {
+    std::size_t prev = end;
+    if (is_alnum(decode_prev(s, prev))) break;
+    end = prev;
+  }
+  return end;
+}
+
+// The pieces of a text between runs of white space, split once, with each
+// piece's trimmed cores, so that the words around a pair are found without
+// rescanning the text: a line of thousands of pairs and no space would
+// otherwise cost the square of its length. The two parts of a piece cut by
+// a pair are trimmed on demand; those scans stop at the digits of the
+// neighbouring pairs, so a pass stays linear.
+class Pieces {
+ public:
+  struct Context {
+    std::array<Span, 6> words;  // trimmed of the eleven characters
+    std::size_t size = 0;
+  };
+
+  explicit Pieces(std::string_view text) : text_(text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t begin = pos;
+      if (util::unicode::is_white_space(decode_next(text, pos))) continue;
+      std::size_t end = pos;
+      while (end < text.size()) {
+        std::size_t next = end;
+        if (util::unicode::is_white_space(decode_next(text, next))) break;
+        end = next;
+      }
+      Piece piece{{begin, end}, {}, {}};
+      piece.context.begin = skip_context_trim(text, begin, end);
+      piece.context.end = back_context_trim(text, piece.context.begin, end);
+      piece.word.begin = skip_non_alnum(text, begin, end);
+      piece.word.end = back_non_alnum(text, piece.word.begin, end);
+      pieces_.push_back(piece);
+      pos = end;
+    }
+  }
+
+  std::string_view at(Span s) const { return text_.substr(s.begin, s.end - s.begin); }
+
+  // The last three pieces before `start` and the first three from `end` on.
+  Context context(std::size_t start, std::size_t end) const {
+    Context out;
+    std::array<Span, 3> before;
+    std::size_t n = 0;
+    std::size_t i = first_ending_after(start);
+    if (i < pieces_.size() && pieces_[i].whole.begin < start) {
+      const Piece& p = pieces_[i];
+      const std::size_t begin = std::min(p.context.begin, start);
+      before[n++] = {begin, back_context_trim(text_, begin, start)};
+    }
+    while (n < 3 && i > 0) before[n++] = pieces_[--i].context;
+    while (n > 0) out.words[out.size++] = before[--n];
+
+    const std::size_t limit = out.size + 3;
+    std::size_t j = first_ending_after(end);
+    if (j < pieces_.size() && pieces_[j].whole.begin < end) {
+      const Piece& p = pieces_[j];
+      const std::size_t begin = skip_context_trim(text_, end, p.whole.end);
+      out.words[out.size++] = {begin, std::max(begin, p.context.end)};
+      ++j;
+    }
+    for (; out.size < limit && j < pieces_.size(); ++j) out.words[out.size++] = pieces_[j].context;
+    return out;
+  }
+
+  // The last piece before `start`, trimmed of non-alphanumeric characters;
+  // an empty span when there is none.
+  Span previous_word(std::size_t start) const {
+    const std::size_t i = first_ending_after(start);
+    if (i < pieces_.size() && pieces_[i].whole.begin < start) {
+      const std::size_t begin = std::min(pieces_[i].word.begin, start);
+      return {begin, back_non_alnum(text_, begin, start)};
+    }
+    return i > 0 ? pieces_[i - 1].word : Span{};
+  }
+
+ private:
+  struct Piece {
+    Span whole;
+    Span context;
+    Span word;
+  };
+
+  std::size_t first_ending_after(std::size_t pos) const {
+    return static_cast<std::size_t>(
+        std::partition_point(pieces_.begin(), pieces_.end(), [pos](const Piece& p) { return p.whole.end <= pos; }) -
+        pieces_.begin());
+  }
+
+  std::string_view text_;
+  std::vector<Piece> pieces_;
+};
+
+constexpr std::string_view kOperators[] = {"+", "-", "*", "x", "/", "=", ">", "<", "×", "±", "≥", "≤", "≈"};
+
+// Lower-casing never leaves a text with fewer characters, and a character
+// takes at most four bytes: a piece longer than four times the longest
+// entry cannot equal any entry, and is never lower-cased.
+std::size_t longest_lookup_bytes() {
+  static const std::size_t longest = [] {
+    std::size_t n = 0;
+    for (const resources::TextSet* set :
+         {&resources::DATE_LEAD_WORDS(), &resources::DATE_KEYWORDS(), &resources::MATH_KEYWORDS()}) {
+      for (std::string_view item : *set) n = std::max(n, item.size());
+    }
+    for (std::string_view op : kOperators) n = std::max(n, op.size());
+    return 4 * n;
+  }();
+  return longest;
+}
+
+// The lower-cased piece, or nothing when it is too long to be looked up.
+std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
+  if (span.end - span.begin > longest_lookup_bytes()) return std::nullopt;
+  return util::unicode::to_lower(pieces.at(span));
+}
+
+// Words of a street or a square named after a day ("đường 2/9", "quảng
+// trường 30/4"): the name reads as the day and the month, without "ngày".
+constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu"};
+
+bool is_street_word(std::string_view word) {
+  return std::find(std::begin(kStreetWords), std::end(kStreetWords), word) != std::end(kStreetWords);
+}
+
+// Date: "ngày" and the day and month; Street: the day and month of a name.
+enum class Reading { Date, Street, Fraction, Plain, None };
+
+// One day/month pair of the pass: byte offsets into the pass's text and
+// its groups.
+struct Pair {
+  std::size_t start = 0, end = 0;
+  std::string_view day, separator, month;
+};
+
+bool after_street_word(const Pieces& pieces, std::size_t start) {
+  const Span previous = pieces.previous_word(start);
+  const auto word = lookup_form(pieces, previous);
+  if (!word) return false;
+  if (is_street_word(*word)) return true;
+  if (*word != "trường") return false;
+  const auto before = lookup_form(pieces, pieces.previous_word(previous.begin));
+  return before && *before == "quảng";
+}
+
+Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& p) {
+  // Two numbers before a unit or a counter noun count something: "7-8
+  // tiếng" is a range, "3/4kg" a fraction, whatever the words around them
+  // say; both are left for the readers of ranges, units and fractions.
+  const std::string_view after = text.substr(p.end);
+  if (p.separator == "-" ? unit_or_counter_follows(after) : unit_follows(after)) return Reading::None;
+  const bool valid = is_valid_date(p.day, p.month);
+  if (valid && p.separator == "/" && after_street_word(pieces, p.start)) return Reading::Street;
+  const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
+  if (valid && (zero_led_pair(p.day) || zero_led_pair(p.month))) return Reading::Date;
+  if (valid) {
+    const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
+    if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
+  }
+
+  const Pieces::Context context = pieces.context(p.start, p.end);
+  std::array<std::optional<std::string>, 6> words;
+  for (std::size_t i = 0; i < context.size; ++i) words[i] = lookup_form(pieces, context.words[i]);
+  const auto any_word = [&](auto&& test) {
+    return std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(context.size),
+                       [&](const std::optional<std::string>& w) { return w && test(*w); });
+  };
+  if (valid && any_word([](const std::string& w) { return resources::DATE_KEYWORDS().contains(w); })) {
+    return Reading::Date;
+  }
+  if (any_word([](const std::string& w) { return resources::MATH_KEYWORDS().contains(w); })) return Reading::Fraction;
+  if (any_word([](const std::string& w) {
+        return std::find(std::begin(kOperators), std::end(kOperators), w) != std::end(kOperators);
+      })) {
+    return Reading::Fraction;
+  }
+  if (valid || p.day[0] == '0' || p.month[0] == '0') return Reading::Plain;
+  return Reading::None;
+}
+
+void append_day_month(std::string& out, const Pair& p) {
+  out += day_word(p.day);
+  out += " tháng ";
+  out += month_word(p.month);
+}
+
+void append_reading(std::string& out, const Pair& p, Reading reading) {
+  switch (reading) {
+    case Reading::Date:
+      out += "ngày ";
+      append_day_month(out, p);
+      return;
+    case Reading::Street:
+      append_day_month(out, p);
+      return;
+    case Reading::Fraction:
+      out += n2w(p.day);
+      out += " trên ";
+      out += n2w(p.month);
+      return;
+    case Reading::Plain:
+      out += n2w(p.day);
+      out += p.separator == "-" ? " đến " : " trên ";
+      out += n2w(p.month);
+      return;
+    case Reading::None:
+      out.append(p.day.data(), static_cast<std::size_t>(p.month.data() + p.month.size() - p.day.data()));
+      return;
+  }
+}
+
+// Whether pairs `a` and `b` are two dates joined by a dash ("29/4-3/5"):
+// both written with a slash, both valid, nothing but a dash and spaces
+// between them.
+bool is_date_range(std::string_view text, const Pair& a, const Pair& b) {
+  return a.separator == "/" && b.separator == "/" && is_valid_date(a.day, a.month) &&
+         is_valid_date(b.day, b.month) && is_lone_dash(text.substr(a.end, b.start - a.end));
+}
+
+}  // namespace
+
+std::vector<std::string> get_context_words(std::string_view text, std::size_t start, std::size_t end) {
+  start = std::min(start, text.size());
+  end = std::clamp(end, start, text.size());
+  const Pieces pieces(text);
+  const Pieces::Context context = pieces.context(start, end);
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < context.size; ++i) words.push_back(util::unicode::to_lower(pieces.at(context.words[i])));
+  return words;
+}
+
+std::string read_days_months(std::string_view text) {
+  if (!may_hold_digits_around(text, "/-")) return std::string(text);
+  // The pairs are read from the pass's own input, so the words around a
+  // pair are always those before any replacement of this pass.
+  std::vector<Pair> pairs;
+  RE_DAY_MONTH().for_each(text, [&](const util::Match& m) {
+    pairs.push_back({m.start(), m.end(), m.group(1), m.group(2), m.group(3)});
+  });
+  if (pairs.empty()) return std::string(text);
+  const Pieces pieces(text);
+  std::string out;
+  out.reserve(text.size() + 32 * pairs.size());
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const Pair& p = pairs[i];
+    out.append(text, copied, p.start - copied);
+    copied = p.end;
+    const Reading reading = choose_reading(pieces, text, p);
+    // Two dates joined by a dash are one range; a pair that no word marks
+    // as a date is one when a second date is joined to it.
+    if (i + 1 < pairs.size() && (reading == Reading::Date || reading == Reading::Street || reading == Reading::Plain) &&
+        is_date_range(text, p, pairs[i + 1])) {
+      const Reading both = reading == Reading::Street ? Reading::Street : Reading::Date;
+      append_reading(out, p, both);
+      out += " đến ";
+      append_reading(out, pairs[++i], both);
+      copied = pairs[i].end;
+      continue;
+    }
+    append_reading(out, p, reading);
+  }
+  out.append(text, copied);
+  return out;
+}
+
+// ---- Passes 9 to 13: doubled lead words -------------------------------------
+
+namespace {
+
+bool is_number_word(std::string_view word) { return NUM_WORDS().contains(util::unicode::to_lower(word)); }
+
+// Whether the piece right before `pos` (past any white space) is "tháng" in
+// any case. Only a piece of at most five characters can lower-case to it.
+bool follows_thang(std::string_view text, std::size_t pos) {
+  while (pos > 0) {
+    std::size_t prev = pos;
+    if (!util::unicode::is_white_space(decode_prev(text, prev))) break;
+    pos = prev;
+  }
+  const std::size_t end = pos;
+  for (int chars = 0; pos > 0; ++chars) {
+    std::size_t prev = pos;
+    if (util::unicode::is_white_space(decode_prev(text, prev))) break;
+    if (chars == 5) return false;
+    pos = prev;
+  }
+  return util::unicode::to_lower(text.substr(pos, end - pos)) == "tháng";
+}
+
+std::string dedup(std::string_view text, const util::Regex& re, std::string_view lead, bool keep_after_thang) {
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string_view word = m.group(1);
+    if (!is_number_word(word) || (keep_after_thang && follows_thang(m.subject(), m.start()))) {
+      out += m.group();
+      return;
+    }
+    out += lead;
+    out += ' ';
+    out += word;
+  });
+}
+
+}  // namespace
+
+std::string dedup_lead(std::string_view text, const util::Regex& re, std::string_view lead) {
+  return dedup(text, re, lead, false);
+}
+
+std::string dedup_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_NGAY(), "ngày"); }
+
+std::string dedup_thang(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_THANG(), "tháng"); }
+
+// The dates of May are written "tháng năm năm <year>": the second "năm" is
+// the year label, not a doubled one, and stays.
+std::string dedup_year_label(std::string_view text) { return dedup(text, RE_REDUNDANT_NAM(), "năm", true); }
+
+std::string dedup_hom_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_HOM_NGAY(), "hôm"); }
+
+std::string dedup_mung_ngay(std::string_view text) {
+  return RE_REDUNDANT_MUNG_NGAY().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view word = m.group(2);
+    if (!is_number_word(word)) {
+      out += m.group();
+      return;
+    }
+    out += m.group(1);
+    out += ' ';
+    out += word;
+  });
+}
+
+}  // namespace lang::vi::datestime
