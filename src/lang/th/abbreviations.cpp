@@ -128,6 +128,10 @@ bool is_word_end_key(std::string_view key) {
 }  // namespace
 
 void read_abbreviations(std::string& text) {
+  // Every key holds a full stop or "ฯ", but for "เลขที่".
+  if (text.find('.') == std::string::npos && text.find("ฯ") == std::string::npos &&
+      text.find("เลขที่") == std::string::npos)
+    return;
   const auto& table = resources::TH_ABBREV();
   replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
     const std::string_view key = m.group();

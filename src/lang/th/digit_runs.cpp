@@ -1,5 +1,6 @@
 // Runs of digits that are not amounts: phone numbers written in groups,
 // hotlines, laughter and dotted version numbers.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -167,7 +168,22 @@ void read_grouped_phones(std::string& text) {
   });
 }
 
+// Whether one of `words` stands in the text, ASCII letters compared in
+// either case: a test far cheaper than a reader's search.
+template <size_t N>
+bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
+  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
+  for (const std::string_view w : words) {
+    const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
+              : text.find(w) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
 void read_hotlines(std::string& text) {
+  if (!mentions_any(text, kHotlineWords)) return;
   replace_in(text, kHotline(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || !after_hotline_word(s, m.start()) || unit_after(s.substr(m.end())))
@@ -178,6 +194,9 @@ void read_hotlines(std::string& text) {
 }
 
 void read_postal_codes(std::string& text) {
+  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) &&
+      text.find(kProvinceWord) == std::string::npos)
+    return;
   replace_in(text, kPostalCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (m.group().front() == '0' || !stands_alone(s, m.start(), m.end()) || !after_province(s, m.start()) ||
@@ -189,6 +208,7 @@ void read_postal_codes(std::string& text) {
 }
 
 void read_number_ranges(std::string& text) {
+  if (!has_dash(text)) return;
   const std::string_view word =
       text.find('=') == std::string::npos ? resources::TH_NUMERIC_WORDS.to : resources::TH_NUMERIC_WORDS.minus;
   replace_in(text, kNumberRange(), [word](const util::Match& m, std::string& r) {
@@ -220,6 +240,7 @@ void read_laughter(std::string& text) {
 }
 
 void read_versions(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
   replace_in(text, kDottedVersion(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const char32_t before = char_before(s, m.start());

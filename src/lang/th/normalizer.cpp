@@ -189,6 +189,7 @@ std::string_view day_name(std::string_view abbreviation) {
 // A range of weekdays ("จ.-ศ.") reads both names; a lone one is read only
 // after "วัน", since "จ.", "อ." and "ศ." alone stand for other words.
 void read_weekdays(std::string& text) {
+  if (text.find('.') == std::string::npos) return;  // every weekday abbreviation ends in one
   replace_in(text, kWeekdayRange(), [](const util::Match& m, std::string& r) {
     size_t before = m.start();
     if (!m.matched(1) && before > 0 && is_thai_letter_or_mark(util::unicode::decode_prev(m.subject(), before))) return false;
@@ -206,6 +207,7 @@ void read_weekdays(std::string& text) {
 // ("ประชุมวันที่ 5/4/2567", "วันจันทร์ที่ 5/4/2567"); two dates joined by a
 // dash are a range.
 void read_dates(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
   core::reading_ranges::replace_in(text, RE_DATE_SLASH(), kRanges, [](const util::Match& m, std::string& r) {
     const std::optional<uint32_t> day = value_of(m.group(1));
     const std::optional<uint32_t> month = value_of(m.group(2));
@@ -224,11 +226,18 @@ void read_phones(std::string& text) {
   });
 }
 
+bool has_currency_sign(std::string_view text) {
+  for (const std::string_view sign : {"\u0E3F", "$", "\u20AC", "\u00A3", "\u00A5", "\u20A9"})
+    if (text.find(sign) != std::string_view::npos) return true;
+  return false;
+}
+
 // The amount is said before the currency, wherever the sign stands: "฿250",
 // "250฿", "250 ฿". A sign written against a number belongs to it; a spaced
 // one to the number after it, else to the number before it. A sign with no
 // number is read alone.
 void read_money(std::string& text) {
+  if (!has_currency_sign(text)) return;
   const auto& units = resources::TH_UNITS();
   const auto word = [&](std::string_view sign) {
     const auto it = units.find(sign);
@@ -260,6 +269,7 @@ void read_money(std::string& text) {
 // A range or a minus sign before the number is read with it: "10-20%",
 // "-0.5%", "5-8 °C", "-3°C".
 void read_percentages(std::string& text) {
+  if (text.find('%') == std::string::npos) return;
   core::reading_ranges::replace_in(text, RE_PERCENT(), kRanges, [](const util::Match& m, std::string& r) {
     format_to(r, " {} เปอร์เซ็นต์ ", {read_number(m.group(1))});
     return true;
@@ -267,6 +277,7 @@ void read_percentages(std::string& text) {
 }
 
 void read_degrees(std::string& text) {
+  if (text.find("\u00B0") == std::string::npos) return;
   core::reading_ranges::replace_in(text, RE_DEGREE(), kRanges, [](const util::Match& m, std::string& r) {
     const std::string_view scale = m.group(2);
     const std::string_view word = scale == "C" ? kDegreeC : scale == "F" ? kDegreeF : kDegree;
@@ -363,19 +374,20 @@ void replace_all(std::string& text, const util::Regex& re, std::string_view with
 // baht sign is no letter: "250฿" stays together.
 std::string space_digits_from_letters(std::string text) {
   std::string out;
-  char32_t previous = 0;
   size_t copied = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t start = pos;
-    const char32_t c = util::unicode::decode_next(text, pos);
-    const bool digit = c >= U'0' && c <= U'9';
-    const bool previous_digit = previous >= U'0' && previous <= U'9';
-    if ((digit && is_thai_letter_or_mark(previous)) || (previous_digit && is_thai_letter_or_mark(c))) {
-      out.append(text, copied, start - copied);
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] < '0' || text[pos] > '9') continue;
+    if (pos > copied && is_thai_letter_or_mark(char_before(text, pos))) {
+      out.append(text, copied, pos - copied);
       out += ' ';
-      copied = start;
+      copied = pos;
     }
-    previous = c;
+    while (pos + 1 < text.size() && text[pos + 1] >= '0' && text[pos + 1] <= '9') ++pos;
+    if (is_thai_letter_or_mark(char_at(text, pos + 1))) {
+      out.append(text, copied, pos + 1 - copied);
+      out += ' ';
+      copied = pos + 1;
+    }
   }
   if (copied == 0) return text;
   out.append(text, copied);

@@ -72,6 +72,8 @@ const core::ScoreWords TH_SCORE_WORDS = {
     .unit_after = unit_after,
 };
 
-void read_scores(std::string& text) { text = core::scores::read(text, TH_SCORE_WORDS, num2th::n2w); }
+void read_scores(std::string& text) {
+  if (has_dash(text)) text = core::scores::read(text, TH_SCORE_WORDS, num2th::n2w);
+}
 
 }  // namespace lang::th::normalizer

@@ -77,6 +77,13 @@ inline char32_t char_at(std::string_view text, size_t pos) {
   return pos >= text.size() ? U'\0' : util::unicode::decode_next(text, pos);
 }
 
+// Whether the text holds one of the three dashes. Most range readers need
+// one, and the test is far cheaper than their search.
+inline bool has_dash(std::string_view text) {
+  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
+         text.find("\u2014") != std::string_view::npos;
+}
+
 // `pos` moved over U+0020 spaces, forward or back.
 inline size_t skip_spaces(std::string_view text, size_t pos) {
   while (pos < text.size() && text[pos] == ' ') ++pos;
