@@ -11,6 +11,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
+from acceptance_tables import data_lines
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
@@ -21,10 +22,7 @@ TABLE = Path(__file__).resolve().parents[1] / "data" / "th_acceptance.tsv"
 
 def _load():
     cases = []
-    for number, raw in enumerate(TABLE.read_text(encoding="utf-8").split("\n"), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
+    for number, fields in data_lines(TABLE):
         assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
         cases.append(pytest.param(fields[0], fields[1], id=f"line{number}"))
     return cases

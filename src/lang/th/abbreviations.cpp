@@ -74,15 +74,6 @@ char32_t previous_visible(std::string_view text, size_t pos) {
   return U'\0';
 }
 
-// Whether one of `words` stands in text[from, to).
-template <size_t N>
-bool in_window(std::string_view text, size_t from, size_t to, const std::string_view (&words)[N]) {
-  const std::string_view window = text.substr(from, to - from);
-  for (const std::string_view w : words)
-    if (window.find(w) != std::string_view::npos) return true;
-  return false;
-}
-
 // Whether an address goes on around [start, end): one of `before` earlier
 // on its line, or one of `after` later on it, within a few hundred bytes
 // (the window may cut a character; the words are found whole or not).
@@ -93,7 +84,7 @@ bool in_address(std::string_view text, size_t start, size_t end, const std::stri
   if (const size_t line = text.substr(from, start - from).rfind('\n'); line != std::string_view::npos) from += line + 1;
   size_t to = std::min(text.size(), end + kAddressWindow);
   if (const size_t line = text.substr(end, to - end).find('\n'); line != std::string_view::npos) to = end + line;
-  return in_window(text, from, start, before) || in_window(text, end, to, after);
+  return contains_any(text.substr(from, start - from), before) || contains_any(text.substr(end, to - end), after);
 }
 
 // The word a context key stands for here; empty where it stands for none.

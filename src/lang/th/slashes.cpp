@@ -13,12 +13,10 @@
 #include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
-#include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
 namespace {
 
-namespace uc = util::unicode;
 using core::detail::format_to;
 using core::detail::replace_in;
 
@@ -44,20 +42,6 @@ constexpr std::string_view kPressureWords[] = {"ความดัน", "โล�
 // The address that goes on after a house number ("256/8 ซ.ลาดพร้าว"), its
 // abbreviations read by now.
 constexpr std::string_view kAddressAfter[] = {"ซอย", "ถนน", "หมู่", "ตำบล", "แขวง", "อำเภอ", "เขต", "จังหวัด"};
-
-template <size_t N>
-bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words)
-    if (text.find(w) != std::string_view::npos) return true;
-  return false;
-}
-
-template <size_t N>
-bool starts_with_any(std::string_view text, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words)
-    if (text.starts_with(w)) return true;
-  return false;
-}
 
 // Whether the numbers with a slash at [start, end) are a house, law, case or
 // document number or a blood pressure.
@@ -129,14 +113,6 @@ size_t suffix_in(std::string_view text, size_t end, const std::string_view (&wor
   return best;
 }
 
-template <size_t N>
-bool prefix_in(std::string_view text, size_t start, const std::string_view (&words)[N]) {
-  const std::string_view tail = text.substr(start);
-  for (const std::string_view w : words)
-    if (tail.starts_with(w)) return true;
-  return false;
-}
-
 // Whether an amount ends at `end`: digits, or the words of a number.
 bool amount_ends_at(std::string_view text, size_t end) {
   end = skip_spaces_back(text, end);
@@ -153,7 +129,7 @@ void read_unit_slashes(std::string& text) {
     const size_t left_end = skip_spaces_back(text, slash);
     const size_t unit = suffix_in(text, left_end, kPerLeft);
     const size_t right_start = skip_spaces(text, slash + 1);
-    if (unit == 0 || left_end - unit < copied || !prefix_in(text, right_start, kPerRight)) continue;
+    if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
     const size_t unit_start = left_end - unit;
     if (!amount_ends_at(text, unit_start) && skip_spaces_back(text, unit_start) != chained) continue;
     if (out.empty()) out.reserve(text.size() + 32);

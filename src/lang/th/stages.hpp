@@ -3,6 +3,7 @@
 // order the driver runs them, and the small character tests they share.
 // Each rewrites the whole text in place; digits are ASCII by the time any
 // of them runs.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,20 @@ inline char32_t char_at(std::string_view text, size_t pos) {
 inline bool has_dash(std::string_view text) {
   return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
          text.find("\u2014") != std::string_view::npos;
+}
+
+// Whether one of `words` stands in `text`, or begins it.
+template <size_t N>
+bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words)
+    if (text.find(w) != std::string_view::npos) return true;
+  return false;
+}
+template <size_t N>
+bool starts_with_any(std::string_view text, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words)
+    if (text.starts_with(w)) return true;
+  return false;
 }
 
 // `pos` moved over U+0020 spaces, forward or back.
