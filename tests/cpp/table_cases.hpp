@@ -33,10 +33,14 @@ void expect_unchanged(const Fn& fn, const std::vector<std::string>& inputs) {
   }
 }
 
-inline std::string repeat(std::string_view piece, std::size_t times) {
+// `piece` `times` over, `separator` between each two.
+inline std::string repeat(std::string_view piece, std::size_t times, std::string_view separator = {}) {
   std::string out;
-  out.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) out += piece;
+  out.reserve((piece.size() + separator.size()) * times);
+  for (std::size_t i = 0; i < times; ++i) {
+    if (i > 0) out += separator;
+    out += piece;
+  }
   return out;
 }
 

@@ -302,6 +302,30 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::RE_ABBREV",
     // built from the keys of TH_ABBREV
     "lang::th::normalizer::RE_ABBREV",
+    // the code's own: a range of weekday abbreviations ("จ.-ศ.")
+    "lang::th::normalizer::kWeekdayRange",
+    // the code's own: ranges of numbers with separators or decimals ("1,200-1,800")
+    "lang::th::normalizer::kNumberRange",
+    // the code's own: a postal code's five digits
+    "lang::th::normalizer::kPostalCode",
+    // the code's own: "ร.9", a reign by its number
+    "lang::th::normalizer::kReignNumber",
+    // the code's own: durations with colons ("1:45:20 ชม.")
+    "lang::th::normalizer::kColonDuration",
+    // the code's own: two dotted times joined by a dash ("9.00-12.00")
+    "lang::th::normalizer::kDottedTimeRange",
+    // the code's own: phone numbers in groups ("0-2123-4567", "+66 53 123 456")
+    "lang::th::normalizer::kGroupedPhone",
+    // the code's own: a hotline's digits after its context word
+    "lang::th::normalizer::kHotline",
+    // the code's own: laughter "5555"
+    "lang::th::normalizer::kLaughter",
+    // the code's own: dotted versions "17.4.1"
+    "lang::th::normalizer::kDottedVersion",
+    // the code's own: a currency sign after its amount ("250฿")
+    "lang::th::normalizer::kCurrencySuffix",
+    // the code's own: a currency sign before a range ("฿100-200")
+    "lang::th::normalizer::kCurrencyPrefixRange",
     // built from the keys of COMBINED_EXCEPTIONS
     "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)

@@ -51,7 +51,7 @@ TEST(ThAudit, UnreadCharactersOnceInOrder) {
       {"\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB a_b | \\ * # \u2026 : ;", U"_|\\*#"},
       {"ต้องไม่มี '#'", U"#"},
       {"หลังอักขระ '\\'", U"\\"},
-      {"ราคา 5\u20AC", U"\u20AC"},
+      {"ราคา 5\u20AC", U""},  // a sign after its amount is read
       {"฿ 5%", U"%"},  // the money reader takes the 5 from the percent sign
       {"Cl\u207B", U"\u207B"},
       // Read: the minus sign, a dash between words, a superscript power.

@@ -15,15 +15,6 @@ namespace {
 
 void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_cases(thn::normalize, cases); }
 
-std::string repeat(std::string_view unit, size_t times, std::string_view sep = "") {
-  std::string out;
-  for (size_t i = 0; i < times; ++i) {
-    if (i > 0) out += sep;
-    out += unit;
-  }
-  return out;
-}
-
 TEST(ThNormalize, BlankTextGivesEmpty) {
   expect_normalized({{"", ""}, {" \t\n\r\n  ", ""}, {"\u0E4F", ""}});
 }
@@ -203,18 +194,20 @@ TEST(ThNormalize, AdversarialInputsStayLinear) {
   constexpr size_t kLen = 100'000;
   const std::string spaces(kLen, ' ');
 
-  expect_long(std::string(kLen, '1') + "x", repeat("หนึ่ง", kLen, " ") + " เอ็กซ์");
+  expect_long(std::string(kLen, '1') + "x", tests::repeat("หนึ่ง", kLen, " ") + " เอ็กซ์");
   expect_long("1" + spaces + "%", "หนึ่ง เปอร์เซ็นต์");
   expect_long("1" + spaces + "x", "หนึ่ง เอ็กซ์");
   expect_long("1°" + spaces + "x", "หนึ่ง องศา เอ็กซ์");
   expect_long("10.30" + spaces, "สิบจุดสามศูนย์");
   expect_long("วัน" + spaces + "x", "วัน เอ็กซ์");
   expect_long("$" + spaces, "");
-  expect_long(repeat("1,", kLen / 2) + "x", repeat("หนึ่ง", kLen / 2, " , ") + " , เอ็กซ์");
-  expect_long(repeat("a", kLen / 2, " "), repeat("เอ", kLen / 2, " "));
+  expect_long(tests::repeat("1,", kLen / 2) + "x", tests::repeat("หนึ่ง", kLen / 2, " , ") + " , เอ็กซ์");
+  expect_long(tests::repeat("a", kLen / 2, " "), tests::repeat("เอ", kLen / 2, " "));
   expect_long("a" + spaces + "bb", "a bb");
-  expect_long(repeat("น.", kLen / 3), repeat("นาฬิกา", kLen / 3, " "));
-  expect_long(repeat("น", kLen / 3) + ".", repeat("น", kLen / 3) + ".");
+  // One dotted chain the table does not know: it stays whole.
+  expect_long(tests::repeat("น.", kLen / 3), tests::repeat("น.", kLen / 3));
+  expect_long("น. " + tests::repeat("น. ", kLen / 3), tests::repeat("นาฬิกา", kLen / 3 + 1, " "));
+  expect_long(tests::repeat("น", kLen / 3) + ".", tests::repeat("น", kLen / 3) + ".");
   expect_long(std::string(kLen, '.'), ".");
   expect_long(std::string(kLen, '='), "");
 }

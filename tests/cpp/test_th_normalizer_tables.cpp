@@ -19,18 +19,22 @@ TEST(ThTables, TableSizes) {
   EXPECT_EQ(res::TH_MONTHS().size(), 12u);
 }
 
-// The fixed pairs, the months and exactly the dotted unit abbreviations.
+// The fixed pairs, the months, exactly the dotted unit abbreviations and
+// the fifty-three of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
-  EXPECT_EQ(table.size(), 51u);
+  EXPECT_EQ(table.size(), 104u);
   for (const std::string_view key : table.keys()) {
     EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
   }
-  EXPECT_EQ(table.replacement_keys().size(), 51u);
+  EXPECT_EQ(table.replacement_keys().size(), 104u);
   EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
   EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
   EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");
   EXPECT_EQ(table.get("บ.")->text, "บาท");
+  EXPECT_EQ(table.get("พ.ร.บ.")->text, "พระราชบัญญัติ");
+  EXPECT_EQ(table.get("น.ส.")->text, "นางสาว");
+  EXPECT_EQ(table.get("ด.ญ.")->text, "เด็กหญิง");
   for (const std::string_view absent : {"นาที", "%", "°C", "฿", "°"}) {
     EXPECT_FALSE(table.contains(absent)) << absent;
   }

@@ -11,6 +11,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
+from acceptance_tables import data_lines
 
 TABLE = Path(__file__).resolve().parents[1] / "data" / "vi_acceptance.tsv"
 
@@ -24,10 +25,7 @@ def _unescape(field):
 
 def _load():
     cases = []
-    for number, raw in enumerate(TABLE.read_text(encoding="utf-8").split("\n"), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
+    for number, fields in data_lines(TABLE):
         assert len(fields) in (2, 3), f"line {number}: expected 2 or 3 tab-separated fields, got {len(fields)}"
         if len(fields) == 3:
             assert fields[2] == "punc_norm", f"line {number}: unknown third field {fields[2]!r}"

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/lead_words.hpp"
 #include "core/numeric.hpp"
+#include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/spans.hpp"
@@ -16,13 +18,21 @@
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/segment.hpp"
+#include "lang/th/stages.hpp"
 #include "punc/punc.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
 
 const util::Regex& RE_WEEKDAY() {
   static const util::Regex re(R"(วัน\s*(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
+  return re;
+}
+
+// Two weekday abbreviations joined by a dash, "วัน" optional before each.
+const util::Regex& kWeekdayRange() {
+  static const util::Regex re(R"((วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.\s*[-–—]\s*(?:วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
   return re;
 }
 
@@ -84,6 +94,19 @@ const util::Regex& RE_DEGREE() {
   return re;
 }
 
+// A number with a currency sign after it, against it or spaced. The run is
+// passed over whole where no sign follows it, as in RE_PERCENT.
+const util::Regex& kCurrencySuffix() {
+  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+([฿$€£¥₩]))");
+  return re;
+}
+
+// A sign before a range of two amounts: "฿100-200".
+const util::Regex& kCurrencyPrefixRange() {
+  static const util::Regex re(R"(([฿$€£¥₩])\s*+([\d,]++(?:\.\d++)?)\s*+[-–—]\s*+([\d,]++(?:\.\d++)?))");
+  return re;
+}
+
 const util::Regex& RE_NUMBER() {
   static const util::Regex re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
   return re;
@@ -128,20 +151,24 @@ constexpr std::string_view kDegreeC = "องศาเซลเซียส";
 constexpr std::string_view kDegreeF = "องศาฟาเรนไฮต์";
 constexpr std::string_view kDegree = "องศา";
 
+// A number written before a dash that starts a range: digits with ","
+// separators and at most one decimal point.
+std::optional<std::string> read_range_start(std::string_view token) {
+  const size_t point = token.find('.');
+  if (token.find(':') != std::string_view::npos ||
+      (point != std::string_view::npos && token.find_first_not_of("0123456789", point + 1) != std::string_view::npos))
+    return std::nullopt;
+  return read_number(token);
+}
+
+constexpr core::RangeWords kRanges = {
+    .to = resources::TH_NUMERIC_WORDS.to,
+    .minus = resources::TH_NUMERIC_WORDS.minus,
+    .sign_after_letters = true,
+    .read_from = read_range_start,
+};
+
 bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-
-// Letters and marks of the Thai block; the baht sign U+0E3F is neither.
-bool is_thai_letter_or_mark(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E3F'; }
-
-// A dotted one-consonant key such as "น." or "ต.".
-bool is_one_letter_key(std::string_view key) {
-  return key.ends_with('.') && core::detail::char_count(key) == 2;
-}
-
-// Whether the character that ends at byte `end` is a Thai letter or mark.
-bool thai_letter_before(std::string_view text, size_t end) {
-  return is_thai_letter_or_mark(util::unicode::decode_prev(text, end));
-}
 
 // A day or month group: one or two ASCII digits, as every digit is by now.
 std::optional<uint32_t> value_of(std::string_view digits) {
@@ -153,48 +180,41 @@ std::optional<uint32_t> value_of(std::string_view digits) {
   return value;
 }
 
-void read_weekdays(std::string& text) {
-  replace_in(text, RE_WEEKDAY(), [](const util::Match& m, std::string& r) {
-    for (const auto& [abbreviation, day] : kWeekdays) {
-      if (m.group(1) == abbreviation) {
-        format_to(r, "วัน{}", {day});
-        return true;
-      }
-    }
-    return false;
-  });
+std::string_view day_name(std::string_view abbreviation) {
+  for (const auto& [a, day] : kWeekdays)
+    if (a == abbreviation) return day;
+  return {};
 }
 
-// A one-consonant key right after a Thai letter or mark is the end of a
-// word before a full stop ("คน."), not an abbreviation.
-void read_abbreviations(std::string& text) {
-  const auto& table = resources::TH_ABBREV();
-  replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
-    const std::string_view key = m.group();
-    if (is_one_letter_key(key) && thai_letter_before(m.subject(), m.start())) return false;
-    const std::optional<core::abbrev::Reading> reading = table.get(key);
-    if (!reading || !reading->replaces()) return false;
-    format_to(r, " {} ", {reading->text});
+// A range of weekdays ("จ.-ศ.") reads both names; a lone one is read only
+// after "วัน", since "จ.", "อ." and "ศ." alone stand for other words.
+void read_weekdays(std::string& text) {
+  if (text.find('.') == std::string::npos) return;  // every weekday abbreviation ends in one
+  replace_in(text, kWeekdayRange(), [](const util::Match& m, std::string& r) {
+    size_t before = m.start();
+    if (!m.matched(1) && before > 0 && is_thai_letter_or_mark(util::unicode::decode_prev(m.subject(), before))) return false;
+    format_to(r, m.matched(1) ? " วัน{} ถึง {} " : " {} ถึง {} ", {day_name(m.group(2)), day_name(m.group(3))});
+    return true;
+  });
+  replace_in(text, RE_WEEKDAY(), [](const util::Match& m, std::string& r) {
+    format_to(r, "วัน{}", {day_name(m.group(1))});
     return true;
   });
 }
 
 // The year is read as written with the Buddhist era word; no era is
-// converted.
+// converted. "วันที่" is said once, also where the text already says it
+// ("ประชุมวันที่ 5/4/2567", "วันจันทร์ที่ 5/4/2567"); two dates joined by a
+// dash are a range.
 void read_dates(std::string& text) {
-  replace_in(text, RE_DATE_SLASH(), [](const util::Match& m, std::string& r) {
+  if (text.find('/') == std::string::npos) return;
+  core::reading_ranges::replace_in(text, RE_DATE_SLASH(), kRanges, [](const util::Match& m, std::string& r) {
     const std::optional<uint32_t> day = value_of(m.group(1));
     const std::optional<uint32_t> month = value_of(m.group(2));
     if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
-    format_to(r, " วันที่ {} {} พุทธศักราช {} ",
+    const bool said = core::lead_words::said_before(m.subject(), m.start(), "ที่");
+    format_to(r, said ? " {} {} พุทธศักราช {} " : " วันที่ {} {} พุทธศักราช {} ",
               {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1], num2th::n2w(m.group(3))});
-    return true;
-  });
-}
-
-void read_clocks(std::string& text, const util::Regex& re) {
-  replace_in(text, re, [](const util::Match& m, std::string& r) {
-    r += read_clock(m);
     return true;
   });
 }
@@ -206,25 +226,59 @@ void read_phones(std::string& text) {
   });
 }
 
-// The amount is said before the currency.
-void read_money(std::string& text) {
-  const auto& units = resources::TH_UNITS();
-  replace_in(text, RE_CURRENCY_PREFIX(), [&](const util::Match& m, std::string& r) {
-    const auto it = units.find(m.group(1));
-    format_to(r, " {} {} ", {read_number(m.group(2)), it == units.end() ? std::string_view{} : it->second});
-    return true;
-  });
+bool has_currency_sign(std::string_view text) {
+  for (const std::string_view sign : {"\u0E3F", "$", "\u20AC", "\u00A3", "\u00A5", "\u20A9"})
+    if (text.find(sign) != std::string_view::npos) return true;
+  return false;
 }
 
+// The amount is said before the currency, wherever the sign stands: "฿250",
+// "250฿", "250 ฿". A sign written against a number belongs to it; a spaced
+// one to the number after it, else to the number before it. A sign with no
+// number is read alone.
+void read_money(std::string& text) {
+  if (!has_currency_sign(text)) return;
+  const auto& units = resources::TH_UNITS();
+  const auto word = [&](std::string_view sign) {
+    const auto it = units.find(sign);
+    return it == units.end() ? std::string_view{} : it->second;
+  };
+  const auto suffix = [&](bool glued_only) {
+    return [&, glued_only](const util::Match& m, std::string& r) {
+      if (glued_only && m.end(1) != m.start(2)) return false;
+      format_to(r, " {} {} ", {read_number(m.group(1)), word(m.group(2))});
+      return true;
+    };
+  };
+  core::reading_ranges::replace_in(text, kCurrencySuffix(), kRanges, suffix(true));
+  replace_in(text, kCurrencyPrefixRange(), [&](const util::Match& m, std::string& r) {
+    format_to(r, " {} {} {} {} ", {read_number(m.group(2)), resources::TH_NUMERIC_WORDS.to, read_number(m.group(3)),
+                                   word(m.group(1))});
+    return true;
+  });
+  core::reading_ranges::replace_in(text, RE_CURRENCY_PREFIX(), kRanges, [&](const util::Match& m, std::string& r) {
+    format_to(r, " {} {} ", {read_number(m.group(2)), word(m.group(1))});
+    return true;
+  });
+  core::reading_ranges::replace_in(text, kCurrencySuffix(), kRanges, suffix(false));
+  // A baht sign that no amount took. The other signs are no Thai letters:
+  // the clean-up drops them, and the audit reports them.
+  if (text.find("฿") != std::string::npos) text = util::replace_literal(text, "฿", " บาท ");
+}
+
+// A range or a minus sign before the number is read with it: "10-20%",
+// "-0.5%", "5-8 °C", "-3°C".
 void read_percentages(std::string& text) {
-  replace_in(text, RE_PERCENT(), [](const util::Match& m, std::string& r) {
+  if (text.find('%') == std::string::npos) return;
+  core::reading_ranges::replace_in(text, RE_PERCENT(), kRanges, [](const util::Match& m, std::string& r) {
     format_to(r, " {} เปอร์เซ็นต์ ", {read_number(m.group(1))});
     return true;
   });
 }
 
 void read_degrees(std::string& text) {
-  replace_in(text, RE_DEGREE(), [](const util::Match& m, std::string& r) {
+  if (text.find("\u00B0") == std::string::npos) return;
+  core::reading_ranges::replace_in(text, RE_DEGREE(), kRanges, [](const util::Match& m, std::string& r) {
     const std::string_view scale = m.group(2);
     const std::string_view word = scale == "C" ? kDegreeC : scale == "F" ? kDegreeF : kDegree;
     format_to(r, " {} {} ", {read_number(m.group(1)), word});
@@ -313,25 +367,62 @@ void replace_all(std::string& text, const util::Regex& re, std::string_view with
   });
 }
 
+// Thai writes numbers against the words around them ("ราคา100-200บาท",
+// "วันที่5/4/2567"). The readers of numbers, dates and times start and end
+// at word boundaries, and a Thai letter is a word character: a space
+// between a Thai letter and a digit lets each of them see its number. The
+// baht sign is no letter: "250฿" stays together.
+std::string space_digits_from_letters(std::string text) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] < '0' || text[pos] > '9') continue;
+    if (pos > copied && is_thai_letter_or_mark(char_before(text, pos))) {
+      out.append(text, copied, pos - copied);
+      out += ' ';
+      copied = pos;
+    }
+    while (pos + 1 < text.size() && text[pos + 1] >= '0' && text[pos + 1] <= '9') ++pos;
+    if (is_thai_letter_or_mark(char_at(text, pos + 1))) {
+      out.append(text, copied, pos + 1 - copied);
+      out += ' ';
+      copied = pos + 1;
+    }
+  }
+  if (copied == 0) return text;
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace
 
 std::string before_formula_numbers(std::string_view input) {
   // Thai digits, and the decimal digits of every other script, reach every
   // later stage as ASCII digits; the fold also makes the text well-formed.
-  std::string text = fold_digits(segment::normalize_spelling(input));
+  std::string text = space_digits_from_letters(fold_digits(segment::normalize_spelling(input)));
   text = core::spans::expand(text, TH_SPAN_WORDS);
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_abbreviations(text);
+  read_reign_numbers(text);
+  read_calendar_ranges(text);
   read_dates(text);
-  read_clocks(text, RE_TIME_COLON());
-  read_clocks(text, RE_TIME_DOT());
+  read_durations(text);  // before the clock: "3:45 นาที" is no time of day
+  read_clock_times(text);
   read_phones(text);
+  read_grouped_phones(text);
+  read_hotlines(text);
+  read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
   text = core::units::expand(text, UNITS);
   read_money(text);
   read_percentages(text);
   read_degrees(text);
+  read_slashes(text);
+  read_number_ranges(text);
+  read_versions(text);
+  read_laughter(text);
+  read_scores(text);  // last: every number with a unit or a mark of its own is read by now
   return text;
 }
 

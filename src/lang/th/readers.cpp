@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-
+#include <utility>
 
 #include "lang/th/num2th.hpp"
 #include "lang/th/resources.hpp"
@@ -67,12 +67,12 @@ std::string read_number(std::string_view token) {
   return num2th::n2w_single(t);
 }
 
-std::string read_clock(const util::Match& m) {
-  const std::string hour_text = fold_digits(m.group(1));
-  const std::string minute_text = fold_digits(m.group(2));
+std::optional<std::string> read_clock_time(std::string_view hour_digits, std::string_view minute_digits) {
+  const std::string hour_text = fold_digits(hour_digits);
+  const std::string minute_text = fold_digits(minute_digits);
   const std::optional<uint32_t> hour = parse_u32(hour_text);
   const std::optional<uint32_t> minute = parse_u32(minute_text);
-  if (!hour || !minute || *hour > kMaxHour || *minute > kMaxMinute) return std::string(m.group());
+  if (!hour || !minute || *hour > kMaxHour || *minute > kMaxMinute) return std::nullopt;
 
   std::string out(1, ' ');
   out += num2th::n2w(hour_text);
@@ -82,6 +82,11 @@ std::string read_clock(const util::Match& m) {
     out += " นาที ";
   }
   return out;
+}
+
+std::string read_clock(const util::Match& m) {
+  std::optional<std::string> time = read_clock_time(m.group(1), m.group(2));
+  return time ? std::move(*time) : std::string(m.group());
 }
 
 std::string spell_latin(std::string_view text) {

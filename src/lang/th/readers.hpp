@@ -2,6 +2,7 @@
 // The small readers of the Thai normalizer: number tokens, clock times and
 // Latin letters, and the record through which the shared span readers speak
 // addresses and plate-like codes in Thai.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ std::string read_number(std::string_view token);
 // minutes): " H นาฬิกา " or " H นาฬิกา M นาที " for a time of 0:00 to
 // 23:59, otherwise the whole match as written.
 std::string read_clock(const util::Match& m);
+
+// The same reading of a time given by its hour and minute digits; empty
+// when it is no time of day.
+std::optional<std::string> read_clock_time(std::string_view hour, std::string_view minute);
 
 // The Thai names of the Latin letters of `text`, single spaces between. A
 // run of Thai characters (a Thai plate prefix) is kept as written, as one

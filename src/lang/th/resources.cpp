@@ -120,6 +120,69 @@ constexpr TextPair kAbbreviations[] = {
     {"เลขที่", "เลขที่"},
 };
 
+// Abbreviations of real text beyond the fixed pairs: laws, titles and
+// ranks, offices, places and units. Four of them read only where their
+// context says which word they stand for (the normalizer decides): "ม."
+// after a number is a metre, before a name a university and before the
+// number of an address a village; "มก." after a number is a milligram;
+// "จ." before a name is a province, "อ." before a district name a
+// district.
+constexpr TextPair kMoreAbbreviations[] = {
+    {"พ.ร.บ.", "พระราชบัญญัติ"},
+    {"พ.ร.ก.", "พระราชกำหนด"},
+    {"น.ส.", "นางสาว"},
+    {"ด.ช.", "เด็กชาย"},
+    {"ด.ญ.", "เด็กหญิง"},
+    {"ม.ร.ว.", "หม่อมราชวงศ์"},
+    {"ม.ล.", "หม่อมหลวง"},
+    {"พล.ต.อ.", "พลตำรวจเอก"},
+    {"พล.ต.ท.", "พลตำรวจโท"},
+    {"พล.ต.ต.", "พลตำรวจตรี"},
+    {"พล.ท.", "พลโท"},
+    {"พล.ต.", "พลตรี"},
+    {"พ.ต.อ.", "พันตำรวจเอก"},
+    {"พ.ต.ต.", "พันตำรวจตรี"},
+    {"พ.อ.", "พันเอก"},
+    {"พ.ท.", "พันโท"},
+    {"พ.ต.", "พันตรี"},
+    {"ร.ต.อ.", "ร้อยตำรวจเอก"},
+    {"ร.ต.ท.", "ร้อยตำรวจโท"},
+    {"ร.ต.ต.", "ร้อยตำรวจตรี"},
+    {"ร.อ.", "ร้อยเอก"},
+    {"ร.ท.", "ร้อยโท"},
+    {"ร.ต.", "ร้อยตรี"},
+    {"จ.ส.ต.", "จ่าสิบตำรวจ"},
+    {"ส.ต.อ.", "สิบตำรวจเอก"},
+    {"ส.ต.ท.", "สิบตำรวจโท"},
+    {"ส.ต.ต.", "สิบตำรวจตรี"},
+    {"ด.ต.", "ดาบตำรวจ"},
+    {"ผบ.ตร.", "ผู้บัญชาการตำรวจแห่งชาติ"},
+    {"ตร.", "ตำรวจ"},
+    {"ผอ.", "ผู้อำนวยการ"},
+    {"ผกก.", "ผู้กำกับการ"},
+    {"ผวจ.", "ผู้ว่าราชการจังหวัด"},
+    {"รมว.", "รัฐมนตรีว่าการ"},
+    {"รมช.", "รัฐมนตรีช่วยว่าการ"},
+    {"จนท.", "เจ้าหน้าที่"},
+    {"อบต.", "องค์การบริหารส่วนตำบล"},
+    {"อบจ.", "องค์การบริหารส่วนจังหวัด"},
+    {"สภ.", "สถานีตำรวจภูธร"},
+    {"รร.", "โรงเรียน"},
+    {"นศ.", "นักศึกษา"},
+    {"ม.ต้น", "มัธยมต้น"},
+    {"ม.ปลาย", "มัธยมปลาย"},
+    {"ซ.", "ซอย"},
+    {"มล.", "มิลลิลิตร"},
+    {"ตร.ว.", "ตารางวา"},
+    {"ลบ.ม.", "ลูกบาศก์เมตร"},
+    {"มคก.", "ไมโครกรัม"},
+    {"ดล.", "เดซิลิตร"},
+    {"มก.", "มิลลิกรัม"},
+    {"ม.", "มหาวิทยาลัย"},
+    {"จ.", "จังหวัด"},
+    {"อ.", "อำเภอ"},
+};
+
 template <class Map, class Pairs>
 Map index(const Pairs& pairs) {
   Map map;
@@ -184,6 +247,7 @@ const core::abbrev::AbbrevTable& TH_ABBREV() {
     using core::abbrev::Reading;
     core::abbrev::AbbrevTable t;
     for (const auto& [key, text] : kAbbreviations) t.insert(key, Reading::expand(text));
+    for (const auto& [key, text] : kMoreAbbreviations) t.insert(key, Reading::expand(text));
     // The written order of the sources, not a hash map's, so that the
     // pattern built from the keys is the same in every process.
     for (const auto& [key, name] : kMonths) t.insert(key, Reading::expand(name));

@@ -30,8 +30,10 @@ const TextMap& TH_LATIN_UNITS();
 const TextMap& TH_UNITS();
 // A Thai month abbreviation to the month's name.
 const TextMap& TH_MONTHS();
-// The abbreviations the normalizer replaces: fixed pairs, the months and
-// the dotted unit abbreviations, each read by its expansion.
+// The abbreviations the normalizer replaces: fixed pairs, the months, the
+// dotted unit abbreviations and those of real text (titles, ranks, offices,
+// laws), each read by its expansion; "ม.", "จ." and "อ." only where their
+// context says so.
 const core::abbrev::AbbrevTable& TH_ABBREV();
 
 // Month 1 at index 0.

@@ -1,0 +1,85 @@
+#pragma once
+// Ranges and signs around readings. A reader that turns "8°C" or "18.00 น."
+// into words takes only its own number: of "5-8°C" it would leave "5-"
+// behind, whose dash then drops out unread, and of "-3°C" a dash that no
+// later rule sees before a digit. This pass reads what stands before each
+// reading with it:
+//  - another reading of the same pass and a dash (or the to word), as in
+//    "10%-20%" or "9.00 น. - 18.00 น.": the to word between the two;
+//  - a bare token and a dash (or the to word), as in "5-8°C" or
+//    "09.00-18.00 น.": the caller's reading of the token, the to word, the
+//    reading;
+//  - a minus sign right before the digits, at the start of the text or
+//    after white space or an opening bracket, as in "-3°C": the minus word
+//    before the reading (or before either end of a range, "-5 – -3°C").
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "util/regex.hpp"
+
+namespace core {
+
+struct RangeWords {
+  std::string_view to;     // between the two ends of a range
+  std::string_view minus;  // before a reading with a minus sign; empty: a sign is not read
+  // Whether a sign may also follow a letter outside ASCII, as scripts written
+  // without spaces put it ("อุณหภูมิ-3°C").
+  bool sign_after_letters = false;
+  // The reading of a bare token that starts a range: digits with ".", ","
+  // or ":" between them, as written before the dash. Empty when the token
+  // cannot start one; null when no bare token starts a range.
+  std::optional<std::string> (*read_from)(std::string_view token) = nullptr;
+};
+
+namespace reading_ranges {
+
+struct Lead {
+  enum class Kind { None, Joined, From };
+  Kind kind = Kind::None;
+  size_t begin = 0;         // where the text that the lead replaces starts
+  std::string from;         // the reading of the bare token (Kind::From)
+  bool from_minus = false;  // the bare token has a sign
+  bool minus = false;       // the reading has a sign
+};
+
+// What stands before a reading that starts at `start`. Only text from
+// `floor` on is taken; `joined` says whether a reading of the pass ends at
+// `floor`.
+Lead lead_before(std::string_view text, size_t floor, size_t start, bool joined, const RangeWords& words);
+
+// Writes the words of `lead` (nothing for Kind::None).
+void write_lead(std::string& out, const Lead& lead, const RangeWords& words);
+
+// One replace-all pass of `re` over `text`: each match for which
+// read(match, reading) returns true is replaced by what it appended, with
+// the words of what stands before it; every other match stays as written.
+template <class F>
+void replace_in(std::string& text, const util::Regex& re, const RangeWords& words, F&& read) {
+  std::optional<std::string> out;
+  std::string reading;
+  size_t copied = 0;
+  bool joined = false;
+  re.for_each(text, [&](const util::Match& m) {
+    reading.clear();
+    if (!read(m, reading)) return;
+    const Lead lead = lead_before(text, copied, m.start(), joined, words);
+    if (!out) {
+      out.emplace();
+      out->reserve(text.size() + text.size() / 8 + reading.size());
+    }
+    out->append(text, copied, lead.begin - copied);
+    write_lead(*out, lead, words);
+    *out += reading;
+    copied = m.end();
+    joined = true;
+  });
+  if (!out) return;
+  out->append(text, copied);
+  text = std::move(*out);
+}
+
+}  // namespace reading_ranges
+}  // namespace core

@@ -1,0 +1,157 @@
+// Abbreviations in context. A key of TH_ABBREV is read where it stands as
+// an abbreviation, and left as written where it is the end of a word before
+// a full stop or one piece of a longer dotted chain that the table does not
+// know; three short keys stand for different words by what surrounds them.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "lang/th/normalizer.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::th::normalizer {
+namespace {
+
+namespace uc = util::unicode;
+using core::detail::format_to;
+using core::detail::replace_in;
+
+// Keys that are also the last letters of common words ("บัตร.", "กมล.",
+// "ผู้ชม."): right after a Thai letter they end that word.
+constexpr std::string_view kWordEndKeys[] = {"ตร.", "มล.", "ชม.", "ดล."};
+
+// How far the district test looks for the rest of an address.
+constexpr size_t kAddressWindow = 300;
+
+// Address words: before a name, "อ." is a district where the address goes
+// on around it; before a number, "ม." is a village number ("หมู่ที่").
+constexpr std::string_view kDistrictBefore[] = {"ต.", "ตำบล"};
+constexpr std::string_view kDistrictAfter[] = {"จ.", "จังหวัด"};
+constexpr std::string_view kVillageBefore[] = {"เลขที่", "บ้าน", "ที่อยู่", "ที่ตั้ง"};
+constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "อำเภอ", "จ.", "จังหวัด", "ถ.", "ถนน", "ซ.", "ซอย"};
+
+// A piece of a dotted chain: one Thai consonant and a full stop, such as
+// "ก." of "ก.ล.ต.".
+bool piece_ends_at(std::string_view text, size_t end) {
+  if (end == 0 || text[end - 1] != '.') return false;
+  size_t start = end - 1;
+  if (!is_thai_consonant(uc::decode_prev(text, start))) return false;
+  return !is_thai_letter_or_mark(char_before(text, start));
+}
+
+bool piece_starts_at(std::string_view text, size_t start) {
+  size_t pos = start;
+  if (pos >= text.size() || !is_thai_consonant(uc::decode_next(text, pos))) return false;
+  return pos < text.size() && text[pos] == '.';
+}
+
+// Whether every piece of `key` is one Thai consonant and a full stop.
+bool is_letter_chain(std::string_view key) {
+  for (size_t pos = 0; pos < key.size();) {
+    if (!is_thai_consonant(uc::decode_next(key, pos)) || pos >= key.size() || key[pos] != '.') return false;
+    ++pos;
+  }
+  return !key.empty();
+}
+
+// The first character after `pos`, passing over at most one space.
+char32_t next_visible(std::string_view text, size_t pos) {
+  if (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos < text.size() ? uc::decode_next(text, pos) : U'\0';
+}
+
+// The last character before `pos` that is not white space.
+char32_t previous_visible(std::string_view text, size_t pos) {
+  while (pos > 0) {
+    const char32_t c = uc::decode_prev(text, pos);
+    if (!uc::is_white_space(c)) return c;
+  }
+  return U'\0';
+}
+
+// Whether an address goes on around [start, end): one of `before` earlier
+// on its line, or one of `after` later on it, within a few hundred bytes
+// (the window may cut a character; the words are found whole or not).
+template <size_t B, size_t A>
+bool in_address(std::string_view text, size_t start, size_t end, const std::string_view (&before)[B],
+                const std::string_view (&after)[A]) {
+  size_t from = start > kAddressWindow ? start - kAddressWindow : 0;
+  if (const size_t line = text.substr(from, start - from).rfind('\n'); line != std::string_view::npos) from += line + 1;
+  size_t to = std::min(text.size(), end + kAddressWindow);
+  if (const size_t line = text.substr(end, to - end).find('\n'); line != std::string_view::npos) to = end + line;
+  return contains_any(text.substr(from, start - from), before) || contains_any(text.substr(end, to - end), after);
+}
+
+// The word a context key stands for here; empty where it stands for none.
+// Any other key reads as the table says.
+std::optional<std::string_view> context_reading(std::string_view key, std::string_view table_text,
+                                                std::string_view text, size_t start, size_t end) {
+  const char32_t next = next_visible(text, end);
+  const bool name_after = starts_thai_word(next);
+  const bool number_before = is_ascii_digit(previous_visible(text, start));
+  if (key == "ม.") {
+    if (is_ascii_digit(next) && in_address(text, start, end, kVillageBefore, kVillageAfter)) return "หมู่ที่";
+    if (number_before) return "เมตร";
+    return name_after ? std::optional(table_text) : std::nullopt;
+  }
+  if (key == "มก.") return number_before ? std::optional(table_text) : std::nullopt;
+  if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
+  if (key == "อ.") {
+    if (!name_after) return std::nullopt;
+    if (text.substr(end).starts_with("เมือง") || text.substr(end).starts_with(" เมือง")) return table_text;
+    return in_address(text, start, end, kDistrictBefore, kDistrictAfter) ? std::optional(table_text) : std::nullopt;
+  }
+  return table_text;
+}
+
+bool is_word_end_key(std::string_view key) {
+  if (key.ends_with('.') && core::detail::char_count(key) == 2) return true;  // "น.", "ต."
+  for (const std::string_view k : kWordEndKeys)
+    if (k == key) return true;
+  return false;
+}
+
+}  // namespace
+
+void read_abbreviations(std::string& text) {
+  // Every key holds a full stop or "ฯ", but for "เลขที่".
+  if (text.find('.') == std::string::npos && text.find("ฯ") == std::string::npos &&
+      text.find("เลขที่") == std::string::npos)
+    return;
+  const auto& table = resources::TH_ABBREV();
+  replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
+    const std::string_view key = m.group();
+    const std::string_view s = m.subject();
+    if (is_word_end_key(key) && is_thai_letter_or_mark(char_before(s, m.start()))) return false;
+    // "ล." of "ก.ล.ต." is no litre: a chain the table does not know stays
+    // whole.
+    if (is_letter_chain(key) && (piece_ends_at(s, m.start()) || piece_starts_at(s, m.end()))) return false;
+    const std::optional<core::abbrev::Reading> reading = table.get(key);
+    if (!reading || !reading->replaces()) return false;
+    const std::optional<std::string_view> word = context_reading(key, reading->text, s, m.start(), m.end());
+    if (!word) return false;
+    format_to(r, " {} ", {*word});
+    return true;
+  });
+}
+
+const util::Regex& kReignNumber() {
+  static const util::Regex re(R"(ร\.\s?(\d{1,2})\b)");
+  return re;
+}
+
+void read_reign_numbers(std::string& text) {
+  if (text.find("ร.") == std::string::npos) return;
+  replace_in(text, kReignNumber(), [](const util::Match& m, std::string& r) {
+    if (piece_ends_at(m.subject(), m.start())) return false;
+    format_to(r, " รัชกาลที่ {} ", {num2th::n2w(m.group(1))});
+    return true;
+  });
+}
+
+}  // namespace lang::th::normalizer

@@ -1,0 +1,262 @@
+// Runs of digits that are not amounts: phone numbers written in groups,
+// hotlines, laughter and dotted version numbers.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
+#include "lang/th/readers.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::th::normalizer {
+
+// A phone number in groups: the country code after "+" or a leading 0,
+// then up to four groups split by dashes or spaces. No word boundary at
+// either end: Thai writes it against the words around it ("โทร0-2123-4567");
+// the reader checks that no digit touches it.
+const util::Regex& kGroupedPhone() {
+  static const util::Regex re(R"((?:\+\d{1,3}|0\d{0,3})(?:[- ]\d{1,4}){1,4})");
+  return re;
+}
+
+// Three to five digits, against a Thai word or not ("สายด่วน1330").
+const util::Regex& kHotline() {
+  static const util::Regex re(R"(\d{3,5})");
+  return re;
+}
+
+const util::Regex& kLaughter() {
+  static const util::Regex re(R"(5{3,}+)");
+  return re;
+}
+
+// Three or more groups of digits joined by full stops, after a letter too
+// ("v1.10.2"). A run or chain that cannot be one is passed over whole
+// ((*SKIP)), not tried again from each of its digits or groups.
+const util::Regex& kDottedVersion() {
+  static const util::Regex re(R"(\d++(*SKIP)(?:\.\d++){2,}+(*SKIP)\b)");
+  return re;
+}
+
+// Two numbers joined by a dash, either of them written with separators or
+// a decimal point; "1,200-1,800" is no chain of "1", "200-1" and "800".
+// A first number without a dash after it is passed over whole.
+const util::Regex& kNumberRange() {
+  static const util::Regex re(R"(\d++(?:,\d{3})*+(?:\.\d++)?+(*SKIP)\s*+[-–—]\s*+\d++(?:,\d{3})*+(?:\.\d++)?+)");
+  return re;
+}
+
+// A postal code: five digits.
+const util::Regex& kPostalCode() {
+  static const util::Regex re(R"(\b\d{5}\b)");
+  return re;
+}
+
+namespace {
+
+namespace uc = util::unicode;
+using core::detail::format_to;
+using core::detail::replace_in;
+
+// A national number has nine digits (a landline) or ten (a mobile); with
+// the country code it has up to three more.
+constexpr size_t kNationalMin = 9;
+constexpr size_t kNationalMax = 10;
+constexpr size_t kInternationalMax = 13;
+
+// Lower case: the words before a number that make it one to dial.
+constexpr std::string_view kHotlineWords[] = {
+    "สายด่วน", "โทร", "โทรศัพท์", "ติดต่อ", "เบอร์", "call center", "callcenter", "hotline",
+};
+
+// Lower case: the words before a postal code, and the province words
+// whose name a postal code follows.
+constexpr std::string_view kPostalWords[] = {"ไปรษณีย์"};
+constexpr std::string_view kCapitalNames[] = {"กรุงเทพมหานคร", "กรุงเทพฯ", "กรุงเทพ"};
+constexpr std::string_view kProvinceWord = "จังหวัด";
+
+size_t digit_count(std::string_view s) {
+  size_t n = 0;
+  for (const char c : s) n += c >= '0' && c <= '9';
+  return n;
+}
+
+// Whether the digits [start, end) stand alone: no digit, decimal point,
+// separator or dash of a larger number on either side.
+bool stands_alone(std::string_view text, size_t start, size_t end) {
+  const char32_t before = char_before(text, start);
+  if (is_ascii_digit(before)) return false;
+  if (before == U'.' || before == U',' || before == U'/' || before == U'-' || before == U':') {
+    size_t pos = start;
+    uc::decode_prev(text, pos);
+    if (is_ascii_digit(char_before(text, pos))) return false;
+  }
+  const char32_t after = char_at(text, end);
+  if (is_ascii_digit(after)) return false;
+  if (after == U'.' || after == U',' || after == U'/' || after == U'-' || after == U':') {
+    return !is_ascii_digit(char_at(text, end + 1));
+  }
+  return true;
+}
+
+// The end of the text before `start`, white space and a colon aside.
+size_t context_end(std::string_view text, size_t start) {
+  size_t end = core::detail::end_without_white_space(text, start);
+  if (end > 0 && text[end - 1] == ':') end = core::detail::end_without_white_space(text, end - 1);
+  return end;
+}
+
+// Whether a hotline word ends the text before `start`, or begins the
+// phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
+bool after_hotline_word(std::string_view text, size_t start) {
+  static const core::detail::ContextWords words(kHotlineWords);
+  const size_t end = context_end(text, start);
+  if (words.precede(text, end)) return true;
+  const std::string phrase = uc::to_lower(phrase_before(text, end));
+  for (const std::string_view w : kHotlineWords)
+    if (std::string_view(phrase).starts_with(w)) return true;
+  return false;
+}
+
+// Whether a postal code may follow the text before `start`: the word for
+// it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
+// "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
+bool after_province(std::string_view text, size_t start) {
+  static const core::detail::ContextWords postal(kPostalWords);
+  static const core::detail::ContextWords capital(kCapitalNames);
+  const size_t end = context_end(text, start);
+  if (postal.precede(text, end) || capital.precede(text, end)) return true;
+  const std::string_view phrase = phrase_before(text, end);
+  if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
+  const size_t name = static_cast<size_t>(phrase.data() - text.data());
+  // The province word and its name apart: the phrase before the name.
+  const size_t word_end = core::detail::end_without_white_space(text, name);
+  return word_end < name && text.substr(0, word_end).ends_with(kProvinceWord);
+}
+
+// Each group of digits: its cardinal, or digit by digit when it starts with
+// a zero ("1.04").
+void append_group(std::string& out, std::string_view digits) {
+  if (digits.size() > 1 && digits.front() == '0') {
+    for (const char d : digits) out += num2th::digit_word(char32_t(d));
+  } else {
+    out += num2th::n2w(digits);
+  }
+}
+
+}  // namespace
+
+void read_grouped_phones(std::string& text) {
+  replace_in(text, kGroupedPhone(), [](const util::Match& m, std::string& r) {
+    const std::string_view number = m.group();
+    const size_t digits = digit_count(number);
+    if (is_ascii_digit(char_before(m.subject(), m.start())) || is_ascii_digit(char_at(m.subject(), m.end())))
+      return false;
+    if (number.front() == '+') {
+      if (digits < kNationalMin || digits > kInternationalMax) return false;
+      format_to(r, " บวก {} ", {num2th::n2w_single(number)});
+      return true;
+    }
+    if (digits < kNationalMin || digits > kNationalMax) return false;
+    format_to(r, " {} ", {num2th::n2w_single(number)});
+    return true;
+  });
+}
+
+// Whether one of `words` stands in the text, ASCII letters compared in
+// either case: a test far cheaper than a reader's search.
+template <size_t N>
+bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
+  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
+  for (const std::string_view w : words) {
+    const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
+              : text.find(w) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+void read_hotlines(std::string& text) {
+  if (!mentions_any(text, kHotlineWords)) return;
+  replace_in(text, kHotline(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!stands_alone(s, m.start(), m.end()) || !after_hotline_word(s, m.start()) || unit_after(s.substr(m.end())))
+      return false;
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+void read_postal_codes(std::string& text) {
+  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) &&
+      text.find(kProvinceWord) == std::string::npos)
+    return;
+  replace_in(text, kPostalCode(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (m.group().front() == '0' || !stands_alone(s, m.start(), m.end()) || !after_province(s, m.start()) ||
+        unit_after(s.substr(m.end())))
+      return false;
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+void read_number_ranges(std::string& text) {
+  if (!has_dash(text)) return;
+  const std::string_view word =
+      text.find('=') == std::string::npos ? resources::TH_NUMERIC_WORDS.to : resources::TH_NUMERIC_WORDS.minus;
+  replace_in(text, kNumberRange(), [word](const util::Match& m, std::string& r) {
+    const std::string_view range = m.group();
+    if (range.find_first_of(".,") == std::string_view::npos) return false;  // the formula reader's
+    if (!stands_alone(m.subject(), m.start(), m.end())) return false;
+    const size_t dash_start = range.find_first_not_of("0123456789,.");
+    size_t second = range.size();
+    while (second > 0 && (std::isdigit(static_cast<unsigned char>(range[second - 1])) || range[second - 1] == ',' ||
+                          range[second - 1] == '.'))
+      --second;
+    format_to(r, " {} {} {} ", {read_number(range.substr(0, dash_start)), word, read_number(range.substr(second))});
+    return true;
+  });
+}
+
+// "555" is how Thai writes a laugh ("ห้า" sounds like "ha"): read as the
+// sounds, not as a number, unless something counts it.
+void read_laughter(std::string& text) {
+  if (text.find("555") == std::string::npos) return;
+  replace_in(text, kLaughter(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!stands_alone(s, m.start(), m.end()) || unit_after(s.substr(m.end()))) return false;
+    r += ' ';
+    for (size_t i = 0; i < m.group().size(); ++i) r += num2th::digit_word(U'5');
+    r += ' ';
+    return true;
+  });
+}
+
+void read_versions(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  replace_in(text, kDottedVersion(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const char32_t before = char_before(s, m.start());
+    if (before == U'.' || is_ascii_digit(before)) return false;
+    r += ' ';
+    const std::string_view version = m.group();
+    for (size_t start = 0; start <= version.size();) {
+      size_t dot = version.find('.', start);
+      if (dot == std::string_view::npos) dot = version.size();
+      if (start > 0) r += "จุด";
+      append_group(r, version.substr(start, dot - start));
+      start = dot + 1;
+    }
+    r += ' ';
+    return true;
+  });
+}
+
+}  // namespace lang::th::normalizer

@@ -1,0 +1,155 @@
+// Slashes. Between two numbers a slash is a fraction bar ("ส่วน") only in
+// a fraction: a house number, a law section, a case, meeting or document
+// number and a blood pressure read it "ทับ", and a day and month after
+// "วันที่" are a date. Between a unit or currency and a unit or time word it
+// is "ต่อ" ("บาท/เดือน"). Everywhere else the symbol reader says "ทับ".
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/numeric.hpp"
+#include "core/rewrite.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
+
+namespace lang::th::normalizer {
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+// Lower case: the words before "a/b" that make it a number with a slash.
+constexpr std::string_view kNumberWords[] = {
+    "เลขที่",    "บ้าน",      "ที่อยู่",   "ซอย",     "ห้อง",       "มาตรา",    "วรรค",     "ข้อ",
+    "ครั้งที่",   "ฉบับที่",    "คำสั่งที่",  "ประกาศที่", "หนังสือที่",  "คดีที่",    "ดำที่",     "แดงที่",
+    "หมายเลข", "ความดัน",   "โลหิต",    "bp",
+};
+
+constexpr std::string_view kDateWords[] = {"วันที่"};
+
+// "a/2567": a number of a year of the Buddhist era (a meeting, an order, a
+// case of that year), never a fraction.
+bool is_era_year(std::string_view digits) {
+  return digits.size() == 4 && (digits.starts_with("24") || digits.starts_with("25") || digits.starts_with("26"));
+}
+
+// Words that make "a/b" a blood pressure anywhere in the phrase before it
+// ("วัดความดันได้ 118/76").
+constexpr std::string_view kPressureWords[] = {"ความดัน", "โลหิต"};
+
+// The address that goes on after a house number ("256/8 ซ.ลาดพร้าว"), its
+// abbreviations read by now.
+constexpr std::string_view kAddressAfter[] = {"ซอย", "ถนน", "หมู่", "ตำบล", "แขวง", "อำเภอ", "เขต", "จังหวัด"};
+
+// Whether the numbers with a slash at [start, end) are a house, law, case or
+// document number or a blood pressure.
+bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view second) {
+  static const core::detail::ContextWords number_words(kNumberWords);
+  if (number_words.precede(text, start) || is_era_year(second)) return true;
+  if (contains_any(phrase_before(text, start), kPressureWords)) return true;
+  return starts_with_any(core::detail::trim_white_space(text.substr(end, 64)), kAddressAfter);
+}
+
+std::optional<unsigned> small_value(std::string_view digits) {
+  if (digits.empty() || digits.size() > 2) return std::nullopt;
+  unsigned v = 0;
+  for (const char c : digits) v = v * 10 + unsigned(c - '0');
+  return v;
+}
+
+void read_number_slashes(std::string& text) {
+  static const core::detail::ContextWords date_words(kDateWords);
+  replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
+    const std::string_view a = m.group(1), b = m.group(2);
+    if (numbered_with_slash(m.subject(), m.start(), m.end(), b)) {
+      format_to(r, " {} ทับ {} ", {num2th::n2w(a), num2th::n2w(b)});
+      return true;
+    }
+    const std::optional<unsigned> day = small_value(a), month = small_value(b);
+    if (day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
+        date_words.precede(m.subject(), m.start())) {
+      format_to(r, " {} {} ", {num2th::n2w(a), resources::TH_MONTH_NAMES[*month - 1]});
+      return true;
+    }
+    return false;
+  });
+}
+
+// Units, currencies and counters that an amount "per" something has.
+constexpr std::string_view kPerLeft[] = {
+    "บาท",    "สตางค์",   "ดอลลาร์",   "ยูโร",     "เยน",        "ปอนด์",    "วอน",     "หยวน",
+    "กิโลเมตร", "เซนติเมตร", "มิลลิเมตร", "มิลลิลิตร", "ลูกบาศก์เมตร", "ตารางเมตร", "กิโลวัตต์", "กิโลแคลอรี",
+    "ไมโครกรัม",
+    "เมตร",   "กิโลกรัม", "มิลลิกรัม",  "กรัม",     "ลิตร",       "ตัน",      "ครั้ง",    "คน",
+    "ราย",    "หน่วย",   "วัตต์",      "แคลอรี",   "ชิ้น",        "ตัว",      "ใบ",      "เปอร์เซ็นต์",
+    "ไมล์",   "ฟุต",     "ตารางวา",   "ไร่",      "วัน",        "ชั่วโมง",   "นาที",    "วินาที",
+    "เดือน",  "ปี",      "สัปดาห์",    "คืน",      "กิโล",       "องศา",     "เท่า",
+};
+
+// What an amount is counted per: time, people, pieces, weights, areas.
+constexpr std::string_view kPerRight[] = {
+    "ชั่วโมง", "นาที",  "วินาที",  "วัน",      "สัปดาห์", "อาทิตย์", "เดือน",   "ปี",    "คืน",
+    "ครั้ง",   "คน",   "ท่าน",   "ราย",     "หัว",    "ชิ้น",    "ตัว",    "ใบ",    "กิโลกรัม",
+    "กิโล",   "กรัม",  "ลิตร",   "เมตร",    "ตารางเมตร", "ตารางวา", "ไร่",   "หน่วย", "แผ่น",
+    "ขวด",    "กล่อง", "ชุด",    "เล่ม",     "คัน",    "ห้อง",    "ที่นั่ง", "เที่ยว", "ลูก",
+    "แพ็ค",   "คอร์ส", "ครอบครัว", "ครัวเรือน", "หลัง",  "ไมล์",  "ลูกบาศก์เมตร", "เดซิลิตร", "มิลลิลิตร",
+};
+
+// Thai number words, as the money, percent and unit readers leave an
+// amount: a unit after one of them is the unit of an amount.
+constexpr std::string_view kNumberWordEnds[] = {
+    "ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่", "ห้า", "หก", "เจ็ด", "แปด", "เก้า",
+    "สิบ",  "เอ็ด",  "ร้อย", "พัน", "หมื่น", "แสน", "ล้าน",
+};
+
+template <size_t N>
+size_t suffix_in(std::string_view text, size_t end, const std::string_view (&words)[N]) {
+  const std::string_view head = text.substr(0, end);
+  size_t best = 0;
+  for (const std::string_view w : words)
+    if (w.size() > best && head.ends_with(w)) best = w.size();
+  return best;
+}
+
+// Whether an amount ends at `end`: digits, or the words of a number.
+bool amount_ends_at(std::string_view text, size_t end) {
+  end = skip_spaces_back(text, end);
+  if (end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9') return true;
+  return suffix_in(text, end, kNumberWordEnds) > 0;
+}
+
+void read_unit_slashes(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  std::string out;
+  size_t copied = 0;
+  size_t chained = std::string::npos;  // where the last "per" reading ended
+  for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+    const size_t left_end = skip_spaces_back(text, slash);
+    const size_t unit = suffix_in(text, left_end, kPerLeft);
+    const size_t right_start = skip_spaces(text, slash + 1);
+    if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
+    const size_t unit_start = left_end - unit;
+    if (!amount_ends_at(text, unit_start) && skip_spaces_back(text, unit_start) != chained) continue;
+    if (out.empty()) out.reserve(text.size() + 32);
+    out.append(text, copied, left_end - copied);
+    out += " ต่อ ";
+    copied = right_start;
+    // The unit after this slash may be the amount of the next ("บาท/คน/คืน").
+    chained = right_start;
+  }
+  if (copied == 0) return;
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+}  // namespace
+
+void read_slashes(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  read_number_slashes(text);
+  read_unit_slashes(text);
+}
+
+}  // namespace lang::th::normalizer

@@ -1,0 +1,112 @@
+#pragma once
+// The stages of the Thai normalizer that live outside its driver, in the
+// order the driver runs them, and the small character tests they share.
+// Each rewrites the whole text in place; digits are ASCII by the time any
+// of them runs.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "util/regex.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::th::normalizer {
+
+// Abbreviations of TH_ABBREV, each where its context allows it
+// (abbreviations.cpp).
+void read_abbreviations(std::string& text);
+// "ร.9": the reign of a king by its number (abbreviations.cpp).
+void read_reign_numbers(std::string& text);
+
+// A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
+void read_calendar_ranges(std::string& text);
+// Durations written with colons: "1:45:20 ชม.", "3:45 นาที" (times.cpp).
+void read_durations(std::string& text);
+// Clock times, with the ranges they form ("09.00-18.00 น."; times.cpp).
+void read_clock_times(std::string& text);
+
+// Grouped phone numbers ("0-2123-4567", "+66 53 123 456") and hotlines
+// after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
+void read_grouped_phones(std::string& text);
+void read_hotlines(std::string& text);
+// Postal codes after a province, digit by digit (digit_runs.cpp).
+void read_postal_codes(std::string& text);
+
+// Slashes between numbers and between unit words (slashes.cpp).
+void read_slashes(std::string& text);
+
+// Ranges of numbers written with separators or decimals ("1,200-1,800"),
+// laughter "5555" and dotted versions "17.4.1" (digit_runs.cpp).
+void read_number_ranges(std::string& text);
+void read_laughter(std::string& text);
+void read_versions(std::string& text);
+
+// Match scores "3-2" in a sentence about a match (number_context.cpp).
+void read_scores(std::string& text);
+
+// The patterns of these stages and of the money reader, process-wide and
+// built on first use.
+const util::Regex& kWeekdayRange();
+const util::Regex& kReignNumber();
+const util::Regex& kColonDuration();
+const util::Regex& kDottedTimeRange();
+const util::Regex& kGroupedPhone();
+const util::Regex& kHotline();
+const util::Regex& kLaughter();
+const util::Regex& kDottedVersion();
+const util::Regex& kNumberRange();
+const util::Regex& kPostalCode();
+const util::Regex& kCurrencySuffix();
+const util::Regex& kCurrencyPrefixRange();
+
+inline bool is_thai_consonant(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E2E'; }
+
+// What a Thai word starts with: a consonant or a vowel written before one.
+inline bool starts_thai_word(char32_t c) { return is_thai_consonant(c) || (c >= U'\u0E40' && c <= U'\u0E44'); }
+
+// Letters and marks of the Thai block; the baht sign U+0E3F is neither.
+inline bool is_thai_letter_or_mark(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E3F'; }
+
+inline bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The character that ends at byte `pos`, or starts there; U+0000 at either
+// end of the text.
+inline char32_t char_before(std::string_view text, size_t pos) {
+  return pos == 0 ? U'\0' : util::unicode::decode_prev(text, pos);
+}
+inline char32_t char_at(std::string_view text, size_t pos) {
+  return pos >= text.size() ? U'\0' : util::unicode::decode_next(text, pos);
+}
+
+// Whether the text holds one of the three dashes. Most range readers need
+// one, and the test is far cheaper than their search.
+inline bool has_dash(std::string_view text) {
+  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
+         text.find("\u2014") != std::string_view::npos;
+}
+
+// Whether one of `words` stands in `text`, or begins it.
+template <size_t N>
+bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words)
+    if (text.find(w) != std::string_view::npos) return true;
+  return false;
+}
+template <size_t N>
+bool starts_with_any(std::string_view text, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words)
+    if (text.starts_with(w)) return true;
+  return false;
+}
+
+// `pos` moved over U+0020 spaces, forward or back.
+inline size_t skip_spaces(std::string_view text, size_t pos) {
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos;
+}
+inline size_t skip_spaces_back(std::string_view text, size_t pos) {
+  while (pos > 0 && text[pos - 1] == ' ') --pos;
+  return pos;
+}
+
+}  // namespace lang::th::normalizer

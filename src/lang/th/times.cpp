@@ -1,0 +1,231 @@
+// Times written with colons and dots: durations, clock times and the
+// ranges of clock times.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/reading_ranges.hpp"
+#include "core/rewrite.hpp"
+#include "lang/th/normalizer.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
+#include "lang/th/readers.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::th::normalizer {
+
+// Hours, minutes and optional seconds with the word after them, which says
+// what the figures count; the abbreviations "ชม." and "น." are words by now.
+const util::Regex& kColonDuration() {
+  static const util::Regex re(R"(\b(\d{1,3}):(\d{2})(?::(\d{2}))?\s*+(ชั่วโมง|นาฬิกา|นาที)?)");
+  return re;
+}
+
+// Two dotted times joined by a dash, without the clock word that makes
+// each of them a time by itself.
+const util::Regex& kDottedTimeRange() {
+  static const util::Regex re(R"(\b(\d{1,2})\.(\d{2})\s*+[-–—]\s*+(\d{1,2})\.(\d{2})\b)");
+  return re;
+}
+
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+constexpr uint32_t kMaxHour = 23;
+constexpr uint32_t kMaxSixty = 59;
+
+constexpr std::string_view kHours = "ชั่วโมง";
+constexpr std::string_view kMinutes = "นาที";
+constexpr std::string_view kSeconds = "วินาที";
+constexpr std::string_view kOClock = "นาฬิกา";
+
+// The value of one to three ASCII digits.
+uint32_t value_of(std::string_view digits) {
+  uint32_t value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<uint32_t>(c - '0');
+  return value;
+}
+
+// Each count that is not zero with its word; a zero length reads its
+// smallest unit.
+void write_parts(std::string& out, std::initializer_list<std::pair<std::string_view, std::string_view>> parts) {
+  const size_t before = out.size();
+  for (const auto& [digits, word] : parts) {
+    if (digits.empty() || value_of(digits) == 0) continue;
+    format_to(out, " {} {} ", {num2th::n2w(digits), word});
+  }
+  if (out.size() == before) format_to(out, " {} {} ", {num2th::n2w("0"), (parts.end() - 1)->second});
+}
+
+bool read_duration(const util::Match& m, std::string& r) {
+  const std::string_view first = m.group(1), second = m.group(2), third = m.group(3), word = m.group(4);
+  if (value_of(second) > kMaxSixty || (m.matched(3) && value_of(third) > kMaxSixty)) return false;
+  if (!m.matched(3)) {
+    // "1:30 ชม." is an hour and a half, "3:45 นาที" a song's length; a
+    // time of day is the clock reader's.
+    if (word == kHours) {
+      write_parts(r, {{first, kHours}, {second, kMinutes}});
+    } else if (word == kMinutes) {
+      write_parts(r, {{first, kMinutes}, {second, kSeconds}});
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (word == kOClock) {
+    if (value_of(first) > kMaxHour) return false;
+    format_to(r, " {} {} ", {num2th::n2w(first), kOClock});
+    write_parts(r, {{second, kMinutes}, {third, kSeconds}});
+    return true;
+  }
+  write_parts(r, {{first, kHours}, {second, kMinutes}, {third, kSeconds}});
+  return true;
+}
+
+// A time written before a dash starts a range: "09.00" of "09.00-18.00 น.".
+std::optional<std::string> read_range_start(std::string_view token) {
+  const size_t mark = token.find_first_of(".:");
+  if (mark == std::string_view::npos || mark == 0 || mark > 2 || token.size() - mark != 3) return std::nullopt;
+  const std::string_view minutes = token.substr(mark + 1);
+  if (minutes.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return read_clock_time(token.substr(0, mark), minutes);
+}
+
+constexpr core::RangeWords kClockRanges = {.to = "ถึง", .minus = {}, .sign_after_letters = false, .read_from = read_range_start};
+
+void read_clocks(std::string& text, const util::Regex& re) {
+  core::reading_ranges::replace_in(text, re, kClockRanges, [](const util::Match& m, std::string& r) {
+    std::optional<std::string> time = read_clock_time(m.group(1), m.group(2));
+    if (!time) return false;
+    r += *time;
+    return true;
+  });
+}
+
+// The names that a dash joins into a range of days or months.
+constexpr std::string_view kDayNames[] = {"จันทร์", "อังคาร", "พุธ", "พฤหัสบดี", "พฤหัส", "ศุกร์", "เสาร์", "อาทิตย์"};
+
+template <size_t N>
+size_t name_ending_at(std::string_view text, size_t end, const std::array<std::string_view, N>& names) {
+  for (const std::string_view n : names)
+    if (text.substr(0, end).ends_with(n)) return n.size();
+  return 0;
+}
+
+bool is_calendar_name_end(std::string_view text, size_t end) {
+  return name_ending_at(text, end, resources::TH_MONTH_NAMES) > 0 || name_ending_at(text, end, std::to_array(kDayNames)) > 0;
+}
+
+bool is_calendar_name_start(std::string_view text, size_t start) {
+  const std::string_view rest = text.substr(start);
+  for (const std::string_view n : resources::TH_MONTH_NAMES)
+    if (rest.starts_with(n)) return true;
+  for (const std::string_view n : kDayNames)
+    if (rest.starts_with(n)) return true;
+  return rest.starts_with("วัน") && is_calendar_name_start(text, start + std::string_view("วัน").size());
+}
+
+bool is_dash_at(std::string_view text, size_t pos, size_t& after) {
+  after = pos;
+  const char32_t c = util::unicode::decode_next(text, after);
+  return c == U'-' || c == U'\u2013' || c == U'\u2014';
+}
+
+size_t skip_digits(std::string_view text, size_t pos) {
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+  return pos;
+}
+
+size_t skip_digits_back(std::string_view text, size_t pos) {
+  while (pos > 0 && text[pos - 1] >= '0' && text[pos - 1] <= '9') --pos;
+  return pos;
+}
+
+// Whether a day or month ends at `end`, a year after a month aside
+// ("มกราคม 2567 - ธันวาคม 2567").
+bool range_start_before(std::string_view text, size_t end) {
+  end = skip_spaces_back(text, end);
+  if (is_calendar_name_end(text, end)) return true;
+  const size_t digits = skip_digits_back(text, end);
+  return digits < end && is_calendar_name_end(text, skip_spaces_back(text, digits));
+}
+
+// Whether a day or month starts at `start`, a day of the month before a
+// month aside ("31 สิงหาคม").
+bool range_end_after(std::string_view text, size_t start) {
+  start = skip_spaces(text, start);
+  if (is_calendar_name_start(text, start)) return true;
+  const size_t digits = skip_digits(text, start);
+  return digits > start && is_calendar_name_start(text, skip_spaces(text, digits));
+}
+
+// Words before a pair of dotted times that make it hours: opening hours,
+// a time of day, a period.
+constexpr std::string_view kTimeWords[] = {"เวลา", "เปิด", "ปิด", "ตั้งแต่", "ช่วง", "ระหว่าง", "ทำการ", "รอบ"};
+
+// How far after a pair of dotted times a clock word makes it hours
+// ("9.00-12.00 และ 13.00-16.00 น.").
+constexpr size_t kClockWordWindow = 200;
+
+bool reads_as_hours(std::string_view text, size_t start, size_t end) {
+  const std::string_view phrase = phrase_before(text, start);
+  for (const std::string_view w : kTimeWords)
+    if (phrase.find(w) != std::string_view::npos) return true;
+  std::string_view after = text.substr(end, kClockWordWindow);
+  after = after.substr(0, after.find('\n'));
+  return after.find(kOClock) != std::string_view::npos;
+}
+
+}  // namespace
+
+// A dash between two days or two months is a range: "จันทร์-ศุกร์",
+// "มกราคม-มีนาคม", "1 มิถุนายน - 31 สิงหาคม". The abbreviations are names by
+// now.
+void read_calendar_ranges(std::string& text) {
+  if (!has_dash(text)) return;
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    const char b = text[pos];
+    if (b != '-' && b != '\xE2') continue;
+    size_t after = pos;
+    if (!is_dash_at(text, pos, after) || !range_start_before(text, pos) || !range_end_after(text, after)) continue;
+    if (out.empty()) out.reserve(text.size() + 16);
+    out.append(text, copied, skip_spaces_back(text, pos) - copied);
+    out += " ถึง ";
+    copied = skip_spaces(text, after);
+    pos = copied - 1;
+  }
+  if (copied == 0) return;
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+void read_durations(std::string& text) {
+  if (text.find(':') == std::string::npos) return;
+  replace_in(text, kColonDuration(), read_duration);
+}
+
+void read_clock_times(std::string& text) {
+  if (text.find(':') != std::string::npos) read_clocks(text, RE_TIME_COLON());
+  if (text.find('.') == std::string::npos) return;
+  read_clocks(text, RE_TIME_DOT());
+  if (text.find('.') == std::string::npos || !has_dash(text)) return;
+  replace_in(text, kDottedTimeRange(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (unit_after(s.substr(m.end())) || !reads_as_hours(s, m.start(), m.end())) return false;
+    std::optional<std::string> from = read_clock_time(m.group(1), m.group(2));
+    std::optional<std::string> to = read_clock_time(m.group(3), m.group(4));
+    if (!from || !to) return false;
+    format_to(r, "{} ถึง {}", {*from, *to});
+    return true;
+  });
+}
+
+}  // namespace lang::th::normalizer

@@ -1,0 +1,70 @@
+"""Realistic Thai text, end to end through G2P.normalize_th.
+
+The table lives in tests/data/th_acceptance.tsv; its header says how a line is
+written. Every line also goes through the batch forms, which must give what
+the single calls give, and through phonemize_th, which must read every line.
+"""
+
+import sys
+from pathlib import Path
+
+import pytest
+
+import tarvek_core
+from acceptance_tables import data_lines
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+import trvk  # noqa: E402
+
+TABLE = Path(__file__).resolve().parents[1] / "data" / "th_acceptance.tsv"
+
+
+def _load():
+    cases = []
+    for number, fields in data_lines(TABLE):
+        assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
+        cases.append(pytest.param(fields[0], fields[1], id=f"line{number}"))
+    return cases
+
+
+CASES = _load()
+TEXTS = [case.values[0] for case in CASES]
+
+# A few words of the table's readings, so that segmentation meets dictionary
+# words as well as stretches the letter rules read.
+WORDS = {
+    "นาฬิกา": "naː˧ li˦˥ kaː˧",
+    "นาที": "naː˧ tʰiː˧",
+    "บาท": "baːt˨˩",
+    "ถึง": "tʰɯŋ˩˩˦",
+    "ต่อ": "tɔː˨˩",
+    "ทับ": "tʰap˦˥",
+    "ส่วน": "suan˨˩",
+    "ลบ": "lop˦˥",
+    "จังหวัด": "tɕaŋ˧ wat˨˩",
+    "เปอร์เซ็นต์": "pɤː˧ sen˧",
+}
+
+
+@pytest.fixture(scope="module")
+def g2p(tmp_path_factory):
+    path = tmp_path_factory.mktemp("th") / "th.trvk"
+    trvk.write(
+        path,
+        merged={"hello": "<en>həˈloʊ"},
+        sections=[(3, WORDS), (4, {word: str(1000 - i) for i, word in enumerate(WORDS)})],
+    )
+    return tarvek_core.G2P(str(path))
+
+
+@pytest.mark.parametrize("text, expected", CASES)
+def test_th_acceptance(g2p, text, expected):
+    assert g2p.normalize_th(text) == expected
+
+
+def test_batches_equal_the_single_calls(g2p):
+    assert g2p.normalize_th_batch(TEXTS) == [g2p.normalize_th(t) for t in TEXTS]
+    phonemes = [g2p.phonemize_th(t) for t in TEXTS]
+    assert g2p.phonemize_th_batch(TEXTS) == phonemes
+    assert all(p.strip() for p in phonemes)
