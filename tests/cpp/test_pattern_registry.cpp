@@ -318,6 +318,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read
     "lang::vi::kStrayTag",
+    // the code's own: a regnal numeral after a capitalised name
+    "core::roman::kRomanAfterName",
 };
 
 std::string_view short_name(std::string_view name) {
