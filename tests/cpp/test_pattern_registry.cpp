@@ -320,6 +320,23 @@ const char* const kNotQuoted[] = {
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name
     "core::roman::kRomanAfterName",
+    // the code's own: the Indonesian forms of everyday writing
+    "lang::id::normalizer::kReduplication",
+    "lang::id::normalizer::kNameRange",
+    "lang::id::normalizer::kWeekdayDate",
+    "lang::id::normalizer::kDottedDate",
+    "lang::id::normalizer::kLawNumber",
+    "lang::id::normalizer::kPerSlash",
+    "lang::id::normalizer::kWordSlash",
+    "lang::id::normalizer::kClockSpan",
+    "lang::id::normalizer::kAnnouncingWord",
+    "lang::id::normalizer::kMagnitudeShortForm",
+    "lang::id::normalizer::kRupiahRange",
+    "lang::id::normalizer::kNetworkGeneration",
+    "lang::id::normalizer::kDegreeScale",
+    "lang::id::normalizer::kDayBefore",
+    "lang::id::normalizer::kSeparatedRange",
+    "lang::id::normalizer::kTimesSign",
 };
 
 std::string_view short_name(std::string_view name) {
