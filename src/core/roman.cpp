@@ -50,10 +50,18 @@ std::string standard_numeral(std::int64_t n) {
   return std::string(n / 10, 'X') + std::string(kUnits[n % 10]);
 }
 
+// Whether a blank and two of the capitals I, V, X stand in a row.
+bool may_hold_numeral_after_blank(std::string_view text) {
+  const auto numeral = [](char c) { return c == 'I' || c == 'V' || c == 'X'; };
+  for (size_t pos = 1; pos + 1 < text.size(); ++pos)
+    if (numeral(text[pos]) && numeral(text[pos + 1]) && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string expand_after_names(std::string_view text, ReadFn n2w) {
-  if (text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
+  if (!may_hold_numeral_after_blank(text)) return std::string(text);
   std::optional<std::string> out = detail::replace_matches(text, kRomanAfterName(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(2);
     const std::int64_t sum = numeral_value(numeral);
