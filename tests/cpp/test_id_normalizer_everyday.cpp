@@ -77,6 +77,8 @@ TEST(IdEveryday, SlashReadsPerTahunOrAtau) {
       {"laki-laki/perempuan", "laki-laki atau perempuan"},
       {"SMA/SMK", "es em a atau SMK"},
       {"dan/atau", "dan atau"},
+      {"jaringan 5G/4G", "jaringan lima ge atau empat ge"},
+      {"S1/S2", "S satu atau S dua"},
       {"RT 001/RW 004", "er te nol nol satu er we nol nol empat"},
       // Dates and fractions keep their readings.
       {"17/08/1945", "tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
@@ -156,6 +158,7 @@ TEST(IdEveryday, ClockRangesAndScheduleTimes) {
       {"Senin \u2013 Sabtu", "Senin sampai Sabtu"},
       {"Juni\u2013Agustus", "Juni sampai Agustus"},
       {"Jan-Mar 2025", "Januari sampai Maret dua ribu dua puluh lima"},
+      {"Jum'at\u2013Minggu", "Jumat sampai Minggu"},
       // Single clock times with "pukul", and what is no clock time.
       {"pukul 08.20", "pukul delapan lewat dua puluh menit"},
       {"pukul 7:30", "pukul tujuh lewat tiga puluh menit"},
@@ -209,6 +212,8 @@ TEST(IdEveryday, AnnouncedTelephoneNumbers) {
       {"Call center PLN 123", "Call center pe el en satu dua tiga"},
       {"Hubungi kami di (0361) 751-234", "Hubungi kami di nol tiga enam satu, tujuh lima satu, dua tiga empat"},
       {"Telepon: 112.", "Telepon, satu satu dua ."},
+      {"Hubungi CS kami di 1500-888", "Hubungi CS kami di satu lima nol nol, delapan delapan delapan"},
+      {"call centre 14000", "call centre satu empat nol nol nol"},
       // Not a telephone number: a short count, a range, a clock time.
       {"telepon 2 kali", "telepon dua kali"},
       {"hubungi 3 orang", "hubungi tiga orang"},
@@ -224,8 +229,18 @@ TEST(IdEveryday, RangesWithSeparatorsKeepThem) {
       {"2,5 - 4,0 mg", "dua koma lima sampai empat koma nol miligram"},
       {"2,5\u20134 m", "dua koma lima sampai empat meter"},
       {"1.500-2.000 orang", "seribu lima ratus sampai dua ribu orang"},
-      {"Rp250.000-Rp1.500.000", "dua ratus lima puluh ribu rupiah sampai satu juta lima ratus ribu rupiah"},
       {"2,5-1,5 = 1", "dua koma lima minus satu koma lima sama dengan satu"},
+      // Ranges of money and of measurements keep their range word.
+      {"Rp250.000-Rp1.500.000", "dua ratus lima puluh ribu sampai satu juta lima ratus ribu rupiah"},
+      {"Rp 10.000-15.000.", "sepuluh ribu sampai lima belas ribu rupiah."},
+      {"Harga Rp 10-15 ribu", "Harga sepuluh sampai lima belas ribu rupiah"},
+      {"Rp 1jt - 2jt", "satu juta sampai dua juta rupiah"},
+      {"gaji 5jt-7jt", "gaji lima juta sampai tujuh juta"},
+      {"diskon 10%\u201320%", "diskon sepuluh persen sampai dua puluh persen"},
+      {"Suhu 30\u00B0C-35\u00B0C", "Suhu tiga puluh derajat Celsius sampai tiga puluh lima derajat Celsius"},
+      {"2,5 mg\u20135 mg", "dua koma lima miligram sampai lima miligram"},
+      {"1 bulan - 2 bulan", "satu bulan sampai dua bulan"},
+      {"5 kg - 3 kg = 2 kg", "lima kilogram minus tiga kilogram sama dengan dua kilogram"},
       // Whole numbers as before.
       {"10-20", "sepuluh sampai dua puluh"},
       {"0,5", "nol koma lima"},
@@ -256,6 +271,7 @@ TEST(IdEveryday, NetworkGenerationsPiAndScales) {
       {"5 G", "lima gram"},
       {"25G", "dua puluh lima gram"},
       {"\u03C0", "pi"},
+      {"\u03C0/2", "pi per dua"},
       {"2\u03C0r", "dua pi r"},
       {"25-33\u00B0C", "dua puluh lima sampai tiga puluh tiga derajat Celsius"},
       {"-2 \u00B0C", "minus dua derajat Celsius"},

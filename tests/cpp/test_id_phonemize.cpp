@@ -175,9 +175,9 @@ TEST(IdPhonemize, EmptyReadingsStillMakePieces) {
                       });
 }
 
-// Capitals that no Indonesian syllables carry are spelled with the
-// Indonesian letter names, each name read from section 5 or by the rules,
-// never by the English reader.
+// Capitals that no Indonesian syllables carry, one to six of them, are
+// spelled with the Indonesian letter names, each name read from section 5
+// or by the rules, never by the English reader.
 TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
   const auto d = dict("id_words.trvk");
   English english;
@@ -190,6 +190,8 @@ TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
   EXPECT_EQ(read("KTP, NPWPQX."), "ka tə pe, ən pe wə pe ki əks.");
   // English in the merged table, yet an Indonesian acronym.
   EXPECT_EQ(read("HP"), "ha pe");
+  // A lone capital consonant is a letter too.
+  EXPECT_EQ(read("Vitamin C, Blok B"), "vi ta min t͡ʃə, blok bə");
   EXPECT_TRUE(english.calls.empty());
   // Read as words: syllables carry them, section 5 holds them, or they
   // are no acronym of two to six capitals.
@@ -197,7 +199,7 @@ TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
   EXPECT_EQ(read("MPR"), "mpr");
   EXPECT_EQ(read("Npwp npwp"), "npwp npwp");
   EXPECT_EQ(read("NPWPQXZ"), "npwpkksz");  // q is k, x is k s
-  EXPECT_EQ(read("N"), "n");
+  EXPECT_EQ(read("A n"), "a n");  // a vowel reads as its name anyway; lower case is no acronym
   EXPECT_EQ(read("M²"), "mə tər");
   EXPECT_EQ(read("HELLO"), "EN[hello]");
 }

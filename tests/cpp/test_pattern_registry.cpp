@@ -332,9 +332,11 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kRupiahRange",
+    "lang::id::normalizer::kMeasureRange",
     "lang::id::normalizer::kNetworkGeneration",
     "lang::id::normalizer::kDegreeScale",
     "lang::id::normalizer::kDayBefore",
+    "lang::id::normalizer::kPiFraction",
     "lang::id::normalizer::kSeparatedRange",
     "lang::id::normalizer::kTimesSign",
 };

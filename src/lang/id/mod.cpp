@@ -65,9 +65,10 @@ std::string syllables_of(const std::vector<std::string>& phones) {
   return syllables_of(views);
 }
 
-// Two to six capitals: a token that may be an acronym.
+// One to six capitals: a token that may be an acronym, or a letter said by
+// its name ("Vitamin C", "Blok B").
 bool is_capitals(std::string_view kept) {
-  return kept.size() >= 2 && kept.size() <= 6 &&
+  return !kept.empty() && kept.size() <= 6 &&
          std::all_of(kept.begin(), kept.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
@@ -86,8 +87,8 @@ std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) 
 
 // `kept` is the token's word characters as written, `word` them lower-cased.
 // An acronym that section 5 lacks and that no Indonesian syllables can
-// carry ("NPWP", "OJK", "HP") is spelled, even when the dictionary marks
-// it English.
+// carry ("NPWP", "OJK", "HP", a lone "C") is spelled, even when the
+// dictionary marks it English.
 std::string read_word(std::string_view kept, std::string_view word, const core::dict::PhonemeDict& dict,
                       const EnglishReader& english) {
   if (const auto value = dict.lookup_section(kIndonesianSection, word)) {

@@ -95,16 +95,34 @@ void write_rupiah(std::string& out, std::string_view amount, std::string_view ma
   format_to(out, " {} {}rupiah{} ", {read_number(amount), magnitude, amount.substr(last + 1)});
 }
 
+// The magnitude word of group `g`, followed by a space; empty when the
+// group did not take part.
+std::string magnitude_of(const util::Match& m, std::size_t g) {
+  if (!m.matched(g)) return {};
+  const std::string lower = util::unicode::to_lower(m.group(g));
+  const std::string_view written = m.group(g) == "M" || m.group(g) == "T" ? m.group(g) : lower;
+  std::string magnitude(magnitude_word(written));
+  magnitude += ' ';
+  return magnitude;
+}
+
 // An amount with a magnitude word is said with it before the currency:
-// "Rp 2,5 juta" is "dua koma lima juta rupiah".
-std::string stage_rupiah(std::string_view text) {
+// "Rp 2,5 juta" is "dua koma lima juta rupiah". A range of two amounts is
+// one sum of money, said with one currency word at its end: "Rp 5-10 rb"
+// is "lima sampai sepuluh ribu rupiah"; in an equation each amount is its
+// own.
+std::string stage_rupiah(std::string_view input) {
+  std::string text(input);
+  if (has_dash(text) && text.find('=') == std::string::npos) {
+    replace_in(text, kRupiahRange(), [](const util::Match& m, std::string& out) {
+      format_to(out, " {} {}{}", {read_number(m.group(1)), magnitude_of(m, 2), resources::ID_NUMERIC_WORDS.to});
+      write_rupiah(out, m.group(3), magnitude_of(m, 4));
+      return true;
+    });
+  }
   const std::string with_magnitude =
       rupiah_magnitude_rule().replace_all(text, [](const util::Match& m, std::string& out) {
-        const std::string lower = util::unicode::to_lower(m.group(2));
-        const std::string_view written = m.group(2) == "M" || m.group(2) == "T" ? m.group(2) : lower;
-        std::string magnitude(magnitude_word(written));
-        magnitude += ' ';
-        write_rupiah(out, m.group(1), magnitude);
+        write_rupiah(out, m.group(1), magnitude_of(m, 2));
       });
   return RE_RUPIAH().replace_all(with_magnitude, [](const util::Match& m, std::string& out) {
     write_rupiah(out, m.group(1), "");
@@ -134,6 +152,15 @@ std::string stage_symbols(std::string_view text) {
 }
 
 }  // namespace
+
+// A rupiah amount and perhaps its magnitude, a dash, perhaps "Rp" again,
+// and a second amount with perhaps its magnitude.
+const util::Regex& kRupiahRange() {
+  static const util::Regex re(
+      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)"
+      R"(\s*+[-–—]\s*+(?:Rp\.?\s*+)?(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)");
+  return re;
+}
 
 std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
   if (digits.empty()) return std::nullopt;

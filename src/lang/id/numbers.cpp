@@ -83,6 +83,15 @@ bool has_short_magnitude(std::string_view text) {
   return false;
 }
 
+// Whether the number whose last digit is at `pos` follows "Rp": the rupiah
+// reader reads its ranges.
+bool after_rupiah_sign(std::string_view text, size_t pos) {
+  while (pos > 0 && (is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) --pos;
+  while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
+  if (pos > 0 && text[pos - 1] == '.') --pos;
+  return pos >= 2 && (text[pos - 2] | 0x20) == 'r' && (text[pos - 1] | 0x20) == 'p';
+}
+
 std::string read_group(std::string_view digits) { return read_number(digits); }
 
 constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
@@ -107,9 +116,10 @@ const util::Regex& kMagnitudeShortForm() {
   return re;
 }
 
-// A rupiah amount, a dash, and the "Rp" of a second amount.
-const util::Regex& kRupiahRange() {
-  static const util::Regex re(R"((?i)(\bRp\.?[ \t]*+\d[\d.,]*+)[ \t]*+[-–—][ \t]*+(Rp))");
+// A number, a unit, counter or sign after it, a dash, and a digit: a range
+// of measurements ("5 kg-10 kg", "10%-20%", "30°C-35°C", "5jt-7jt").
+const util::Regex& kMeasureRange() {
+  static const util::Regex re(R"((\d)([ \t]*+(?:%|°[ \t]*+[CF]?|[A-Za-z]{1,9}+))[ \t]*+[-–—][ \t]*+(\d))");
   return re;
 }
 
@@ -124,6 +134,12 @@ const util::Regex& kDegreeScale() {
   return re;
 }
 
+// "π/2": pi over a number.
+const util::Regex& kPiFraction() {
+  static const util::Regex re(R"(π[ \t]*+/[ \t]*+(\d))");
+  return re;
+}
+
 // "H-3", "H - 1": the days before a holiday.
 const util::Regex& kDayBefore() {
   static const util::Regex re(R"(\bH[ \t]*+-[ \t]*+(\d{1,3})\b)");
@@ -132,6 +148,17 @@ const util::Regex& kDayBefore() {
 
 void stage_number_forms(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
+  if (has_dash(text)) {
+    const std::string_view word =
+        text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
+    core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {
+      const std::string_view unit = uc::trim_white_space(m.group(2));
+      const bool sign = unit.starts_with("%") || unit.starts_with("\u00B0");
+      if ((!sign && !counter_after(unit)) || after_rupiah_sign(text, m.start())) return false;
+      format_to(r, "{}{} {} {}", {m.group(1), m.group(2), word, m.group(3)});
+      return true;
+    });
+  }
   if (has_short_magnitude(text)) {
     core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {
       const bool juta = (m.group(2)[0] | 0x20) == 'j';
@@ -140,10 +167,6 @@ void stage_number_forms(std::string& text) {
     });
   }
   if (has_dash(text)) {
-    core::detail::replace_in(text, kRupiahRange(), [](const util::Match& m, std::string& r) {
-      format_to(r, "{} {} {}", {m.group(1), resources::ID_NUMERIC_WORDS.to, m.group(2)});
-      return true;
-    });
     core::detail::replace_in(text, kDayBefore(), [](const util::Match& m, std::string& r) {
       format_to(r, "H min {} ", {m.group(1)});
       return true;
@@ -152,6 +175,12 @@ void stage_number_forms(std::string& text) {
   if (text.find('G') != std::string::npos) {
     core::detail::replace_in(text, kNetworkGeneration(), [](const util::Match& m, std::string& r) {
       format_to(r, "{} ge ", {m.group(1)});
+      return true;
+    });
+  }
+  if (text.find("\u03C0") != std::string::npos) {
+    core::detail::replace_in(text, kPiFraction(), [](const util::Match& m, std::string& r) {
+      format_to(r, "\u03C0 {} {}", {resources::ID_NUMERIC_WORDS.over, m.group(1)});
       return true;
     });
   }

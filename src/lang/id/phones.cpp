@@ -172,7 +172,7 @@ bool may_announce(std::string_view s) {
 // bracketed area code that is one.
 const util::Regex& kAnnouncingWord() {
   static const util::Regex re(
-      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?center|hotline|fax|faks|kode[ \t]++pos)\b|\(0\d{1,3}\)[ \t]*+\d)");
+      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode[ \t]++pos)\b|\(0\d{1,3}\)[ \t]*+\d)");
   return re;
 }
 
@@ -185,7 +185,7 @@ void stage_announced_numbers(std::string& text) {
     if (m.start() < resume) return;
     const bool postal = m.matched(1) && util::unicode::to_lower(m.group(1)).starts_with("kode");
     const std::size_t from = m.matched(1) ? m.end() : m.start();
-    const auto number = announced_number(text, from, m.matched(1) ? (postal ? 4 : 2) : 0);
+    const auto number = announced_number(text, from, m.matched(1) ? (postal ? 4 : 3) : 0);
     if (!number) return;
     const std::size_t digits = digit_count(number->groups);
     if (postal ? number->groups.size() != 1 || digits != 5 : digits < 3) return;

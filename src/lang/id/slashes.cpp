@@ -114,8 +114,9 @@ const util::Regex& kPerSlash() {
   return re;
 }
 
+// Two words, or codes with a letter ("S1", "5G"), joined by a slash.
 const util::Regex& kWordSlash() {
-  static const util::Regex re(R"(\b([A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+([A-Za-z][A-Za-z0-9]*+)\b)");
+  static const util::Regex re(R"(\b(\d*+[A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+(\d*+[A-Za-z][A-Za-z0-9]*+)\b)");
   return re;
 }
 

@@ -66,7 +66,8 @@ void stage_scores(std::string& text);
 extern const core::ScoreWords ID_SCORE_WORDS;
 
 // The small forms of numbers read before the unit and formula readers:
-// "jt"/"rb" after a number, a rupiah range, network generations ("5G"),
+// ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number,
+// network generations ("5G"),
 // degrees Celsius and Fahrenheit, "H-3", and ranges of numbers with a
 // decimal comma or dots ("2,5-4,0", "1.500-2.000").
 void stage_number_forms(std::string& text);
@@ -104,9 +105,11 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kRupiahRange();
+const util::Regex& kMeasureRange();
 const util::Regex& kNetworkGeneration();
 const util::Regex& kDegreeScale();
 const util::Regex& kDayBefore();
+const util::Regex& kPiFraction();
 const util::Regex& kSeparatedRange();
 const util::Regex& kTimesSign();
 

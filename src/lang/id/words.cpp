@@ -234,18 +234,32 @@ constexpr Name kNames[] = {
 };
 
 const Name* name_of(std::string_view written) {
-  const std::string lower = uc::to_lower(written);
+  std::string lower;
+  for (size_t pos = 0; pos < written.size();) {
+    const char32_t c = uc::decode_next(written, pos);
+    if (c != U'\'' && c != U'\u2019') lower += uc::to_lower(c);
+  }
   for (const Name& n : kNames)
     if (n.written == lower) return &n;
   return nullptr;
 }
 
-std::string_view said(const Name& n, std::string_view written) { return n.said.empty() ? written : n.said; }
+// The name as said: a short month whole, "Jum'at" without its apostrophe.
+std::string said(const Name& n, std::string_view written) {
+  if (!n.said.empty()) return std::string(n.said);
+  std::string out;
+  for (size_t pos = 0; pos < written.size();) {
+    const size_t start = pos;
+    const char32_t c = uc::decode_next(written, pos);
+    if (c != U'\'' && c != U'\u2019') out.append(written, start, pos - start);
+  }
+  return out;
+}
 
 }  // namespace
 
 const util::Regex& kNameRange() {
-  static const util::Regex re(R"((?i)\b([a-z]{3,9}+)[ \t]*+[-–—][ \t]*+([a-z]{3,9}+)\b)");
+  static const util::Regex re(R"((?i)\b([a-z]{3,9}+(?:['’][a-z]{2})?+)[ \t]*+[-–—][ \t]*+([a-z]{3,9}+(?:['’][a-z]{2})?+)\b)");
   return re;
 }
 
