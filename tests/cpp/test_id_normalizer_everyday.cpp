@@ -107,6 +107,7 @@ TEST(IdEveryday, EverydayShortForms) {
       {"dr. Ratna Sari", "dokter Ratna Sari"},
       {"drg. Sinta", "dokter gigi Sinta"},
       {"Dr. H. Ahmad", "dokter H. Ahmad"},
+      {"Dr. (HC) Andi", "dokter HC Andi"},
       {"Kode pos 40115", "Kode pos empat nol satu satu lima"},
       {"Kode pos Kec. Tebet adalah 12820.", "Kode pos kecamatan Tebet adalah satu dua delapan dua nol ."},
       // Short forms that are other words elsewhere.
@@ -152,6 +153,13 @@ TEST(IdEveryday, ClockRangesAndScheduleTimes) {
       {"Imsak: 04.30", "Imsak, pukul empat lewat tiga puluh menit"},
       {"Ujian dimulai 07.45", "Ujian dimulai pukul tujuh lewat empat puluh lima menit"},
       {"Perpustakaan tutup 15.30.", "Perpustakaan tutup pukul lima belas lewat tiga puluh menit ."},
+      // A two-digit hour, or a leading zero, is a clock time by its shape.
+      {"Berangkat 06.30, sampai 09.45.",
+       "Berangkat pukul enam lewat tiga puluh menit , sampai pukul sembilan lewat empat puluh lima menit ."},
+      {"Misa pukul 06.00, 08.00, dan 10.00.", "Misa pukul enam , pukul delapan , dan pukul sepuluh ."},
+      {"Ujian 07.30 s.d 09.00", "Ujian pukul tujuh lewat tiga puluh menit sampai dengan pukul sembilan"},
+      {"macOS 10.15", "macOS sepuluh titik lima belas"},
+      {"Naik 12.50%", "Naik dua belas titik lima puluh persen"},
       // Day and month names.
       {"Senin\u2013Jumat", "Senin sampai Jumat"},
       {"senin-jumat", "senin sampai jumat"},
@@ -214,6 +222,10 @@ TEST(IdEveryday, AnnouncedTelephoneNumbers) {
       {"Telepon: 112.", "Telepon, satu satu dua ."},
       {"Hubungi CS kami di 1500-888", "Hubungi CS kami di satu lima nol nol, delapan delapan delapan"},
       {"call centre 14000", "call centre satu empat nol nol nol"},
+      // Codes are read like telephone numbers; a plate-like code is spelled.
+      {"kode OTP 123456", "kode OTP satu dua tiga empat lima enam"},
+      {"kode verifikasi 4821", "kode verifikasi empat delapan dua satu"},
+      {"kode AB 123", "kode a be satu dua tiga"},
       // Not a telephone number: a short count, a range, a clock time.
       {"telepon 2 kali", "telepon dua kali"},
       {"hubungi 3 orang", "hubungi tiga orang"},

@@ -59,14 +59,17 @@ TEST(IdRealText, ClockTimesWithADot) {
       {"pukul 08.00-10.30", "pukul delapan sampai pukul sepuluh lewat tiga puluh menit"},
       {"jam 7.00 \u2013 9.00", "jam tujuh sampai jam sembilan"},
       {"08:00 - 10:00", "pukul delapan sampai pukul sepuluh"},
+      // A two-digit hour is a clock time by its shape.
+      {"14.30", "pukul empat belas lewat tiga puluh menit"},
+      {"14.30 wib", "pukul empat belas lewat tiga puluh menit wib"},  // zones are written in capitals
       // Other dotted numbers are no clock times: thousands keep their
       // reading, the rest keep their dot.
-      {"14.30", "empat belas titik tiga puluh"},
       {"pukul 1.500", "pukul seribu lima ratus"},
       {"1.500 orang", "seribu lima ratus orang"},
       {"pukul 25.00", "pukul dua puluh lima titik nol nol"},
       {"pukul 7.75", "pukul tujuh titik tujuh puluh lima"},
-      {"14.30 wib", "empat belas titik tiga puluh wib"},  // zones are written in capitals
+      {"versi 10.15", "versi sepuluh titik lima belas"},
+      {"10.15 detik", "sepuluh titik lima belas detik"},
       // Colon times as before.
       {"07:00", "pukul tujuh"},
       {"24:00", "dua puluh empat banding nol nol"},

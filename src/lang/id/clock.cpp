@@ -19,6 +19,8 @@ namespace {
 
 using core::detail::format_to;
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 // Words after which a dotted number is a clock time: prayer times,
 // opening hours and schedules (lower case; "dimulai" and "dibuka" end
 // with "mulai" and "buka").
@@ -35,6 +37,29 @@ bool after_schedule_word(std::string_view text, std::size_t pos) {
   std::size_t end = core::detail::end_without_white_space(text, pos);
   if (end > 0 && text[end - 1] == ':') --end;
   return schedule.precede(text, end);
+}
+
+// Words after which a dotted number is a version, not a clock time.
+constexpr std::array<std::string_view, 14> kVersionWords = {
+    "versi", "version", "ver", "v", "rilis", "update", "pembaruan", "android",
+    "ios", "macos", "windows", "ubuntu", "python", "firmware",
+};
+
+// Whether the dotted time of groups 2 to 4 reads as a clock time by its
+// shape alone: a two-digit hour ("07.30", "13.15"), standing free of
+// other numbers, after no version word and before no unit or counter
+// ("10.15 detik", "12.50%").
+bool time_by_shape(std::string_view text, const util::Match& m) {
+  static const core::detail::ContextWords versions(kVersionWords);
+  if (m.group(3) != "." || m.group(2).size() != 2) return false;
+  const size_t start = m.start(2);
+  const size_t end = m.end(4);
+  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) return false;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) return false;
+  const std::string_view after = text.substr(end);
+  const size_t sign = after.find_first_not_of(" \t");
+  if (sign != std::string_view::npos && after[sign] == '%') return false;
+  return !counter_follows(after) && !versions.precede(text, start);
 }
 
 struct SpanTime {
@@ -56,8 +81,6 @@ std::optional<SpanTime> span_time(const util::Match& m, std::size_t first) {
 void write_time(std::string& out, std::string_view clock, const SpanTime& time) {
   write_clock(out, clock, time.hour, time.minutes, time.minute_value);
 }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a digit, "." or ":" and two digits that end a number stand in a
 // row: the shape of every clock time ("1.500" has none).
@@ -108,9 +131,9 @@ const util::Regex& kClockSpan() {
 }
 
 // A range with a dash is read wherever it stands; one joined by words, and
-// a single dotted time, need the clock word, a time zone or a schedule
-// word before it (or colons, for a range). A lone time with a colon is
-// left to the clock stage. Whatever follows a time that is read (a zone,
+// a single dotted time, need the clock word, a time zone, a schedule word
+// before it or a two-digit hour (or colons, for a range). A lone time with
+// a colon is left to the clock stage. Whatever follows a time that is read (a zone,
 // or the rest of a range that is no range) stays as written.
 void stage_clock_spans(std::string& text) {
   if (!has_clock_shape(text)) return;
@@ -119,7 +142,8 @@ void stage_clock_spans(std::string& text) {
     const bool range = m.matched(5);
     const bool zone = m.matched(9);
     const std::string_view clock = clock_word ? m.group(1) : "pukul";
-    const bool context = clock_word || zone || after_schedule_word(text, m.start());
+    const bool plain = time_by_shape(text, m);
+    const bool context = clock_word || zone || plain || after_schedule_word(text, m.start());
     if (range) {
       const auto first = span_time(m, 2);
       const auto second = span_time(m, 6);
@@ -136,7 +160,7 @@ void stage_clock_spans(std::string& text) {
     }
     // A zone after a range that is none belongs to its second number.
     const auto time = span_time(m, 2);
-    const bool first_context = clock_word || (zone && !range) || after_schedule_word(text, m.start());
+    const bool first_context = clock_word || (zone && !range) || plain || after_schedule_word(text, m.start());
     if (!time || m.group(3) == ":" || !first_context) return false;
     write_time(r, clock, *time);
     r += text.substr(m.end(4), m.end() - m.end(4));

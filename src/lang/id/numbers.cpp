@@ -34,13 +34,15 @@ constexpr std::string_view kMatchWords[] = {
 constexpr std::string_view kCounters[] = {
     "tahun", "bulan", "minggu", "hari", "pekan", "jam", "menit", "detik", "kali", "orang",
     "buah", "unit", "lembar", "ekor", "persen", "derajat", "ribu", "juta", "miliar", "triliun",
-    "rb", "jt", "rupiah", "meter", "kilometer", "kilogram", "gram", "liter", "poin", "besar",
+    "rb", "jt", "rupiah", "meter", "kilometer", "kilogram", "gram", "liter", "poin",
     "januari", "februari", "maret", "april", "mei", "juni", "juli", "agustus", "september", "oktober",
     "november", "desember", "jan", "feb", "mar", "apr", "jun", "jul", "agu", "sep",
-    "okt", "nov",
+    "okt", "nov", "des",
 };
 
-bool counter_after(std::string_view after) {
+}  // namespace
+
+bool counter_follows(std::string_view after) {
   std::size_t pos = 0;
   while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
   std::size_t end = pos;
@@ -49,8 +51,10 @@ bool counter_after(std::string_view after) {
   const std::string word = uc::to_lower(after.substr(pos, end - pos));
   for (const std::string_view c : kCounters)
     if (c == word) return true;
-  return resources::unit_lookup(word).has_value() || word == "des";
+  return resources::unit_lookup(word).has_value();
 }
+
+namespace {
 
 bool is_ascii_alnum(char c) { return is_ascii_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
@@ -98,7 +102,7 @@ constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
 
 }  // namespace
 
-const core::ScoreWords ID_SCORE_WORDS = {kMatchWords, true, "", &counter_after};
+const core::ScoreWords ID_SCORE_WORDS = {kMatchWords, true, "", &counter_follows};
 
 bool has_dash(std::string_view text) {
   return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
@@ -154,7 +158,7 @@ void stage_number_forms(std::string& text) {
     core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {
       const std::string_view unit = uc::trim_white_space(m.group(2));
       const bool sign = unit.starts_with("%") || unit.starts_with("\u00B0");
-      if ((!sign && !counter_after(unit)) || after_rupiah_sign(text, m.start())) return false;
+      if ((!sign && !counter_follows(unit)) || after_rupiah_sign(text, m.start())) return false;
       format_to(r, "{}{} {} {}", {m.group(1), m.group(2), word, m.group(3)});
       return true;
     });

@@ -145,6 +145,18 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
   return a;
 }
 
+// Whether one to three capitals stand right before the number at `pos`
+// (two to five digits): a plate or code that the identifier reader spells
+// ("kode AB 123").
+bool plate_before(std::string_view s, std::size_t pos, std::size_t digits) {
+  if (digits < 2 || digits > 5) return false;
+  std::size_t end = pos;
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && s[start - 1] >= 'A' && s[start - 1] <= 'Z') --start;
+  return end > start && end - start <= 3 && (start == 0 || !is_ascii_letter(s[start - 1]));
+}
+
 std::size_t digit_count(const std::vector<std::string_view>& groups) {
   std::size_t n = 0;
   for (const std::string_view g : groups) n += g.size();
@@ -168,11 +180,11 @@ bool may_announce(std::string_view s) {
 
 }  // namespace
 
-// A word that announces a telephone or postal number (group 1), or a
-// bracketed area code that is one.
+// A word that announces a telephone number, a code or a postal code
+// (group 1), or a bracketed area code that is one.
 const util::Regex& kAnnouncingWord() {
   static const util::Regex re(
-      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode[ \t]++pos)\b|\(0\d{1,3}\)[ \t]*+\d)");
+      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode(?:[ \t]++pos)?)\b|\(0\d{1,3}\)[ \t]*+\d)");
   return re;
 }
 
@@ -183,12 +195,17 @@ void stage_announced_numbers(std::string& text) {
   std::size_t resume = 0;
   kAnnouncingWord().for_each(text, [&](const util::Match& m) {
     if (m.start() < resume) return;
-    const bool postal = m.matched(1) && util::unicode::to_lower(m.group(1)).starts_with("kode");
+    // A postal code is five digits anywhere in its sentence's next words;
+    // another code ("kode OTP 123456") is read like a telephone number.
+    const std::string word = m.matched(1) ? util::unicode::to_lower(m.group(1)) : std::string();
+    const bool postal = word.ends_with("pos");
+    const bool is_code = word == "kode";
     const std::size_t from = m.matched(1) ? m.end() : m.start();
     const auto number = announced_number(text, from, m.matched(1) ? (postal ? 4 : 3) : 0);
     if (!number) return;
     const std::size_t digits = digit_count(number->groups);
     if (postal ? number->groups.size() != 1 || digits != 5 : digits < 3) return;
+    if (is_code && plate_before(text, number->start, digits)) return;
     out.append(text, copied, number->start - copied);
     out += ' ';
     for (std::size_t i = 0; i < number->groups.size(); ++i) {

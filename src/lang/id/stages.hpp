@@ -90,6 +90,11 @@ std::optional<std::uint32_t> parse_ascii(std::string_view digits);
 // the day is not compared with the month's length.
 std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month);
 
+// Whether the word that starts `after` (blanks skipped) is a counter, a
+// unit or a month name: what makes two numbers before it an amount or a
+// range, never a score or a clock time.
+bool counter_follows(std::string_view after);
+
 // Whether "-", "–" or "—" stands in `text`.
 bool has_dash(std::string_view text);
 

@@ -80,7 +80,7 @@ size_t skip_blanks(std::string_view s, size_t pos) {
 }
 
 // Whether a capitalised name starts at `pos`, perhaps after short titles
-// ("H.", "dr.", "Ir.") and blanks.
+// ("H.", "dr.", "Ir.", "(HC)") and blanks.
 bool name_follows(std::string_view s, size_t pos) {
   for (int titles = 0; titles < 4; ++titles) {
     pos = skip_blanks(s, pos);
@@ -89,9 +89,11 @@ bool name_follows(std::string_view s, size_t pos) {
       while (end < s.size() && is_lower(s[end])) ++end;
       if (end == s.size() || s[end] != '.') return true;  // a name, not a title
     }
-    size_t end = pos;
-    while (end < s.size() && end - pos < 4 && is_letter(s[end])) ++end;
-    if (end == pos || end >= s.size() || s[end] != '.') return false;
+    const bool bracket = pos < s.size() && s[pos] == '(';
+    const size_t start = pos + (bracket ? 1 : 0);
+    size_t end = start;
+    while (end < s.size() && end - start < 4 && is_letter(s[end])) ++end;
+    if (end == start || end >= s.size() || s[end] != (bracket ? ')' : '.')) return false;
     pos = end + 1;
   }
   return false;
