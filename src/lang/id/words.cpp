@@ -158,27 +158,36 @@ std::optional<Found> short_form_at(std::string_view s, size_t pos) {
 }  // namespace
 
 void stage_everyday_abbreviations(std::string& text) {
+  const std::string_view s = text;
+  const size_t n = s.size();
   std::string out;
   size_t copied = 0;
-  for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (!is_letter(text[pos]) || word_char_before(text, pos)) continue;
-    const auto found = short_form_at(text, pos);
-    if (!found) continue;
+  for (size_t pos = 0; pos < n;) {
+    while (pos < n && !is_letter(s[pos])) ++pos;
+    size_t run_end = pos;
+    while (run_end < n && is_letter(s[run_end])) ++run_end;
+    // Every short form begins with a run of one to four letters.
+    const auto found = run_end - pos <= 4 && pos < n && !word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
+    if (!found) {
+      pos = run_end;
+      continue;
+    }
     const ShortForm& form = *found->form;
-    const std::string_view written = std::string_view(text).substr(pos, found->end - pos);
-    const bool dot = found->end < text.size() && text[found->end] == '.';
-    if ((form.need & kDot) && !dot) continue;
-    if ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) continue;
+    const std::string_view written = s.substr(pos, found->end - pos);
+    const bool dot = found->end < n && s[found->end] == '.';
     const size_t end = found->end + (dot ? 1 : 0);
-    if ((form.need & kBeforeName) && !name_follows(text, end)) continue;
-    if ((form.need & kNotAfterDay) && after_day_word(text, pos)) continue;
-    out.append(text, copied, pos - copied);
+    if (((form.need & kDot) && !dot) ||
+        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
+        ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos))) {
+      pos = run_end;
+      continue;
+    }
+    out.append(s, copied, pos - copied);
     core::detail::format_to(out, " {} ", {form.reading});
-    copied = end;
-    pos = end - 1;
+    copied = pos = end;
   }
   if (copied == 0) return;
-  out.append(text, copied);
+  out.append(s, copied);
   text = std::move(out);
 }
 
