@@ -36,6 +36,17 @@ TEST(IdEveryday, ScoresInASentenceAboutAMatch) {
       {"(Persebaya unggul 2-1)", "Persebaya unggul dua satu"},
       {"Persib vs Persija: 2-2", "Persib vs Persija, dua dua"},
       {"3-1 untuk tuan rumah, yang menang.", "tiga satu untuk tuan rumah, yang menang."},
+      // Match words with their affixes and of the same class; a colon.
+      {"skornya 3 \u2013 2", "skornya tiga dua"},
+      {"kemenangan 3-0", "kemenangan tiga nol"},
+      {"Liga Inggris: Arsenal 3-1 Chelsea", "Liga Inggris, Arsenal tiga satu Chelsea"},
+      {"Hasil akhir 1 - 1.", "Hasil akhir satu satu."},
+      {"Persija menang 2:1 atas Persib.", "Persija menang dua satu atas Persib."},
+      {"Skor sementara 0 : 0", "Skor sementara nol nol"},
+      // A counter before the numbers makes a range.
+      {"Babak kedua menit 46-90.", "Babak kedua menit empat puluh enam sampai sembilan puluh ."},
+      {"Laga dimulai pukul 15:30, Persija menang 2-1.",
+       "Laga dimulai pukul lima belas lewat tiga puluh menit , Persija menang dua satu."},
       // A range in the same sentence, before a counter or a month.
       {"Persib menang 4-1, usia pemainnya 24-28 tahun.",
        "Persib menang empat satu, usia pemainnya dua puluh empat sampai dua puluh delapan tahun."},

@@ -337,6 +337,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kDegreeScale",
     "lang::id::normalizer::kDayBefore",
     "lang::id::normalizer::kPiFraction",
+    "lang::id::normalizer::kCountedRange",
     "lang::id::normalizer::kSeparatedRange",
     "lang::id::normalizer::kTimesSign",
 };

@@ -24,8 +24,11 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Lower-case words that make a sentence one about a match.
 constexpr std::string_view kMatchWords[] = {
-    "menang", "kalah", "imbang", "skor", "laga", "pertandingan", "gol",
-    "babak", "set", "vs", "unggul", "tertinggal", "kontra",
+    "menang", "kalah", "imbang", "skor", "laga", "pertandingan", "gol", "babak", "set", "vs",
+    // Their forms with affixes, and words of the same class.
+    "skornya", "kemenangan", "kekalahan", "mengalahkan", "dikalahkan", "menaklukkan", "ditaklukkan",
+    "menundukkan", "ditundukkan", "unggul", "tertinggal", "kontra", "liga", "piala", "final", "semifinal",
+    "hasil akhir",
 };
 
 // Words after a pair of numbers that make it a range or an amount, not a
@@ -102,15 +105,30 @@ constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
 
 }  // namespace
 
-const core::ScoreWords ID_SCORE_WORDS = {kMatchWords, true, "", &counter_follows};
+const core::ScoreWords ID_SCORE_WORDS = {kMatchWords, true, "", &counter_follows, true};
 
 bool has_dash(std::string_view text) {
   return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
          text.find("\u2014") != std::string_view::npos;
 }
 
+// A counter before two numbers makes them a range even in a sentence about
+// a match: "menit 46-90", "usia 7-12".
+const util::Regex& kCountedRange() {
+  static const util::Regex re(
+      R"((?i)\b(menit|halaman|hal|usia|umur|kelas|tanggal|tgl|pasal|ayat|pekan|nomor)([ \t]++)(\d{1,2})[ \t]*+[-–—][ \t]*+(\d{1,2})\b)");
+  return re;
+}
+
 void stage_scores(std::string& text) {
-  if (!has_dash(text) || !core::detail::has_decimal_digit(text)) return;
+  if ((!has_dash(text) && text.find(':') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
+  if (has_dash(text)) {
+    core::detail::replace_in(text, kCountedRange(), [](const util::Match& m, std::string& r) {
+      format_to(r, "{}{}{} {} {} ",
+                {m.group(1), m.group(2), num2id::n2w(m.group(3)), resources::ID_NUMERIC_WORDS.to, num2id::n2w(m.group(4))});
+      return true;
+    });
+  }
   text = core::scores::read(text, ID_SCORE_WORDS, &num2id::n2w);
 }
 

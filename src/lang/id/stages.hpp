@@ -115,6 +115,7 @@ const util::Regex& kNetworkGeneration();
 const util::Regex& kDegreeScale();
 const util::Regex& kDayBefore();
 const util::Regex& kPiFraction();
+const util::Regex& kCountedRange();
 const util::Regex& kSeparatedRange();
 const util::Regex& kTimesSign();
 
