@@ -196,6 +196,9 @@ TEST(IdEveryday, DoubledWordsWrittenWithTwo) {
       {"teman2nya datang", "teman-temannya datang"},
       {"mudah2an cerah", "mudah-mudahan cerah"},
       {"sebaik2nya", "sebaik-baiknya"},
+      {"kedua2nya", "kedua-duanya"},
+      {"kepala2nya", "kepala-kepalanya"},
+      {"Buah2an", "Buah-buahan"},
       {"Anak2 bermain. Hati2 ya", "Anak-anak bermain. Hati-hati ya"},
       // Codes, formulas and names keep their readings.
       {"B2", "B dua"},

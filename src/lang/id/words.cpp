@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -197,6 +198,14 @@ const util::Regex& kReduplication() {
   return re;
 }
 
+// "kedua" to "kesembilan": "ke" and a numeral.
+bool is_ordinal_of_numeral(std::string_view word) {
+  static constexpr std::string_view kNumerals[] = {"dua", "tiga", "empat", "lima", "enam", "tujuh", "delapan", "sembilan"};
+  if (!word.starts_with("ke")) return false;
+  word.remove_prefix(2);
+  return std::find(std::begin(kNumerals), std::end(kNumerals), word) != std::end(kNumerals);
+}
+
 // Whether a lower-case letter stands right before a "2".
 bool may_double(std::string_view text) {
   for (size_t pos = text.find('2'); pos != std::string_view::npos; pos = text.find('2', pos + 1))
@@ -213,8 +222,9 @@ void stage_reduplication(std::string& text) {
     std::string root(word);
     root[0] = static_cast<char>(root[0] | 0x20);
     r += ' ';
-    // "sebaik2nya": the prefix "se" and the suffix wrap the doubled root.
-    if (suffix == "nya" && root.size() >= 5 && root.starts_with("se")) {
+    // "sebaik2nya", "kedua2nya": the prefix and the suffix wrap the doubled
+    // root.
+    if (suffix == "nya" && ((root.size() >= 5 && root.starts_with("se")) || is_ordinal_of_numeral(root))) {
       core::detail::format_to(r, "{}-{}{}", {word, std::string_view(root).substr(2), suffix});
     } else {
       core::detail::format_to(r, "{}-{}{}", {word, root, suffix});
