@@ -221,6 +221,7 @@ TEST(IdEveryday, RegnalNumeralsAfterANameAndInContext) {
       {"Tim X", "Tim X"},
       {"Kartu XL", "Kartu XL"},
       {"Bab V", "Bab V"},
+      {"Gg. III No. 12", "gang tiga nomor dua belas"},
   });
 }
 
@@ -296,6 +297,8 @@ TEST(IdEveryday, NetworkGenerationsPiAndScales) {
       {"500g", "lima ratus gram"},
       {"5 G", "lima gram"},
       {"25G", "dua puluh lima gram"},
+      {"internet 5G 1-2 Gbps", "internet lima ge satu sampai dua gigabit per detik"},
+      {"20 Mbps", "dua puluh megabit per detik"},
       {"\u03C0", "pi"},
       {"\u03C0/2", "pi per dua"},
       {"2\u03C0r", "dua pi r"},

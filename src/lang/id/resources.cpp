@@ -105,8 +105,9 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     {"mw", "megawatt"},   {"v", "volt"},           {"kv", "kilovolt"},   {"hz", "hertz"},
     {"khz", "kilohertz"}, {"mhz", "megahertz"},    {"ghz", "gigahertz"}, {"kb", "kilobita"},
     {"mb", "megabita"},   {"gb", "gigabita"},      {"tb", "terabita"},   {"kkal", "kilokalori"},
-    // The shops' gram.
-    {"gr", "gram"},
+    // The shops' gram, and the speeds of internet offers.
+    {"gr", "gram"},       {"kbps", "kilobit per detik"}, {"mbps", "megabit per detik"},
+    {"gbps", "gigabit per detik"},
 };
 
 template <class Map, class Entries>
