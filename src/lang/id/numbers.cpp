@@ -112,6 +112,26 @@ bool has_dash(std::string_view text) {
          text.find("\u2014") != std::string_view::npos;
 }
 
+bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char)) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    size_t end = pos + 1;
+    if (text[pos] != '-') {
+      // U+2013 and U+2014: E2 80 93, E2 80 94.
+      if (text[pos] != '\xE2' || pos + 2 >= text.size() || text[pos + 1] != '\x80' ||
+          (text[pos + 2] != '\x93' && text[pos + 2] != '\x94'))
+        continue;
+      end = pos + 3;
+    }
+    size_t left = pos;
+    while (left > 0 && blank(text[left - 1])) --left;
+    size_t right = end;
+    while (right < text.size() && blank(text[right])) ++right;
+    if (left > 0 && right < text.size() && before(text[left - 1]) && after(text[right])) return true;
+  }
+  return false;
+}
+
 // A counter before two numbers makes them a range even in a sentence about
 // a match: "menit 46-90", "usia 7-12".
 const util::Regex& kCountedRange() {
@@ -121,8 +141,9 @@ const util::Regex& kCountedRange() {
 }
 
 void stage_scores(std::string& text) {
-  if ((!has_dash(text) && text.find(':') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
-  if (has_dash(text)) {
+  const bool dashed = dash_between(text, is_ascii_digit, is_ascii_digit);
+  if (!dashed && text.find(':') == std::string::npos) return;
+  if (dashed) {
     core::detail::replace_in(text, kCountedRange(), [](const util::Match& m, std::string& r) {
       format_to(r, "{}{}{} {} {} ",
                 {m.group(1), m.group(2), num2id::n2w(m.group(3)), resources::ID_NUMERIC_WORDS.to, num2id::n2w(m.group(4))});
@@ -170,7 +191,8 @@ const util::Regex& kDayBefore() {
 
 void stage_number_forms(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
-  if (has_dash(text)) {
+  // A unit, a counter, "%" or the last byte of "°" before a dash.
+  if (dash_between(text, [](char c) { return is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, is_ascii_digit)) {
     const std::string_view word =
         text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
     core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {

@@ -95,8 +95,11 @@ std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_vie
 // range, never a score or a clock time.
 bool counter_follows(std::string_view after);
 
-// Whether "-", "–" or "—" stands in `text`.
+// Whether "-", "–" or "—" stands in `text`; and whether one stands with a
+// character that `before` accepts before it and one that `after` accepts
+// after it, blanks between them skipped.
 bool has_dash(std::string_view text);
+bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char));
 
 // The code's own patterns, process-wide and built on first use.
 const util::Regex& kReduplication();

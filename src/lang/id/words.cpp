@@ -285,7 +285,7 @@ const util::Regex& kNameRange() {
 }
 
 void stage_name_ranges(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!dash_between(text, is_letter, is_letter)) return;
   core::detail::replace_in(text, kNameRange(), [&](const util::Match& m, std::string& r) {
     const Name* first = name_of(m.group(1));
     const Name* second = name_of(m.group(2));
