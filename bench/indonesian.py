@@ -37,8 +37,7 @@ sys.path.insert(0, str(HERE))
 
 from batch import best_rate  # noqa: E402
 import trvk  # noqa: E402
-
-_ESCAPED = {"\\": "\\", "t": "\t", "n": "\n"}
+from vietnamese import read_lines  # noqa: E402
 
 HUNSPELL_ID = Path("/usr/share/hunspell/id_ID.dic")
 MIN_SECTION_WORDS = 20_000
@@ -134,19 +133,6 @@ def make_corpus(rng, words, sentences):
         out[0] = out[0][:1].upper() + out[0][1:]
         lines.append(" ".join(out) + rng.choice([".", ".", ".", "?", "!"]))
     return lines
-
-
-def read_lines(path):
-    """The texts of a plain file (a line each) or of a .tsv table (first field)."""
-    texts = []
-    for line in Path(path).read_text(encoding="utf-8").splitlines():
-        if path.suffix == ".tsv":
-            if not line.strip() or line.startswith("#"):
-                continue
-            line = re.sub(r"\\([\\tn])", lambda m: _ESCAPED[m.group(1)], line.split("\t")[0])
-        if line.strip():
-            texts.append(line)
-    return texts
 
 
 def time_file(tarvek_core, args):

@@ -6,32 +6,22 @@ give what the single calls give, and the phonemizer must leave no word of a
 normalized line without a reading.
 """
 
-import re
 from pathlib import Path
 
 import pytest
 
 import tarvek_core
 import trvk
+from tables import data_lines
 
 TABLE = Path(__file__).resolve().parents[1] / "data" / "id_acceptance.tsv"
-
-_ESCAPE = re.compile(r"\\([\\tn])")
-_ESCAPED = {"\\": "\\", "t": "\t", "n": "\n"}
-
-
-def _unescape(field):
-    return _ESCAPE.sub(lambda m: _ESCAPED[m.group(1)], field)
 
 
 def _load():
     cases = []
-    for number, raw in enumerate(TABLE.read_text(encoding="utf-8").split("\n"), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
+    for number, fields in data_lines(TABLE):
         assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
-        cases.append(pytest.param(_unescape(fields[0]), _unescape(fields[1]), id=f"line{number}"))
+        cases.append(pytest.param(*fields, id=f"line{number}"))
     return cases
 
 
