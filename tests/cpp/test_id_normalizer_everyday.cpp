@@ -330,6 +330,11 @@ TEST(IdEveryday, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize("Dr." + tests::repeat(" H.", n)), "dari" + tests::repeat(" H.", n));
   EXPECT_EQ(norm::normalize(tests::repeat("kupu2", n)), "kupu" + tests::repeat(" dua kupu", n - 1) + " dua");
   EXPECT_EQ(norm::normalize(tests::repeat("3x sehari ", n)), tests::repeat("tiga kali sehari ", n - 1) + "tiga kali sehari");
+  const std::string blanks(5 * n, ' ');
+  EXPECT_EQ(norm::normalize("5 kg" + blanks + "-x"), "lima kilogram x");
+  EXPECT_EQ(norm::normalize("Rp 1" + blanks + "- y"), "satu rupiah, y");
+  EXPECT_EQ(norm::normalize("Charles" + blanks + "III"), "Charles tiga");
+  EXPECT_EQ(norm::normalize(tests::repeat("kode ", n) + "123"), tests::repeat("kode ", n) + "satu dua tiga");
 }
 
 }  // namespace
