@@ -2,6 +2,7 @@
 """Indonesian throughput of tarvek_core.G2P beside espeak-ng on the same text.
 
     python3 bench/indonesian.py [--sentences N] [--repeat R] [--words PATH]
+    python3 bench/indonesian.py --file PATH [--dict PATH] [--repeat R] [--words PATH]
 
 Builds a dictionary whose Indonesian section holds the words of Debian's
 hunspell-id list (over 20,000 of them) and a corpus of Indonesian sentences
@@ -11,6 +12,13 @@ thread) and for `espeak-ng -v id --ipa` reading the whole corpus, each with
 its ratio to espeak-ng. Words are the white-space-separated words of the
 corpus as written, so every figure counts the same words. Needs
 `apt-get install hunspell-id espeak-ng` and the built module.
+
+`--file PATH` times only `phonemize_id`, one text per call on one thread,
+over the lines of a file: a plain text file one text a line, or a table
+such as tests/data/id_acceptance.tsv (its first field; "#" lines and blank
+lines skipped). The dictionary is `--dict PATH` when given, else the one
+built from the word list. To compare two builds of the module, run the
+script under each (PYTHONPATH) with the same file and dictionary.
 """
 
 import argparse
@@ -29,6 +37,7 @@ sys.path.insert(0, str(HERE))
 
 from batch import best_rate  # noqa: E402
 import trvk  # noqa: E402
+from vietnamese import read_lines  # noqa: E402
 
 HUNSPELL_ID = Path("/usr/share/hunspell/id_ID.dic")
 MIN_SECTION_WORDS = 20_000
@@ -126,6 +135,22 @@ def make_corpus(rng, words, sentences):
     return lines
 
 
+def time_file(tarvek_core, args):
+    """Best-of-R rate of `phonemize_id`, one text per call, on the lines of --file."""
+    texts = read_lines(args.file)
+    count = sum(len(t.split()) for t in texts)
+    with tempfile.TemporaryDirectory() as tmp:
+        dict_path = args.dict
+        if dict_path is None:
+            dict_path = Path(tmp) / "id.trvk"
+            make_dictionary(dict_path, hunspell_words(args.words))
+        g2p = tarvek_core.G2P(str(dict_path))
+        rate = best_rate(lambda: [g2p.phonemize_id(t) for t in texts], count, args.repeat)
+    print(f"module: {tarvek_core.__file__}")
+    print(f"{args.file}: {len(texts)} texts, {count} words")
+    print(f"phonemize_id, 1 thread, one text per call: {rate:,.0f} words/s ({rate * len(texts) / count:,.0f} texts/s)")
+
+
 def espeak_rate(corpus_path, words):
     start = time.perf_counter()
     subprocess.run(["espeak-ng", "-v", "id", "--ipa", "-q", "-f", str(corpus_path)],
@@ -139,6 +164,8 @@ def main():
                         help="corpus size (espeak-ng reads about 2,000 words a second)")
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--words", type=Path, default=HUNSPELL_ID, help="hunspell .dic word list")
+    parser.add_argument("--file", type=Path, help="time phonemize_id on the lines of this file only")
+    parser.add_argument("--dict", type=Path, help="dictionary for --file (default: built from --words)")
     args = parser.parse_args()
 
     try:
@@ -148,6 +175,9 @@ def main():
     missing = [m for m in ("normalize_id", "phonemize_id") if not hasattr(tarvek_core.G2P, m)]
     if missing:
         sys.exit(f"the installed tarvek_core.G2P lacks {', '.join(missing)}: reinstall it with `pip install .`")
+    if args.file:
+        time_file(tarvek_core, args)
+        return
     if shutil.which("espeak-ng") is None:
         sys.exit("espeak-ng not found: install it with `apt-get install espeak-ng`")
 

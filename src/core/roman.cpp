@@ -9,6 +9,11 @@ const util::Regex& RE_ROMAN() {
   return re;
 }
 
+const util::Regex& kRomanAfterName() {
+  static const util::Regex re(R"(\b(\p{Lu}[\p{Ll}\p{M}]++[ \t]++)([IVX]{2,7})\b)");
+  return re;
+}
+
 std::optional<std::uint32_t> value(char32_t letter) {
   switch (letter) {
     case 'I': return 1;
@@ -39,7 +44,36 @@ std::int64_t numeral_value(std::string_view numeral) {
   return sum + prev;
 }
 
+// The standard spelling of 1 to 39 in I, V and X.
+std::string standard_numeral(std::int64_t n) {
+  static constexpr std::string_view kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  return std::string(n / 10, 'X') + std::string(kUnits[n % 10]);
+}
+
+// Whether a blank and two of the capitals I, V, X stand in a row.
+bool may_hold_numeral_after_blank(std::string_view text) {
+  const auto numeral = [](char c) { return c == 'I' || c == 'V' || c == 'X'; };
+  for (size_t pos = 1; pos + 1 < text.size(); ++pos)
+    if (numeral(text[pos]) && numeral(text[pos + 1]) && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) return true;
+  return false;
+}
+
 }  // namespace
+
+std::string expand_after_names(std::string_view text, ReadFn n2w) {
+  if (!may_hold_numeral_after_blank(text)) return std::string(text);
+  std::optional<std::string> out = detail::replace_matches(text, kRomanAfterName(), [&](const util::Match& m, std::string& r) {
+    const std::string_view numeral = m.group(2);
+    const std::int64_t sum = numeral_value(numeral);
+    // Only the standard form counts: "IIII" or "VX" is no numeral.
+    if (sum <= 0 || sum >= 40 || standard_numeral(sum) != numeral) return false;
+    r += m.group(1);
+    r += n2w(std::to_string(sum));
+    r += ' ';
+    return true;
+  });
+  return out ? std::move(*out) : std::string(text);
+}
 
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   const detail::ContextWords context(words.context);

@@ -25,12 +25,22 @@ namespace roman {
 // with the word) as `n2w` of its value, followed by one space.
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w);
 
+// Reads each regnal numeral right after a capitalised name ("Charles III",
+// "Benediktus XVI", "Phaolô VI"): a standard numeral of two or more of the
+// capitals I, V and X (2 to 39), separated from a word of one capital and
+// lower-case letters by spaces or tabs only, as `n2w` of its value followed
+// by one space. Lower-case numerals, single letters ("Tim X") and numerals
+// with other letters ("Kartu XL", "Provinsi DI") stay as written.
+std::string expand_after_names(std::string_view text, ReadFn n2w);
+
 // The value of a capital Roman letter I V X L C D M; empty for any other.
 std::optional<std::uint32_t> value(char32_t letter);
 
 // The rule, process-wide and built on first use. It matches the empty
 // string at every word boundary.
 const util::Regex& RE_ROMAN();
+// A capitalised word, blanks and a run of the capitals I, V, X.
+const util::Regex& kRomanAfterName();
 
 }  // namespace roman
 }  // namespace core

@@ -94,7 +94,8 @@ std::optional<Score> score_at(std::string_view text, size_t pos, size_t limit, c
   size_t at = skip_blanks(text, first_end, limit);
   if (at >= limit) return std::nullopt;
   size_t after_dash = at;
-  if (!is_dash(uc::decode_next(text, after_dash))) return std::nullopt;
+  const char32_t joiner = uc::decode_next(text, after_dash);
+  if (!is_dash(joiner) && !(words.colon && joiner == U':')) return std::nullopt;
   at = skip_blanks(text, after_dash, limit);
   if (at >= limit || !is_ascii_digit(text[at])) return std::nullopt;
   const size_t second_end = digit_run_end(text, at);

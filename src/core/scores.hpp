@@ -5,7 +5,8 @@
 // the two numbers with the language's joining word (or none) between them.
 //
 // A score is two numbers of one or two ASCII digits joined by a hyphen, an
-// en dash or an em dash (white space allowed around it), standing alone:
+// en dash or an em dash (or, where a language asks, a colon; white space
+// allowed around it), standing alone:
 // not part of a larger number, decimal, date, time or dash chain, with no
 // letter glued to either end and no unit, counter or currency after it.
 #include <functional>
@@ -34,6 +35,9 @@ struct ScoreWords {
   // Whether a match word written with a capital right after another word
   // is part of a name ("Khánh Hòa", "ông Thắng") and does not count.
   bool capital_after_word_is_name = false;
+  // Whether a colon joins a score too ("skor 2:1"), for a language whose
+  // clock times with a colon are read before the scores.
+  bool colon = false;
 };
 
 namespace scores {

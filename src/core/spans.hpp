@@ -32,9 +32,13 @@ std::string expand(std::string_view text, const SpanWords& words);
 // Reads each plate-like identifier whose preceding text, without trailing
 // white space and lower-cased, ends with one of `keywords` (compared byte for
 // byte, so a keyword with a capital never matches): its letters and suffix
-// through `spell`, its digits through `n2w_single`.
+// through `spell`, its digits through `n2w_single`. When `letters_ok` is
+// given, an identifier whose leading letters it refuses stays as written
+// (a language whose plates are written in capitals refuses a common word,
+// "Kode pos 40115").
 std::string expand_identifiers(std::string_view text, const SpanWords& words, ReadFn n2w_single,
-                               std::span<const std::string_view> keywords);
+                               std::span<const std::string_view> keywords,
+                               bool (*letters_ok)(std::string_view letters) = nullptr);
 
 // One piece of an address: a host label, a path segment or a local part.
 std::string read_label(std::string_view label, const SpanWords& words);

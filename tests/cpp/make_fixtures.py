@@ -252,6 +252,8 @@ def id_phonemize_fixtures():
         merged={
             "hello": "<en>həˈloʊ", "enonly": "<en>", "upper": "<EN>ʌpɚ", "pendek": "<en",
             "short": "<en", "plain": "pleɪn", "commonly": "kɔmən", "both": "<en>bɒθ",
+            # Marked English, and still spelled with Indonesian letter names.
+            "be": "<en>biː", "hp": "<en>eɪtʃ piː",
         },
         common={"computer": ("", ""), "short": ("ʃɔt", ""), "commonly": ("", "<en>kɒmənli")},
         sections=[
@@ -261,6 +263,8 @@ def id_phonemize_fixtures():
                 "anak-anak": "a n a k ʔ a n a k", "ganda": "  ɡ\ta\u00a0n  d a\u3000",
                 "agra": "a g r a", "both": "b o θ", "jum'at": "d͡ʒ u m ʔ a t",
                 "ⅻ": "d u a b ə l a s", "๓": "t i ɡ a", "m²": "m ə t ə r", "i\u0307ni": "i n i",
+                # A letter name, and an acronym the section reads itself.
+                "pe": "p e", "mpr": "m p r",
             }),
         ])
     # Version 1 files hold no sections at all.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/roman.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -114,6 +115,57 @@ TEST(RomanExpand, AdversarialInputs) {
   EXPECT_EQ(expand(many), many);
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(expand("abad" + spaces + "XXI"), "abad" + spaces + "N(21) ");
+}
+
+}  // namespace
+
+namespace {
+
+std::string after_names(std::string_view text) { return core::roman::expand_after_names(text, fake_n2w); }
+
+// A regnal numeral after a capitalised name, in any script the name is
+// written in.
+TEST(RomanAfterNames, RegnalNumeralsAreRead) {
+  const std::vector<Case> cases = {
+      {"Raja Charles III", "Raja Charles N(3) "},
+      {"Paus Benediktus XVI.", "Paus Benediktus N(16) ."},
+      {"Paus Yohanes Paulus II berkunjung", "Paus Yohanes Paulus N(2)  berkunjung"},
+      {"(Louis XIV)", "(Louis N(14) )"},
+      {"Henry\tVIII", "Henry\tN(8) "},
+      {"Giáo hoàng Phaolô VI", "Giáo hoàng Phaolô N(6) "},
+      {"Thánh Gioan XXIII", "Thánh Gioan N(23) "},
+      {"Napoleon III, Louis XVIII", "Napoleon N(3) , Louis N(18) "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(after_names(c.in), c.out) << c.in;
+}
+
+TEST(RomanAfterNames, OtherCapitalsStay) {
+  for (const std::string text : {
+           "Tim X",                   // one letter
+           "Kartu XL",                // a letter outside I, V, X
+           "Provinsi DI Yogyakarta",  //
+           "Charles iii",             // lower case
+           "CHARLES III",             // no capitalised name before it
+           "charles III",             //
+           "Charles\nIII",            // a line between them
+           "Charles IIII",            // no standard numeral
+           "Charles VX",              //
+           "Charles IIX",             //
+           "Charles IIIa",            // part of a word
+           "Charles-III",             //
+       }) {
+    EXPECT_EQ(after_names(text), text) << text;
+  }
+}
+
+TEST(RomanAfterNames, AdversarialInputs) {
+  std::string names;
+  for (int i = 0; i < 20'000; ++i) names += "Aa ";
+  EXPECT_EQ(after_names(names + "XX"), names + "N(20) ");
+  const std::string numerals = tests::repeat("XIV ", 25'000);
+  EXPECT_EQ(after_names(numerals), numerals);
+  const std::string blanks(100'000, ' ');
+  EXPECT_EQ(after_names("Louis" + blanks + "II"), "Louis" + blanks + "N(2) ");
 }
 
 }  // namespace

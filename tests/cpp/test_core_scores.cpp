@@ -91,6 +91,21 @@ TEST(Scores, CapitalisedMatchWordAfterAWordIsAName) {
   EXPECT_EQ(core::scores::read("Anh Thắng mua 2-3", {kWords, true, "", nullptr}, fake_n2w), "Anh Thắng mua N2 N3");
 }
 
+// A language that reads its colon clock times first may let a colon join a
+// score; without the option a colon joins nothing.
+TEST(Scores, ColonWhereTheLanguageAsks) {
+  constexpr core::ScoreWords colon{kMatchWords, true, "", fake_unit, false, true};
+  tests::expect_cases([&](const std::string& t) { return core::scores::read(t, colon, fake_n2w); },
+                      {
+                          {"thắng 2:1", "thắng N2 N1"},
+                          {"Tỷ số 0 : 0.", "Tỷ số N0 N0."},
+                          {"thắng 2-1", "thắng N2 N1"},
+                          {"thắng 2:1:3", "thắng 2:1:3"},
+                          {"thắng 2:1 km", "thắng 2:1 km"},
+                      });
+  EXPECT_EQ(core::scores::read("thắng 2:1", kSpaced, fake_n2w), "thắng 2:1");
+}
+
 TEST(Scores, SentenceAround) {
   const std::string_view text = "Một câu. Hai 3.5 câu! Ba\nBốn";
   EXPECT_EQ(core::scores::sentence_around(text, 2), (std::pair<size_t, size_t>{0, text.find('.') + 1}));

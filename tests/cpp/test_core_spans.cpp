@@ -182,6 +182,23 @@ TEST(SpansExpandIdentifiers, KeywordsAndRecords) {
             "\u0E17\u0E30\u0E40\u0E1A\u0E35\u0E22\u0E19  S(\u0E01\u0E02) D(1234) ");
 }
 
+bool capitals_only(std::string_view letters) {
+  return letters.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+}
+
+// A language whose plates are written in capitals refuses a common word
+// before the digits; the suffix is not asked about.
+TEST(SpansExpandIdentifiers, LettersTheCallerRefusesStay) {
+  const auto read = [](std::string_view text) {
+    return core::spans::expand_identifiers(text, kWords, fake_digits, kKeywords, capitals_only);
+  };
+  EXPECT_EQ(read("kode pos 40115"), "kode pos 40115");
+  EXPECT_EQ(read("Kode Pos 40115"), "Kode Pos 40115");
+  EXPECT_EQ(read("kode AB 123"), "kode  S(AB) D(123) ");
+  EXPECT_EQ(read("plat B 1234 xyz"), "plat  S(B) D(1234) S(xyz) ");
+  EXPECT_EQ(read("nopol b 77"), "nopol b 77");
+}
+
 TEST(SpansExpand, InvalidUtf8NeverCrashes) {
   expect_expand({
       {"\xFF<en>\xC3", "\xFF \xC3"},

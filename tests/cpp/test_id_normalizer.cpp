@@ -276,7 +276,7 @@ TEST(IdNormalize, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize(repeat("jam ", n)), repeat("jam ", n - 1, "", "jam"));
   EXPECT_EQ(norm::normalize(repeat("\t", 4 * n, "hari", "x")), "hari x");
   EXPECT_EQ(norm::normalize(repeat("org-", n)), repeat("orang ", n - 1, "", "orang"));
-  EXPECT_EQ(norm::normalize(repeat("1.", 2 * n)), repeat("satu . ", 2 * n - 1, "", "satu ."));
+  EXPECT_EQ(norm::normalize(repeat("1.", 2 * n)), repeat("satu titik ", 2 * n - 1, "", "satu ."));
   EXPECT_EQ(norm::normalize(repeat("9", 4 * n)), repeat("sembilan ", 4 * n - 1, "", "sembilan"));
   EXPECT_EQ(norm::normalize(repeat(".", 4 * n)), ".");
   EXPECT_EQ(norm::normalize(repeat("=-", 2 * n)), "");

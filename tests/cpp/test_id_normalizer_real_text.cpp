@@ -59,13 +59,17 @@ TEST(IdRealText, ClockTimesWithADot) {
       {"pukul 08.00-10.30", "pukul delapan sampai pukul sepuluh lewat tiga puluh menit"},
       {"jam 7.00 \u2013 9.00", "jam tujuh sampai jam sembilan"},
       {"08:00 - 10:00", "pukul delapan sampai pukul sepuluh"},
-      // Other dotted numbers keep their reading.
-      {"14.30", "empat belas . tiga puluh"},
+      // A two-digit hour is a clock time by its shape.
+      {"14.30", "pukul empat belas lewat tiga puluh menit"},
+      {"14.30 wib", "pukul empat belas lewat tiga puluh menit wib"},  // zones are written in capitals
+      // Other dotted numbers are no clock times: thousands keep their
+      // reading, the rest keep their dot.
       {"pukul 1.500", "pukul seribu lima ratus"},
       {"1.500 orang", "seribu lima ratus orang"},
-      {"pukul 25.00", "pukul dua puluh lima . nol nol"},
-      {"pukul 7.75", "pukul tujuh . tujuh puluh lima"},
-      {"14.30 wib", "empat belas . tiga puluh wib"},  // zones are written in capitals
+      {"pukul 25.00", "pukul dua puluh lima titik nol nol"},
+      {"pukul 7.75", "pukul tujuh titik tujuh puluh lima"},
+      {"versi 10.15", "versi sepuluh titik lima belas"},
+      {"10.15 detik", "sepuluh titik lima belas detik"},
       // Colon times as before.
       {"07:00", "pukul tujuh"},
       {"24:00", "dua puluh empat banding nol nol"},
@@ -104,7 +108,7 @@ TEST(IdRealText, PhoneNumbers) {
       {"+62 812-3456-7890", "plus enam dua, delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol"},
       {"+6281234567890", "plus enam dua delapan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
       {"021.555.1234", "nol dua satu, lima lima lima, satu dua tiga empat"},
-      {"Telp. (021) 5551234", "Telp. nol dua satu lima lima lima satu dua tiga empat"},
+      {"Telp. (021) 5551234", "telepon nol dua satu, lima lima lima satu dua tiga empat"},
       {"kode 007", "kode nol nol tujuh"},
       // Dates, clock times, decimals and the parts of other numbers keep
       // their own readings.
@@ -123,14 +127,14 @@ TEST(IdRealText, PhoneNumbers) {
 TEST(IdRealText, AdversarialInputsStayLinear) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(norm::normalize("pukul" + spaces + "x"), "pukul x");
-  EXPECT_EQ(norm::normalize("1.00" + spaces + "-y"), "satu . nol nol y");
+  EXPECT_EQ(norm::normalize("1.00" + spaces + "-y"), "satu titik nol nol y");
   EXPECT_EQ(norm::normalize(tests::repeat("1.00 WIB ", 12'000)),
             tests::repeat("pukul satu WIB ", 11'999) + "pukul satu WIB");
   EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");
   EXPECT_EQ(norm::normalize("Rp 1" + tests::repeat(".1", 50'000) + " x").substr(0, 18), "satu satu satu sat");
   EXPECT_EQ(norm::normalize("Rp 1,1" + spaces + "jutaan"), "satu koma satu rupiah jutaan");
   EXPECT_EQ(norm::normalize(tests::repeat("01-", 33'000)), tests::repeat("nol satu, ", 32'999) + "nol satu");
-  EXPECT_EQ(norm::normalize("1" + tests::repeat(".01", 33'000)), "satu" + tests::repeat(" . nol satu", 33'000));
+  EXPECT_EQ(norm::normalize("1" + tests::repeat(".01", 33'000)), "satu" + tests::repeat(" titik nol satu", 33'000));
   EXPECT_EQ(norm::normalize("0" + tests::repeat("0 ", 50'000)), "nol nol, " + tests::repeat("nol, ", 49'998) + "nol");
   EXPECT_EQ(norm::normalize(tests::repeat("Rp1jt ", 16'000)), tests::repeat("satu juta rupiah ", 15'999) + "satu juta rupiah");
 }

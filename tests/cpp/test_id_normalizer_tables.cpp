@@ -46,13 +46,15 @@ TEST(IdTables, UnitRecord) {
   EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
   EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
   EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
-  EXPECT_EQ(res::ID_UNITS().size(), 32u);
+  EXPECT_EQ(res::ID_UNITS().size(), 36u);
+  EXPECT_EQ(norm::UNITS.lookup("gr"), "gram");
   EXPECT_EQ(norm::UNITS.ratio, "banding");
 }
 
 TEST(IdTables, SymbolsAndLetterNames) {
   const res::CharMap& symbols = res::ID_SYMBOLS();
-  EXPECT_EQ(symbols.size(), 21u);
+  EXPECT_EQ(symbols.size(), 22u);
+  EXPECT_EQ(symbols.at(U'\u03C0'), " pi ");
   EXPECT_EQ(symbols.at(U'~'), " kira-kira ");
   EXPECT_EQ(symbols.at(U'\u2248'), " kira-kira ");
   EXPECT_EQ(symbols.at(U'\u00D7'), " kali ");
@@ -77,7 +79,7 @@ TEST(IdTables, WeekdayNames) {
 TEST(IdTables, RecordsAndLists) {
   EXPECT_EQ(res::ID_NUMERIC_WORDS.cubed, "pangkat tiga");
   EXPECT_EQ(res::ID_NUMERIC_WORDS.to, "sampai");
-  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 11u);
+  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 12u);
   EXPECT_EQ(res::ROMAN_CONTEXT_ID.context[2], "abad ke-");
   EXPECT_EQ(res::PLATE_KEYWORDS_ID[1], "nomor polisi");
   EXPECT_EQ(res::ID_MONTH_NAMES[7], "Agustus");

@@ -175,6 +175,35 @@ TEST(IdPhonemize, EmptyReadingsStillMakePieces) {
                       });
 }
 
+// Capitals that no Indonesian syllables carry, one to six of them, are
+// spelled with the Indonesian letter names, each name read from section 5
+// or by the rules, never by the English reader.
+TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
+  const auto d = dict("id_words.trvk");
+  English english;
+  const auto read = [&](const char* text) { return phonemize_normalized(text, *d, english.reader()); };
+  EXPECT_EQ(read("NPWP"), "ən pe wə pe");
+  EXPECT_EQ(read("BPJS"), "bə pe d͡ʒə əs");
+  EXPECT_EQ(read("OJK"), "o d͡ʒə ka");
+  EXPECT_EQ(read("UMR"), "u əm ər");
+  EXPECT_EQ(read("LTE"), "əl tə ə");
+  EXPECT_EQ(read("KTP, NPWPQX."), "ka tə pe, ən pe wə pe ki əks.");
+  // English in the merged table, yet an Indonesian acronym.
+  EXPECT_EQ(read("HP"), "ha pe");
+  // A lone capital consonant is a letter too.
+  EXPECT_EQ(read("Vitamin C, Blok B"), "vi ta min t͡ʃə, blok bə");
+  EXPECT_TRUE(english.calls.empty());
+  // Read as words: syllables carry them, section 5 holds them, or they
+  // are no acronym of two to six capitals.
+  EXPECT_EQ(read("SIM WIB PAUD"), "sim wib pa ud");
+  EXPECT_EQ(read("MPR"), "mpr");
+  EXPECT_EQ(read("Npwp npwp"), "npwp npwp");
+  EXPECT_EQ(read("NPWPQXZ"), "npwpkksz");  // q is k, x is k s
+  EXPECT_EQ(read("A n"), "a n");  // a vowel reads as its name anyway; lower case is no acronym
+  EXPECT_EQ(read("M²"), "mə tər");
+  EXPECT_EQ(read("HELLO"), "EN[hello]");
+}
+
 TEST(IdPhonemize, AttachGluesToLastPieceOrStartsOne) {
   std::vector<std::string> pieces;
   lang::id::attach(pieces, "?");

@@ -75,4 +75,20 @@ TEST(IdSyllable, NucleiAreWholePhones) {
   for (const Case& c : cases) EXPECT_EQ(syllabify(c.phones), c.syllables);
 }
 
+// At most one consonant or an onset cluster opens a syllable, at most one
+// closes it.
+TEST(IdSyllable, WhatSplitsIntoSyllables) {
+  using Phones = std::vector<std::string_view>;
+  const auto splits = [](const Phones& phones) { return lang::id::syllable::splits_into_syllables(phones); };
+  for (const Phones& word : {Phones{"s", "i", "m"}, Phones{"p", "a", "u", "d"}, Phones{"s", "t", "o", "p"},
+                             Phones{"a", "s", "t", "r", "a"}, Phones{"u", "n", "ə", "s", "k", "o"},
+                             Phones{"b", "r", "i"}, Phones{"a"}}) {
+    EXPECT_TRUE(splits(word)) << word.size();
+  }
+  for (const Phones& word : {Phones{}, Phones{"n", "p", "w", "p"}, Phones{"o", "d͡ʒ", "k"}, Phones{"l", "t", "ə"},
+                             Phones{"a", "k", "t", "m", "a"}, Phones{"b", "u", "m", "n"}, Phones{"h", "m"}}) {
+    EXPECT_FALSE(splits(word)) << word.size();
+  }
+}
+
 }  // namespace

@@ -350,6 +350,28 @@ const char* const kNotQuoted[] = {
     "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read
     "lang::vi::kStrayTag",
+    // the code's own: a regnal numeral after a capitalised name
+    "core::roman::kRomanAfterName",
+    // the code's own: the Indonesian forms of everyday writing
+    "lang::id::normalizer::kReduplication",
+    "lang::id::normalizer::kNameRange",
+    "lang::id::normalizer::kWeekdayDate",
+    "lang::id::normalizer::kDottedDate",
+    "lang::id::normalizer::kLawNumber",
+    "lang::id::normalizer::kPerSlash",
+    "lang::id::normalizer::kWordSlash",
+    "lang::id::normalizer::kClockSpan",
+    "lang::id::normalizer::kAnnouncingWord",
+    "lang::id::normalizer::kMagnitudeShortForm",
+    "lang::id::normalizer::kRupiahRange",
+    "lang::id::normalizer::kMeasureRange",
+    "lang::id::normalizer::kNetworkGeneration",
+    "lang::id::normalizer::kDegreeScale",
+    "lang::id::normalizer::kDayBefore",
+    "lang::id::normalizer::kPiFraction",
+    "lang::id::normalizer::kCountedRange",
+    "lang::id::normalizer::kSeparatedRange",
+    "lang::id::normalizer::kTimesSign",
 };
 
 std::string_view short_name(std::string_view name) {

@@ -66,7 +66,7 @@ TEST(RealTextSentences, IndonesianNormalized) {
       {"Jarak Jakarta - Bandung sekitar 150 km.", "Jarak Jakarta, Bandung sekitar seratus lima puluh kilometer ."},
       {"Diskon 50% untuk 100 pelanggan pertama!", "Diskon lima puluh persen untuk seratus pelanggan pertama!"},
       {"Tekan tombol 'Simpan' untuk melanjutkan.", "Tekan tombol Simpan untuk melanjutkan."},
-      {"Versi 2.5 dirilis pada 1.500 perangkat.", "Versi dua . lima dirilis pada seribu lima ratus perangkat."},
+      {"Versi 2.5 dirilis pada 1.500 perangkat.", "Versi dua titik lima dirilis pada seribu lima ratus perangkat."},
   });
 }
 

@@ -1,9 +1,20 @@
-"""Reading the acceptance tables of tests/data: one text a line, its fields
-split by tabs, "#" lines and blank lines skipped."""
+"""The acceptance tables under tests/data: one case a line, fields parted by
+tabs, "#" lines and blank lines skipped. Inside a field \\t is a tab, \\n a
+line feed and \\\\ a backslash; any other backslash stands for itself."""
+
+import re
+
+_ESCAPE = re.compile(r"\\([\\tn])")
+_ESCAPED = {"\\": "\\", "t": "\t", "n": "\n"}
+
+
+def unescape(field):
+    return _ESCAPE.sub(lambda m: _ESCAPED[m.group(1)], field)
 
 
 def data_lines(path):
-    """(line number, fields) of each data line of the table at `path`."""
+    """(line number, unescaped fields) of each data line of the table at `path`."""
     for number, raw in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
-        if raw.strip() and not raw.startswith("#"):
-            yield number, raw.split("\t")
+        if not raw.strip() or raw.startswith("#"):
+            continue
+        yield number, [unescape(field) for field in raw.split("\t")]

@@ -5,7 +5,6 @@ written. Each expected output was worked out by hand, step by step, from the
 rules the normalizer follows (notes in tests/data/vi_acceptance_notes.md).
 """
 
-import re
 from pathlib import Path
 
 import pytest
@@ -15,13 +14,6 @@ from acceptance_tables import data_lines
 
 TABLE = Path(__file__).resolve().parents[1] / "data" / "vi_acceptance.tsv"
 
-_ESCAPE = re.compile(r"\\([\\tn])")
-_ESCAPED = {"\\": "\\", "t": "\t", "n": "\n"}
-
-
-def _unescape(field):
-    return _ESCAPE.sub(lambda m: _ESCAPED[m.group(1)], field)
-
 
 def _load():
     cases = []
@@ -29,8 +21,7 @@ def _load():
         assert len(fields) in (2, 3), f"line {number}: expected 2 or 3 tab-separated fields, got {len(fields)}"
         if len(fields) == 3:
             assert fields[2] == "punc_norm", f"line {number}: unknown third field {fields[2]!r}"
-        text, expected = _unescape(fields[0]), _unescape(fields[1])
-        cases.append(pytest.param(text, expected, len(fields) == 3, id=f"line{number}"))
+        cases.append(pytest.param(fields[0], fields[1], len(fields) == 3, id=f"line{number}"))
     return cases
 
 

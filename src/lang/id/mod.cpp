@@ -1,5 +1,6 @@
 #include "lang/id/mod.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -59,13 +60,48 @@ bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) 
   return dict.lookup_common(word).has_value();
 }
 
-std::string read_word(std::string_view word, const core::dict::PhonemeDict& dict, const EnglishReader& english) {
+std::string syllables_of(const std::vector<std::string>& phones) {
+  const std::vector<std::string_view> views(phones.begin(), phones.end());
+  return syllables_of(views);
+}
+
+// One to six capitals: a token that may be an acronym, or a letter said by
+// its name ("Vitamin C", "Blok B").
+bool is_capitals(std::string_view kept) {
+  return !kept.empty() && kept.size() <= 6 &&
+         std::all_of(kept.begin(), kept.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The Indonesian letter names of `word`, each read as an Indonesian word:
+// from section 5 or by the rules, never by the English reader ("be" and
+// "a" are English words too).
+std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) {
+  const std::string names = normalizer::spell_latin(word);
+  std::vector<std::string> readings;
+  for (const std::string_view name : split_white_space(names)) {
+    const auto value = dict.lookup_section(kIndonesianSection, name);
+    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::g2p_word(name)));
+  }
+  return join_blank(readings);
+}
+
+// `kept` is the token's word characters as written, `word` them lower-cased.
+// An acronym that section 5 lacks and that no Indonesian syllables can
+// carry ("NPWP", "OJK", "HP", a lone "C") is spelled, even when the
+// dictionary marks it English.
+std::string read_word(std::string_view kept, std::string_view word, const core::dict::PhonemeDict& dict,
+                      const EnglishReader& english) {
   if (const auto value = dict.lookup_section(kIndonesianSection, word)) {
     return syllables_of(split_white_space(*value));
   }
-  if (marked_english(dict, word)) return english(word);
+  if (!is_capitals(kept)) {
+    if (marked_english(dict, word)) return english(word);
+    return syllables_of(rules::g2p_word(word));
+  }
   const std::vector<std::string> phones = rules::g2p_word(word);
   const std::vector<std::string_view> views(phones.begin(), phones.end());
+  if (!syllable::splits_into_syllables(views)) return spelled(word, dict);
+  if (marked_english(dict, word)) return english(word);
   return syllables_of(views);
 }
 
@@ -95,7 +131,7 @@ std::string phonemize_normalized(std::string_view normalized, const core::dict::
     const std::string_view marks = token.substr(marks_start);
 
     const std::string word = uni::to_lower(kept);
-    if (!word.empty()) pieces.push_back(read_word(word, dict, english));
+    if (!word.empty()) pieces.push_back(read_word(kept, word, dict, english));
     if (!marks.empty()) attach(pieces, marks);
   }
   return join_blank(pieces);

@@ -11,6 +11,7 @@
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
 #include "util/unicode.hpp"
 
@@ -21,19 +22,6 @@ using core::detail::format_to;
 using core::detail::replace_in;
 
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-// The value of a group of ASCII digits; empty when the group is empty or
-// holds any other character (a digit of another script). The date and clock
-// patterns take at most two digits, so the value always fits.
-std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char d : digits) {
-    if (d < '0' || d > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(d - '0');
-  }
-  return value;
-}
 
 void replace_all_in(std::string& text, const util::Regex& re, std::string_view templ) {
   text = re.replace_all(text, templ);
@@ -49,24 +37,12 @@ std::string stage_weekdays(std::string_view text) {
 
 void stage_dates(std::string& text) {
   replace_in(text, RE_DATE(), [](const util::Match& m, std::string& out) {
-    const auto day = parse_ascii(m.group(1));
-    const auto month = parse_ascii(m.group(2));
-    if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
+    const auto month = month_of_date(m.group(1), m.group(2));
+    if (!month) return false;
     format_to(out, " {} {} {} ",
               {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1], num2id::n2w(m.group(3))});
     return true;
   });
-}
-
-// One clock time in words after its clock word; the hour and minutes are
-// read as written, so leading zeros fall away.
-void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
-                 std::uint32_t minute_value) {
-  if (minute_value == 0) {
-    format_to(out, " {} {} ", {clock, num2id::n2w(hour)});
-  } else {
-    format_to(out, " {} {} lewat {} menit ", {clock, num2id::n2w(hour), num2id::n2w(minutes)});
-  }
 }
 
 void stage_times(std::string& text) {
@@ -79,69 +55,10 @@ void stage_times(std::string& text) {
   });
 }
 
-// A clock time, or a range of two, whose hour and minutes may be parted by
-// a dot; with the clock word before it and the time zone after it (group
-// 8), either of which makes a dotted number a clock time. The possessive
-// white space gives back nothing the next item could take.
-const util::Regex& clock_span_rule() {
-  static const util::Regex re(
-      R"((?i)\b(?:(pukul|jam)\s++)?(\d{1,2})([.:])(\d{2})\b)"
-      R"((?:\s*+[-–—]\s*+(\d{1,2})([.:])(\d{2})\b)?(?:\s*+((?-i:WITA|WIT|WIB))\b)?)");
-  return re;
-}
-
-struct SpanTime {
-  std::string_view hour;
-  std::string_view minutes;
-  std::uint32_t minute_value = 0;
-};
-
-// Groups `first` to `first` + 2 of a clock span when they read as a time:
-// with a colon as everywhere, with a dot only `in_context` (of a clock word
-// or a time zone), and then up to hour 24.
-std::optional<SpanTime> span_time(const util::Match& m, std::size_t first, bool in_context) {
-  const auto hour = parse_ascii(m.group(first));
-  const auto minutes = parse_ascii(m.group(first + 2));
-  if (!hour || !minutes || *minutes >= 60) return std::nullopt;
-  const bool dotted = m.group(first + 1) == ".";
-  if (dotted ? !in_context || *hour > 24 : *hour >= 24) return std::nullopt;
-  return SpanTime{m.group(first), m.group(first + 2), *minutes};
-}
-
-void write_clock(std::string& out, std::string_view clock, const SpanTime& time) {
-  write_clock(out, clock, time.hour, time.minutes, time.minute_value);
-}
-
-// Ranges of clock times ("08.00 - 10.00 WITA", "08:00-10:00") are read with
-// the range word; a dotted time is read as its colon form would be when the
-// clock word or a time zone stands beside it ("pukul 14.30", "14.30 WIB").
-// A lone time with a colon is left to the clock stage. Whatever follows a
-// time that is read (a zone, or the rest of a range that is no range) stays
-// as written.
-void stage_clock_spans(std::string& text) {
-  replace_in(text, clock_span_rule(), [](const util::Match& m, std::string& out) {
-    const bool clock_word = m.matched(1);
-    const bool range = m.matched(5);
-    const std::string_view clock = clock_word ? m.group(1) : "pukul";
-    const std::string_view subject = m.subject();
-    if (range) {
-      const auto first = span_time(m, 2, clock_word || m.matched(8));
-      const auto second = span_time(m, 5, clock_word || m.matched(8));
-      if (first && second) {
-        write_clock(out, clock, *first);
-        out += resources::ID_NUMERIC_WORDS.to;
-        write_clock(out, clock, *second);
-        out += subject.substr(m.end(7), m.end() - m.end(7));
-        return true;
-      }
-    }
-    // A zone after a range that is none belongs to its second number.
-    const auto time = span_time(m, 2, clock_word || (m.matched(8) && !range));
-    if (!time || (!range && m.group(3) == ":")) return false;
-    write_clock(out, clock, *time);
-    out += subject.substr(m.end(4), m.end() - m.end(4));
-    return true;
-  });
+// Plates and codes are written in capitals: a word in lower or title case
+// before the digits is no identifier ("Kode pos 40115").
+bool plate_letters(std::string_view letters) {
+  return letters.size() == 1 || std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 std::string stage_ordinals(std::string_view text) {
@@ -178,16 +95,34 @@ void write_rupiah(std::string& out, std::string_view amount, std::string_view ma
   format_to(out, " {} {}rupiah{} ", {read_number(amount), magnitude, amount.substr(last + 1)});
 }
 
+// The magnitude word of group `g`, followed by a space; empty when the
+// group did not take part.
+std::string magnitude_of(const util::Match& m, std::size_t g) {
+  if (!m.matched(g)) return {};
+  const std::string lower = util::unicode::to_lower(m.group(g));
+  const std::string_view written = m.group(g) == "M" || m.group(g) == "T" ? m.group(g) : lower;
+  std::string magnitude(magnitude_word(written));
+  magnitude += ' ';
+  return magnitude;
+}
+
 // An amount with a magnitude word is said with it before the currency:
-// "Rp 2,5 juta" is "dua koma lima juta rupiah".
-std::string stage_rupiah(std::string_view text) {
+// "Rp 2,5 juta" is "dua koma lima juta rupiah". A range of two amounts is
+// one sum of money, said with one currency word at its end: "Rp 5-10 rb"
+// is "lima sampai sepuluh ribu rupiah"; in an equation each amount is its
+// own.
+std::string stage_rupiah(std::string_view input) {
+  std::string text(input);
+  if (has_dash(text) && text.find('=') == std::string::npos) {
+    replace_in(text, kRupiahRange(), [](const util::Match& m, std::string& out) {
+      format_to(out, " {} {}{}", {read_number(m.group(1)), magnitude_of(m, 2), resources::ID_NUMERIC_WORDS.to});
+      write_rupiah(out, m.group(3), magnitude_of(m, 4));
+      return true;
+    });
+  }
   const std::string with_magnitude =
       rupiah_magnitude_rule().replace_all(text, [](const util::Match& m, std::string& out) {
-        const std::string lower = util::unicode::to_lower(m.group(2));
-        const std::string_view written = m.group(2) == "M" || m.group(2) == "T" ? m.group(2) : lower;
-        std::string magnitude(magnitude_word(written));
-        magnitude += ' ';
-        write_rupiah(out, m.group(1), magnitude);
+        write_rupiah(out, m.group(1), magnitude_of(m, 2));
       });
   return RE_RUPIAH().replace_all(with_magnitude, [](const util::Match& m, std::string& out) {
     write_rupiah(out, m.group(1), "");
@@ -217,6 +152,32 @@ std::string stage_symbols(std::string_view text) {
 }
 
 }  // namespace
+
+// A rupiah amount and perhaps its magnitude, a dash, perhaps "Rp" again,
+// and a second amount with perhaps its magnitude.
+const util::Regex& kRupiahRange() {
+  static const util::Regex re(
+      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)"
+      R"(\s*+[-–—]\s*+(?:Rp\.?\s*+)?(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)");
+  return re;
+}
+
+std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t value = 0;
+  for (const char d : digits) {
+    if (d < '0' || d > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(d - '0');
+  }
+  return value;
+}
+
+std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month) {
+  const auto d = parse_ascii(day);
+  const auto m = parse_ascii(month);
+  if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) return std::nullopt;
+  return m;
+}
 
 const util::Regex& RE_ABBREV() {
   static const util::Regex re = [] {
@@ -364,17 +325,32 @@ std::string strip_non_word_hyphens(std::string_view text) {
 std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
+  stage_everyday_abbreviations(text);  // before "dr" is read "dari"
+  // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
+  stage_slashes(text);
   text = stage_abbreviations(text);
   text = stage_weekdays(text);
   stage_dates(text);
+  stage_dotted_dates(text);
+  stage_weekday_dates(text);
+  stage_name_ranges(text);
+  stage_reduplication(text);
   stage_clock_spans(text);
   stage_times(text);
-  text = stage_phone_numbers(text);  // after dates and clock times, which keep their readings
-  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID);
+  // After dates and clock times, which keep their readings.
+  stage_announced_numbers(text);
+  text = stage_phone_numbers(text);
+  stage_scores(text);
+  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
+                                         &plate_letters);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+  text = core::roman::expand_after_names(text, &num2id::n2w);
   text = stage_ordinals(text);
+  stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
-  return core::units::expand(text, UNITS);
+  text = core::units::expand(text, UNITS);
+  stage_separated_ranges(text);  // after the units, which leave the numbers
+  return text;
 }
 
 std::string formula_numbers(std::string_view text) {
@@ -382,6 +358,8 @@ std::string formula_numbers(std::string_view text) {
 }
 
 std::string after_formula_numbers(std::string text) {
+  stage_times_sign(text);
+  stage_versions(text);
   text = stage_numbers(text);
   replace_all_in(text, RE_MARKUP_RUN(), " ");
   text = stage_symbols(text);

@@ -1,12 +1,14 @@
 #pragma once
 // The Indonesian normalizer: raw Indonesian text to the words a speaker
 // would say, as one line with single spaces and no white space at either
-// end. Accents are folded; addresses, abbreviations, weekdays, dates, clock
-// times (with a colon, or with a dot beside a clock word or a time zone, and
-// their ranges), telephone numbers, plates, Roman numerals, ordinals, rupiah
-// amounts (with a magnitude word), units, formula numbers, plain numbers and
-// symbols become words; what nothing can read becomes a space. Words of ASCII letters that no stage reads keep their
-// case, and "," "." "!" "?" and a hyphen between two letters survive for the
+// end. Accents are folded; addresses, abbreviations and the short forms of
+// everyday writing, weekdays, dates, clock times (with a colon, or with a
+// dot, and their ranges), slashes, doubled words written with "2",
+// telephone numbers and codes, scores, plates, Roman numerals, ordinals,
+// rupiah amounts and their ranges, units, formula numbers, dotted versions,
+// plain numbers and symbols become words; what nothing can read becomes a
+// space. Words of ASCII letters that no stage reads keep their case, and
+// "," "." "!" "?" and a hyphen between two letters survive for the
 // phonemizer.
 //
 // Pure functions of their input: no state besides the lazily built patterns

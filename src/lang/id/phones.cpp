@@ -1,9 +1,13 @@
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/rewrite.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/stages.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 
@@ -62,6 +66,158 @@ std::string stage_phone_numbers(std::string_view text) {
     }
     out += ' ';
   });
+}
+
+}  // namespace lang::id::normalizer
+
+namespace lang::id::normalizer {
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::size_t skip_blanks(std::string_view s, std::size_t pos) {
+  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+  return pos;
+}
+
+std::size_t digits_end(std::string_view s, std::size_t pos) {
+  while (pos < s.size() && is_ascii_digit(s[pos])) ++pos;
+  return pos;
+}
+
+// Digit groups joined by one "-", "." or space, from `pos` (a digit); the
+// groups are appended to `groups` and the end is returned.
+std::size_t digit_groups(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
+  std::size_t end = digits_end(s, pos);
+  groups.push_back(s.substr(pos, end - pos));
+  while (end + 1 < s.size() && (s[end] == '-' || s[end] == '.' || s[end] == ' ') && is_ascii_digit(s[end + 1])) {
+    const std::size_t next = digits_end(s, end + 1);
+    groups.push_back(s.substr(end + 1, next - end - 1));
+    end = next;
+  }
+  return end;
+}
+
+// A bracketed area code "(021)" at `pos`: the end after it, or npos.
+std::size_t area_code_end(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
+  if (pos >= s.size() || s[pos] != '(' || pos + 1 >= s.size() || s[pos + 1] != '0') return std::string_view::npos;
+  const std::size_t end = digits_end(s, pos + 1);
+  if (end - pos - 1 < 2 || end - pos - 1 > 4 || end >= s.size() || s[end] != ')') return std::string_view::npos;
+  groups.push_back(s.substr(pos + 1, end - pos - 1));
+  return end + 1;
+}
+
+struct Announced {
+  std::size_t start, end;
+  std::vector<std::string_view> groups;
+};
+
+// The number that the word ending at `pos` announces: after a colon or a
+// full stop, at most `max_words` words of letters (the letter names of a
+// spelled name, "pe el en", count as one), and an area code.
+std::optional<Announced> announced_number(std::string_view s, std::size_t pos, std::size_t max_words) {
+  pos = skip_blanks(s, pos);
+  if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = skip_blanks(s, pos + 1);
+  for (std::size_t words = 0, names = 0; pos < s.size() && is_ascii_letter(s[pos]);) {
+    std::size_t end = pos;
+    while (end < s.size() && is_ascii_letter(s[end])) ++end;
+    if (end < s.size() && s[end] != ' ' && s[end] != '\t') return std::nullopt;
+    if (end - pos <= 3 && ++names <= 6) {
+      if (names == 1) ++words;
+    } else {
+      ++words;
+      names = 0;
+    }
+    if (words > max_words) return std::nullopt;
+    pos = skip_blanks(s, end);
+  }
+  Announced a{pos, pos, {}};
+  if (const std::size_t after = area_code_end(s, pos, a.groups); after != std::string_view::npos)
+    pos = skip_blanks(s, after);
+  if (pos >= s.size() || !is_ascii_digit(s[pos])) return std::nullopt;
+  if (pos > 0 && (is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
+  a.end = digit_groups(s, pos, a.groups);
+  // Part of a decimal or another number, or glued to a word.
+  if (a.end < s.size() && (s[a.end] == ',' || s[a.end] == '/') && a.end + 1 < s.size() && is_ascii_digit(s[a.end + 1]))
+    return std::nullopt;
+  if (a.end < s.size() && is_ascii_letter(s[a.end])) return std::nullopt;
+  return a;
+}
+
+// Whether one to three capitals stand right before the number at `pos`
+// (two to five digits): a plate or code that the identifier reader spells
+// ("kode AB 123").
+bool plate_before(std::string_view s, std::size_t pos, std::size_t digits) {
+  if (digits < 2 || digits > 5) return false;
+  std::size_t end = pos;
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && s[start - 1] >= 'A' && s[start - 1] <= 'Z') --start;
+  return end > start && end - start <= 3 && (start == 0 || !is_ascii_letter(s[start - 1]));
+}
+
+std::size_t digit_count(const std::vector<std::string_view>& groups) {
+  std::size_t n = 0;
+  for (const std::string_view g : groups) n += g.size();
+  return n;
+}
+
+// Whether a word begins like one that announces a number, or "(0" stands:
+// the cheap test before the pattern.
+bool may_announce(std::string_view s) {
+  static constexpr std::string_view kStems[] = {"tel", "tlp", "hub", "cal", "hot", "fax", "fak", "kod"};
+  if (s.find("(0") != std::string_view::npos) return true;
+  for (std::size_t pos = 0; pos + 3 <= s.size(); ++pos) {
+    if (!is_ascii_letter(s[pos]) || (pos > 0 && is_ascii_letter(s[pos - 1]))) continue;
+    const char stem[3] = {static_cast<char>(s[pos] | 0x20), static_cast<char>(s[pos + 1] | 0x20),
+                          static_cast<char>(s[pos + 2] | 0x20)};
+    for (const std::string_view k : kStems)
+      if (k == std::string_view(stem, 3)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A word that announces a telephone number, a code or a postal code
+// (group 1), or a bracketed area code that is one.
+const util::Regex& kAnnouncingWord() {
+  static const util::Regex re(
+      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode(?:[ \t]++pos)?)\b|\(0\d{1,3}\)[ \t]*+\d)");
+  return re;
+}
+
+void stage_announced_numbers(std::string& text) {
+  if (!may_announce(text) || !core::detail::has_decimal_digit(text)) return;
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t resume = 0;
+  kAnnouncingWord().for_each(text, [&](const util::Match& m) {
+    if (m.start() < resume) return;
+    // A postal code is five digits anywhere in its sentence's next words;
+    // another code ("kode OTP 123456") is read like a telephone number.
+    const std::string word = m.matched(1) ? util::unicode::to_lower(m.group(1)) : std::string();
+    const bool postal = word.ends_with("pos");
+    const bool is_code = word == "kode";
+    const std::size_t from = m.matched(1) ? m.end() : m.start();
+    const auto number = announced_number(text, from, m.matched(1) ? (postal ? 4 : 3) : 0);
+    if (!number) return;
+    const std::size_t digits = digit_count(number->groups);
+    if (postal ? number->groups.size() != 1 || digits != 5 : digits < 3) return;
+    if (is_code && plate_before(text, number->start, digits)) return;
+    out.append(text, copied, number->start - copied);
+    out += ' ';
+    for (std::size_t i = 0; i < number->groups.size(); ++i) {
+      if (i > 0) out += ", ";
+      out += num2id::n2w_single(number->groups[i]);
+    }
+    out += ' ';
+    copied = resume = number->end;
+  });
+  if (copied == 0) return;
+  out.append(text, copied);
+  text = std::move(out);
 }
 
 }  // namespace lang::id::normalizer

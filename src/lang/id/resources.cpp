@@ -93,6 +93,7 @@ constexpr std::pair<char32_t, std::string_view> kSymbols[] = {
     {U'\u20AC', " euro "},
     {U'\u00A3', " pound "},
     {U'\u00A5', " yen "},
+    {U'\u03C0', " pi "},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
@@ -104,6 +105,9 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     {"mw", "megawatt"},   {"v", "volt"},           {"kv", "kilovolt"},   {"hz", "hertz"},
     {"khz", "kilohertz"}, {"mhz", "megahertz"},    {"ghz", "gigahertz"}, {"kb", "kilobita"},
     {"mb", "megabita"},   {"gb", "gigabita"},      {"tb", "terabita"},   {"kkal", "kilokalori"},
+    // The shops' gram, and the speeds of internet offers.
+    {"gr", "gram"},       {"kbps", "kilobit per detik"}, {"mbps", "megabit per detik"},
+    {"gbps", "gigabit per detik"},
 };
 
 template <class Map, class Entries>

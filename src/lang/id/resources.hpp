@@ -46,9 +46,11 @@ inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
     .extra = "lawan",
 };
 
-// Lower case: the shared reader compares them with lower-cased text.
-inline constexpr std::array<std::string_view, 11> ROMAN_CONTEXT_WORDS_ID = {
+// Lower case: the shared reader compares them with lower-cased text. The
+// alley of an address ("Gg. III", read "gang" first) is numbered too.
+inline constexpr std::array<std::string_view, 12> ROMAN_CONTEXT_WORDS_ID = {
     "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
+    "gang",
 };
 inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID};
 

@@ -54,4 +54,23 @@ std::vector<std::string> syllabify(std::span<const std::string_view> phones) {
   return out;
 }
 
+bool splits_into_syllables(std::span<const std::string_view> phones) {
+  std::size_t consonants = 0;  // since the last nucleus, or since the start
+  bool nucleus_seen = false;
+  for (std::size_t i = 0; i < phones.size(); ++i) {
+    if (!is_nucleus(phones[i])) {
+      ++consonants;
+      continue;
+    }
+    // Before the first nucleus only an onset; between two nuclei a coda
+    // and an onset.
+    const std::size_t coda = nucleus_seen ? 1 : 0;
+    if (consonants > coda + 1 && !(consonants == coda + 2 && is_onset_cluster(phones[i - 2], phones[i - 1])))
+      return false;
+    nucleus_seen = true;
+    consonants = 0;
+  }
+  return nucleus_seen && consonants <= 1;
+}
+
 }  // namespace lang::id::syllable

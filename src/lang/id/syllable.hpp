@@ -30,4 +30,11 @@ inline constexpr std::array<OnsetCluster, 17> ID_ONSET_CLUSTERS = {{
 // nuclei give one syllable (an empty list gives [""]).
 std::vector<std::string> syllabify(std::span<const std::string_view> phones);
 
+// Whether `phones` can be read as Indonesian syllables: at least one
+// nucleus, and every syllable opening with at most one consonant or an
+// onset cluster and closing with at most one consonant. Letter runs such
+// as "npwp", "ojk" or "lte" cannot (nor can a loan word with two closing
+// consonants, "ekstra": the test is meant for acronyms).
+bool splits_into_syllables(std::span<const std::string_view> phones);
+
 }  // namespace lang::id::syllable

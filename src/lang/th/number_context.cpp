@@ -70,6 +70,8 @@ const core::ScoreWords TH_SCORE_WORDS = {
     .whole_words = false,
     .joiner = "ต่อ",
     .unit_after = unit_after,
+    .capital_after_word_is_name = false,
+    .colon = false,
 };
 
 void read_scores(std::string& text) {

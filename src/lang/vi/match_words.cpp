@@ -14,7 +14,12 @@ constexpr std::string_view kMatchWords[] = {
 
 // A capitalised match word after another word is taken for part of a name
 // ("Khánh Hòa", "ông Thắng").
-constexpr core::ScoreWords kMatchScoreWords{kMatchWords, true, "", unit_or_counter_follows, true};
+constexpr core::ScoreWords kMatchScoreWords{.match_words = kMatchWords,
+                                            .whole_words = true,
+                                            .joiner = "",
+                                            .unit_after = unit_or_counter_follows,
+                                            .capital_after_word_is_name = true,
+                                            .colon = false};
 
 }  // namespace
 

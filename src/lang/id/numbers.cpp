@@ -1,0 +1,294 @@
+// Small forms of numbers in everyday Indonesian: scores, "jt" and "rb"
+// after a number, rupiah ranges, network generations, temperature scales,
+// "H-3", ranges of numbers with a decimal comma or dots, "3x" and dotted
+// versions.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "core/versions.hpp"
+#include "lang/id/normalizer.hpp"
+#include "lang/id/num2id.hpp"
+#include "lang/id/resources.hpp"
+#include "lang/id/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::id::normalizer {
+namespace {
+
+namespace uc = util::unicode;
+using core::detail::format_to;
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Lower-case words that make a sentence one about a match.
+constexpr std::string_view kMatchWords[] = {
+    "menang", "kalah", "imbang", "skor", "laga", "pertandingan", "gol", "babak", "set", "vs",
+    // Their forms with affixes, and words of the same class.
+    "skornya", "kemenangan", "kekalahan", "mengalahkan", "dikalahkan", "menaklukkan", "ditaklukkan",
+    "menundukkan", "ditundukkan", "unggul", "tertinggal", "kontra", "liga", "piala", "final", "semifinal",
+    "hasil akhir",
+};
+
+// Words after a pair of numbers that make it a range or an amount, not a
+// score: counters, amounts and month names (the units of the unit table
+// count too).
+constexpr std::string_view kCounters[] = {
+    "tahun", "bulan", "minggu", "hari", "pekan", "jam", "menit", "detik", "kali", "orang",
+    "buah", "unit", "lembar", "ekor", "persen", "derajat", "ribu", "juta", "miliar", "triliun",
+    "rb", "jt", "rupiah", "meter", "kilometer", "kilogram", "gram", "liter", "poin",
+    "januari", "februari", "maret", "april", "mei", "juni", "juli", "agustus", "september", "oktober",
+    "november", "desember", "jan", "feb", "mar", "apr", "jun", "jul", "agu", "sep",
+    "okt", "nov", "des",
+};
+
+}  // namespace
+
+bool counter_follows(std::string_view after) {
+  std::size_t pos = 0;
+  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
+  std::size_t end = pos;
+  while (end < after.size() && ((after[end] | 0x20) >= 'a' && (after[end] | 0x20) <= 'z')) ++end;
+  if (end == pos) return false;
+  const std::string word = uc::to_lower(after.substr(pos, end - pos));
+  for (const std::string_view c : kCounters)
+    if (c == word) return true;
+  return resources::unit_lookup(word).has_value();
+}
+
+namespace {
+
+bool is_ascii_alnum(char c) { return is_ascii_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+
+// Whether the number at `pos` continues a word or another number.
+bool joined_before(std::string_view text, std::size_t pos) {
+  if (pos == 0) return false;
+  const char c = text[pos - 1];
+  return is_ascii_alnum(c) || ((c == '.' || c == ',') && pos >= 2 && is_ascii_digit(text[pos - 2]));
+}
+
+// Whether an ASCII digit, `separator` (or "." or "," when it is 0) and a
+// digit stand in a row.
+bool has_separated_digits(std::string_view text, char separator = 0) {
+  for (size_t pos = 1; pos + 1 < text.size(); ++pos) {
+    const char c = text[pos];
+    if ((separator ? c == separator : (c == '.' || c == ',')) && is_ascii_digit(text[pos - 1]) &&
+        is_ascii_digit(text[pos + 1]))
+      return true;
+  }
+  return false;
+}
+
+// Whether "jt" or "rb" (any case) is written somewhere.
+bool has_short_magnitude(std::string_view text) {
+  for (size_t pos = 0; pos + 1 < text.size(); ++pos) {
+    const char a = static_cast<char>(text[pos] | 0x20);
+    const char b = static_cast<char>(text[pos + 1] | 0x20);
+    if ((a == 'j' && b == 't') || (a == 'r' && b == 'b')) return true;
+  }
+  return false;
+}
+
+// Whether the number whose last digit is at `pos` follows "Rp": the rupiah
+// reader reads its ranges.
+bool after_rupiah_sign(std::string_view text, size_t pos) {
+  while (pos > 0 && (is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) --pos;
+  while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
+  if (pos > 0 && text[pos - 1] == '.') --pos;
+  return pos >= 2 && (text[pos - 2] | 0x20) == 'r' && (text[pos - 1] | 0x20) == 'p';
+}
+
+std::string read_group(std::string_view digits) { return read_number(digits); }
+
+constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
+
+}  // namespace
+
+const core::ScoreWords ID_SCORE_WORDS = {.match_words = kMatchWords,
+                                          .whole_words = true,
+                                          .joiner = "",
+                                          .unit_after = &counter_follows,
+                                          .capital_after_word_is_name = false,
+                                          .colon = true};
+
+bool has_dash(std::string_view text) {
+  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
+         text.find("\u2014") != std::string_view::npos;
+}
+
+bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char)) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    size_t end = pos + 1;
+    if (text[pos] != '-') {
+      // U+2013 and U+2014: E2 80 93, E2 80 94.
+      if (text[pos] != '\xE2' || pos + 2 >= text.size() || text[pos + 1] != '\x80' ||
+          (text[pos + 2] != '\x93' && text[pos + 2] != '\x94'))
+        continue;
+      end = pos + 3;
+    }
+    size_t left = pos;
+    while (left > 0 && blank(text[left - 1])) --left;
+    size_t right = end;
+    while (right < text.size() && blank(text[right])) ++right;
+    if (left > 0 && right < text.size() && before(text[left - 1]) && after(text[right])) return true;
+  }
+  return false;
+}
+
+// A counter before two numbers makes them a range even in a sentence about
+// a match: "menit 46-90", "usia 7-12".
+const util::Regex& kCountedRange() {
+  static const util::Regex re(
+      R"((?i)\b(menit|halaman|hal|usia|umur|kelas|tanggal|tgl|pasal|ayat|pekan|nomor)([ \t]++)(\d{1,2})[ \t]*+[-–—][ \t]*+(\d{1,2})\b)");
+  return re;
+}
+
+void stage_scores(std::string& text) {
+  const bool dashed = dash_between(text, is_ascii_digit, is_ascii_digit);
+  if (!dashed && text.find(':') == std::string::npos) return;
+  if (dashed) {
+    core::detail::replace_in(text, kCountedRange(), [](const util::Match& m, std::string& r) {
+      format_to(r, "{}{}{} {} {} ",
+                {m.group(1), m.group(2), num2id::n2w(m.group(3)), resources::ID_NUMERIC_WORDS.to, num2id::n2w(m.group(4))});
+      return true;
+    });
+  }
+  text = core::scores::read(text, ID_SCORE_WORDS, &num2id::n2w);
+}
+
+// A number and "jt" or "rb", glued or spaced.
+const util::Regex& kMagnitudeShortForm() {
+  static const util::Regex re(R"((?i)(\d)[ \t]*+(jt|rb)\b)");
+  return re;
+}
+
+// A number, a unit, counter or sign after it, a dash, and a digit: a range
+// of measurements ("5 kg-10 kg", "10%-20%", "30°C-35°C", "5jt-7jt").
+const util::Regex& kMeasureRange() {
+  static const util::Regex re(R"((\d)([ \t]*+(?:%|°[ \t]*+[CF]?|[A-Za-z]{1,9}+))[ \t]*+[-–—][ \t]*+(\d))");
+  return re;
+}
+
+// "5G", "4G": a capital G glued to a single digit.
+const util::Regex& kNetworkGeneration() {
+  static const util::Regex re(R"(\b(\d)G\b)");
+  return re;
+}
+
+const util::Regex& kDegreeScale() {
+  static const util::Regex re(R"(°[ \t]*+([CF])\b)");
+  return re;
+}
+
+// "π/2": pi over a number.
+const util::Regex& kPiFraction() {
+  static const util::Regex re(R"(π[ \t]*+/[ \t]*+(\d))");
+  return re;
+}
+
+// "H-3", "H - 1": the days before a holiday.
+const util::Regex& kDayBefore() {
+  static const util::Regex re(R"(\bH[ \t]*+-[ \t]*+(\d{1,3})\b)");
+  return re;
+}
+
+void stage_number_forms(std::string& text) {
+  if (!core::detail::has_decimal_digit(text)) return;
+  // A unit, a counter, "%" or the last byte of "°" before a dash.
+  if (dash_between(text, [](char c) { return is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, is_ascii_digit)) {
+    const std::string_view word =
+        text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
+    core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {
+      const std::string_view unit = uc::trim_white_space(m.group(2));
+      const bool sign = unit.starts_with("%") || unit.starts_with("\u00B0");
+      if ((!sign && !counter_follows(unit)) || after_rupiah_sign(text, m.start())) return false;
+      format_to(r, "{}{} {} {}", {m.group(1), m.group(2), word, m.group(3)});
+      return true;
+    });
+  }
+  if (has_short_magnitude(text)) {
+    core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {
+      const bool juta = (m.group(2)[0] | 0x20) == 'j';
+      format_to(r, "{} {} ", {m.group(1), juta ? "juta" : "ribu"});
+      return true;
+    });
+  }
+  if (has_dash(text)) {
+    core::detail::replace_in(text, kDayBefore(), [](const util::Match& m, std::string& r) {
+      format_to(r, "H min {} ", {m.group(1)});
+      return true;
+    });
+  }
+  if (text.find('G') != std::string::npos) {
+    core::detail::replace_in(text, kNetworkGeneration(), [](const util::Match& m, std::string& r) {
+      format_to(r, "{} ge ", {m.group(1)});
+      return true;
+    });
+  }
+  if (text.find("\u03C0") != std::string::npos) {
+    core::detail::replace_in(text, kPiFraction(), [](const util::Match& m, std::string& r) {
+      format_to(r, "\u03C0 {} {}", {resources::ID_NUMERIC_WORDS.over, m.group(1)});
+      return true;
+    });
+  }
+  if (text.find("\u00B0") != std::string::npos) {
+    core::detail::replace_in(text, kDegreeScale(), [](const util::Match& m, std::string& r) {
+      format_to(r, "° {} ", {m.group(1) == "C" ? "Celsius" : "Fahrenheit"});
+      return true;
+    });
+  }
+}
+
+std::string read_dotted(std::string_view number) {
+  if (number.find(',') == std::string_view::npos && core::versions::is_version(number))
+    return core::versions::read(number, kVersionWords, &read_group);
+  return read_number(number);
+}
+
+// Two numbers with a decimal comma or dots, joined by a dash. The first
+// starts after a character that joins no number (group 1), so that a long
+// run of groups is tried from its start only.
+const util::Regex& kSeparatedRange() {
+  static const util::Regex re(R"((^|[^\d.,])(\d++(?:[.,]\d++)*+)[ \t]*+[-–—][ \t]*+(\d++(?:[.,]\d++)*+))");
+  return re;
+}
+
+void stage_separated_ranges(std::string& text) {
+  if (!has_separated_digits(text) || !has_dash(text)) return;
+  const std::string_view word =
+      text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
+  core::detail::replace_in(text, kSeparatedRange(), [&](const util::Match& m, std::string& r) {
+    const std::string_view first = m.group(2);
+    const std::string_view second = m.group(3);
+    if (first.find_first_of(".,") == std::string_view::npos && second.find_first_of(".,") == std::string_view::npos)
+      return false;
+    if (joined_before(text, m.start(2))) return false;
+    format_to(r, "{} {} {} {} ", {m.group(1), read_dotted(first), word, read_dotted(second)});
+    return true;
+  });
+}
+
+// A number and an "x" that is no product: "3x sehari", "2 x seminggu".
+const util::Regex& kTimesSign() {
+  static const util::Regex re(R"((\d)[ \t]*+[xX]\b)");
+  return re;
+}
+
+void stage_times_sign(std::string& text) {
+  if (text.find_first_of("xX") == std::string::npos || !core::detail::has_decimal_digit(text)) return;
+  core::detail::replace_in(text, kTimesSign(), [&](const util::Match& m, std::string& r) {
+    std::size_t next = m.end();
+    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+    if (next < text.size() && is_ascii_digit(text[next])) return false;
+    format_to(r, "{} {} ", {m.group(1), resources::ID_NUMERIC_WORDS.times});
+    return true;
+  });
+}
+
+void stage_versions(std::string& text) {
+  if (has_separated_digits(text, '.')) text = core::versions::expand(text, kVersionWords, &read_group, 1);
+}
+
+}  // namespace lang::id::normalizer

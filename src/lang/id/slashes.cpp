@@ -1,0 +1,130 @@
+// The three readings of a slash that is no date and no fraction: the year
+// of a law or decree number ("tahun"), a rate after an amount, a count or a
+// unit ("per"), and a choice between two words ("atau").
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "lang/id/resources.hpp"
+#include "lang/id/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::id::normalizer {
+namespace {
+
+namespace uc = util::unicode;
+using core::detail::format_to;
+
+// Words after which "N/YYYY" is a law, decree or letter number and its
+// year (lower case; the text before the number ends with one of them).
+constexpr std::array<std::string_view, 18> kLawWords = {
+    "nomor", "no.", "uu", "undang-undang", "pp", "perpres", "perppu", "perpu", "perda",
+    "perbup", "perwali", "pergub", "permen", "keppres", "kepres", "inpres", "pojk", "sk",
+};
+
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A unit abbreviation of the unit table, in any case; "gr" is the shops'
+// gram.
+std::optional<std::string_view> unit_word(std::string_view written) {
+  return resources::unit_lookup(uc::to_lower(written));
+}
+
+std::string_view without_power(std::string_view unit) {
+  while (!unit.empty() && (unit.back() == '2' || unit.back() == '3')) unit.remove_suffix(1);
+  if (unit.ends_with("\u00B2") || unit.ends_with("\u00B3")) unit.remove_suffix(2);
+  return unit;
+}
+
+void law_years(std::string& text) {
+  const core::detail::ContextWords law(kLawWords);
+  core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
+    // The end of a date ("17/08/1945") is no law number.
+    if (m.start() > 0 && (text[m.start() - 1] == '/' || (text[m.start() - 1] >= '0' && text[m.start() - 1] <= '9')))
+      return false;
+    if (!law.precede(text, m.start())) return false;
+    format_to(r, " {} tahun {} ", {m.group(1), m.group(2)});
+    return true;
+  });
+}
+
+// "Rp15.000/kg", "20 mm/hari", "1 tablet/hari", "88 x/menit": the slash is
+// "per", and a unit after it is said whole. A capitalised code after the
+// slash is another field of an address ("RT 001/RW 004"): only a pause.
+// Two units on both sides are left to the unit reader, which says them.
+void rates(std::string& text) {
+  core::detail::replace_in(text, kPerSlash(), [&](const util::Match& m, std::string& r) {
+    const std::string_view right = m.group(3);
+    const auto right_unit = unit_word(right);
+    const std::string_view left_unit = uc::trim_white_space(m.group(2));
+    if (right_unit && !left_unit.empty() && unit_word(without_power(left_unit)) && right.size() <= 4) return false;
+    r += text.substr(m.start(), m.start(1) - m.start());
+    r += m.group(1);
+    r += m.group(2);
+    if (!right_unit && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper)) {
+      format_to(r, " {}", {right});
+    } else {
+      format_to(r, " per {} ", {right_unit ? *right_unit : right});
+    }
+    return true;
+  });
+}
+
+bool is_rt_rw(std::string_view left, std::string_view right) {
+  return (left == "RT" && right == "RW") || (left == "rt" && right == "rw");
+}
+
+// "siswa/siswi", "SMA/SMK", "benar/salah": "atau". "dan/atau" is said as
+// the two words; "km/jam" without a number is still a rate.
+void choices(std::string& text) {
+  core::detail::replace_in(text, kWordSlash(), [&](const util::Match& m, std::string& r) {
+    const std::string_view left = m.group(1);
+    const std::string_view right = m.group(2);
+    const std::string right_lower = uc::to_lower(right);
+    if (right_lower == "atau" || is_rt_rw(left, right)) {
+      format_to(r, "{} {}", {left, right});
+    } else if (left.size() >= 2 && unit_word(left) && unit_word(without_power(right))) {
+      // A compound unit ("kg/m3") after its number is the unit reader's.
+      std::size_t before = core::detail::end_without_white_space(text, m.start());
+      if (before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9') return false;
+      if (right != without_power(right)) return false;
+      format_to(r, "{} per {}", {*unit_word(left), *unit_word(right)});
+    } else {
+      format_to(r, "{} atau {}", {left, right});
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+const util::Regex& kLawNumber() {
+  static const util::Regex re(R"(\b(\d{1,4})[ \t]*+/[ \t]*+((?:19|20)\d\d)\b)");
+  return re;
+}
+
+// An amount (its digits, dots and commas) after a character that joins no
+// number, an optional word or unit with its power, the slash, and a word.
+const util::Regex& kPerSlash() {
+  static const util::Regex re(
+      R"((?i)(?:^|[^\d.,])(\d[\d.,]*+)([ \t]*+[a-z]++(?:[23]|²|³)?+)?+[ \t]*+/[ \t]*+([a-z]++)\b)");
+  return re;
+}
+
+// Two words, or codes with a letter ("S1", "5G"), joined by a slash.
+const util::Regex& kWordSlash() {
+  static const util::Regex re(R"(\b(\d*+[A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+(\d*+[A-Za-z][A-Za-z0-9]*+)\b)");
+  return re;
+}
+
+void stage_slashes(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  law_years(text);
+  rates(text);
+  choices(text);
+}
+
+}  // namespace lang::id::normalizer

@@ -1,0 +1,125 @@
+#pragma once
+// The Indonesian normalizer's stages for the forms of everyday writing:
+// short forms that are words ("Gg.", "s.d.", "dr." before a name), doubled
+// words written with "2", ranges of day and month names, the three readings
+// of a slash, clock times and their ranges, scores, telephone and postal
+// numbers, dotted versions and the small number forms ("3x", "5 jt", "5G",
+// "°C", "H-3"). Each rewrites the whole text in place, and leaves it as it
+// is (without a copy) when it holds nothing of its form; any thread, any
+// bytes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/scores.hpp"
+#include "util/regex.hpp"
+
+namespace lang::id::normalizer {
+
+// Short forms of addresses, letters and listings read as their words;
+// "Dr." and "dr." become "dokter" only before a capitalised name, so
+// that "dr" is still "dari" elsewhere. Runs before the abbreviations of
+// ID_ABBREV.
+void stage_everyday_abbreviations(std::string& text);
+
+// A lower-case word of three or more letters written with "2" for its
+// doubling, with an optional suffix: "kupu2" is "kupu-kupu", "kupu2nya"
+// "kupu-kupunya", "sebaik2nya" "sebaik-baiknya". A capitalised word only
+// at the start of a sentence ("Anak2"); codes ("B2", "mp3") stay.
+void stage_reduplication(std::string& text);
+
+// A dash between two weekday names or two month names is "sampai":
+// "Senin–Jumat" is "Senin sampai Jumat"; short month names are said whole.
+void stage_name_ranges(std::string& text);
+
+// Day and month after a weekday, as news writes them: "Minggu (17/8)" is
+// "Minggu tujuh belas Agustus".
+void stage_weekday_dates(std::string& text);
+
+// Dates written with dots ("17.08.1945"), read as those with slashes.
+void stage_dotted_dates(std::string& text);
+
+// The slash: a law or decree number's year after "nomor" or a law word
+// reads "tahun" ("6/2023"); after an amount, a count or a unit it reads
+// "per" ("Rp15.000/kg", "3 x/hari", "1 tablet/hari"); between two words
+// "atau" ("siswa/siswi"), except "dan/atau" and "RT/RW".
+void stage_slashes(std::string& text);
+
+// Clock times written with a dot and ranges of clock times: a range with
+// a dash reads as two clock times wherever it stands ("07.30-15.00"), one
+// dotted time reads as a clock time beside "pukul"/"jam", before a time
+// zone or after a schedule word ("imsak 04.29", "dibuka 08.00").
+void stage_clock_spans(std::string& text);
+// One clock time in words after its clock word: " {clock} {hour} " or
+// " {clock} {hour} lewat {minutes} menit ".
+void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
+                 std::uint32_t minute_value);
+
+// Telephone and call-centre numbers after a word that announces one
+// ("hubungi", "telepon", "call center", "hotline", ...), a bracketed area
+// code and a postal code in a sentence about one, digit by digit in groups.
+void stage_announced_numbers(std::string& text);
+
+// Scores in a sentence about a match: "menang 3-1" is "menang tiga satu".
+void stage_scores(std::string& text);
+extern const core::ScoreWords ID_SCORE_WORDS;
+
+// The small forms of numbers read before the unit and formula readers:
+// ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number,
+// network generations ("5G"),
+// degrees Celsius and Fahrenheit, "H-3", and ranges of numbers with a
+// decimal comma or dots ("2,5-4,0", "1.500-2.000").
+void stage_number_forms(std::string& text);
+void stage_separated_ranges(std::string& text);
+
+// After the formula reader: "x" after a number is "kali" ("3x sehari"),
+// and dotted numbers that are no thousands are read with "titik".
+void stage_times_sign(std::string& text);
+void stage_versions(std::string& text);
+
+// A number with dots that is no thousands number is read group by group
+// with "titik"; every other number token as read_number.
+std::string read_dotted(std::string_view number);
+
+// The value of a group of ASCII digits; empty when the group is empty or
+// holds any other character (a digit of another script). The date and clock
+// patterns take at most four digits, so the value always fits.
+std::optional<std::uint32_t> parse_ascii(std::string_view digits);
+// The month of a date whose day (1 to 31) and month (1 to 12) are valid;
+// the day is not compared with the month's length.
+std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month);
+
+// Whether the word that starts `after` (blanks skipped) is a counter, a
+// unit or a month name: what makes two numbers before it an amount or a
+// range, never a score or a clock time.
+bool counter_follows(std::string_view after);
+
+// Whether "-", "–" or "—" stands in `text`; and whether one stands with a
+// character that `before` accepts before it and one that `after` accepts
+// after it, blanks between them skipped.
+bool has_dash(std::string_view text);
+bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char));
+
+// The code's own patterns, process-wide and built on first use.
+const util::Regex& kReduplication();
+const util::Regex& kNameRange();
+const util::Regex& kWeekdayDate();
+const util::Regex& kDottedDate();
+const util::Regex& kLawNumber();
+const util::Regex& kPerSlash();
+const util::Regex& kWordSlash();
+const util::Regex& kClockSpan();
+const util::Regex& kAnnouncingWord();
+const util::Regex& kMagnitudeShortForm();
+const util::Regex& kRupiahRange();
+const util::Regex& kMeasureRange();
+const util::Regex& kNetworkGeneration();
+const util::Regex& kDegreeScale();
+const util::Regex& kDayBefore();
+const util::Regex& kPiFraction();
+const util::Regex& kCountedRange();
+const util::Regex& kSeparatedRange();
+const util::Regex& kTimesSign();
+
+}  // namespace lang::id::normalizer

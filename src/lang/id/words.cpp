@@ -1,0 +1,298 @@
+// Short forms and word forms of everyday Indonesian writing: the short
+// forms of addresses, letters and listings, doubled words written with "2"
+// and ranges of day and month names.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "lang/id/stages.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::id::normalizer {
+namespace {
+
+namespace uc = util::unicode;
+
+// What a short form needs around it before it is read.
+enum Need : unsigned {
+  kDotOptional = 0,
+  kDot = 1,        // the full stop after it ("Gg." but not the chat word "gg")
+  kCapitals = 2,   // written in capitals ("UU")
+  kBeforeName = 4, // a capitalised name follows, perhaps after titles ("dr. Andi")
+  kNotAfterDay = 8,  // not after "hari", where "min." is Minggu
+};
+
+struct ShortForm {
+  std::string_view key;  // lower case, without its final full stop
+  std::string_view reading;
+  unsigned need;
+};
+
+constexpr ShortForm kShortForms[] = {
+    {"s.d", "sampai dengan", kDotOptional},
+    {"s/d", "sampai dengan", kDotOptional},
+    {"a.n", "atas nama", kDotOptional},
+    {"a/n", "atas nama", kDotOptional},
+    {"d/a", "dengan alamat", kDotOptional},
+    {"u.p", "untuk perhatian", kDotOptional},
+    {"a.l", "antara lain", kDotOptional},
+    {"telp", "telepon", kDotOptional},
+    {"tlp", "telepon", kDotOptional},
+    {"hub", "hubungi", kDot},
+    {"lt", "lantai", kDot},
+    {"gg", "gang", kDot},
+    {"kav", "kaveling", kDotOptional},
+    {"jend", "jenderal", kDotOptional},
+    {"jln", "jalan", kDotOptional},
+    {"kp", "kampung", kDot},
+    {"ds", "desa", kDot},
+    {"dsn", "dusun", kDot},
+    {"komp", "kompleks", kDot},
+    {"pkl", "pukul", kDotOptional},
+    {"sdri", "saudari", kDotOptional},
+    {"ket", "keterangan", kDot},
+    {"dst", "dan seterusnya", kDotOptional},
+    {"sbb", "sebagai berikut", kDotOptional},
+    {"maks", "maksimal", kDotOptional},
+    {"min", "minimal", kDot | kNotAfterDay},
+    {"dr", "dokter", kDot | kBeforeName},
+    {"drg", "dokter gigi", kBeforeName},
+    {"uu", "undang-undang", kCapitals},
+};
+
+const ShortForm* short_form(std::string_view lower) {
+  for (const ShortForm& f : kShortForms)
+    if (f.key == lower) return &f;
+  return nullptr;
+}
+
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_letter(char c) { return is_upper(c) || is_lower(c); }
+
+size_t skip_blanks(std::string_view s, size_t pos) {
+  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+  return pos;
+}
+
+// Whether a capitalised name starts at `pos`, perhaps after short titles
+// ("H.", "dr.", "Ir.", "(HC)") and blanks.
+bool name_follows(std::string_view s, size_t pos) {
+  for (int titles = 0; titles < 4; ++titles) {
+    pos = skip_blanks(s, pos);
+    if (pos + 1 < s.size() && is_upper(s[pos]) && is_lower(s[pos + 1])) {
+      size_t end = pos + 1;
+      while (end < s.size() && is_lower(s[end])) ++end;
+      if (end == s.size() || s[end] != '.') return true;  // a name, not a title
+    }
+    const bool bracket = pos < s.size() && s[pos] == '(';
+    const size_t start = pos + (bracket ? 1 : 0);
+    size_t end = start;
+    while (end < s.size() && end - start < 4 && is_letter(s[end])) ++end;
+    if (end == start || end >= s.size() || s[end] != (bracket ? ')' : '.')) return false;
+    pos = end + 1;
+  }
+  return false;
+}
+
+bool after_day_word(std::string_view s, size_t pos) {
+  size_t end = core::detail::end_without_white_space(s, pos);
+  const std::string before = uc::to_lower(s.substr(end >= 5 ? end - 5 : 0, end >= 5 ? 5 : end));
+  const std::string_view b = before;
+  return b.ends_with("hari") || b.ends_with("hr") || b.ends_with("hr.");
+}
+
+bool sentence_start(std::string_view s, size_t pos) {
+  const size_t end = core::detail::end_without_white_space(s, pos);
+  if (end == 0) return true;
+  const char c = s[end - 1];
+  return end < pos && (c == '.' || c == '!' || c == '?' || c == '"' || c == '\n');
+}
+
+}  // namespace
+
+namespace {
+
+bool is_word_byte_at(std::string_view s, size_t pos) {
+  if (pos >= s.size()) return false;
+  const auto byte = static_cast<unsigned char>(s[pos]);
+  if (byte < 0x80) return uc::is_word_char(byte);
+  return uc::is_word_char(uc::decode_next(s, pos));
+}
+
+bool word_char_before(std::string_view s, size_t pos) {
+  if (pos == 0) return false;
+  const auto byte = static_cast<unsigned char>(s[pos - 1]);
+  if (byte < 0x80) return uc::is_word_char(byte);
+  return uc::is_word_char(uc::decode_prev(s, pos));
+}
+
+struct Found {
+  const ShortForm* form;
+  size_t end;  // after the key, before an optional full stop
+};
+
+// The short form written at `pos`, a word start: up to four letters, or a
+// letter, "." or "/" and a letter ("s.d", "a/n"), ending a word.
+std::optional<Found> short_form_at(std::string_view s, size_t pos) {
+  size_t end = pos;
+  while (end < s.size() && end - pos < 5 && is_letter(s[end])) ++end;
+  std::string key;
+  if (end - pos == 1 && end + 1 < s.size() && (s[end] == '.' || s[end] == '/') && is_letter(s[end + 1])) {
+    key = {static_cast<char>(s[pos] | 0x20), s[end], static_cast<char>(s[end + 1] | 0x20)};
+    end += 2;
+  } else {
+    if (end - pos > 4) return std::nullopt;
+    for (size_t i = pos; i < end; ++i) key += static_cast<char>(s[i] | 0x20);
+  }
+  if (is_word_byte_at(s, end)) return std::nullopt;
+  const ShortForm* form = short_form(key);
+  if (form == nullptr) return std::nullopt;
+  return Found{form, end};
+}
+
+}  // namespace
+
+void stage_everyday_abbreviations(std::string& text) {
+  const std::string_view s = text;
+  const size_t n = s.size();
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < n;) {
+    while (pos < n && !is_letter(s[pos])) ++pos;
+    size_t run_end = pos;
+    while (run_end < n && is_letter(s[run_end])) ++run_end;
+    // Every short form begins with a run of one to four letters.
+    const auto found = run_end - pos <= 4 && pos < n && !word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
+    if (!found) {
+      pos = run_end;
+      continue;
+    }
+    const ShortForm& form = *found->form;
+    const std::string_view written = s.substr(pos, found->end - pos);
+    const bool dot = found->end < n && s[found->end] == '.';
+    const size_t end = found->end + (dot ? 1 : 0);
+    if (((form.need & kDot) && !dot) ||
+        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
+        ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos))) {
+      pos = run_end;
+      continue;
+    }
+    out.append(s, copied, pos - copied);
+    core::detail::format_to(out, " {} ", {form.reading});
+    copied = pos = end;
+  }
+  if (copied == 0) return;
+  out.append(s, copied);
+  text = std::move(out);
+}
+
+// A word and its "2", then one of the suffixes a doubled word keeps.
+const util::Regex& kReduplication() {
+  static const util::Regex re(R"(\b([A-Za-z][a-z]{2,}+)2(nya|an|ku|mu|lah|kah)?\b)");
+  return re;
+}
+
+// "kedua" to "kesembilan": "ke" and a numeral.
+bool is_ordinal_of_numeral(std::string_view word) {
+  static constexpr std::string_view kNumerals[] = {"dua", "tiga", "empat", "lima", "enam", "tujuh", "delapan", "sembilan"};
+  if (!word.starts_with("ke")) return false;
+  word.remove_prefix(2);
+  return std::find(std::begin(kNumerals), std::end(kNumerals), word) != std::end(kNumerals);
+}
+
+// Whether a lower-case letter stands right before a "2".
+bool may_double(std::string_view text) {
+  for (size_t pos = text.find('2'); pos != std::string_view::npos; pos = text.find('2', pos + 1))
+    if (pos > 0 && is_lower(text[pos - 1])) return true;
+  return false;
+}
+
+void stage_reduplication(std::string& text) {
+  if (!may_double(text)) return;
+  core::detail::replace_in(text, kReduplication(), [&](const util::Match& m, std::string& r) {
+    const std::string_view word = m.group(1);
+    if (is_upper(word[0]) && !sentence_start(text, m.start())) return false;
+    const std::string_view suffix = m.group(2);
+    std::string root(word);
+    root[0] = static_cast<char>(root[0] | 0x20);
+    r += ' ';
+    // "sebaik2nya", "kedua2nya": the prefix and the suffix wrap the doubled
+    // root.
+    if (suffix == "nya" && ((root.size() >= 5 && root.starts_with("se")) || is_ordinal_of_numeral(root))) {
+      core::detail::format_to(r, "{}-{}{}", {word, std::string_view(root).substr(2), suffix});
+    } else {
+      core::detail::format_to(r, "{}-{}{}", {word, root, suffix});
+    }
+    r += ' ';
+    return true;
+  });
+}
+
+namespace {
+
+struct Name {
+  std::string_view written;  // lower case
+  std::string_view said;     // the whole name; empty for a weekday said as written
+  bool month;
+};
+
+constexpr Name kNames[] = {
+    {"senin", "", false},       {"selasa", "", false},     {"rabu", "", false},    {"kamis", "", false},
+    {"jumat", "", false},       {"sabtu", "", false},      {"minggu", "", false},  {"ahad", "", false},
+    {"januari", "", true},      {"februari", "", true},    {"maret", "", true},    {"april", "", true},
+    {"mei", "", true},          {"juni", "", true},        {"juli", "", true},     {"agustus", "", true},
+    {"september", "", true},    {"oktober", "", true},     {"november", "", true}, {"desember", "", true},
+    {"jan", "Januari", true},   {"feb", "Februari", true}, {"mar", "Maret", true}, {"apr", "April", true},
+    {"jun", "Juni", true},      {"jul", "Juli", true},     {"agu", "Agustus", true}, {"agt", "Agustus", true},
+    {"ags", "Agustus", true},   {"sep", "September", true}, {"sept", "September", true},
+    {"okt", "Oktober", true},   {"nov", "November", true}, {"des", "Desember", true},
+};
+
+const Name* name_of(std::string_view written) {
+  std::string lower;
+  for (size_t pos = 0; pos < written.size();) {
+    const char32_t c = uc::decode_next(written, pos);
+    if (c != U'\'' && c != U'\u2019') lower += uc::to_lower(c);
+  }
+  for (const Name& n : kNames)
+    if (n.written == lower) return &n;
+  return nullptr;
+}
+
+// The name as said: a short month whole, "Jum'at" without its apostrophe.
+std::string said(const Name& n, std::string_view written) {
+  if (!n.said.empty()) return std::string(n.said);
+  std::string out;
+  for (size_t pos = 0; pos < written.size();) {
+    const size_t start = pos;
+    const char32_t c = uc::decode_next(written, pos);
+    if (c != U'\'' && c != U'\u2019') out.append(written, start, pos - start);
+  }
+  return out;
+}
+
+}  // namespace
+
+const util::Regex& kNameRange() {
+  static const util::Regex re(R"((?i)\b([a-z]{3,9}+(?:['’][a-z]{2})?+)[ \t]*+[-–—][ \t]*+([a-z]{3,9}+(?:['’][a-z]{2})?+)\b)");
+  return re;
+}
+
+void stage_name_ranges(std::string& text) {
+  if (!dash_between(text, is_letter, is_letter)) return;
+  core::detail::replace_in(text, kNameRange(), [&](const util::Match& m, std::string& r) {
+    const Name* first = name_of(m.group(1));
+    const Name* second = name_of(m.group(2));
+    if (first == nullptr || second == nullptr || first->month != second->month) return false;
+    core::detail::format_to(r, " {} sampai {} ", {said(*first, m.group(1)), said(*second, m.group(2))});
+    return true;
+  });
+}
+
+}  // namespace lang::id::normalizer

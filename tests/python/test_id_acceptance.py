@@ -1,0 +1,63 @@
+"""Realistic Indonesian text, end to end through G2P.normalize_id.
+
+The table lives in tests/data/id_acceptance.tsv; its header says how a line is
+written and which conventions the expected texts follow. The batch forms must
+give what the single calls give, and the phonemizer must leave no word of a
+normalized line without a reading.
+"""
+
+from pathlib import Path
+
+import pytest
+
+import tarvek_core
+import trvk
+from acceptance_tables import data_lines
+
+TABLE = Path(__file__).resolve().parents[1] / "data" / "id_acceptance.tsv"
+
+
+def _load():
+    cases = []
+    for number, fields in data_lines(TABLE):
+        assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
+        cases.append(pytest.param(*fields, id=f"line{number}"))
+    return cases
+
+
+CASES = _load()
+TEXTS = [case.values[0] for case in CASES]
+
+
+@pytest.fixture(scope="module")
+def g2p(tmp_path_factory):
+    """A dictionary with a few Indonesian words and English marks, so that all
+    three ways of reading a word take part."""
+    path = tmp_path_factory.mktemp("id_acceptance") / "id.trvk"
+    trvk.write(
+        path,
+        merged={"online": "<en>ˈɒnlaɪn", "member": "<en>ˈmɛmbər", "hp": "<en>eɪtʃ piː"},
+        common=[("ok", "ʔɔk", "<en>oʊˈkeɪ")],
+        sections=[(5, {"saya": "s a j a", "harga": "h a r ɡ a", "pukul": "p u k u l", "rupiah": "r u p i a h"})],
+    )
+    return tarvek_core.G2P(str(path))
+
+
+def test_the_table_holds_enough_real_text():
+    assert len(CASES) >= 230
+
+
+@pytest.mark.parametrize("text, expected", CASES)
+def test_id_acceptance(g2p, text, expected):
+    assert g2p.normalize_id(text) == expected
+
+
+def test_batches_equal_single_calls(g2p):
+    assert g2p.normalize_id_batch(TEXTS) == [g2p.normalize_id(t) for t in TEXTS]
+    assert g2p.phonemize_id_batch(TEXTS) == [g2p.phonemize_id(t) for t in TEXTS]
+
+
+def test_every_word_has_a_reading(g2p):
+    for text in TEXTS:
+        reading = g2p.phonemize_id(text)
+        assert reading == reading.strip() and "  " not in reading, text
