@@ -67,17 +67,78 @@ def test_class_signature():
     "make, lang",
     [
         (lambda: Normalizer(), "vi"),
-        (lambda: Normalizer("th"), "th"),
-        (lambda: Normalizer(lang="en"), "en"),
-        (lambda: Normalizer("", None), ""),
+        (lambda: Normalizer("VI"), "VI"),
+        (lambda: Normalizer(lang="Vi"), "Vi"),
+        (lambda: Normalizer("vi-VN", None), "vi-VN"),
+        (lambda: Normalizer("vi_VN"), "vi_VN"),
+        (lambda: Normalizer("VI-vn"), "VI-vn"),
+        (lambda: Normalizer(Str("vi")), "vi"),
         (lambda: Normalizer(dict_path=None), "vi"),
     ],
-    ids=["default", "positional", "keyword", "empty-and-none", "none-path"],
+    ids=["default", "upper", "keyword-mixed-case", "hyphen-region", "underscore-region", "region-any-case",
+         "str-subclass", "none-path"],
 )
 def test_lang_is_kept(make, lang):
     n = make()
     assert n.lang == lang
     assert n.normalize("Xin Chào") == "xin chào"
+
+
+@pytest.mark.parametrize(
+    "lang, names_a_path",
+    [
+        ("th", False),
+        ("id", False),
+        ("en", False),
+        ("", False),
+        ("vie", False),
+        ("vi-US", False),
+        ("vi VN", False),
+        (" vi", False),
+        ("vi\0", False),
+        ("/data/dict.trvk", True),
+        ("dict.TRVK", True),
+        ("~/dicts/vi.bin", True),
+        ("./vi", True),
+        ("dicts/vi", True),
+    ],
+)
+def test_lang_other_than_vietnamese_is_refused(lang, names_a_path):
+    """Normalizing Thai or Indonesian text as Vietnamese drops its words; a
+    path given first, as G2P takes it, would load no dictionary."""
+    with pytest.raises(ValueError) as info:
+        Normalizer(lang)
+    message = str(info.value)
+    assert repr(lang) in message
+    assert '"vi"' in message
+    assert "G2P.normalize_th" in message and "G2P.normalize_id" in message
+    assert ("dict_path=" in message) == names_a_path
+
+
+def test_an_existing_file_given_as_lang_is_named_a_path(tmp_path, monkeypatch):
+    (tmp_path / "vietnamese").write_bytes(b"TRVK")
+    monkeypatch.chdir(tmp_path)
+    with pytest.raises(ValueError, match="dict_path="):
+        Normalizer("vietnamese")
+
+
+def test_a_refused_lang_loads_no_dictionary(tmp_path):
+    first, second = tmp_path / "a.trvk", tmp_path / "b.trvk"
+    run_in_child(
+        f"""
+        trvk.write({str(first)!r}, merged={{"x": "y"}})
+        trvk.write({str(second)!r}, merged={{"x": "z"}})
+        try:
+            Normalizer("th", dict_path={str(first)!r})
+        except ValueError:
+            pass
+        else:
+            raise AssertionError("lang 'th' accepted")
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            Normalizer(dict_path={str(second)!r})  # no warning: the first file was never loaded
+        """
+    )
 
 
 def test_lang_is_read_only(norm):
