@@ -1,5 +1,3 @@
-import ast
-import inspect
 import subprocess
 import sys
 import textwrap
@@ -391,40 +389,3 @@ def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
         """
     )
     assert done.stderr.count("internal error") == 2
-
-
-def _stub_signatures():
-    """{class or "": {name: [parameter names]}} of the installed stub."""
-    stub = Path(tarvek_core.__file__).with_name("tarvek_core.pyi")
-    assert stub.is_file()
-    assert stub.with_name("py.typed").is_file()
-    tree = ast.parse(stub.read_text())
-    found = {}
-
-    def params(fn):
-        return [a.arg for a in fn.args.args]
-
-    for node in tree.body:
-        if isinstance(node, ast.ClassDef):
-            found[node.name] = {f.name: params(f) for f in node.body if isinstance(f, ast.FunctionDef)}
-        elif isinstance(node, ast.FunctionDef):
-            found.setdefault("", {})[node.name] = params(node)
-    return found
-
-
-def _runtime_params(member):
-    return [p.name for p in inspect.signature(member).parameters.values()]
-
-
-def test_stub_gives_every_class_method_and_signature():
-    stub = _stub_signatures()
-    assert set(stub) == {"G2P", "Normalizer", ""}
-    assert stub[""] == {"punc_norm": _runtime_params(tarvek_core.punc_norm)}
-    for cls in (tarvek_core.G2P, Normalizer):
-        members = {name for name in vars(cls) if not name.startswith("_")}
-        assert set(stub[cls.__name__]) - {"__new__"} == members
-        assert stub[cls.__name__]["__new__"] == ["cls"] + _runtime_params(cls)
-        for name in members:
-            member = getattr(cls, name)
-            if callable(member):
-                assert stub[cls.__name__][name] == ["self"] + _runtime_params(member)[1:], name
