@@ -29,9 +29,10 @@ PY
 chosen=$(PYTHON=$MANAGED bash -c 'source scripts/python.sh; echo "$PYTHON"')
 [ "$chosen" = "$PWD/.venv/bin/python" ] || fail "scripts/test would run with $chosen, not .venv/bin/python"
 
-"$MANAGED" scripts/demo "Xin chào" | grep -q "^phonemes: " || fail "scripts/demo did not run with .venv"
+demo=$("$MANAGED" scripts/demo "Xin chào")
+grep -q "^phonemes: " <<<"$demo" || fail "scripts/demo did not run with .venv"
 
 # A second run reuses the .venv.
-PYTHON=$MANAGED scripts/setup | grep -q "installing into the virtual environment .venv" \
-  || fail "a second scripts/setup did not reuse .venv"
+again=$(PYTHON=$MANAGED scripts/setup)
+grep -q "installing into the virtual environment .venv" <<<"$again" || fail "a second scripts/setup did not reuse .venv"
 echo "externally_managed: passed"
