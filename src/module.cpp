@@ -81,6 +81,13 @@ PyObject* build_module() {
   if (!name) return nullptr;
   py::Ref function = py::Ref::steal(PyCFunction_NewEx(&punc_norm_def, nullptr, name.get()));
   if (!add_member(module.get(), "punc_norm", function.get())) return nullptr;
+  // Reachable by name so that pickle can carry an internal error across
+  // processes; kept out of `__all__`, like the version.
+  PyObject* internal_error = py::internal_error_type();
+  if (internal_error == nullptr || PyModule_AddObjectRef(module.get(), "InternalError", internal_error) < 0) {
+    return nullptr;
+  }
+  if (PyModule_AddStringConstant(module.get(), "__version__", TARVEK_VERSION) < 0) return nullptr;
   return module.release();
 }
 

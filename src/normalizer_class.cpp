@@ -1,6 +1,7 @@
 // The Python class Normalizer: the Vietnamese normalizer. The object holds
 // only its `lang` string; the optional dictionary it is given is the
 // process's one Vietnamese dictionary.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
@@ -69,6 +70,43 @@ bool load_dictionary(std::string_view path) {
                           wanted.get(), held.get()) == 0;
 }
 
+// `text` equals `lower` (written in lower case) in any ASCII letter case.
+bool equals_any_case(std::string_view text, std::string_view lower) {
+  return std::ranges::equal(text, lower, [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+// The one language this class reads: "vi", bare or with its region, in any
+// letter case. Thai and Indonesian have their normalizers on G2P; reading
+// their text as Vietnamese would drop every word of it without a sound.
+bool is_vietnamese(std::string_view lang) {
+  return equals_any_case(lang, "vi") || equals_any_case(lang, "vi-vn") || equals_any_case(lang, "vi_vn");
+}
+
+// A `lang` that names a file: the dictionary given first, as G2P takes it.
+// Only asked on the way to an error.
+bool looks_like_path(std::string_view lang) {
+  if (lang.empty()) return false;
+  if (lang.find('/') != std::string_view::npos || lang.front() == '~' || lang.front() == '.') return true;
+  if (lang.size() > 5 && equals_any_case(lang.substr(lang.size() - 5), ".trvk")) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(lang), ec);
+}
+
+// Raises the ValueError for a `lang` this class does not read.
+void refuse_lang(PyObject* value, std::string_view lang) {
+  constexpr const char* kSupported =
+      "the supported value is \"vi\" (in any letter case, or \"vi-VN\" / \"vi_VN\"): Normalizer reads "
+      "Vietnamese only; Thai and Indonesian text goes to G2P.normalize_th / G2P.normalize_id";
+  if (looks_like_path(lang)) {
+    PyErr_Format(PyExc_ValueError, "Normalizer: lang %R looks like a file path: pass a dictionary as dict_path=%R; %s",
+                 value, value, kSupported);
+  } else {
+    PyErr_Format(PyExc_ValueError, "Normalizer: unsupported lang %R: %s", value, kSupported);
+  }
+}
+
 constexpr std::array<const char*, 2> kNewParams{"lang", "dict_path"};
 const py::Signature kNewSig{"Normalizer", kNewParams, 0};
 
@@ -79,6 +117,10 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     std::string_view path;
     if (!py::match_args(kNewSig, args, kwargs, argv)) return nullptr;
     if (argv[0] != nullptr && !py::to_str(argv[0], kNewSig, "lang", lang)) return nullptr;
+    if (!is_vietnamese(lang)) {
+      refuse_lang(argv[0], lang);
+      return nullptr;
+    }
     const bool has_path = argv[1] != nullptr && argv[1] != Py_None;
     if (has_path && !py::to_str(argv[1], kNewSig, "dict_path", path)) return nullptr;
     if (has_path && !load_dictionary(path)) return nullptr;

@@ -22,9 +22,23 @@ String ids are given in order of first use: the merged table in sorted order
 (key, value), the common table (key, value1, value2), then each section
 (key, value). Equal strings share one id.
 
-Command line: trvk.py OUT SPEC.json, where SPEC holds "merged" (object or
-list of pairs), "common" (list of triples), "sections" (list of
-[id, object or list of pairs]) and "version" (default 2).
+    read_tsv(path) -> (merged, common)
+
+reads a word list kept as text, in the format of data/demo_dict.tsv: one
+entry a line, fields separated by a tab; two fields (word, reading) make a
+merged-table entry, three (word, Vietnamese reading, English reading) a
+common-table entry. A reading that begins with "<en>" is English. Lines that
+start with "#" and blank lines are skipped; a word may appear once.
+
+Command line:
+
+    trvk.py OUT WORDS.tsv    the dictionary of a word list in that format
+    trvk.py OUT SPEC.json    the dictionary SPEC describes: "merged" (object or
+                             list of pairs), "common" (list of triples),
+                             "sections" (list of [id, object or list of
+                             pairs]) and "version" (default 2)
+
+An input whose name ends in ".json" is a SPEC; any other is a word list.
 """
 
 import json
@@ -153,13 +167,42 @@ def write(path, merged=(), common=(), sections=(), version=2):
         raise
 
 
+def read_tsv(path):
+    merged, common = {}, {}
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            key = fields[0]
+            if key in merged or key in common:
+                raise ValueError(f"{path}:{number}: {key!r} appears twice")
+            if len(fields) == 2:
+                merged[key] = fields[1]
+            elif len(fields) == 3:
+                common[key] = (fields[1], fields[2])
+            else:
+                raise ValueError(f"{path}:{number}: expected 2 or 3 tab-separated fields, got {len(fields)}")
+    return merged, common
+
+
 def main(argv):
     if len(argv) != 3:
-        sys.exit(f"usage: {argv[0]} OUT SPEC.json")
-    with open(argv[2], encoding="utf-8") as spec_file:
-        spec = json.load(spec_file)
-    write(argv[1], spec.get("merged", ()), spec.get("common", ()),
-          spec.get("sections", ()), spec.get("version", 2))
+        sys.exit(f"usage: {argv[0]} OUT WORDS.tsv | OUT SPEC.json")
+    out, source = argv[1], argv[2]
+    try:
+        if source.lower().endswith(".json"):
+            with open(source, encoding="utf-8") as spec_file:
+                spec = json.load(spec_file)
+            write(out, spec.get("merged", ()), spec.get("common", ()),
+                  spec.get("sections", ()), spec.get("version", 2))
+        else:
+            merged, common = read_tsv(source)
+            write(out, merged=merged, common=common)
+            print(f"{out}: {len(merged)} merged and {len(common)} common entries")
+    except (OSError, ValueError) as error:
+        sys.exit(f"{argv[0]}: {error}")
 
 
 if __name__ == "__main__":

@@ -12,9 +12,9 @@ const char* text_of(const char* message) {
   return message != nullptr && *message != '\0' ? message : kGenericMessage;
 }
 
-// Created once per process on first need and kept for its whole life; it is
-// deliberately not a module member, so `from tarvek_core import *` and the
-// module's `__all__` stay as they are. Only touched with the interpreter lock held.
+}  // namespace
+
+// Kept for the process's whole life.
 PyObject* internal_error_type() {
   static PyObject* type = nullptr;
   if (type == nullptr) {
@@ -25,8 +25,6 @@ PyObject* internal_error_type() {
   }
   return type;
 }
-
-}  // namespace
 
 void report_internal(const char* message) {
   std::fprintf(stderr, "tarvek_core: internal error: %s\n", text_of(message));

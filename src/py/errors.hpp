@@ -10,6 +10,12 @@
 
 namespace py {
 
+// The internal-error type, a direct subclass of BaseException created once
+// per process on first need (null with an exception set if that fails). The
+// module exposes it as `tarvek_core.InternalError`, the name it is pickled by.
+// Borrowed; call with the interpreter lock held.
+PyObject* internal_error_type();
+
 // Writes the one report of a failure to stderr. Safe on any thread.
 void report_internal(const char* message);
 

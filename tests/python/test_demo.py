@@ -4,6 +4,8 @@ import subprocess
 import sys
 from pathlib import Path
 
+import pytest
+
 ROOT = Path(__file__).resolve().parents[2]
 DEMO = ROOT / "scripts" / "demo"
 TONE_LETTERS = set("˥˦˧˨˩")
@@ -60,3 +62,39 @@ def test_demo_leaves_no_dictionary_behind():
     path = header.rsplit(" in ", 1)[1]
     assert os.path.isabs(path)
     assert not os.path.exists(os.path.dirname(path))
+
+
+TRVK = ROOT / "tools" / "trvk.py"
+
+
+def run_trvk(*args):
+    return subprocess.run([sys.executable, str(TRVK), *map(str, args)], capture_output=True, text=True, timeout=60)
+
+
+def test_trvk_turns_a_word_list_into_a_dictionary(tmp_path):
+    import tarvek_core
+
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, ROOT / "data" / "demo_dict.tsv")
+    assert done.returncode == 0, done.stderr
+    g2p = tarvek_core.G2P(str(out))
+    assert g2p.phonemize("xin chào") == f"{tsv_reading('xin')} {tsv_reading('chào')}"
+
+
+@pytest.mark.parametrize(
+    "lines, where",
+    [
+        (["xin\tsin", "xin\tsin2"], ":2:"),
+        (["# a comment", "", "xin\tsin\tsin\tsin"], ":3:"),
+        (["xin"], ":1:"),
+    ],
+    ids=["twice", "four-fields", "one-field"],
+)
+def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
+    words = tmp_path / "words.tsv"
+    words.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, words)
+    assert done.returncode != 0
+    assert f"{words}{where}" in done.stderr
+    assert not out.exists()

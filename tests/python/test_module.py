@@ -17,7 +17,8 @@ def test_module_members_and_doc():
     assert tarvek_core.__doc__.startswith("tarvek_core: ")
     assert "native core" in tarvek_core.__doc__ and "tarvek" in tarvek_core.__doc__
     public = {name for name in vars(tarvek_core) if not name.startswith("__")}
-    assert public == {"G2P", "Normalizer", "punc_norm"}
+    assert public == {"G2P", "Normalizer", "punc_norm", "InternalError"}
+    assert tarvek_core.InternalError.__bases__ == (BaseException,)
 
 
 def test_second_init_returns_the_same_module():

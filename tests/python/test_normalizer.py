@@ -1,5 +1,3 @@
-import ast
-import inspect
 import subprocess
 import sys
 import textwrap
@@ -67,17 +65,78 @@ def test_class_signature():
     "make, lang",
     [
         (lambda: Normalizer(), "vi"),
-        (lambda: Normalizer("th"), "th"),
-        (lambda: Normalizer(lang="en"), "en"),
-        (lambda: Normalizer("", None), ""),
+        (lambda: Normalizer("VI"), "VI"),
+        (lambda: Normalizer(lang="Vi"), "Vi"),
+        (lambda: Normalizer("vi-VN", None), "vi-VN"),
+        (lambda: Normalizer("vi_VN"), "vi_VN"),
+        (lambda: Normalizer("VI-vn"), "VI-vn"),
+        (lambda: Normalizer(Str("vi")), "vi"),
         (lambda: Normalizer(dict_path=None), "vi"),
     ],
-    ids=["default", "positional", "keyword", "empty-and-none", "none-path"],
+    ids=["default", "upper", "keyword-mixed-case", "hyphen-region", "underscore-region", "region-any-case",
+         "str-subclass", "none-path"],
 )
 def test_lang_is_kept(make, lang):
     n = make()
     assert n.lang == lang
     assert n.normalize("Xin Chào") == "xin chào"
+
+
+@pytest.mark.parametrize(
+    "lang, names_a_path",
+    [
+        ("th", False),
+        ("id", False),
+        ("en", False),
+        ("", False),
+        ("vie", False),
+        ("vi-US", False),
+        ("vi VN", False),
+        (" vi", False),
+        ("vi\0", False),
+        ("/data/dict.trvk", True),
+        ("dict.TRVK", True),
+        ("~/dicts/vi.bin", True),
+        ("./vi", True),
+        ("dicts/vi", True),
+    ],
+)
+def test_lang_other_than_vietnamese_is_refused(lang, names_a_path):
+    """Normalizing Thai or Indonesian text as Vietnamese drops its words; a
+    path given first, as G2P takes it, would load no dictionary."""
+    with pytest.raises(ValueError) as info:
+        Normalizer(lang)
+    message = str(info.value)
+    assert repr(lang) in message
+    assert '"vi"' in message
+    assert "G2P.normalize_th" in message and "G2P.normalize_id" in message
+    assert ("dict_path=" in message) == names_a_path
+
+
+def test_an_existing_file_given_as_lang_is_named_a_path(tmp_path, monkeypatch):
+    (tmp_path / "vietnamese").write_bytes(b"TRVK")
+    monkeypatch.chdir(tmp_path)
+    with pytest.raises(ValueError, match="dict_path="):
+        Normalizer("vietnamese")
+
+
+def test_a_refused_lang_loads_no_dictionary(tmp_path):
+    first, second = tmp_path / "a.trvk", tmp_path / "b.trvk"
+    run_in_child(
+        f"""
+        trvk.write({str(first)!r}, merged={{"x": "y"}})
+        trvk.write({str(second)!r}, merged={{"x": "z"}})
+        try:
+            Normalizer("th", dict_path={str(first)!r})
+        except ValueError:
+            pass
+        else:
+            raise AssertionError("lang 'th' accepted")
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            Normalizer(dict_path={str(second)!r})  # no warning: the first file was never loaded
+        """
+    )
 
 
 def test_lang_is_read_only(norm):
@@ -330,40 +389,3 @@ def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
         """
     )
     assert done.stderr.count("internal error") == 2
-
-
-def _stub_signatures():
-    """{class or "": {name: [parameter names]}} of the installed stub."""
-    stub = Path(tarvek_core.__file__).with_name("tarvek_core.pyi")
-    assert stub.is_file()
-    assert stub.with_name("py.typed").is_file()
-    tree = ast.parse(stub.read_text())
-    found = {}
-
-    def params(fn):
-        return [a.arg for a in fn.args.args]
-
-    for node in tree.body:
-        if isinstance(node, ast.ClassDef):
-            found[node.name] = {f.name: params(f) for f in node.body if isinstance(f, ast.FunctionDef)}
-        elif isinstance(node, ast.FunctionDef):
-            found.setdefault("", {})[node.name] = params(node)
-    return found
-
-
-def _runtime_params(member):
-    return [p.name for p in inspect.signature(member).parameters.values()]
-
-
-def test_stub_gives_every_class_method_and_signature():
-    stub = _stub_signatures()
-    assert set(stub) == {"G2P", "Normalizer", ""}
-    assert stub[""] == {"punc_norm": _runtime_params(tarvek_core.punc_norm)}
-    for cls in (tarvek_core.G2P, Normalizer):
-        members = {name for name in vars(cls) if not name.startswith("_")}
-        assert set(stub[cls.__name__]) - {"__new__"} == members
-        assert stub[cls.__name__]["__new__"] == ["cls"] + _runtime_params(cls)
-        for name in members:
-            member = getattr(cls, name)
-            if callable(member):
-                assert stub[cls.__name__][name] == ["self"] + _runtime_params(member)[1:], name

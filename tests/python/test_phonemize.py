@@ -79,7 +79,7 @@ def test_internal_error_is_a_base_exception_and_the_object_goes_on(g2p, capfd):
             pytest.fail("the internal error was caught by `except Exception`")
     error = type(info.value)
     assert error.__bases__ == (BaseException,)
-    assert not hasattr(tarvek_core, error.__name__)
+    assert error is tarvek_core.InternalError
     assert "internal error" in capfd.readouterr().err
     assert g2p.phonemize("xin chào.") == "sin caw."
     with pytest.raises(error):

@@ -1,9 +1,15 @@
 """tarvek_core: the native core of the tarvek package."""
 
-from typing import Optional, Sequence
+from typing import Optional, Sequence, final
 
 __all__ = ["G2P", "Normalizer", "punc_norm"]
 
+__version__: str
+
+class InternalError(BaseException):
+    """A broken invariant inside tarvek_core. The call was abandoned; the process and its objects go on."""
+
+@final
 class G2P:
     def __new__(cls, dict_path: str) -> "G2P": ...
     def phonemize_id(self, text: str) -> str:
@@ -43,6 +49,7 @@ class G2P:
     def phonemize(self, text: str, punc_norm: bool = False) -> str: ...
     def phonemize_batch(self, texts: Sequence[str], punc_norm: bool = False) -> list[str]: ...
 
+@final
 class Normalizer:
     def __new__(cls, lang: str = "vi", dict_path: Optional[str] = None) -> "Normalizer": ...
     @property

@@ -1,0 +1,23 @@
+# Sourced by scripts/setup and scripts/test from the checkout's root: sets
+# PYTHON to the interpreter they install into and run with. That is $PYTHON
+# (default python3) as given, unless it refuses installs (it is externally
+# managed, as Debian's own python3 is): then it is the checkout's virtual
+# environment .venv, which scripts/setup makes from it, and BASE_PYTHON
+# names the interpreter given.
+PYTHON=${PYTHON:-python3}
+BASE_PYTHON=""
+if "$PYTHON" tools/externally_managed.py; then
+  BASE_PYTHON=$PYTHON
+  PYTHON=$PWD/.venv/bin/python
+  # What pip installs there (cmake, ninja) comes first.
+  PATH=$PWD/.venv/bin:$PATH
+fi
+
+# For the scripts that run after scripts/setup: stops when the .venv that
+# scripts/setup makes is missing. $1: the calling script's name.
+require_setup_python() {
+  if [ -n "$BASE_PYTHON" ] && [ ! -x "$PYTHON" ]; then
+    echo "$1: $BASE_PYTHON refuses installs and there is no .venv: run scripts/setup first" >&2
+    exit 1
+  fi
+}
