@@ -14,7 +14,7 @@ namespace {
 // with +62, and the digit groups joined to it by "-", "." or one space.
 // The possessive items give back nothing: a joiner is never a digit.
 const util::Regex& phone_rule() {
-  static const util::Regex re(R"((?:\+62|\b0[0-9])[0-9]*+(?:[-. ][0-9]++)*+)");
+  static const util::Forever<util::Regex> re(R"((?:\+62|\b0[0-9])[0-9]*+(?:[-. ][0-9]++)*+)");
   return re;
 }
 

@@ -14,12 +14,12 @@ using num2vi::n2w;
 // passes stay linear on long digit or space runs as the patterns stand.
 
 const util::Regex& RE_FULL_TIME() {
-  static const util::Regex re(R"((?i)\b(\d+)(g|:|h)(\d{1,2})(p|:|m)(\d{1,2})(?:\s*(giây|s|g))?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(\d+)(g|:|h)(\d{1,2})(p|:|m)(\d{1,2})(?:\s*(giây|s|g))?\b)");
   return re;
 }
 
 const util::Regex& RE_TIME() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       "(?ix)\n        "
       R"(\b(\d+)(g|h|:)(\d{1,2})(?:\s*(phút|p|m|giây|s|g))?\b(?![.,]\d))"
       "\n    ");
@@ -27,12 +27,12 @@ const util::Regex& RE_TIME() {
 }
 
 const util::Regex& RE_HOUR_CONTEXT() {
-  static const util::Regex re(R"((?i)\b(\d+)g\s*(sáng|trưa|chiều|tối|khuya)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(\d+)g\s*(sáng|trưa|chiều|tối|khuya)\b)");
   return re;
 }
 
 const util::Regex& RE_LUC_HOUR() {
-  static const util::Regex re(R"((?i)\blúc\s*(\d+)g\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\blúc\s*(\d+)g\b)");
   return re;
 }
 

@@ -196,12 +196,12 @@ void write_compound_unit(const detail::CompoundUnitMatch& m, std::string_view te
 }  // namespace
 
 const util::Regex& RE_WEIGHT() {
-  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
   return re;
 }
 
 const util::Regex& RE_HEIGHT() {
-  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})m(\d{2}|[01456789])(?!\d|[.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\d.,a-zA-Z])(\d{1,2})m(\d{2}|[01456789])(?!\d|[.,]\d))");
   return re;
 }
 
