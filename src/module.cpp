@@ -7,6 +7,7 @@
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/errors.hpp"
+#include "py/method.hpp"
 #include "py/object.hpp"
 #include "py/ref.hpp"
 #include "surface.hpp"
@@ -23,7 +24,7 @@ PyObject* punc_norm(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!py::match_args(kPuncNormSig, args, nargs, kwnames, argv) || !py::to_str(argv[0], kPuncNormSig, "text", text)) {
       return nullptr;
     }
-    return py::from_str(punc::apply_punc_norm(text));
+    return py::from_str(py::text_work(argv[0], text, [&] { return punc::apply_punc_norm(text); }));
   });
 }
 

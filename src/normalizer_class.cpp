@@ -94,6 +94,7 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 
 void normalizer_dealloc(PyObject* self) {
   NormalizerObject* obj = as_normalizer(self);
+  if (py::still_borrowed(obj->borrows)) return;
   PyTypeObject* type = Py_TYPE(self);
   obj->normalizer.~Normalizer();
   obj->borrows.~atomic();
@@ -119,7 +120,9 @@ PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, 
 const py::Signature kNormalizeSig{"normalize", kTextFlag, 1};
 PyObject* normalize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kNormalizeSig, args, nargs, kwnames,
-              [](py::MethodArgs& a) { return py::from_str(vi::Normalizer::normalize(a.text, a.punc_norm)); });
+              [](py::MethodArgs& a) {
+                return py::from_str(py::text_work(a, [&] { return vi::Normalizer::normalize(a.text, a.punc_norm); }));
+              });
 }
 
 const py::Signature kNormalizeBatchSig{"normalize_batch", kTextsFlag, 1};
@@ -133,7 +136,9 @@ PyObject* normalize_batch(PyObject* self, PyObject* const* args, Py_ssize_t narg
 const py::Signature kAuditSig{"audit", kText, 1};
 PyObject* audit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditSig, args, nargs, kwnames,
-              [](py::MethodArgs& a) { return py::char_list(vi::audit::audit_unmapped(a.text)); });
+              [](py::MethodArgs& a) {
+                return py::char_list(py::text_work(a, [&] { return vi::audit::audit_unmapped(a.text); }));
+              });
 }
 
 constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
