@@ -15,6 +15,7 @@
 #include "lang/th/mod.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/segment.hpp"
+#include "load_error.hpp"
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/batch.hpp"
@@ -48,10 +49,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
       return nullptr;
     }
     auto loaded = g2p::G2PEngine::load(path);
-    if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) {
-      PyErr_SetString(PyExc_OSError, err->message.c_str());
-      return nullptr;
-    }
+    if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) return raise_load_error(*err, argv[0]);
     PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return nullptr;  // the engine is dropped with `loaded`
     G2PObject* obj = as_g2p(self);

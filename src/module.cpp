@@ -69,8 +69,7 @@ PyModuleDef module_def = {
     nullptr,
 };
 
-// Both only touched with the interpreter lock held, during import.
-PyInterpreterState* first_interpreter = nullptr;
+// Only touched with the interpreter lock held, during import.
 PyObject* the_module = nullptr;
 
 PyObject* build_module() {
@@ -88,9 +87,9 @@ PyObject* build_module() {
 }  // namespace
 
 PyMODINIT_FUNC PyInit_tarvek_core() {
-  PyInterpreterState* current = PyInterpreterState_Get();
-  if (first_interpreter == nullptr) first_interpreter = current;
-  if (current != first_interpreter) {
+  // The main interpreter's, whichever imports first: a refused import from
+  // another interpreter leaves nothing behind.
+  if (PyInterpreterState_Get() != PyInterpreterState_Main()) {
     PyErr_SetString(PyExc_ImportError, "tarvek_core can only be imported in the main interpreter of a process");
     return nullptr;
   }

@@ -243,36 +243,46 @@ def test_audit(norm, text, expected):
 ENOENT = "No such file or directory (os error 2)"
 
 
-def test_unloadable_dictionary_raises_oserror_like_g2p(tmp_path):
-    bad = tmp_path / "bad.trvk"
+def test_a_file_that_cannot_be_loaded_raises_alike_before_and_after_a_dictionary_is_held(tmp_path):
+    """Whether or not the process holds a dictionary, a path that cannot be
+    loaded raises what G2P raises for it; a second valid file only warns."""
+    bad, first, second = tmp_path / "bad.trvk", tmp_path / "a.trvk", tmp_path / "b.trvk"
     bad.write_bytes(b"")
+    missing = str(tmp_path / "missing.trvk")
     run_in_child(
         f"""
         from tarvek_core import G2P
-        for path, message in [({str(tmp_path / "missing.trvk")!r}, {ENOENT!r}),
-                              ({str(bad)!r}, "Invalid dictionary format")]:
-            for cls in (Normalizer, G2P):
-                try:
-                    cls(dict_path=path)
-                except OSError as e:
-                    assert type(e) is OSError and e.args == (message,), (cls, e.args)
-                else:
-                    raise AssertionError((cls, path))
-        """
-    )
-
-
-def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
-    first, second = tmp_path / "a.trvk", tmp_path / "b.trvk"
-    run_in_child(
-        f"""
         trvk.write({str(first)!r}, merged={{"xin": "sin"}})
         trvk.write({str(second)!r}, merged={{"xin": "sin"}})
+
+        def raised(make, path):
+            try:
+                make(dict_path=path)
+            except (OSError, ValueError) as e:
+                return type(e), e.args, getattr(e, "errno", None), getattr(e, "filename", None)
+            raise AssertionError(f"{{make.__name__}}({{path!r}}) raised nothing")
+
+        cases = [
+            ({missing!r}, FileNotFoundError, (2, {ENOENT!r}), 2, {missing!r}),
+            ({str(tmp_path)!r}, IsADirectoryError, None, 21, {str(tmp_path)!r}),
+            ({str(bad)!r}, OSError, ("Invalid dictionary format",), None, None),
+            ({str(first)!r} + "\\0junk", ValueError, ("file name contained an unexpected NUL byte",), None, None),
+        ]
+
+        def check():
+            for path, kind, args, errno, filename in cases:
+                for make in (Normalizer, G2P):
+                    got = raised(make, path)
+                    assert got[0] is kind and got[2] == errno and got[3] == filename, (make, path, got)
+                    assert args is None or got[1] == args, (make, path, got)
+
+        check()
         with warnings.catch_warnings():
             warnings.simplefilter("error")
             Normalizer(dict_path={str(first)!r})
             Normalizer(dict_path={str(first)!r})   # the same file: no warning
             Normalizer("vi")                        # no path: no warning
+        check()
         with warnings.catch_warnings(record=True) as caught:
             warnings.simplefilter("always")
             n = Normalizer(dict_path={str(second)!r})
@@ -280,11 +290,6 @@ def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
         message = str(caught[0].message)
         assert "a.trvk" in message and "b.trvk" in message, message
         assert n.normalize("Xin Chào") == "xin chào"
-        # A file that cannot be opened is not opened at all once one is held.
-        with warnings.catch_warnings(record=True) as caught:
-            warnings.simplefilter("always")
-            Normalizer(dict_path={str(tmp_path / "missing.trvk")!r})
-        assert [w.category for w in caught] == [RuntimeWarning]
         # Warnings turned into errors fail the constructor.
         with warnings.catch_warnings():
             warnings.simplefilter("error")
