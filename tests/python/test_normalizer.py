@@ -303,38 +303,36 @@ def test_a_file_that_cannot_be_loaded_raises_alike_before_and_after_a_dictionary
     )
 
 
-def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
-    """A dictionary entry that points past the end of the file makes the
-    acronym reader fail on «BOOM»: an internal error, not an ordinary one."""
-    path = tmp_path / "boom.trvk"
-    done = run_in_child(
+def test_a_dictionary_whose_entries_leave_the_file_is_refused_and_a_good_one_loads_after_it(tmp_path):
+    """The header of the file is sound, but the reading of «ban» starts past
+    its end: the file is refused, every Normalizer reads on as without a
+    dictionary, and a good file can still become the process's dictionary."""
+    bad, good = tmp_path / "bad.trvk", tmp_path / "good.trvk"
+    run_in_child(
         f"""
         sys.path.insert(0, {str(Path(__file__).parent)!r})
         from conftest import point_string_past_the_end
-        data = trvk.build(merged={{"boom": b"BOOM-VALUE", "xin": "sin"}})
-        open({str(path)!r}, "wb").write(point_string_past_the_end(data, b"BOOM-VALUE"))
-        n = Normalizer(dict_path={str(path)!r})
-        texts = ["Xin chào bạn."] * 500 + ["Tôi thấy BOOM ở đây"] + ["Xin chào bạn."] * 500
+        data = trvk.build(merged={{"ban": b"BAN-VALUE", "xin": "sin"}})
+        open({str(bad)!r}, "wb").write(point_string_past_the_end(data, b"BAN-VALUE"))
+        trvk.write({str(good)!r}, merged={{"ban": "ɓaːn", "xin": "sin"}})
+        text = "Tôi thấy BAN ở đây"
+        made_before = Normalizer()
         try:
-            try:
-                n.normalize_batch(texts)
-            except Exception:
-                raise AssertionError("the internal error was caught by `except Exception`")
-        except BaseException as e:
-            assert type(e).__bases__ == (BaseException,), type(e)
+            Normalizer(dict_path={str(bad)!r})
+        except OSError as e:
+            assert type(e) is OSError and e.errno is None, (type(e), e.errno)
+            assert "past the end of the file" in str(e), e
         else:
-            raise AssertionError("no error raised")
-        try:
-            n.normalize("Tôi thấy BOOM ở đây")
-        except BaseException as e:
-            assert type(e).__bases__ == (BaseException,), type(e)
-        else:
-            raise AssertionError("no error raised")
-        assert n.normalize_batch(["Xin chào bạn."]) == ["xin chào bạn."]
-        assert n.normalize("Xin chào bạn.") == "xin chào bạn."
+            raise AssertionError("the file was accepted")
+        spelled = "tôi thấy bê a nờ ở đây"
+        assert made_before.normalize(text) == spelled
+        assert Normalizer().normalize_batch([text] * 100) == [spelled] * 100
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            Normalizer(dict_path={str(good)!r})
+        assert made_before.normalize(text) == "tôi thấy ban ở đây"
         """
     )
-    assert done.stderr.count("internal error") == 2
 
 
 def _stub_signatures():

@@ -23,7 +23,8 @@ struct NormDictInit {
     same_held,   // the held dictionary is this very file
     other_held,  // the file loads, but a dictionary from another file is
                  // held and stays; this call's copy was released
-    failed       // the file cannot be loaded; nothing changed
+    failed       // the file cannot be loaded, or an entry of it lies outside
+                 // it; nothing changed
   };
   Outcome outcome = Outcome::failed;
   core::dict::LoadError error{};  // why, when the outcome is failed
@@ -31,7 +32,9 @@ struct NormDictInit {
 };
 
 // Loads the dictionary at `path` and, when none is held yet, makes it the
-// process's one. A file that cannot be loaded fails the same way whether
+// process's one. A file is published only once every entry it holds is
+// known to lie inside it (PhonemeDict::check_entries), so no later look-up
+// can fail on it. A file that cannot be loaded fails the same way whether
 // a dictionary is held or not; the path of the held one is not opened
 // again. When two threads load at once, the first to publish wins and the
 // other copy is released. Never throws for a bad file: the result says what

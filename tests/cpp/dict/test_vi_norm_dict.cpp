@@ -47,6 +47,7 @@ TEST(ViNormDictLoaded, LaterPathsAreCheckedAndTheFirstStays) {
       {TARVEK_FIXTURE_DIR "/longest_key.trvk", Outcome::other_held},
       {"/nonexistent/other.trvk", Outcome::failed},
       {TARVEK_FIXTURE_DIR "/empty.trvk", Outcome::failed},
+      {TARVEK_FIXTURE_DIR "/string_past_eof.trvk", Outcome::failed},
   };
   for (const Case& c : cases) {
     const auto again = technical::init_norm_dict(c.path);
