@@ -46,6 +46,31 @@ inline void pool_acquire([[maybe_unused]] const void* edge) noexcept {
 #endif
 }
 
+// The functor oneTBB copies into each of its tasks: a pointer to the lane,
+// which lives on the calling thread's stack. Tasks are written by the
+// thread that splits the work and read by the thread that takes them over
+// inside libtbb.so, so each copy announces itself once written and each
+// use takes that announcement before reading it.
+template <class Lane>
+class PoolTask {
+ public:
+  explicit PoolTask(const Lane& lane) noexcept : lane_(&lane) { pool_release(this); }
+  PoolTask(const PoolTask& other) noexcept {
+    pool_acquire(&other);
+    lane_ = other.lane_;
+    pool_release(this);
+  }
+  PoolTask& operator=(const PoolTask&) = delete;
+
+  void operator()(const tbb::blocked_range<std::size_t>&) const {
+    pool_acquire(this);
+    (*lane_)();
+  }
+
+ private:
+  const Lane* lane_;
+};
+
 }  // namespace detail
 
 // How a parallel run ended.
@@ -88,37 +113,34 @@ PoolOutcome parallel_for_index(std::size_t n, const Body& body, Poll&& poll) {
   // Each thread's share is taken in about 32 helpings, so the last ones
   // leave the threads about even.
   const std::size_t helping = std::clamp<std::size_t>(n / (lanes * 32), 1, kMaxHelping);
-  const char handed = 0, joined = 0;
-  detail::pool_release(&handed);
-  tbb::parallel_for(
-      tbb::blocked_range<std::size_t>(0, lanes, 1),
-      [&](const tbb::blocked_range<std::size_t>&) {
-        detail::pool_acquire(&handed);
-        const bool polls = std::this_thread::get_id() == caller;
-        auto last_poll = std::chrono::steady_clock::now();
-        try {
-          while (!stop.load(std::memory_order_relaxed)) {
-            const std::size_t first = next.fetch_add(helping, std::memory_order_relaxed);
-            if (first >= n) break;
-            const std::size_t end = std::min(n, first + helping);
-            for (std::size_t i = first; i < end && !stop.load(std::memory_order_relaxed); ++i) {
-              body(i);
-              if (polls && std::chrono::steady_clock::now() - last_poll >= kPollEvery) {
-                if (!poll()) {
-                  outcome.stopped = true;
-                  stop.store(true, std::memory_order_relaxed);
-                }
-                last_poll = std::chrono::steady_clock::now();
-              }
+  const char joined = 0;
+  // One thread's part of the run.
+  const auto lane = [&] {
+    const bool polls = std::this_thread::get_id() == caller;
+    auto last_poll = std::chrono::steady_clock::now();
+    try {
+      while (!stop.load(std::memory_order_relaxed)) {
+        const std::size_t first = next.fetch_add(helping, std::memory_order_relaxed);
+        if (first >= n) break;
+        const std::size_t end = std::min(n, first + helping);
+        for (std::size_t i = first; i < end && !stop.load(std::memory_order_relaxed); ++i) {
+          body(i);
+          if (polls && std::chrono::steady_clock::now() - last_poll >= kPollEvery) {
+            if (!poll()) {
+              outcome.stopped = true;
+              stop.store(true, std::memory_order_relaxed);
             }
+            last_poll = std::chrono::steady_clock::now();
           }
-        } catch (...) {
-          std::lock_guard lock(failure_mutex);
-          if (!outcome.failure) outcome.failure = std::current_exception();
         }
-        detail::pool_release(&joined);
-      },
-      tbb::simple_partitioner());
+      }
+    } catch (...) {
+      std::lock_guard lock(failure_mutex);
+      if (!outcome.failure) outcome.failure = std::current_exception();
+    }
+    detail::pool_release(&joined);
+  };
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, lanes, 1), detail::PoolTask(lane), tbb::simple_partitioner());
   detail::pool_acquire(&joined);
   return outcome;
 }
