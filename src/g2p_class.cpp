@@ -15,6 +15,7 @@
 #include "lang/th/mod.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/segment.hpp"
+#include "load_error.hpp"
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/batch.hpp"
@@ -48,10 +49,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
       return nullptr;
     }
     auto loaded = g2p::G2PEngine::load(path);
-    if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) {
-      PyErr_SetString(PyExc_OSError, err->message.c_str());
-      return nullptr;
-    }
+    if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) return raise_load_error(*err, argv[0]);
     PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return nullptr;  // the engine is dropped with `loaded`
     G2PObject* obj = as_g2p(self);
@@ -64,6 +62,7 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 
 void g2p_dealloc(PyObject* self) {
   G2PObject* obj = as_g2p(self);
+  if (py::still_borrowed(obj->borrows)) return;
   PyTypeObject* type = Py_TYPE(self);
   obj->thai.~OnceCell();
   obj->engine.~unique_ptr();
@@ -123,14 +122,17 @@ const py::Signature kPhonemizeIdSig{"phonemize_id", kText, 1};
 PyObject* phonemize_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kPhonemizeIdSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
     const g2p::G2PEngine& engine = *g2p.engine;
-    return py::from_str(lang::id::Indonesian().phonemize_with(a.text, engine.dict(), english_reader(engine)));
+    return py::from_str(py::text_work(
+        a, [&] { return lang::id::Indonesian().phonemize_with(a.text, engine.dict(), english_reader(engine)); }));
   });
 }
 
 const py::Signature kNormalizeIdSig{"normalize_id", kText, 1};
 PyObject* normalize_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kNormalizeIdSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return py::from_str(lang::id::normalizer::normalize(a.text)); });
+              [](G2PObject&, Args& a) {
+                return py::from_str(py::text_work(a, [&] { return lang::id::normalizer::normalize(a.text); }));
+              });
 }
 
 const py::Signature kPhonemizeIdBatchSig{"phonemize_id_batch", kTexts, 1};
@@ -154,7 +156,7 @@ PyObject* normalize_id_batch(PyObject* self, PyObject* const* args, Py_ssize_t n
 const py::Signature kAuditIdSig{"audit_id", kText, 1};
 PyObject* audit_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditIdSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return py::char_list(lang::id::audit(a.text)); });
+              [](G2PObject&, Args& a) { return py::char_list(py::text_work(a, [&] { return lang::id::audit(a.text); })); });
 }
 
 // ---- Thai -------------------------------------------------------------------
@@ -162,7 +164,9 @@ PyObject* audit_id(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyOb
 const py::Signature kNormalizeThSig{"normalize_th", kText, 1};
 PyObject* normalize_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kNormalizeThSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return py::from_str(lang::th::normalizer::normalize(a.text)); });
+              [](G2PObject&, Args& a) {
+                return py::from_str(py::text_work(a, [&] { return lang::th::normalizer::normalize(a.text); }));
+              });
 }
 
 const py::Signature kNormalizeThBatchSig{"normalize_th_batch", kTexts, 1};
@@ -175,7 +179,9 @@ PyObject* normalize_th_batch(PyObject* self, PyObject* const* args, Py_ssize_t n
 const py::Signature kAuditThSig{"audit_th", kText, 1};
 PyObject* audit_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditThSig, args, nargs, kwnames,
-              [](G2PObject&, Args& a) { return py::char_list(lang::th::normalizer::audit_unmapped(a.text)); });
+              [](G2PObject&, Args& a) {
+                return py::char_list(py::text_work(a, [&] { return lang::th::normalizer::audit_unmapped(a.text); }));
+              });
 }
 
 const py::Signature kPhonemizeThBatchSig{"phonemize_th_batch", kTexts, 1};
@@ -193,7 +199,8 @@ PyObject* phonemize_th_batch(PyObject* self, PyObject* const* args, Py_ssize_t n
 const py::Signature kSegmentThSig{"segment_th", kText, 1};
 PyObject* segment_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kSegmentThSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
-    return from_tokens(lang::th::segment::segment(a.text, thai_of(g2p)));
+    const lang::th::Thai& thai = thai_of(g2p);
+    return from_tokens(py::text_work(a, [&] { return lang::th::segment::segment(a.text, thai); }));
   });
 }
 
@@ -201,7 +208,9 @@ const py::Signature kPhonemizeThSig{"phonemize_th", kText, 1};
 PyObject* phonemize_th(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kPhonemizeThSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
     const g2p::G2PEngine& engine = *g2p.engine;
-    return py::from_str(thai_of(g2p).phonemize_with(a.text, engine.dict(), english_reader(engine)));
+    const lang::th::Thai& thai = thai_of(g2p);
+    return py::from_str(
+        py::text_work(a, [&] { return thai.phonemize_with(a.text, engine.dict(), english_reader(engine)); }));
   });
 }
 
@@ -215,7 +224,7 @@ std::string phonemize_text(const g2p::G2PEngine& engine, std::string_view text, 
 const py::Signature kPhonemizeSig{"phonemize", kTextFlag, 1};
 PyObject* phonemize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kPhonemizeSig, args, nargs, kwnames, [](G2PObject& g2p, Args& a) {
-    return py::from_str(phonemize_text(*g2p.engine, a.text, a.punc_norm));
+    return py::from_str(py::text_work(a, [&] { return phonemize_text(*g2p.engine, a.text, a.punc_norm); }));
   });
 }
 

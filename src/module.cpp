@@ -7,6 +7,7 @@
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/errors.hpp"
+#include "py/method.hpp"
 #include "py/object.hpp"
 #include "py/ref.hpp"
 #include "surface.hpp"
@@ -23,7 +24,7 @@ PyObject* punc_norm(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!py::match_args(kPuncNormSig, args, nargs, kwnames, argv) || !py::to_str(argv[0], kPuncNormSig, "text", text)) {
       return nullptr;
     }
-    return py::from_str(punc::apply_punc_norm(text));
+    return py::from_str(py::text_work(argv[0], text, [&] { return punc::apply_punc_norm(text); }));
   });
 }
 
@@ -68,8 +69,7 @@ PyModuleDef module_def = {
     nullptr,
 };
 
-// Both only touched with the interpreter lock held, during import.
-PyInterpreterState* first_interpreter = nullptr;
+// Only touched with the interpreter lock held, during import.
 PyObject* the_module = nullptr;
 
 PyObject* build_module() {
@@ -94,9 +94,9 @@ PyObject* build_module() {
 }  // namespace
 
 PyMODINIT_FUNC PyInit_tarvek_core() {
-  PyInterpreterState* current = PyInterpreterState_Get();
-  if (first_interpreter == nullptr) first_interpreter = current;
-  if (current != first_interpreter) {
+  // The main interpreter's, whichever imports first: a refused import from
+  // another interpreter leaves nothing behind.
+  if (PyInterpreterState_Get() != PyInterpreterState_Main()) {
     PyErr_SetString(PyExc_ImportError, "tarvek_core can only be imported in the main interpreter of a process");
     return nullptr;
   }

@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <filesystem>
 #include <new>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "lang/vi/audit.hpp"
 #include "lang/vi/mod.hpp"
 #include "lang/vi/norm_dict.hpp"
+#include "load_error.hpp"
 #include "py/args.hpp"
 #include "py/batch.hpp"
 #include "py/errors.hpp"
@@ -36,31 +35,22 @@ struct NormalizerObject {
 
 NormalizerObject* as_normalizer(PyObject* self) { return reinterpret_cast<NormalizerObject*>(self); }
 
-// Whether `held` and `wanted` name one file: the same text, or two paths
-// to one existing file. Asks the file system about the names only; nothing
-// is opened.
-bool same_file(const std::string& held, std::string_view wanted) {
-  if (held == wanted) return true;
-  std::error_code ec;
-  return std::filesystem::equivalent(held, std::filesystem::path(wanted), ec) && !ec;
-}
-
 // Hands `path` to the process's dictionary cell. A file that cannot be
-// loaded raises OSError as G2P does; a dictionary already held from another
-// file stays, and the caller is warned that theirs was not loaded.
-bool load_dictionary(std::string_view path) {
+// loaded raises as in G2P, whether a dictionary is held or not; a
+// dictionary already held from another file stays, and the caller is
+// warned that theirs was not loaded.
+bool load_dictionary(std::string_view path, PyObject* path_object) {
   const vi::technical::NormDictInit init = vi::technical::init_norm_dict(path);
   switch (init.outcome) {
     case Outcome::loaded:
+    case Outcome::same_held:
       return true;
     case Outcome::failed:
-      PyErr_SetString(PyExc_OSError, init.error.message.c_str());
+      raise_load_error(init.error, path_object);
       return false;
-    case Outcome::already_set:
-    case Outcome::lost_race:
+    case Outcome::other_held:
       break;
   }
-  if (same_file(init.held_path, path)) return true;
   py::Ref wanted = py::Ref::steal(py::from_str(path));
   py::Ref held = py::Ref::steal(py::from_str(init.held_path));
   if (!wanted || !held) return false;
@@ -123,7 +113,7 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     }
     const bool has_path = argv[1] != nullptr && argv[1] != Py_None;
     if (has_path && !py::to_str(argv[1], kNewSig, "dict_path", path)) return nullptr;
-    if (has_path && !load_dictionary(path)) return nullptr;
+    if (has_path && !load_dictionary(path, argv[1])) return nullptr;
     vi::Normalizer normalizer{std::string(lang)};  // nothing below may throw
     PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return nullptr;
@@ -136,6 +126,7 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 
 void normalizer_dealloc(PyObject* self) {
   NormalizerObject* obj = as_normalizer(self);
+  if (py::still_borrowed(obj->borrows)) return;
   PyTypeObject* type = Py_TYPE(self);
   obj->normalizer.~Normalizer();
   obj->borrows.~atomic();
@@ -161,7 +152,9 @@ PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, 
 const py::Signature kNormalizeSig{"normalize", kTextFlag, 1};
 PyObject* normalize(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kNormalizeSig, args, nargs, kwnames,
-              [](py::MethodArgs& a) { return py::from_str(vi::Normalizer::normalize(a.text, a.punc_norm)); });
+              [](py::MethodArgs& a) {
+                return py::from_str(py::text_work(a, [&] { return vi::Normalizer::normalize(a.text, a.punc_norm); }));
+              });
 }
 
 const py::Signature kNormalizeBatchSig{"normalize_batch", kTextsFlag, 1};
@@ -175,7 +168,9 @@ PyObject* normalize_batch(PyObject* self, PyObject* const* args, Py_ssize_t narg
 const py::Signature kAuditSig{"audit", kText, 1};
 PyObject* audit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return call(self, kAuditSig, args, nargs, kwnames,
-              [](py::MethodArgs& a) { return py::char_list(vi::audit::audit_unmapped(a.text)); });
+              [](py::MethodArgs& a) {
+                return py::char_list(py::text_work(a, [&] { return vi::audit::audit_unmapped(a.text); }));
+              });
 }
 
 constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "util/error.hpp"
 #include "util/unicode.hpp"
@@ -33,7 +35,7 @@ LoadError system_error(int errnum) {
   return {LoadError::Kind::system, errnum, std::string(text) + " (os error " + std::to_string(errnum) + ")"};
 }
 
-LoadError invalid_data(const char* message) { return {LoadError::Kind::invalid_data, 0, message}; }
+LoadError invalid_data(std::string message) { return {LoadError::Kind::invalid_data, 0, std::move(message)}; }
 
 std::uint32_t u32_at(const unsigned char* p) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
@@ -271,6 +273,36 @@ std::vector<PhonemeDict::Pair> PhonemeDict::section_entries(std::uint32_t sectio
     entries.emplace_back(get_string(u32_at(entry)), get_string(u32_at(entry + 4)));
   }
   return entries;
+}
+
+std::optional<LoadError> PhonemeDict::check_entries() const {
+  // Each entry's string ids: the key and its values.
+  const auto check_table = [&](const char* table, std::uint64_t base, std::uint32_t count,
+                               std::uint64_t entry_size) -> std::optional<LoadError> {
+    if (count == 0) return std::nullopt;
+    if (base + entry_size * count > size_) {
+      return invalid_data("Invalid dictionary: the " + std::string(table) + " table runs past the end of the file");
+    }
+    for (std::uint64_t i = 0; i < count; ++i) {
+      for (std::uint64_t field = 0; field < entry_size; field += 4) {
+        const std::uint32_t id = u32_at(data_ + base + entry_size * i + field);
+        if (id >= string_count_) continue;  // reads as the empty string
+        const std::uint64_t slot = string_index_offset_ + 4 * std::uint64_t{id};
+        if (slot + 4 > size_ || header_size_ + u32_at(data_ + slot) > size_) {
+          return invalid_data("Invalid dictionary: " + std::string(table) + " entry " + std::to_string(i) +
+                              " names string " + std::to_string(id) + ", which lies past the end of the file");
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  if (auto error = check_table("merged", merged_offset_, merged_count_, kMergedEntrySize)) return error;
+  if (auto error = check_table("common", common_offset_, common_count_, kCommonEntrySize)) return error;
+  for (const SectionRecord& record : sections_) {
+    const std::string table = "section " + std::to_string(record.id);
+    if (auto error = check_table(table.c_str(), record.entries_offset, record.count, kSectionEntrySize)) return error;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> PhonemeDict::longest_table_key_chars() const {

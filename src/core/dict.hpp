@@ -54,6 +54,13 @@ class PhonemeDict {
 
   const std::vector<SectionRecord>& sections() const { return sections_; }
 
+  // Whether every entry of every table (merged, common and each section's
+  // block) lies inside the file, and so does every string an entry names
+  // (its index slot and its first byte): then no look-up can fail. One
+  // pass over the tables that reads no string's text. Nothing when all are
+  // inside, else an invalid-data error naming the first entry that is not.
+  std::optional<LoadError> check_entries() const;
+
   // Characters of the longest key of the merged and common tables, or
   // nothing when a table entry or one of its keys lies outside the file or
   // a key is longer than kLongestKeyScan bytes. Reads every key, so it is

@@ -7,42 +7,42 @@
 namespace core::numeric {
 
 const util::Regex& RE_SCI() {
-  static const util::Regex re(R"(\b(\d+(?:[.,]\d+)?)[eE]([-+]?\d+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d+(?:[.,]\d+)?)[eE]([-+]?\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_POWER() {
-  static const util::Regex re(R"(\b(\d+)\s*\^\s*(-?\d+))");
+  static const util::Forever<util::Regex> re(R"(\b(\d+)\s*\^\s*(-?\d+))");
   return re;
 }
 
 const util::Regex& RE_TIMES() {
-  static const util::Regex re(R"(\b(\d+)\s*[x×*]\s*(\d+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d+)\s*[x×*]\s*(\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_FRACTION() {
-  static const util::Regex re(R"(\b(\d+)\s*/\s*(\d+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d+)\s*/\s*(\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_HAS_EQUALS() {
-  static const util::Regex re("=");
+  static const util::Forever<util::Regex> re("=");
   return re;
 }
 
 const util::Regex& RE_RANGE() {
-  static const util::Regex re(R"(\b(\d+)\s*[-–—]\s*(\d+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d+)\s*[-–—]\s*(\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_MINUS() {
-  static const util::Regex re(R"((?:^|[\s(\[])-(\d))");
+  static const util::Forever<util::Regex> re(R"((?:^|[\s(\[])-(\d))");
   return re;
 }
 
 const util::Regex& RE_SUBTRACT() {
-  static const util::Regex re(R"((\S)\s+[-–—]\s+(\S))");
+  static const util::Forever<util::Regex> re(R"((\S)\s+[-–—]\s+(\S))");
   return re;
 }
 

@@ -5,12 +5,12 @@
 namespace core::roman {
 
 const util::Regex& RE_ROMAN() {
-  static const util::Regex re(R"((?i)\b(M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))\b)");
   return re;
 }
 
 const util::Regex& kRomanAfterName() {
-  static const util::Regex re(R"(\b(\p{Lu}[\p{Ll}\p{M}]++[ \t]++)([IVX]{2,7})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\p{Lu}[\p{Ll}\p{M}]++[ \t]++)([IVX]{2,7})\b)");
   return re;
 }
 

@@ -8,7 +8,7 @@
 namespace core::spans {
 
 const util::Regex& RE_TAG() {
-  static const util::Regex re(R"((?i)</?(?:math|en)>)");
+  static const util::Forever<util::Regex> re(R"((?i)</?(?:math|en)>)");
   return re;
 }
 
@@ -19,17 +19,17 @@ const util::Regex& RE_TAG() {
 // same run end and the same "@" and host, so once one has failed they all
 // fail: skipping to the run end changes no match.
 const util::Regex& RE_EMAIL() {
-  static const util::Regex re(R"((?i)\b[a-z0-9._%+-]+(*SKIP)@[a-z0-9.-]+\.[a-z]{2,}\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b[a-z0-9._%+-]+(*SKIP)@[a-z0-9.-]+\.[a-z]{2,}\b)");
   return re;
 }
 
 const util::Regex& RE_URL() {
-  static const util::Regex re(R"((?i)\b(?:https?://|www\.)[a-z0-9.\-/_%?=&#]+)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(?:https?://|www\.)[a-z0-9.\-/_%?=&#]+)");
   return re;
 }
 
 const util::Regex& RE_PLATE() {
-  static const util::Regex re(R"((?i)([A-Za-z\u{0E01}-\u{0E4E}]{1,3})\s?(\d{2,5})(?:\s?([A-Za-z]{1,3}))?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)([A-Za-z\u{0E01}-\u{0E4E}]{1,3})\s?(\d{2,5})(?:\s?([A-Za-z]{1,3}))?\b)");
   return re;
 }
 

@@ -5,22 +5,22 @@
 namespace core::units {
 
 const util::Regex& RE_DEG_MIN_SEC() {
-  static const util::Regex re(R"((\d+)\s*°\s*(\d+)\s*['′](?:\s*(\d+)\s*["″])?)");
+  static const util::Forever<util::Regex> re(R"((\d+)\s*°\s*(\d+)\s*['′](?:\s*(\d+)\s*["″])?)");
   return re;
 }
 
 const util::Regex& RE_FEET_INCH() {
-  static const util::Regex re(R"(\b(\d+)\s*['′]\s*(\d+)\s*["″])");
+  static const util::Forever<util::Regex> re(R"(\b(\d+)\s*['′]\s*(\d+)\s*["″])");
   return re;
 }
 
 const util::Regex& RE_RATIO() {
-  static const util::Regex re(R"(\b(\d{1,3})\s*:\s*(\d{1,3})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,3})\s*:\s*(\d{1,3})\b)");
   return re;
 }
 
 const util::Regex& RE_UNIT() {
-  static const util::Regex re(R"((?i)(\d)\s*([a-z]{1,4})([²³23])?(?:\s*/\s*([a-z]{1,4})([²³23])?)?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(\d)\s*([a-z]{1,4})([²³23])?(?:\s*/\s*([a-z]{1,4})([²³23])?)?\b)");
   return re;
 }
 

@@ -6,12 +6,12 @@
 namespace punc {
 
 const util::Regex& RE_PUNCT_RUN() {
-  static const util::Regex re(R"([.,!?;:](?:[ \t]*[.,!?;:])+)");
+  static const util::Forever<util::Regex> re(R"([.,!?;:](?:[ \t]*[.,!?;:])+)");
   return re;
 }
 
 const util::Regex& RE_SENTENCE_DOT() {
-  static const util::Regex re(R"(\.(\s+|$))");
+  static const util::Forever<util::Regex> re(R"(\.(\s+|$))");
   return re;
 }
 

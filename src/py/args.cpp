@@ -55,6 +55,10 @@ bool place_keyword(const Signature& sig, PyObject* key, PyObject* value, std::sp
 
 const char* type_name(PyObject* obj) { return Py_TYPE(obj)->tp_name; }
 
+// Items copied between two looks at pending signals: well under a
+// millisecond of work.
+constexpr Py_ssize_t kSignalCheckEvery = 4096;
+
 bool refuse(const Signature& sig, const char* param, const char* expected, PyObject* obj) {
   PyErr_Format(PyExc_TypeError, "%s() argument '%s' must be %s, not %s", sig.func, param, expected, type_name(obj));
   return false;
@@ -126,6 +130,8 @@ bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::ve
     const char* data = PyUnicode_AsUTF8AndSize(item, &len);
     if (data == nullptr) return false;
     out.emplace_back(data, static_cast<std::size_t>(len));
+    // Millions of texts take a while to copy: Ctrl-C is heard meanwhile.
+    if (i % kSignalCheckEvery == kSignalCheckEvery - 1 && PyErr_CheckSignals() != 0) return false;
   }
   return true;
 }

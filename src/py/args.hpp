@@ -39,7 +39,8 @@ bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out);
 
 // A sequence of `str` items copied into owned strings, in sequence order. A
 // bare `str`, `bytes` or `bytearray` is refused although it passes the
-// sequence check; so is any item that is not a `str`.
+// sequence check; so is any item that is not a `str`. Signal handlers run
+// now and then on the way; one that raises ends the copy with its exception.
 bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::vector<std::string>& out);
 
 // A new Python string; null with an exception set on failure.

@@ -13,6 +13,7 @@
 #include "py/errors.hpp"
 #include "py/prepared.hpp"
 #include "py/ref.hpp"
+#include "py/unlocked.hpp"
 #include "util/pool.hpp"
 
 namespace py {
@@ -20,31 +21,38 @@ namespace py {
 // `work(std::string_view) -> std::string` must be safe to run on many
 // threads at once and must not touch Python. Each text is freed as soon as
 // its result exists, and each result is laid out as a Python string on the
-// worker that made it. When any item fails, every other piece still runs to its
-// end, each failure is reported on stderr, and the call raises the
-// internal-error exception with one of the failures' messages; no list is
-// returned. Called with the interpreter lock held, inside `guard`.
+// worker that made it. When any item fails, every other item still runs,
+// each failure is reported on stderr, and the call raises the internal-error
+// exception with one of the failures' messages; no list is returned. A
+// signal handler that raises (Ctrl-C) stops the work after the items under
+// way, and the call raises its exception. Called with the interpreter lock
+// held, inside `guard`.
 template <class Work>
 PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
   std::vector<PreparedStr> results(texts.size());
-  std::exception_ptr failure;
-  Py_BEGIN_ALLOW_THREADS
-  failure = util::parallel_for_index(texts.size(), [&](std::size_t i) {
+  util::PoolOutcome outcome;
+  {
+    Unlocked unlocked;
+    outcome = util::parallel_for_index(
+        texts.size(),
+        [&](std::size_t i) {
+          try {
+            results[i] = PreparedStr(work(std::string_view(texts[i])));
+          } catch (const std::exception& e) {
+            report_internal(e.what());
+            throw;
+          } catch (...) {
+            report_internal(nullptr);
+            throw;
+          }
+          std::string().swap(texts[i]);
+        },
+        [&] { return unlocked.check_signals(); });
+  }
+  if (outcome.stopped) return nullptr;  // the handler's exception is set
+  if (outcome.failure) {
     try {
-      results[i] = PreparedStr(work(std::string_view(texts[i])));
-    } catch (const std::exception& e) {
-      report_internal(e.what());
-      throw;
-    } catch (...) {
-      report_internal(nullptr);
-      throw;
-    }
-    std::string().swap(texts[i]);
-  });
-  Py_END_ALLOW_THREADS
-  if (failure) {
-    try {
-      std::rethrow_exception(failure);
+      std::rethrow_exception(outcome.failure);
     } catch (const std::bad_alloc&) {
       return PyErr_NoMemory();
     } catch (const std::exception& e) {

@@ -9,11 +9,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "py/args.hpp"
 #include "py/errors.hpp"
 #include "py/object.hpp"
+#include "py/ref.hpp"
+#include "py/unlocked.hpp"
 
 namespace py {
 
@@ -25,6 +28,7 @@ inline constexpr std::array<const char*, 2> kTextsFlag{"texts", "punc_norm"};
 
 // The converted arguments of a method: `text` or `texts`, and the flag.
 struct MethodArgs {
+  PyObject* text_object = nullptr;  // borrowed from the call; `text` views its UTF-8 form
   std::string_view text;
   std::vector<std::string> texts;
   bool punc_norm = false;
@@ -47,11 +51,33 @@ PyObject* call_method(std::atomic<std::uint64_t>& borrows, const Signature& sig,
     if (first == "texts" ? !to_str_list(given[0], sig, "texts", a.texts) : !to_str(given[0], sig, "text", a.text)) {
       return nullptr;
     }
+    if (first == "text") a.text_object = given[0];
     if (given.size() > 1 && given[1] != nullptr && !to_bool(given[1], sig, sig.names[1], a.punc_norm)) {
       return nullptr;
     }
     return body(a);
   });
+}
+
+// Texts of this many bytes or more are worked on with the interpreter lock
+// released, as a batch is: other Python threads run meanwhile.
+inline constexpr std::size_t kLongText = 64 * 1024;
+
+// work() -> a native result, for `text`, the UTF-8 form of `object`: run
+// with the interpreter lock released when the text is long. The object is
+// held meanwhile, so the text outlives the work whatever the caller's frame
+// does.
+template <class Work>
+auto text_work(PyObject* object, std::string_view text, Work&& work) -> decltype(work()) {
+  if (text.size() < kLongText) return work();
+  const Ref held = Ref::borrow(object);
+  Unlocked unlocked;  // ends, taking the lock back, before `held` does
+  return work();
+}
+
+template <class Work>
+auto text_work(const MethodArgs& a, Work&& work) -> decltype(work()) {
+  return text_work(a.text_object, a.text, std::forward<Work>(work));
 }
 
 // A new list of one-character strings; null with an exception set on failure.

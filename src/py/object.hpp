@@ -24,6 +24,18 @@ class SharedBorrow {
   std::atomic<std::uint64_t>& count_;
 };
 
+// Whether calls still use an object that the interpreter is freeing. A
+// running call holds a reference to its object, so this happens only while
+// the interpreter exits and drops what a daemon thread's frames held, its
+// call still working (a batch on the pool, a long text off the lock). The
+// object's memory and everything it owns must then stay as they are: the
+// caller's dealloc returns at once and they stay for the rest of the
+// process. Called with the interpreter lock held, under which borrows are
+// taken and given back.
+inline bool still_borrowed(const std::atomic<std::uint64_t>& borrows) noexcept {
+  return borrows.load(std::memory_order_acquire) != 0;
+}
+
 // A fast-call-with-keywords function as the method table stores it; pair it
 // with METH_FASTCALL | METH_KEYWORDS.
 using FastcallKw = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);

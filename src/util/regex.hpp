@@ -23,8 +23,8 @@
 // the JIT stack) throws util::InternalError; there is no partial result.
 //
 // A const Regex is safe to share between threads. Each rule pattern is a
-// process-wide lazily built static:
-//   const util::Regex& RE_FOO() { static const util::Regex re(R"(...)"); return re; }
+// process-wide lazily built static that is never destroyed (util::Forever):
+//   const util::Regex& RE_FOO() { static const util::Forever<util::Regex> re(R"(...)"); return re; }
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -35,6 +35,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "util/forever.hpp"
 
 namespace util {
 

@@ -454,6 +454,47 @@ TEST(PhonemeDictSections, ListingsTestTheirBoundsFirst) {
 
 namespace {
 
+// The check made before a file becomes the process's normalization
+// dictionary: every entry, and every string an entry names, lies inside the
+// file. Strings that no entry names, ids out of range and empty tables
+// whose offsets point anywhere are never read, and pass.
+TEST(PhonemeDictTables, CheckEntriesFindsEveryEntryThatLeavesTheFile) {
+  struct Case {
+    const char* name;
+    const char* failure;  // a part of the message; null when the file passes
+  };
+  const Case cases[] = {
+      {"search.trvk", nullptr},
+      {"sections_dup.trvk", nullptr},
+      {"longest_key.trvk", nullptr},
+      {"v1_header_only.trvk", nullptr},
+      {"string_at_eof.trvk", nullptr},
+      {"string_slot_outside.trvk", nullptr},
+      {"value_id_out_of_range.trvk", nullptr},
+      {"key_id_out_of_range.trvk", nullptr},
+      {"empty_tables_outside.trvk", nullptr},
+      {"one_merged_entry_last.trvk", nullptr},
+      {"one_common_entry_last.trvk", nullptr},
+      {"one_section_entry_last.trvk", nullptr},
+      {"string_past_eof.trvk", "merged entry 0 names string 1, which lies past the end of the file"},
+      {"merged_count_past_eof.trvk", "the merged table runs past the end of the file"},
+      {"merged_value_cut.trvk", "the merged table runs past the end of the file"},
+      {"common_value_cut.trvk", "the common table runs past the end of the file"},
+      {"section_block_cut4.trvk", "the section 3 table runs past the end of the file"},
+      {"section_block_cut5.trvk", "the section 3 table runs past the end of the file"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<LoadError> error = load(c.name).check_entries();
+    if (c.failure == nullptr) {
+      EXPECT_FALSE(error) << c.name << ": " << error->message;
+      continue;
+    }
+    ASSERT_TRUE(error) << c.name;
+    EXPECT_EQ(error->kind, Kind::invalid_data) << c.name;
+    EXPECT_NE(error->message.find(c.failure), std::string::npos) << c.name << ": " << error->message;
+  }
+}
+
 TEST(PhonemeDictTables, LongestKeyIsCountedInCharactersOverBothTables) {
   // «ươiươi» has 6 characters in 12 bytes; the common table's «abcde» has 5.
   EXPECT_EQ(load("longest_key.trvk").longest_table_key_chars(), 6u);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,39 @@ TEST(Pool, FailuresComeBackAsOneOfTheThrownExceptions) {
     const std::string what = e.what();
     EXPECT_TRUE(what == "item 4999" || what == "item 9999" || what == "item 14999" || what == "item 19999") << what;
   }
+}
+
+// A stop asked by poll(): the calling thread alone asks, between its own
+// items; after the stop no item starts, the items under way end, and none
+// ran twice.
+TEST(Pool, PollIsAskedByTheCallingThreadAndStopsTheRun) {
+  constexpr std::size_t kItems = 10'000'000;  // far more than 50 ms of work
+  std::vector<std::atomic<unsigned char>> runs(kItems);
+  std::atomic<int> polls{0}, polls_elsewhere{0};
+  const std::thread::id caller = std::this_thread::get_id();
+  const util::PoolOutcome outcome = util::parallel_for_index(
+      kItems,
+      [&](std::size_t i) {
+        runs[i].fetch_add(1, std::memory_order_relaxed);
+        volatile unsigned spin = 0;
+        for (unsigned k = 0; k < 2'000; ++k) spin = spin + k;
+      },
+      [&] {
+        (std::this_thread::get_id() == caller ? polls : polls_elsewhere).fetch_add(1);
+        return polls.load() < 2;  // go on once, then stop
+      });
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_EQ(polls.load(), 2);
+  EXPECT_EQ(polls_elsewhere.load(), 0);
+  std::size_t ran = 0, twice = 0;
+  for (const auto& r : runs) {
+    ran += r.load() != 0;
+    twice += r.load() > 1;
+  }
+  EXPECT_GT(ran, 0u);
+  EXPECT_LT(ran, kItems);
+  EXPECT_EQ(twice, 0u);
 }
 
 // The batch methods' pattern: one engine shared by every pool thread, its

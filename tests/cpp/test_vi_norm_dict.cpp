@@ -30,10 +30,15 @@ TEST(ViNormDict, FailedLoadLeavesCellUnset) {
   EXPECT_EQ(missing.outcome, Outcome::failed);
   EXPECT_FALSE(missing.error.message.empty());
   EXPECT_EQ(technical::NORM_DICT(), nullptr);
-  // A file that is no dictionary fails the same way.
-  const auto wrong = technical::init_norm_dict(TARVEK_TEST_DATA_DIR "/vi_norm_dict.tsv");
-  EXPECT_EQ(wrong.outcome, Outcome::failed);
-  EXPECT_EQ(technical::NORM_DICT(), nullptr);
+  // A file that is no dictionary fails the same way, and so does one whose
+  // header is sound but whose entries lead outside it.
+  for (const char* path : {TARVEK_TEST_DATA_DIR "/vi_norm_dict.tsv", TARVEK_FIXTURE_DIR "/string_past_eof.trvk",
+                           TARVEK_FIXTURE_DIR "/merged_count_past_eof.trvk"}) {
+    const auto wrong = technical::init_norm_dict(path);
+    EXPECT_EQ(wrong.outcome, Outcome::failed) << path;
+    EXPECT_EQ(wrong.error.kind, core::dict::LoadError::Kind::invalid_data) << path;
+    EXPECT_EQ(technical::NORM_DICT(), nullptr) << path;
+  }
 }
 
 // Threads that load the dictionary at once: exactly one publishes, every

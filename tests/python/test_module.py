@@ -43,11 +43,15 @@ def test_reimport_after_removal_from_module_cache():
     subprocess.run([sys.executable, "-c", code], check=True, cwd=Path(__file__).parent)
 
 
-def test_import_from_a_second_interpreter_is_refused():
+# The module lives in the main interpreter only, whichever interpreter
+# tries first.
+@pytest.mark.parametrize("main_first", [True, False], ids=["main-first", "sub-first"])
+def test_import_from_a_second_interpreter_is_refused(main_first):
     code = textwrap.dedent(
-        """
-        import tarvek_core
+        f"""
         import _xxsubinterpreters as interpreters
+        if {main_first}:
+            import tarvek_core
         sub = interpreters.create()
         try:
             interpreters.run_string(sub, "import tarvek_core")
@@ -55,6 +59,8 @@ def test_import_from_a_second_interpreter_is_refused():
             assert "ImportError" in str(e), e
         else:
             raise AssertionError("second interpreter imported the module")
+        import tarvek_core
+        assert tarvek_core.punc_norm("xin chào") == "xin chào."
         """
     )
     pytest.importorskip("_xxsubinterpreters")
@@ -136,8 +142,6 @@ ENOENT = "No such file or directory (os error 2)"
 @pytest.mark.parametrize(
     "make_path, message",
     [
-        (lambda t: "", ENOENT),
-        (lambda t: str(t / "missing.trvk"), ENOENT),
         (lambda t: _write(t, b""), "Invalid dictionary format"),
         (lambda t: _write(t, b"TRVK" + bytes(27)), "Invalid dictionary format"),
         (lambda t: _write(t, b"XXXX" + bytes(28)), "Invalid dictionary format"),
@@ -148,11 +152,10 @@ ENOENT = "No such file or directory (os error 2)"
             ),
             "Truncated section table",
         ),
-        (lambda t: "a\0b.trvk", "file name contained an unexpected NUL byte"),
     ],
-    ids=["empty-path", "missing", "empty-file", "31-bytes", "bad-magic", "v2-40-bytes", "huge-section-count", "nul"],
+    ids=["empty-file", "31-bytes", "bad-magic", "v2-40-bytes", "huge-section-count"],
 )
-def test_load_errors_raise_oserror_with_the_message_only(tmp_path, make_path, message):
+def test_files_that_are_no_dictionary_raise_oserror_with_the_message_only(tmp_path, make_path, message):
     with pytest.raises(OSError) as info:
         G2P(make_path(tmp_path))
     assert type(info.value) is OSError
@@ -161,12 +164,44 @@ def test_load_errors_raise_oserror_with_the_message_only(tmp_path, make_path, me
     assert info.value.filename is None
 
 
-def test_a_fifo_is_refused_without_waiting_for_a_writer(tmp_path):
+def _fifo(tmp_path):
     fifo = tmp_path / "pipe.trvk"
     os.mkfifo(fifo)
+    return str(fifo)
+
+
+# The system's refusals: the subclass of the error number, with the number,
+# the path as given and the message as `strerror`. A FIFO is refused without
+# waiting for a writer. The path may be any str, a subclass too.
+@pytest.mark.parametrize(
+    "make_path, kind, errno, message",
+    [
+        (lambda t: "", FileNotFoundError, 2, ENOENT),
+        (lambda t: str(t / "missing.trvk"), FileNotFoundError, 2, ENOENT),
+        (lambda t: PathStr(t / "missing.trvk"), FileNotFoundError, 2, ENOENT),
+        (lambda t: str(t), IsADirectoryError, 21, "Is a directory (os error 21)"),
+        (lambda t: _write(t, b"") + "/d.trvk", NotADirectoryError, 20, "Not a directory (os error 20)"),
+        (_fifo, OSError, 19, "No such device (os error 19)"),
+    ],
+    ids=["empty-path", "missing", "str-subclass", "directory", "through-a-file", "fifo"],
+)
+@pytest.mark.parametrize("make", [G2P, lambda path: Normalizer(dict_path=path)], ids=["G2P", "Normalizer"])
+def test_system_errors_raise_the_matching_oserror_subclass(tmp_path, make, make_path, kind, errno, message):
+    path = make_path(tmp_path)
     with pytest.raises(OSError) as info:
-        G2P(str(fifo))
-    assert info.value.args == ("No such device (os error 19)",)
+        make(path)
+    assert type(info.value) is kind
+    assert info.value.errno == errno
+    assert info.value.strerror == message
+    assert info.value.filename is path
+    assert message in str(info.value)
+
+
+@pytest.mark.parametrize("make", [G2P, lambda path: Normalizer(dict_path=path)], ids=["G2P", "Normalizer"])
+def test_a_path_with_a_nul_character_raises_valueerror(small_dict, make):
+    with pytest.raises(ValueError) as info:
+        make(small_dict + "\0junk")
+    assert info.value.args == ("file name contained an unexpected NUL byte",)
 
 
 def test_objects_from_one_file_are_independent(small_dict):

@@ -302,36 +302,46 @@ def test_audit(norm, text, expected):
 ENOENT = "No such file or directory (os error 2)"
 
 
-def test_unloadable_dictionary_raises_oserror_like_g2p(tmp_path):
-    bad = tmp_path / "bad.trvk"
+def test_a_file_that_cannot_be_loaded_raises_alike_before_and_after_a_dictionary_is_held(tmp_path):
+    """Whether or not the process holds a dictionary, a path that cannot be
+    loaded raises what G2P raises for it; a second valid file only warns."""
+    bad, first, second = tmp_path / "bad.trvk", tmp_path / "a.trvk", tmp_path / "b.trvk"
     bad.write_bytes(b"")
+    missing = str(tmp_path / "missing.trvk")
     run_in_child(
         f"""
         from tarvek_core import G2P
-        for path, message in [({str(tmp_path / "missing.trvk")!r}, {ENOENT!r}),
-                              ({str(bad)!r}, "Invalid dictionary format")]:
-            for cls in (Normalizer, G2P):
-                try:
-                    cls(dict_path=path)
-                except OSError as e:
-                    assert type(e) is OSError and e.args == (message,), (cls, e.args)
-                else:
-                    raise AssertionError((cls, path))
-        """
-    )
-
-
-def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
-    first, second = tmp_path / "a.trvk", tmp_path / "b.trvk"
-    run_in_child(
-        f"""
         trvk.write({str(first)!r}, merged={{"xin": "sin"}})
         trvk.write({str(second)!r}, merged={{"xin": "sin"}})
+
+        def raised(make, path):
+            try:
+                make(dict_path=path)
+            except (OSError, ValueError) as e:
+                return type(e), e.args, getattr(e, "errno", None), getattr(e, "filename", None)
+            raise AssertionError(f"{{make.__name__}}({{path!r}}) raised nothing")
+
+        cases = [
+            ({missing!r}, FileNotFoundError, (2, {ENOENT!r}), 2, {missing!r}),
+            ({str(tmp_path)!r}, IsADirectoryError, None, 21, {str(tmp_path)!r}),
+            ({str(bad)!r}, OSError, ("Invalid dictionary format",), None, None),
+            ({str(first)!r} + "\\0junk", ValueError, ("file name contained an unexpected NUL byte",), None, None),
+        ]
+
+        def check():
+            for path, kind, args, errno, filename in cases:
+                for make in (Normalizer, G2P):
+                    got = raised(make, path)
+                    assert got[0] is kind and got[2] == errno and got[3] == filename, (make, path, got)
+                    assert args is None or got[1] == args, (make, path, got)
+
+        check()
         with warnings.catch_warnings():
             warnings.simplefilter("error")
             Normalizer(dict_path={str(first)!r})
             Normalizer(dict_path={str(first)!r})   # the same file: no warning
             Normalizer("vi")                        # no path: no warning
+        check()
         with warnings.catch_warnings(record=True) as caught:
             warnings.simplefilter("always")
             n = Normalizer(dict_path={str(second)!r})
@@ -339,11 +349,6 @@ def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
         message = str(caught[0].message)
         assert "a.trvk" in message and "b.trvk" in message, message
         assert n.normalize("Xin Chào") == "xin chào"
-        # A file that cannot be opened is not opened at all once one is held.
-        with warnings.catch_warnings(record=True) as caught:
-            warnings.simplefilter("always")
-            Normalizer(dict_path={str(tmp_path / "missing.trvk")!r})
-        assert [w.category for w in caught] == [RuntimeWarning]
         # Warnings turned into errors fail the constructor.
         with warnings.catch_warnings():
             warnings.simplefilter("error")
@@ -357,35 +362,33 @@ def test_a_second_dictionary_warns_and_the_first_stays(tmp_path):
     )
 
 
-def test_a_failing_text_fails_the_batch_once_and_the_next_call_works(tmp_path):
-    """A dictionary entry that points past the end of the file makes the
-    acronym reader fail on «BOOM»: an internal error, not an ordinary one."""
-    path = tmp_path / "boom.trvk"
-    done = run_in_child(
+def test_a_dictionary_whose_entries_leave_the_file_is_refused_and_a_good_one_loads_after_it(tmp_path):
+    """The header of the file is sound, but the reading of «ban» starts past
+    its end: the file is refused, every Normalizer reads on as without a
+    dictionary, and a good file can still become the process's dictionary."""
+    bad, good = tmp_path / "bad.trvk", tmp_path / "good.trvk"
+    run_in_child(
         f"""
         sys.path.insert(0, {str(Path(__file__).parent)!r})
         from conftest import point_string_past_the_end
-        data = trvk.build(merged={{"boom": b"BOOM-VALUE", "xin": "sin"}})
-        open({str(path)!r}, "wb").write(point_string_past_the_end(data, b"BOOM-VALUE"))
-        n = Normalizer(dict_path={str(path)!r})
-        texts = ["Xin chào bạn."] * 500 + ["Tôi thấy BOOM ở đây"] + ["Xin chào bạn."] * 500
+        data = trvk.build(merged={{"ban": b"BAN-VALUE", "xin": "sin"}})
+        open({str(bad)!r}, "wb").write(point_string_past_the_end(data, b"BAN-VALUE"))
+        trvk.write({str(good)!r}, merged={{"ban": "ɓaːn", "xin": "sin"}})
+        text = "Tôi thấy BAN ở đây"
+        made_before = Normalizer()
         try:
-            try:
-                n.normalize_batch(texts)
-            except Exception:
-                raise AssertionError("the internal error was caught by `except Exception`")
-        except BaseException as e:
-            assert type(e).__bases__ == (BaseException,), type(e)
+            Normalizer(dict_path={str(bad)!r})
+        except OSError as e:
+            assert type(e) is OSError and e.errno is None, (type(e), e.errno)
+            assert "past the end of the file" in str(e), e
         else:
-            raise AssertionError("no error raised")
-        try:
-            n.normalize("Tôi thấy BOOM ở đây")
-        except BaseException as e:
-            assert type(e).__bases__ == (BaseException,), type(e)
-        else:
-            raise AssertionError("no error raised")
-        assert n.normalize_batch(["Xin chào bạn."]) == ["xin chào bạn."]
-        assert n.normalize("Xin chào bạn.") == "xin chào bạn."
+            raise AssertionError("the file was accepted")
+        spelled = "tôi thấy bê a nờ ở đây"
+        assert made_before.normalize(text) == spelled
+        assert Normalizer().normalize_batch([text] * 100) == [spelled] * 100
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            Normalizer(dict_path={str(good)!r})
+        assert made_before.normalize(text) == "tôi thấy ban ở đây"
         """
     )
-    assert done.stderr.count("internal error") == 2

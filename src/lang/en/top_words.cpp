@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "util/forever.hpp"
+
 namespace lang::en::top_words {
 namespace {
 
@@ -74,7 +76,7 @@ class WordSet {
 };
 
 const WordSet& set() {
-  static const WordSet words(kEntries);
+  static const util::Forever<WordSet> words(kEntries);
   return words;
 }
 

@@ -33,10 +33,10 @@ constexpr std::array<std::string_view, 26> kScheduleWords = {
 // Whether the text before `pos`, without white space and one colon at its
 // end ("Imsak: 04.29"), ends with a schedule word.
 bool after_schedule_word(std::string_view text, std::size_t pos) {
-  static const core::detail::ContextWords schedule(kScheduleWords);
+  static const util::Forever<core::detail::ContextWords> schedule(kScheduleWords);
   std::size_t end = core::detail::end_without_white_space(text, pos);
   if (end > 0 && text[end - 1] == ':') --end;
-  return schedule.precede(text, end);
+  return schedule->precede(text, end);
 }
 
 // Words after which a dotted number is a version, not a clock time.
@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 14> kVersionWords = {
 // other numbers, after no version word and before no unit or counter
 // ("10.15 detik", "12.50%").
 bool time_by_shape(std::string_view text, const util::Match& m) {
-  static const core::detail::ContextWords versions(kVersionWords);
+  static const util::Forever<core::detail::ContextWords> versions(kVersionWords);
   if (m.group(3) != "." || m.group(2).size() != 2) return false;
   const size_t start = m.start(2);
   const size_t end = m.end(4);
@@ -59,7 +59,7 @@ bool time_by_shape(std::string_view text, const util::Match& m) {
   const std::string_view after = text.substr(end);
   const size_t sign = after.find_first_not_of(" \t");
   if (sign != std::string_view::npos && after[sign] == '%') return false;
-  return !counter_follows(after) && !versions.precede(text, start);
+  return !counter_follows(after) && !versions->precede(text, start);
 }
 
 struct SpanTime {
@@ -123,7 +123,7 @@ void write_clock(std::string& out, std::string_view clock, std::string_view hour
 // perhaps a time zone (9). The possessive items give back nothing the
 // next item could take.
 const util::Regex& kClockSpan() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(?:(pukul|jam)\s++)?(\d{1,2})([.:])(\d{2})\b)"
       R"((?:([ \t]*+[-–—][ \t]*+|\s++(?:sampai dengan|sampai|hingga)\s++)(\d{1,2})([.:])(\d{2})\b)?)"
       R"((?:\s*+((?-i:WITA|WIT|WIB))\b)?)");
@@ -169,7 +169,7 @@ void stage_clock_spans(std::string& text) {
 }
 
 const util::Regex& kWeekdayDate() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(senin|selasa|rabu|kamis|jumat|sabtu|minggu)([ \t]*+,?[ \t]*+\(?[ \t]*+)(\d{1,2})/(\d{1,2})\b)");
   return re;
 }
@@ -191,7 +191,7 @@ void stage_weekday_dates(std::string& text) {
 }
 
 const util::Regex& kDottedDate() {
-  static const util::Regex re(R"(\b(\d{1,2})\.(\d{1,2})\.(\d{4})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})\.(\d{1,2})\.(\d{4})\b)");
   return re;
 }
 

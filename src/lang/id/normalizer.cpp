@@ -73,7 +73,7 @@ std::string stage_ordinals(std::string_view text) {
 // form; "M" and "T" only in capitals ("m" is the metre). The possessive
 // items give back nothing that what follows them could take.
 const util::Regex& rupiah_magnitude_rule() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)");
   return re;
 }
@@ -156,7 +156,7 @@ std::string stage_symbols(std::string_view text) {
 // A rupiah amount and perhaps its magnitude, a dash, perhaps "Rp" again,
 // and a second amount with perhaps its magnitude.
 const util::Regex& kRupiahRange() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)"
       R"(\s*+[-–—]\s*+(?:Rp\.?\s*+)?(\d[\d.]*+(?:,\d++)?+)(?:\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)?+)");
   return re;
@@ -180,7 +180,7 @@ std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_vie
 }
 
 const util::Regex& RE_ABBREV() {
-  static const util::Regex re = [] {
+  static const util::Forever<util::Regex> re = [] {
     std::vector<std::string_view> keys = resources::ID_ABBREV().keys();
     // Leftmost-first alternation: the longest key that fits must come first.
     std::stable_sort(keys.begin(), keys.end(),
@@ -197,62 +197,62 @@ const util::Regex& RE_ABBREV() {
 }
 
 const util::Regex& RE_WEEKDAY() {
-  static const util::Regex re(R"((?i)\b(hari)\s+(sen|sel|rab|kam|jum|sab|min)\b\.?)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(hari)\s+(sen|sel|rab|kam|jum|sab|min)\b\.?)");
   return re;
 }
 
 const util::Regex& RE_DATE() {
-  static const util::Regex re(R"(\b(\d{1,2})[/-](\d{1,2})[/-](\d{4})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})[/-](\d{1,2})[/-](\d{4})\b)");
   return re;
 }
 
 const util::Regex& RE_TIME() {
-  static const util::Regex re(R"((?i)\b(?:(pukul|jam)\s+)?(\d{1,2}):(\d{2})\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(?:(pukul|jam)\s+)?(\d{1,2}):(\d{2})\b)");
   return re;
 }
 
 const util::Regex& RE_ORDINAL() {
-  static const util::Regex re(R"((?i)\bke-\s*(\d+)?)");
+  static const util::Forever<util::Regex> re(R"((?i)\bke-\s*(\d+)?)");
   return re;
 }
 
 const util::Regex& RE_RUPIAH() {
-  static const util::Regex re(R"((?i)\bRp\.?\s*(\d[\d.]*(?:,\d+)?))");
+  static const util::Forever<util::Regex> re(R"((?i)\bRp\.?\s*(\d[\d.]*(?:,\d+)?))");
   return re;
 }
 
 const util::Regex& RE_NUMBER() {
-  static const util::Regex re(R"(\d+(?:\.\d{3})*(?:,\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:\.\d{3})*(?:,\d+)?)");
   return re;
 }
 
 const util::Regex& RE_MARKUP_RUN() {
-  static const util::Regex re(R"([=\-*_#]{2,})");
+  static const util::Forever<util::Regex> re(R"([=\-*_#]{2,})");
   return re;
 }
 
 const util::Regex& RE_PAUSE() {
-  static const util::Regex re(R"([;:])");
+  static const util::Forever<util::Regex> re(R"([;:])");
   return re;
 }
 
 const util::Regex& RE_ELLIPSIS() {
-  static const util::Regex re(R"([…‥․]+|\.{2,})");
+  static const util::Forever<util::Regex> re(R"([…‥․]+|\.{2,})");
   return re;
 }
 
 const util::Regex& RE_APOSTROPHE() {
-  static const util::Regex re(R"((?i)([a-z])['’]([a-z]))");
+  static const util::Forever<util::Regex> re(R"((?i)([a-z])['’]([a-z]))");
   return re;
 }
 
 const util::Regex& RE_DROP() {
-  static const util::Regex re(R"([^A-Za-z0-9\s,.!?-])");
+  static const util::Forever<util::Regex> re(R"([^A-Za-z0-9\s,.!?-])");
   return re;
 }
 
 const util::Regex& RE_SPACES() {
-  static const util::Regex re(R"(\s+)");
+  static const util::Forever<util::Regex> re(R"(\s+)");
   return re;
 }
 

@@ -140,7 +140,7 @@ bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(cha
 // A counter before two numbers makes them a range even in a sentence about
 // a match: "menit 46-90", "usia 7-12".
 const util::Regex& kCountedRange() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(menit|halaman|hal|usia|umur|kelas|tanggal|tgl|pasal|ayat|pekan|nomor)([ \t]++)(\d{1,2})[ \t]*+[-–—][ \t]*+(\d{1,2})\b)");
   return re;
 }
@@ -160,37 +160,37 @@ void stage_scores(std::string& text) {
 
 // A number and "jt" or "rb", glued or spaced.
 const util::Regex& kMagnitudeShortForm() {
-  static const util::Regex re(R"((?i)(\d)[ \t]*+(jt|rb)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(\d)[ \t]*+(jt|rb)\b)");
   return re;
 }
 
 // A number, a unit, counter or sign after it, a dash, and a digit: a range
 // of measurements ("5 kg-10 kg", "10%-20%", "30°C-35°C", "5jt-7jt").
 const util::Regex& kMeasureRange() {
-  static const util::Regex re(R"((\d)([ \t]*+(?:%|°[ \t]*+[CF]?|[A-Za-z]{1,9}+))[ \t]*+[-–—][ \t]*+(\d))");
+  static const util::Forever<util::Regex> re(R"((\d)([ \t]*+(?:%|°[ \t]*+[CF]?|[A-Za-z]{1,9}+))[ \t]*+[-–—][ \t]*+(\d))");
   return re;
 }
 
 // "5G", "4G": a capital G glued to a single digit.
 const util::Regex& kNetworkGeneration() {
-  static const util::Regex re(R"(\b(\d)G\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d)G\b)");
   return re;
 }
 
 const util::Regex& kDegreeScale() {
-  static const util::Regex re(R"(°[ \t]*+([CF])\b)");
+  static const util::Forever<util::Regex> re(R"(°[ \t]*+([CF])\b)");
   return re;
 }
 
 // "π/2": pi over a number.
 const util::Regex& kPiFraction() {
-  static const util::Regex re(R"(π[ \t]*+/[ \t]*+(\d))");
+  static const util::Forever<util::Regex> re(R"(π[ \t]*+/[ \t]*+(\d))");
   return re;
 }
 
 // "H-3", "H - 1": the days before a holiday.
 const util::Regex& kDayBefore() {
-  static const util::Regex re(R"(\bH[ \t]*+-[ \t]*+(\d{1,3})\b)");
+  static const util::Forever<util::Regex> re(R"(\bH[ \t]*+-[ \t]*+(\d{1,3})\b)");
   return re;
 }
 
@@ -251,7 +251,7 @@ std::string read_dotted(std::string_view number) {
 // starts after a character that joins no number (group 1), so that a long
 // run of groups is tried from its start only.
 const util::Regex& kSeparatedRange() {
-  static const util::Regex re(R"((^|[^\d.,])(\d++(?:[.,]\d++)*+)[ \t]*+[-–—][ \t]*+(\d++(?:[.,]\d++)*+))");
+  static const util::Forever<util::Regex> re(R"((^|[^\d.,])(\d++(?:[.,]\d++)*+)[ \t]*+[-–—][ \t]*+(\d++(?:[.,]\d++)*+))");
   return re;
 }
 
@@ -272,7 +272,7 @@ void stage_separated_ranges(std::string& text) {
 
 // A number and an "x" that is no product: "3x sehari", "2 x seminggu".
 const util::Regex& kTimesSign() {
-  static const util::Regex re(R"((\d)[ \t]*+[xX]\b)");
+  static const util::Forever<util::Regex> re(R"((\d)[ \t]*+[xX]\b)");
   return re;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // with +62, and the digit groups joined to it by "-", "." or one space.
 // The possessive items give back nothing: a joiner is never a digit.
 const util::Regex& phone_rule() {
-  static const util::Regex re(R"((?:\+62|\b0[0-9])[0-9]*+(?:[-. ][0-9]++)*+)");
+  static const util::Forever<util::Regex> re(R"((?:\+62|\b0[0-9])[0-9]*+(?:[-. ][0-9]++)*+)");
   return re;
 }
 
@@ -183,7 +183,7 @@ bool may_announce(std::string_view s) {
 // A word that announces a telephone number, a code or a postal code
 // (group 1), or a bracketed area code that is one.
 const util::Regex& kAnnouncingWord() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode(?:[ \t]++pos)?)\b|\(0\d{1,3}\)[ \t]*+\d)");
   return re;
 }

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <utility>
 
+#include "util/forever.hpp"
+
 namespace lang::id::resources {
 namespace {
 
@@ -121,7 +123,7 @@ Map map_of(const Entries& entries) {
 }  // namespace
 
 const AbbrevTable& ID_ABBREV() {
-  static const AbbrevTable table = [] {
+  static const util::Forever<AbbrevTable> table = [] {
     AbbrevTable t;
     for (const auto& [key, text] : kExpansions) t.insert(key, Reading::expand(text));
     for (const std::string_view key : kWords) t.insert(key, Reading::word());
@@ -132,17 +134,17 @@ const AbbrevTable& ID_ABBREV() {
 }
 
 const CharMap& ID_LETTER_NAMES() {
-  static const CharMap map = map_of<CharMap>(kLetterNames);
+  static const util::Forever<CharMap> map = map_of<CharMap>(kLetterNames);
   return map;
 }
 
 const CharMap& ID_SYMBOLS() {
-  static const CharMap map = map_of<CharMap>(kSymbols);
+  static const util::Forever<CharMap> map = map_of<CharMap>(kSymbols);
   return map;
 }
 
 const TextMap& ID_UNITS() {
-  static const TextMap map = map_of<TextMap>(kUnits);
+  static const util::Forever<TextMap> map = map_of<TextMap>(kUnits);
   return map;
 }
 

@@ -102,21 +102,21 @@ void choices(std::string& text) {
 }  // namespace
 
 const util::Regex& kLawNumber() {
-  static const util::Regex re(R"(\b(\d{1,4})[ \t]*+/[ \t]*+((?:19|20)\d\d)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,4})[ \t]*+/[ \t]*+((?:19|20)\d\d)\b)");
   return re;
 }
 
 // An amount (its digits, dots and commas) after a character that joins no
 // number, an optional word or unit with its power, the slash, and a word.
 const util::Regex& kPerSlash() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)(?:^|[^\d.,])(\d[\d.,]*+)([ \t]*+[a-z]++(?:[23]|²|³)?+)?+[ \t]*+/[ \t]*+([a-z]++)\b)");
   return re;
 }
 
 // Two words, or codes with a letter ("S1", "5G"), joined by a slash.
 const util::Regex& kWordSlash() {
-  static const util::Regex re(R"(\b(\d*+[A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+(\d*+[A-Za-z][A-Za-z0-9]*+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d*+[A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+(\d*+[A-Za-z][A-Za-z0-9]*+)\b)");
   return re;
 }
 

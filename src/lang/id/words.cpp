@@ -194,7 +194,7 @@ void stage_everyday_abbreviations(std::string& text) {
 
 // A word and its "2", then one of the suffixes a doubled word keeps.
 const util::Regex& kReduplication() {
-  static const util::Regex re(R"(\b([A-Za-z][a-z]{2,}+)2(nya|an|ku|mu|lah|kah)?\b)");
+  static const util::Forever<util::Regex> re(R"(\b([A-Za-z][a-z]{2,}+)2(nya|an|ku|mu|lah|kah)?\b)");
   return re;
 }
 
@@ -280,7 +280,7 @@ std::string said(const Name& n, std::string_view written) {
 }  // namespace
 
 const util::Regex& kNameRange() {
-  static const util::Regex re(R"((?i)\b([a-z]{3,9}+(?:['’][a-z]{2})?+)[ \t]*+[-–—][ \t]*+([a-z]{3,9}+(?:['’][a-z]{2})?+)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b([a-z]{3,9}+(?:['’][a-z]{2})?+)[ \t]*+[-–—][ \t]*+([a-z]{3,9}+(?:['’][a-z]{2})?+)\b)");
   return re;
 }
 

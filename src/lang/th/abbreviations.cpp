@@ -141,7 +141,7 @@ void read_abbreviations(std::string& text) {
 }
 
 const util::Regex& kReignNumber() {
-  static const util::Regex re(R"(ร\.\s?(\d{1,2})\b)");
+  static const util::Forever<util::Regex> re(R"(ร\.\s?(\d{1,2})\b)");
   return re;
 }
 

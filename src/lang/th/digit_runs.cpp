@@ -20,18 +20,18 @@ namespace lang::th::normalizer {
 // either end: Thai writes it against the words around it ("โทร0-2123-4567");
 // the reader checks that no digit touches it.
 const util::Regex& kGroupedPhone() {
-  static const util::Regex re(R"((?:\+\d{1,3}|0\d{0,3})(?:[- ]\d{1,4}){1,4})");
+  static const util::Forever<util::Regex> re(R"((?:\+\d{1,3}|0\d{0,3})(?:[- ]\d{1,4}){1,4})");
   return re;
 }
 
 // Three to five digits, against a Thai word or not ("สายด่วน1330").
 const util::Regex& kHotline() {
-  static const util::Regex re(R"(\d{3,5})");
+  static const util::Forever<util::Regex> re(R"(\d{3,5})");
   return re;
 }
 
 const util::Regex& kLaughter() {
-  static const util::Regex re(R"(5{3,}+)");
+  static const util::Forever<util::Regex> re(R"(5{3,}+)");
   return re;
 }
 
@@ -39,7 +39,7 @@ const util::Regex& kLaughter() {
 // ("v1.10.2"). A run or chain that cannot be one is passed over whole
 // ((*SKIP)), not tried again from each of its digits or groups.
 const util::Regex& kDottedVersion() {
-  static const util::Regex re(R"(\d++(*SKIP)(?:\.\d++){2,}+(*SKIP)\b)");
+  static const util::Forever<util::Regex> re(R"(\d++(*SKIP)(?:\.\d++){2,}+(*SKIP)\b)");
   return re;
 }
 
@@ -47,13 +47,13 @@ const util::Regex& kDottedVersion() {
 // a decimal point; "1,200-1,800" is no chain of "1", "200-1" and "800".
 // A first number without a dash after it is passed over whole.
 const util::Regex& kNumberRange() {
-  static const util::Regex re(R"(\d++(?:,\d{3})*+(?:\.\d++)?+(*SKIP)\s*+[-–—]\s*+\d++(?:,\d{3})*+(?:\.\d++)?+)");
+  static const util::Forever<util::Regex> re(R"(\d++(?:,\d{3})*+(?:\.\d++)?+(*SKIP)\s*+[-–—]\s*+\d++(?:,\d{3})*+(?:\.\d++)?+)");
   return re;
 }
 
 // A postal code: five digits.
 const util::Regex& kPostalCode() {
-  static const util::Regex re(R"(\b\d{5}\b)");
+  static const util::Forever<util::Regex> re(R"(\b\d{5}\b)");
   return re;
 }
 
@@ -114,9 +114,9 @@ size_t context_end(std::string_view text, size_t start) {
 // Whether a hotline word ends the text before `start`, or begins the
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
-  static const core::detail::ContextWords words(kHotlineWords);
+  static const util::Forever<core::detail::ContextWords> words(kHotlineWords);
   const size_t end = context_end(text, start);
-  if (words.precede(text, end)) return true;
+  if (words->precede(text, end)) return true;
   const std::string phrase = uc::to_lower(phrase_before(text, end));
   for (const std::string_view w : kHotlineWords)
     if (std::string_view(phrase).starts_with(w)) return true;
@@ -127,10 +127,10 @@ bool after_hotline_word(std::string_view text, size_t start) {
 // it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
 // "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
 bool after_province(std::string_view text, size_t start) {
-  static const core::detail::ContextWords postal(kPostalWords);
-  static const core::detail::ContextWords capital(kCapitalNames);
+  static const util::Forever<core::detail::ContextWords> postal(kPostalWords);
+  static const util::Forever<core::detail::ContextWords> capital(kCapitalNames);
   const size_t end = context_end(text, start);
-  if (postal.precede(text, end) || capital.precede(text, end)) return true;
+  if (postal->precede(text, end) || capital->precede(text, end)) return true;
   const std::string_view phrase = phrase_before(text, end);
   if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
   const size_t name = static_cast<size_t>(phrase.data() - text.data());

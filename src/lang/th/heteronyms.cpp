@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "util/forever.hpp"
+
 namespace lang::th::resources {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr std::array<std::string_view, 6> kNaeContexts = {
 }  // namespace
 
 const std::unordered_map<std::string_view, std::vector<Heteronym>>& TH_HETERONYMS() {
-  static const std::unordered_map<std::string_view, std::vector<Heteronym>> table = {
+  static const util::Forever<std::unordered_map<std::string_view, std::vector<Heteronym>>> table = {
       {"เพลา", {{"pʰeː˧ laː˧", kPhelaContexts}}},
       {"แหน", {{"nɛː˩˩˦", kNaeContexts}}},
   };

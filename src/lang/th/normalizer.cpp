@@ -26,20 +26,20 @@
 namespace lang::th::normalizer {
 
 const util::Regex& RE_WEEKDAY() {
-  static const util::Regex re(R"(วัน\s*(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
+  static const util::Forever<util::Regex> re(R"(วัน\s*(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
   return re;
 }
 
 // Two weekday abbreviations joined by a dash, "วัน" optional before each.
 const util::Regex& kWeekdayRange() {
-  static const util::Regex re(R"((วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.\s*[-–—]\s*(?:วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
+  static const util::Forever<util::Regex> re(R"((วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.\s*[-–—]\s*(?:วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
   return re;
 }
 
 // The keys of TH_ABBREV, longest first so that a longer key wins where
 // several start at one place ("ต.ค." is a month, not "ต." and "ค.").
 const util::Regex& RE_ABBREV() {
-  static const util::Regex re([] {
+  static const util::Forever<util::Regex> re([] {
     std::vector<std::string_view> keys = resources::TH_ABBREV().replacement_keys();
     std::ranges::stable_sort(keys, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     std::string pattern;
@@ -53,27 +53,27 @@ const util::Regex& RE_ABBREV() {
 }
 
 const util::Regex& RE_DATE_SLASH() {
-  static const util::Regex re(R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b)");
   return re;
 }
 
 const util::Regex& RE_TIME_COLON() {
-  static const util::Regex re(R"(\b(\d{1,2}):(\d{2})\s*(?:นาฬิกา|น\.)?)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2}):(\d{2})\s*(?:นาฬิกา|น\.)?)");
   return re;
 }
 
 const util::Regex& RE_TIME_DOT() {
-  static const util::Regex re(R"(\b(\d{1,2})\.(\d{2})\s*(?:นาฬิกา|น\.))");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})\.(\d{2})\s*(?:นาฬิกา|น\.))");
   return re;
 }
 
 const util::Regex& RE_PHONE() {
-  static const util::Regex re(R"(\b0\d{1,2}[- ]?\d{3}[- ]?\d{3,4}\b)");
+  static const util::Forever<util::Regex> re(R"(\b0\d{1,2}[- ]?\d{3}[- ]?\d{3,4}\b)");
   return re;
 }
 
 const util::Regex& RE_CURRENCY_PREFIX() {
-  static const util::Regex re(R"(([฿$€£¥₩])\s*([\d,]+(?:\.\d+)?))");
+  static const util::Forever<util::Regex> re(R"(([฿$€£¥₩])\s*([\d,]+(?:\.\d+)?))");
   return re;
 }
 
@@ -84,56 +84,56 @@ const util::Regex& RE_CURRENCY_PREFIX() {
 // rest of the run. The possessive forms give back nothing that could help:
 // what follows each of them is never a character it takes.
 const util::Regex& RE_PERCENT() {
-  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+%)");
+  static const util::Forever<util::Regex> re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+%)");
   return re;
 }
 
 // "([\d,]+(?:\.\d+)?)\s*°\s*([CF])?" made linear the same way.
 const util::Regex& RE_DEGREE() {
-  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+°\s*+([CF])?)");
+  static const util::Forever<util::Regex> re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+°\s*+([CF])?)");
   return re;
 }
 
 // A number with a currency sign after it, against it or spaced. The run is
 // passed over whole where no sign follows it, as in RE_PERCENT.
 const util::Regex& kCurrencySuffix() {
-  static const util::Regex re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+([฿$€£¥₩]))");
+  static const util::Forever<util::Regex> re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+([฿$€£¥₩]))");
   return re;
 }
 
 // A sign before a range of two amounts: "฿100-200".
 const util::Regex& kCurrencyPrefixRange() {
-  static const util::Regex re(R"(([฿$€£¥₩])\s*+([\d,]++(?:\.\d++)?)\s*+[-–—]\s*+([\d,]++(?:\.\d++)?))");
+  static const util::Forever<util::Regex> re(R"(([฿$€£¥₩])\s*+([\d,]++(?:\.\d++)?)\s*+[-–—]\s*+([\d,]++(?:\.\d++)?))");
   return re;
 }
 
 const util::Regex& RE_NUMBER() {
-  static const util::Regex re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
   return re;
 }
 
 const util::Regex& RE_MARKUP_RUN() {
-  static const util::Regex re(R"([=\-*_#]{2,})");
+  static const util::Forever<util::Regex> re(R"([=\-*_#]{2,})");
   return re;
 }
 
 const util::Regex& RE_PAUSE() {
-  static const util::Regex re(R"([;:])");
+  static const util::Forever<util::Regex> re(R"([;:])");
   return re;
 }
 
 const util::Regex& RE_ELLIPSIS() {
-  static const util::Regex re(R"([…‥․]+|\.{2,})");
+  static const util::Forever<util::Regex> re(R"([…‥․]+|\.{2,})");
   return re;
 }
 
 const util::Regex& RE_DROP() {
-  static const util::Regex re(R"([^\u{0E01}-\u{0E4E}A-Za-z0-9\s,.!?])");
+  static const util::Forever<util::Regex> re(R"([^\u{0E01}-\u{0E4E}A-Za-z0-9\s,.!?])");
   return re;
 }
 
 const util::Regex& RE_SPACES() {
-  static const util::Regex re(R"(\s+)");
+  static const util::Forever<util::Regex> re(R"(\s+)");
   return re;
 }
 

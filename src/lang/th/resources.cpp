@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "util/forever.hpp"
+
 namespace lang::th::resources {
 namespace {
 
@@ -218,32 +220,32 @@ std::string cubic_unit(std::string_view word) { return "ลูกบาศก์
 }  // namespace
 
 const CharMap& TH_SYMBOLS() {
-  static const CharMap map = index<CharMap>(kSymbols);
+  static const util::Forever<CharMap> map = index<CharMap>(kSymbols);
   return map;
 }
 
 const CharMap& TH_LATIN_LETTERS() {
-  static const CharMap map = index<CharMap>(kLatinLetters);
+  static const util::Forever<CharMap> map = index<CharMap>(kLatinLetters);
   return map;
 }
 
 const TextMap& TH_LATIN_UNITS() {
-  static const TextMap map = index<TextMap>(kLatinUnits);
+  static const util::Forever<TextMap> map = index<TextMap>(kLatinUnits);
   return map;
 }
 
 const TextMap& TH_UNITS() {
-  static const TextMap map = index<TextMap>(kUnits);
+  static const util::Forever<TextMap> map = index<TextMap>(kUnits);
   return map;
 }
 
 const TextMap& TH_MONTHS() {
-  static const TextMap map = index<TextMap>(kMonths);
+  static const util::Forever<TextMap> map = index<TextMap>(kMonths);
   return map;
 }
 
 const core::abbrev::AbbrevTable& TH_ABBREV() {
-  static const core::abbrev::AbbrevTable table = [] {
+  static const util::Forever<core::abbrev::AbbrevTable> table = [] {
     using core::abbrev::Reading;
     core::abbrev::AbbrevTable t;
     for (const auto& [key, text] : kAbbreviations) t.insert(key, Reading::expand(text));

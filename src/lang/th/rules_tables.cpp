@@ -1,5 +1,6 @@
 #include "lang/th/rules.hpp"
 
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::rules {
@@ -9,7 +10,7 @@ using LetterMap = std::unordered_map<char32_t, std::string_view>;
 }  // namespace
 
 const LetterMap& INIT() {
-  static const LetterMap table{
+  static const util::Forever<LetterMap> table{
       {U'ก', "k"},
       {U'ข', "kʰ"},
       {U'ฃ', "kʰ"},
@@ -59,7 +60,7 @@ const LetterMap& INIT() {
 }
 
 const LetterMap& FINAL() {
-  static const LetterMap table{
+  static const util::Forever<LetterMap> table{
       {U'ก', "k̚"},
       {U'ข', "k̚"},
       {U'ค', "k̚"},
@@ -100,7 +101,7 @@ const LetterMap& FINAL() {
 }
 
 const std::vector<Frame>& FRAMES() {
-  static const std::vector<Frame> table{
+  static const util::Forever<std::vector<Frame>> table{
       {"", "ั", "ว", "ua", false},  // 1
       {"", "ั", "วะ", "ua", false},  // 2
       {"เ", "ี", "ย", "ia", true},  // 3
@@ -156,7 +157,7 @@ const std::vector<Frame>& FRAMES() {
 }
 
 const std::vector<std::string_view>& TRUE_CLUSTERS() {
-  static const std::vector<std::string_view> table{
+  static const util::Forever<std::vector<std::string_view>> table{
       "กร", "กล", "กว", "ขร", "ขล", "ขว", "คร", "คล", "คว", "ตร",
       "ปร", "ปล", "ผล", "พร", "พล", "บร", "บล", "ดร", "ฟร", "ฟล",
   };
@@ -164,7 +165,7 @@ const std::vector<std::string_view>& TRUE_CLUSTERS() {
 }
 
 const std::unordered_map<std::string_view, std::string_view>& PSEUDO() {
-  static const std::unordered_map<std::string_view, std::string_view> table{
+  static const util::Forever<std::unordered_map<std::string_view, std::string_view>> table{
       {"ทร", "s"}, {"จร", "tɕ"}, {"ซร", "s"}, {"สร", "s"}, {"ศร", "s"},
   };
   return table;

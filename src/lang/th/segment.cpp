@@ -14,15 +14,15 @@
 namespace lang::th::segment {
 
 const util::Regex& RE_SARA_AM_TONE() {
-  static const util::Regex re(R"(ํ([่้๊๋])า)");
+  static const util::Forever<util::Regex> re(R"(ํ([่้๊๋])า)");
   return re;
 }
 const util::Regex& RE_TONE_AFTER_AA() {
-  static const util::Regex re(R"(([าำ])([่้๊๋]))");
+  static const util::Forever<util::Regex> re(R"(([าำ])([่้๊๋]))");
   return re;
 }
 const util::Regex& RE_TONE_BEFORE_VOWEL() {
-  static const util::Regex re(R"(([่้๊๋])([ิีึืัุู็]))");
+  static const util::Forever<util::Regex> re(R"(([่้๊๋])([ิีึืัุู็]))");
   return re;
 }
 

@@ -46,8 +46,8 @@ constexpr std::string_view kAddressAfter[] = {"ซอย", "ถนน", "หม�
 // Whether the numbers with a slash at [start, end) are a house, law, case or
 // document number or a blood pressure.
 bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view second) {
-  static const core::detail::ContextWords number_words(kNumberWords);
-  if (number_words.precede(text, start) || is_era_year(second)) return true;
+  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
+  if (number_words->precede(text, start) || is_era_year(second)) return true;
   if (contains_any(phrase_before(text, start), kPressureWords)) return true;
   return starts_with_any(core::detail::trim_white_space(text.substr(end, 64)), kAddressAfter);
 }
@@ -60,7 +60,7 @@ std::optional<unsigned> small_value(std::string_view digits) {
 }
 
 void read_number_slashes(std::string& text) {
-  static const core::detail::ContextWords date_words(kDateWords);
+  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
     const std::string_view a = m.group(1), b = m.group(2);
     if (numbered_with_slash(m.subject(), m.start(), m.end(), b)) {
@@ -69,7 +69,7 @@ void read_number_slashes(std::string& text) {
     }
     const std::optional<unsigned> day = small_value(a), month = small_value(b);
     if (day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
-        date_words.precede(m.subject(), m.start())) {
+        date_words->precede(m.subject(), m.start())) {
       format_to(r, " {} {} ", {num2th::n2w(a), resources::TH_MONTH_NAMES[*month - 1]});
       return true;
     }

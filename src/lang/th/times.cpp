@@ -21,14 +21,14 @@ namespace lang::th::normalizer {
 // Hours, minutes and optional seconds with the word after them, which says
 // what the figures count; the abbreviations "ชม." and "น." are words by now.
 const util::Regex& kColonDuration() {
-  static const util::Regex re(R"(\b(\d{1,3}):(\d{2})(?::(\d{2}))?\s*+(ชั่วโมง|นาฬิกา|นาที)?)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,3}):(\d{2})(?::(\d{2}))?\s*+(ชั่วโมง|นาฬิกา|นาที)?)");
   return re;
 }
 
 // Two dotted times joined by a dash, without the clock word that makes
 // each of them a time by itself.
 const util::Regex& kDottedTimeRange() {
-  static const util::Regex re(R"(\b(\d{1,2})\.(\d{2})\s*+[-–—]\s*+(\d{1,2})\.(\d{2})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})\.(\d{2})\s*+[-–—]\s*+(\d{1,2})\.(\d{2})\b)");
   return re;
 }
 

@@ -6,6 +6,7 @@
 #include "lang/vi/resources.hpp"
 #include "lang/vi/sanitize.hpp"
 #include "util/error.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::audit {
@@ -99,12 +100,12 @@ std::string text_before_cleanup(std::string_view text) {
 }  // namespace
 
 const std::unordered_set<char32_t>& READ_BY_PASS() {
-  static const std::unordered_set<char32_t> set(std::begin(kReadByPass), std::end(kReadByPass));
+  static const util::Forever<std::unordered_set<char32_t>> set(std::begin(kReadByPass), std::end(kReadByPass));
   return set;
 }
 
 const std::unordered_set<char32_t>& INTENTIONALLY_DROPPED() {
-  static const std::unordered_set<char32_t> set(std::begin(kIntentionallyDropped), std::end(kIntentionallyDropped));
+  static const util::Forever<std::unordered_set<char32_t>> set(std::begin(kIntentionallyDropped), std::end(kIntentionallyDropped));
   return set;
 }
 

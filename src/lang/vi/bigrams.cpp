@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "util/forever.hpp"
+
 namespace lang::vi::vi_bigrams {
 namespace {
 
@@ -23,7 +25,7 @@ std::unordered_set<std::string_view> build(std::span<const std::string_view> pai
 }  // namespace
 
 const std::unordered_set<std::string_view>& VI_BIGRAMS() {
-  static const std::unordered_set<std::string_view> set = build(kPairs);
+  static const util::Forever<std::unordered_set<std::string_view>> set = build(kPairs);
   return set;
 }
 

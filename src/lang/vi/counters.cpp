@@ -5,6 +5,7 @@
 
 #include "lang/vi/text.hpp"
 #include "lang/vi/units_tables.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -51,7 +52,7 @@ bool is_unit(const std::string& lower) { return units::ALL_UNITS_MAP().contains(
 }  // namespace
 
 const resources::TextSet& COUNTER_WORDS() {
-  static const resources::TextSet set(kCounterWords);
+  static const util::Forever<resources::TextSet> set(kCounterWords);
   return set;
 }
 

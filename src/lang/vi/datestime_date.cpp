@@ -12,6 +12,7 @@
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::datestime {
@@ -39,45 +40,45 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
 // is scanned from one start only.
 
 const util::Regex& RE_QUY_YEAR() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       joined({R"((?i)\b(quý)\s+(\d{1,2}|IV|III|II|I))", kHorizontalSpace, "*/", kHorizontalSpace, R"(*(\d{4})\b)"}));
   return re;
 }
 
 const util::Regex& RE_ISO_FIX() {
-  static const util::Regex re(R"((\d{2})T(\d{2})|(\d{2})Z\b)");
+  static const util::Forever<util::Regex> re(R"((\d{2})T(\d{2})|(\d{2})Z\b)");
   return re;
 }
 
 const util::Regex& RE_YYYY_MM_DD() {
-  static const util::Regex re(R"((?<![a-zA-Z\d])(?<![a-zA-Z\d][.,])(\d{4})-(\d{2})-(\d{2})(?!\d|[.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![a-zA-Z\d])(?<![a-zA-Z\d][.,])(\d{4})-(\d{2})-(\d{2})(?!\d|[.,]\d))");
   return re;
 }
 
 const util::Regex& RE_PERIOD_YEAR() {
-  static const util::Regex re(R"((?i)\b([a-zA-Z]\d*)/(\d{4})\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b([a-zA-Z]\d*)/(\d{4})\b)");
   return re;
 }
 
 const util::Regex& RE_FULL_DATE() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       joined({kDateHead, kDateSeparator, R"({1}(\d{1,2}))", kDateSeparator, R"({1}(\d{4})(?!\d|[.,]\d))"}));
   return re;
 }
 
 const util::Regex& RE_MONTH_YEAR() {
-  static const util::Regex re(joined({kDateHead, kDateSeparator, R"({1}(\d{4})(?!\d|[.,]\d))"}));
+  static const util::Forever<util::Regex> re(joined({kDateHead, kDateSeparator, R"({1}(\d{4})(?!\d|[.,]\d))"}));
   return re;
 }
 
 const util::Regex& RE_DATE_RANGE() {
-  static const util::Regex re(joined({R"((?i)\b(từ|ngày|hôm)\s+(\d{1,2})/(\d{1,2}))", kHorizontalSpace,
+  static const util::Forever<util::Regex> re(joined({R"((?i)\b(từ|ngày|hôm)\s+(\d{1,2})/(\d{1,2}))", kHorizontalSpace,
                                       "*(đến hết|đến|tới|-|–)", kHorizontalSpace, R"(*(\d{1,2})/(\d{1,2})\b)"}));
   return re;
 }
 
 const util::Regex& RE_DAY_MONTH() {
-  static const util::Regex re(joined({kDateHead, kDayMonthSeparator, R"({1}(\d{1,2})(?!\d|[.,]\d))"}));
+  static const util::Forever<util::Regex> re(joined({kDateHead, kDayMonthSeparator, R"({1}(\d{1,2})(?!\d|[.,]\d))"}));
   return re;
 }
 
@@ -85,27 +86,27 @@ const util::Regex& RE_DAY_MONTH() {
 // cannot fail, so each space or word run is scanned from one start only.
 
 const util::Regex& RE_REDUNDANT_NGAY() {
-  static const util::Regex re(R"((?i)\bngày\s+ngày\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\bngày\s+ngày\s+(\S+))");
   return re;
 }
 
 const util::Regex& RE_REDUNDANT_THANG() {
-  static const util::Regex re(R"((?i)\btháng\s+tháng\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\btháng\s+tháng\s+(\S+))");
   return re;
 }
 
 const util::Regex& RE_REDUNDANT_NAM() {
-  static const util::Regex re(R"((?i)\bnăm\s+năm\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\bnăm\s+năm\s+(\S+))");
   return re;
 }
 
 const util::Regex& RE_REDUNDANT_HOM_NGAY() {
-  static const util::Regex re(R"((?i)\bhôm\s+ngày\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\bhôm\s+ngày\s+(\S+))");
   return re;
 }
 
 const util::Regex& RE_REDUNDANT_MUNG_NGAY() {
-  static const util::Regex re(R"((?i)\b(mùng|mồng)\s+ngày\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\b(mùng|mồng)\s+ngày\s+(\S+))");
   return re;
 }
 
@@ -114,7 +115,7 @@ const resources::TextSet& NUM_WORDS() {
       "không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín",
       "mười", "mươi", "mốt", "lăm", "tư", "trăm", "nghìn", "ngàn", "triệu", "tỷ",
   };
-  static const resources::TextSet set(kWords);
+  static const util::Forever<resources::TextSet> set(kWords);
   return set;
 }
 

@@ -17,12 +17,12 @@ using num2vi::n2w;
 // passes stay linear on long digit or space runs as the patterns stand.
 
 const util::Regex& RE_FULL_TIME() {
-  static const util::Regex re(R"((?i)\b(\d+)(g|:|h)(\d{1,2})(p|:|m)(\d{1,2})(?:\s*(giây|s|g))?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(\d+)(g|:|h)(\d{1,2})(p|:|m)(\d{1,2})(?:\s*(giây|s|g))?\b)");
   return re;
 }
 
 const util::Regex& RE_TIME() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       "(?ix)\n        "
       R"(\b(\d+)(g|h|:)(\d{1,2})(?:\s*(phút|p|m|giây|s|g))?\b(?![.,]\d))"
       "\n    ");
@@ -30,12 +30,12 @@ const util::Regex& RE_TIME() {
 }
 
 const util::Regex& RE_HOUR_CONTEXT() {
-  static const util::Regex re(R"((?i)\b(\d+)g\s*(sáng|trưa|chiều|tối|khuya)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(\d+)g\s*(sáng|trưa|chiều|tối|khuya)\b)");
   return re;
 }
 
 const util::Regex& RE_LUC_HOUR() {
-  static const util::Regex re(R"((?i)\blúc\s*(\d+)g\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\blúc\s*(\d+)g\b)");
   return re;
 }
 
@@ -135,7 +135,7 @@ std::string read_luc_hours(std::string_view text) {
 // a number or a chain of times. ASCII digits only, as the number words
 // read no others.
 const util::Regex& kClockRange() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<![\w:.,])([0-9]{1,2})(?::([0-9]{2})|[hH]([0-9]{2})?+)[ \t]*+[-\x{2013}\x{2014}][ \t]*+)"
       R"(([0-9]{1,2})(?::([0-9]{2})|[hH]([0-9]{2})?+)(?![\w:]))");
   return re;

@@ -92,12 +92,12 @@ const util::Regex& RE_EMAIL() {
   // the same run end and needs an "@" there (no local-part character is
   // one), so once one start has failed they all fail: skipping to the run
   // end changes no match.
-  static const util::Regex re(R"((?i)\b[A-Za-z0-9._%+-]+(*SKIP)@[A-Za-z0-9.-]+\.[A-Z|a-z]{2,}\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b[A-Za-z0-9._%+-]+(*SKIP)@[A-Za-z0-9.-]+\.[A-Z|a-z]{2,}\b)");
   return re;
 }
 
 const util::Regex& RE_EMAIL_SPLIT() {
-  static const util::Regex re(R"(([._\-+]))");
+  static const util::Forever<util::Regex> re(R"(([._\-+]))");
   return re;
 }
 

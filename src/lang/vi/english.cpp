@@ -116,7 +116,7 @@ void append_en_run(std::string& out, std::string_view run) {
 }  // namespace
 
 const util::Regex& RE_EN_TIME() {
-  static const util::Regex re(R"(\b(\d{1,2}):([0-5]\d)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,2}):([0-5]\d)\b)");
   return re;
 }
 
@@ -126,60 +126,60 @@ const util::Regex& RE_EN_PERCENT() {
   // digit comes first and fails or succeeds the same way) and never gives a
   // digit back (what follows each run is never a digit), so this form
   // matches the same in linear time.
-  static const util::Regex re(R"((?<!\d)(\d++(?:\.\d++)?+)\s*+%)");
+  static const util::Forever<util::Regex> re(R"((?<!\d)(\d++(?:\.\d++)?+)\s*+%)");
   return re;
 }
 
 const util::Regex& RE_EN_DOLLAR() {
-  static const util::Regex re(R"(\$\s*(\d+(?:,\d{3})*(?:\.\d+)?))");
+  static const util::Forever<util::Regex> re(R"(\$\s*(\d+(?:,\d{3})*(?:\.\d+)?))");
   return re;
 }
 
 const util::Regex& RE_EN_UNIT() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(\d+(?:\.\d+)?)\s*(tb|gb|mb|kb|ghz|mhz|khz|hz|kg|km|cm|mm|ml|mah|dpi|fps|mph)\b)");
   return re;
 }
 
 const util::Regex& RE_EN_SLASH_NUM() {
-  static const util::Regex re(R"(\b(\d{1,4})/(\d{1,4})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,4})/(\d{1,4})\b)");
   return re;
 }
 
 const util::Regex& RE_EN_ALNUM() {
-  static const util::Regex re(R"(\b[A-Za-z0-9]+\b)");
+  static const util::Forever<util::Regex> re(R"(\b[A-Za-z0-9]+\b)");
   return re;
 }
 
 const util::Regex& RE_EN_SUB_TOKENS() {
-  static const util::Regex re(R"([A-Za-z]+|\d+)");
+  static const util::Forever<util::Regex> re(R"([A-Za-z]+|\d+)");
   return re;
 }
 
 const util::Regex& RE_EN_NUMBER() {
-  static const util::Regex re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
   return re;
 }
 
 const util::Regex& RE_SANDWICH_24() {
-  static const util::Regex re(R"(\b([a-z]+)([24])([a-z]+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b([a-z]+)([24])([a-z]+)\b)");
   return re;
 }
 
 namespace detail {
 
 const util::Regex& RE_EN_MINUS() {
-  static const util::Regex re(R"((^|[\s(])-(\d))");
+  static const util::Forever<util::Regex> re(R"((^|[\s(])-(\d))");
   return re;
 }
 
 const util::Regex& RE_EN_PLUS() {
-  static const util::Regex re(R"(\+\s*(\d))");
+  static const util::Forever<util::Regex> re(R"(\+\s*(\d))");
   return re;
 }
 
 const util::Regex& RE_EN_INNER_DOT() {
-  static const util::Regex re(R"(([A-Za-z])\.([A-Za-z]))");
+  static const util::Forever<util::Regex> re(R"(([A-Za-z])\.([A-Za-z]))");
   return re;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lang/vi/norm_dict.hpp"
 #include "lang/vi/resources.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -118,7 +119,7 @@ std::string spaced_chars(std::string_view text) {
 }  // namespace detail
 
 const resources::TextSet& FILE_EXTS() {
-  static const resources::TextSet set(kFileExts);
+  static const util::Forever<resources::TextSet> set(kFileExts);
   return set;
 }
 

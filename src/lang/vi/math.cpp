@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lang/vi/resources.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -27,17 +28,17 @@ constexpr std::array<std::string_view, 6> kMathDiffs = {"dx", "dy", "dz", "du", 
 constexpr std::u32string_view kStrongSigns = U"=±√∫≠≤≥";
 
 const std::u32string& token_chars() {
-  static const std::u32string chars = uc::decode_utf8(MATH_TOKEN_CHARS);
+  static const util::Forever<std::u32string> chars = uc::decode_utf8(MATH_TOKEN_CHARS);
   return chars;
 }
 
 const std::u32string& sign_chars() {
-  static const std::u32string chars = uc::decode_utf8(MATH_SIGN_CHARS);
+  static const util::Forever<std::u32string> chars = uc::decode_utf8(MATH_SIGN_CHARS);
   return chars;
 }
 
 const std::u32string& operator_chars() {
-  static const std::u32string chars = uc::decode_utf8(MATH_OPERATOR_CHARS);
+  static const util::Forever<std::u32string> chars = uc::decode_utf8(MATH_OPERATOR_CHARS);
   return chars;
 }
 
@@ -205,44 +206,44 @@ size_t find_tag(std::string_view text, std::string_view tag, size_t from) {
 }  // namespace
 
 const resources::TextSet& MATH_FUNCS() {
-  static const resources::TextSet set(kMathFuncs);
+  static const util::Forever<resources::TextSet> set(kMathFuncs);
   return set;
 }
 
 const resources::TextSet& MATH_DIFFS() {
-  static const resources::TextSet set(kMathDiffs);
+  static const util::Forever<resources::TextSet> set(kMathDiffs);
   return set;
 }
 
 const util::Regex& RE_MATH_TAG() {
-  static const util::Regex re(R"((?si)<math>(.*?)</math>)");
+  static const util::Forever<util::Regex> re(R"((?si)<math>(.*?)</math>)");
   return re;
 }
 
 const util::Regex& RE_MATH_WORD() {
-  static const util::Regex re(R"([a-zA-Z]+)");
+  static const util::Forever<util::Regex> re(R"([a-zA-Z]+)");
   return re;
 }
 
 const util::Regex& RE_MATH_FACTORIAL() {
-  static const util::Regex re(R"((?<=[0-9A-Za-z)])!)");
+  static const util::Forever<util::Regex> re(R"((?<=[0-9A-Za-z)])!)");
   return re;
 }
 
 const util::Regex& RE_MATH_BIN_MINUS() {
-  static const util::Regex re(R"((?<=[0-9A-Za-z)])\s*[-–—]\s*(?=[0-9A-Za-z(∫√]))");
+  static const util::Forever<util::Regex> re(R"((?<=[0-9A-Za-z)])\s*[-–—]\s*(?=[0-9A-Za-z(∫√]))");
   return re;
 }
 
 const util::Regex& RE_LEAD_NEG() {
-  static const util::Regex re(R"(^[-–—]\s*([a-zA-Z0-9]))");
+  static const util::Forever<util::Regex> re(R"(^[-–—]\s*([a-zA-Z0-9]))");
   return re;
 }
 
 namespace {
 
 const util::Regex& kMinusSignBeforeNumber() {
-  static const util::Regex re(R"(\u2212(?=\s*\d))");
+  static const util::Forever<util::Regex> re(R"(\u2212(?=\s*\d))");
   return re;
 }
 

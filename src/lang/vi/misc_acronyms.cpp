@@ -11,6 +11,7 @@
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/norm_dict.hpp"
 #include "lang/vi/resources.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -96,18 +97,18 @@ bool is_headline(std::string_view segment) {
 }  // namespace
 
 const util::Regex& RE_ACRONYMS_SPLIT() {
-  static const util::Regex re(R"(([.!?]+(?:\s+|$)|\n+))");
+  static const util::Forever<util::Regex> re(R"(([.!?]+(?:\s+|$)|\n+))");
   return re;
 }
 
 const util::Regex& RE_ACRONYM() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"(\b(?=[A-ZĐĂÂÊÔƠƯa-zĐĂÂÊÔƠƯ0-9]*[A-ZĐĂÂÊÔƠƯ])(?:[A-ZĐĂÂÊÔƠƯ][a-zđăâêôơư]?\d*){2,}(?:(?<=\d)[a-zđăâêôơư]+)?\b)");
   return re;
 }
 
 const util::Regex& RE_ACRONYMS_EXCEPTIONS() {
-  static const util::Regex re([] {
+  static const util::Forever<util::Regex> re([] {
     std::vector<std::string_view> keys;
     for (const auto& entry : resources::COMBINED_EXCEPTIONS()) keys.emplace_back(entry.first);
     std::stable_sort(keys.begin(), keys.end(),
@@ -135,7 +136,7 @@ bool may_hold_exception(std::string_view text) {
     std::array<std::vector<std::string_view>, 256> by_first;
     bool empty = false;
   };
-  static const Keys keys = [] {
+  static const util::Forever<Keys> keys = [] {
     Keys k;
     for (const auto& entry : resources::COMBINED_EXCEPTIONS()) {
       const std::string_view key = entry.first;
@@ -147,9 +148,9 @@ bool may_hold_exception(std::string_view text) {
     }
     return k;
   }();
-  if (keys.empty) return true;
+  if (keys->empty) return true;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    for (const std::string_view key : keys.by_first[static_cast<unsigned char>(text[i])]) {
+    for (const std::string_view key : keys->by_first[static_cast<unsigned char>(text[i])]) {
       if (text.compare(i, key.size(), key) == 0) return true;
     }
   }

@@ -14,13 +14,13 @@ namespace lang::vi::misc {
 // word or weekday name), so the passes are linear as written.
 
 const util::Regex& RE_WEEKDAY_LEAD() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(sáng|trưa|chiều|tối|đêm|hôm|ngày|từ|đến|tới|vào|mỗi|hằng|nghỉ)\s+(?:T([2-7])|CN)\b)");
   return re;
 }
 
 const util::Regex& RE_WEEKDAY_CHAIN() {
-  static const util::Regex re(R"((thứ (?:hai|ba|tư|năm|sáu|bảy))(\s*(?:,|và|-|–|đến|tới)\s*)(?:T([2-7])|CN)\b)");
+  static const util::Forever<util::Regex> re(R"((thứ (?:hai|ba|tư|năm|sáu|bảy))(\s*(?:,|và|-|–|đến|tới)\s*)(?:T([2-7])|CN)\b)");
   return re;
 }
 
@@ -73,7 +73,7 @@ std::string expand_weekday_abbr(std::string_view text) {
 // follows. Checking that boundary per code lets every repeat be
 // possessive, so a long list costs the engine no stack.
 const util::Regex& RE_SIZE_LABEL() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*+/\s*+(?:xxxl|xxl|xl|xs|[sml])\b)*+)\b)");
   return re;
 }

@@ -13,7 +13,7 @@ namespace lang::vi::misc {
 // Constant work per start position (one letter, a look of two characters on
 // either side), so the pass stays linear on any text.
 const util::Regex& RE_STANDALONE_LETTER() {
-  static const util::Regex re(R"((?<![\''])\b([a-zA-Z])(?!['’]\w)\b(\.?))");
+  static const util::Forever<util::Regex> re(R"((?<![\''])\b([a-zA-Z])(?!['’]\w)\b(\.?))");
   return re;
 }
 

@@ -20,22 +20,22 @@ using num2vi::n2w_single;
 // hotline number is the exception, made possessive below.
 
 const util::Regex& RE_PLATE() {
-  static const util::Regex re(R"(\b(\d{2})([A-Z]{1,2}\d?)\s*[-–]\s*(\d{3}\.\d{2}|\d{2,5})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d{2})([A-Z]{1,2}\d?)\s*[-–]\s*(\d{3}\.\d{2}|\d{2,5})\b)");
   return re;
 }
 
 const util::Regex& RE_PLATE_LEAD() {
-  static const util::Regex re(R"(\b([Bb]iển(?:\s+số|\s+kiểm\s+soát)?|BKS)\s+(\d{2})([A-Z]{1,2}\d?)\b)");
+  static const util::Forever<util::Regex> re(R"(\b([Bb]iển(?:\s+số|\s+kiểm\s+soát)?|BKS)\s+(\d{2})([A-Z]{1,2}\d?)\b)");
   return re;
 }
 
 const util::Regex& RE_CODE_DIGITS() {
-  static const util::Regex re(R"(\b([A-Z]{2,6})-(\d{3,6})\b)");
+  static const util::Forever<util::Regex> re(R"(\b([A-Z]{2,6})-(\d{3,6})\b)");
   return re;
 }
 
 const util::Regex& RE_HASH_ID() {
-  static const util::Regex re(R"(#(\d{3,8})\b)");
+  static const util::Forever<util::Regex> re(R"(#(\d{3,8})\b)");
   return re;
 }
 
@@ -53,7 +53,7 @@ constexpr std::string_view kHotlineNumber = R"(\d{3,8}+(?:\.\d{2,6}+\b)*+)";
 // One more digit group of a hotline after horizontal white space, right at
 // the search start. Group 1 the number.
 const util::Regex& hotline_group() {
-  static const util::Regex re(std::string(R"(\G)") + std::string(kHorizontalSpace) + "++(" +
+  static const util::Forever<util::Regex> re(std::string(R"(\G)") + std::string(kHorizontalSpace) + "++(" +
                               std::string(kHotlineNumber) + R"()\b)");
   return re;
 }
@@ -61,7 +61,7 @@ const util::Regex& hotline_group() {
 }  // namespace
 
 const util::Regex& RE_HOTLINE() {
-  static const util::Regex re(R"((?i)\b(tổng đài|hotline|đầu số)\s+()" + std::string(kHotlineNumber) + R"()\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(tổng đài|hotline|đầu số)\s+()" + std::string(kHotlineNumber) + R"()\b)");
   return re;
 }
 

@@ -173,17 +173,17 @@ std::string read_match_minutes(std::string_view text) {
 }
 
 const util::Regex& RE_PRIME() {
-  static const util::Regex re(R"((\b[a-zA-Z0-9])(['\u2019]+)(?!\w))");
+  static const util::Forever<util::Regex> re(R"((\b[a-zA-Z0-9])(['\u2019]+)(?!\w))");
   return re;
 }
 
 const util::Regex& RE_PRIME_DIGIT() {
-  static const util::Regex re(R"((?<=\d)(['\u2019]+|[\x22\u201D]))");
+  static const util::Forever<util::Regex> re(R"((?<=\d)(['\u2019]+|[\x22\u201D]))");
   return re;
 }
 
 const util::Regex& RE_AMPERSAND_ACRONYM() {
-  static const util::Regex re(R"((?i)\b([a-z]{1,4})\s*&\s*([a-z]{1,4})\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b([a-z]{1,4})\s*&\s*([a-z]{1,4})\b)");
   return re;
 }
 

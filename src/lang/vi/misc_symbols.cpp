@@ -77,17 +77,17 @@ std::string normalize_others(std::string_view text, bool english_ctx) {
 // White space before a capital or a digit is never given back: what follows
 // it is no white space.
 const util::Regex& RE_TITLE_DOT() {
-  static const util::Regex re(R"(\b(TS|GS|BS|ThS|PGS|KS|ĐH)\.\s++(?=\p{Lu}))");
+  static const util::Forever<util::Regex> re(R"(\b(TS|GS|BS|ThS|PGS|KS|ĐH)\.\s++(?=\p{Lu}))");
   return re;
 }
 
 const util::Regex& RE_DISTRICT_DOT() {
-  static const util::Regex re(R"(\bQ\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  static const util::Forever<util::Regex> re(R"(\bQ\.\s*+(?=\d|\p{Lu}\p{Ll}))");
   return re;
 }
 
 const util::Regex& RE_WARD_DOT() {
-  static const util::Regex re(R"(\bP\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  static const util::Forever<util::Regex> re(R"(\bP\.\s*+(?=\d|\p{Lu}\p{Ll}))");
   return re;
 }
 
@@ -98,44 +98,44 @@ const util::Regex& RE_WARD_DOT() {
 // up to a bar that another bar follows; up to the last non-white character
 // before a bar; a content of one character.
 const util::Regex& RE_ABS() {
-  static const util::Regex re(R"(\|(\S(?:[^|]*+\||(?:\s*+[^|\s])++)?)\|)");
+  static const util::Forever<util::Regex> re(R"(\|(\S(?:[^|]*+\||(?:\s*+[^|\s])++)?)\|)");
   return re;
 }
 
 const util::Regex& DOMAIN_SUFFIXES_RE() {
-  static const util::Regex re(R"((?i)\.(com|vn|net|org|edu|gov|io|biz|info)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\.(com|vn|net|org|edu|gov|io|biz|info)\b)");
   return re;
 }
 
 // Each run is followed by something it cannot hold, so none is given back.
 const util::Regex& RE_ROMAN_LIST_MARKER() {
-  static const util::Regex re(R"((?m)^([ \t]*+)([IVXLCDM]++)(\.[ \t]++)(?=(\p{Lu}+)))");
+  static const util::Forever<util::Regex> re(R"((?m)^([ \t]*+)([IVXLCDM]++)(\.[ \t]++)(?=(\p{Lu}+)))");
   return re;
 }
 
 const util::Regex& RE_ROMAN_NUMBER() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"(\b(?=[IVXLCDM]{2,})(?:M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))(?<=[IVXLCDM])\b)");
   return re;
 }
 
 const util::Regex& RE_ROMAN_SINGLE() {
-  static const util::Regex re(R"(\b[IVX]\b(?!['’]))");
+  static const util::Forever<util::Regex> re(R"(\b[IVX]\b(?!['’]))");
   return re;
 }
 
 const util::Regex& RE_LETTER() {
-  static const util::Regex re(R"((?i)(chữ|chữ cái|kí tự|ký tự)\s++(['"]?)([a-z])(['"]?)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(chữ|chữ cái|kí tự|ký tự)\s++(['"]?)([a-z])(['"]?)\b)");
   return re;
 }
 
 const util::Regex& RE_ALPHANUMERIC() {
-  static const util::Regex re(R"(\b(\d++)([a-zA-Z])\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d++)([a-zA-Z])\b)");
   return re;
 }
 
 const util::Regex& RE_LETTER_DIGIT() {
-  static const util::Regex re(R"(\b([a-zA-Z])(\d++)\b)");
+  static const util::Forever<util::Regex> re(R"(\b([a-zA-Z])(\d++)\b)");
   return re;
 }
 

@@ -21,12 +21,12 @@ using num2vi::n2w;
 
 // The exponent's sign may be the minus sign U+2212 as well as "-" and "+".
 const util::Regex& RE_UNIT_POWERS() {
-  static const util::Regex re(R"(\b([a-zA-Z]++)\^([-+\u2212]?\d++)\b)");
+  static const util::Forever<util::Regex> re(R"(\b([a-zA-Z]++)\^([-+\u2212]?\d++)\b)");
   return re;
 }
 
 const util::Regex& RE_CLEAN_QUOTES() {
-  static const util::Regex re(R"([“”„])");
+  static const util::Forever<util::Regex> re(R"([“”„])");
   return re;
 }
 
@@ -35,18 +35,18 @@ const util::Regex& RE_CLEAN_QUOTES() {
 // and no match ends inside a run: the second way starts only where a run
 // starts, and neither gives back quotes.
 const util::Regex& RE_CLEAN_QUOTES_EDGES() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((^|[\s.,!?;:])[\u2018\u2019']++|(?<![\u2018\u2019'])[\u2018\u2019']++($|[\s.,!?;:]))");
   return re;
 }
 
 const util::Regex& RE_BRACKETS() {
-  static const util::Regex re(R"([\(\[\{]\s*(.*?)\s*[\)\]\}])");
+  static const util::Forever<util::Regex> re(R"([\(\[\{]\s*(.*?)\s*[\)\]\}])");
   return re;
 }
 
 const util::Regex& RE_STRIP_BRACKETS() {
-  static const util::Regex re(R"([\[\]\(\)\{\}])");
+  static const util::Forever<util::Regex> re(R"([\[\]\(\)\{\}])");
   return re;
 }
 
@@ -56,27 +56,27 @@ const util::Regex& RE_STRIP_BRACKETS() {
 // run the pattern sees the same tail that already failed. The minus may be
 // U+2212 as well as "-".
 const util::Regex& RE_TEMP_C_NEG() {
-  static const util::Regex re(R"((?i)[-\u2212](\d++(?:[.,]\d++)?+)\s*+°\s*+c\b)");
+  static const util::Forever<util::Regex> re(R"((?i)[-\u2212](\d++(?:[.,]\d++)?+)\s*+°\s*+c\b)");
   return re;
 }
 
 const util::Regex& RE_TEMP_F_NEG() {
-  static const util::Regex re(R"((?i)[-\u2212](\d++(?:[.,]\d++)?+)\s*+°\s*+f\b)");
+  static const util::Forever<util::Regex> re(R"((?i)[-\u2212](\d++(?:[.,]\d++)?+)\s*+°\s*+f\b)");
   return re;
 }
 
 const util::Regex& RE_TEMP_C() {
-  static const util::Regex re(R"((?i)(?<!\d)(\d++(?:[.,]\d++)?+)\s*+°\s*+c\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(?<!\d)(\d++(?:[.,]\d++)?+)\s*+°\s*+c\b)");
   return re;
 }
 
 const util::Regex& RE_TEMP_F() {
-  static const util::Regex re(R"((?i)(?<!\d)(\d++(?:[.,]\d++)?+)\s*+°\s*+f\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(?<!\d)(\d++(?:[.,]\d++)?+)\s*+°\s*+f\b)");
   return re;
 }
 
 const util::Regex& RE_DEGREE() {
-  static const util::Regex re("°");
+  static const util::Forever<util::Regex> re("°");
   return re;
 }
 

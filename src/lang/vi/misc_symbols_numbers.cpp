@@ -62,31 +62,31 @@ bool has_dotted_triple(std::string_view text) {
 // the engine's stack stays flat on a chain of millions of groups. A dash
 // before the number (the minus sign U+2212 too) makes it a signed number.
 const util::Regex& RE_VERSION() {
-  static const util::Regex re(R"((?<![-\u2013\u2014\u2212])\b(\d++(?:\.\d++(?=\.\d|\b)){2,}+)\b)");
+  static const util::Forever<util::Regex> re(R"((?<![-\u2013\u2014\u2212])\b(\d++(?:\.\d++(?=\.\d|\b)){2,}+)\b)");
   return re;
 }
 
 // A shorter chain would end before a digit or a colon, which the first
 // look-ahead refuses: nothing is ever given back.
 const util::Regex& RE_RATIO_MULTI() {
-  static const util::Regex re(R"((?<![.,\d:])\d++(?::\d++){2,}+(?![\d:])(?![.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![.,\d:])\d++(?::\d++){2,}+(?![\d:])(?![.,]\d))");
   return re;
 }
 
 // Giving back digits leaves a digit next; giving back the decimal part
 // leaves a dot and a digit next: the look-aheads refuse both.
 const util::Regex& RE_STANDARD_COLON() {
-  static const util::Regex re(R"((?<![.,\d])\b(\d++):(\d++(?:\.\d++)?+)\b(?!\d)(?![.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![.,\d])\b(\d++):(\d++(?:\.\d++)?+)\b(?!\d)(?![.,]\d))");
   return re;
 }
 
 const util::Regex& RE_COLON_SEMICOLON() {
-  static const util::Regex re("[:;]");
+  static const util::Forever<util::Regex> re("[:;]");
   return re;
 }
 
 const util::Regex& RE_CLEAN_OTHERS() {
-  static const util::Regex re(std::string(R"([^a-zA-Z0-9\s)") + std::string(VI_DIACRITIC_LETTERS) +
+  static const util::Forever<util::Regex> re(std::string(R"([^a-zA-Z0-9\s)") + std::string(VI_DIACRITIC_LETTERS) +
                               R"(.,!?_\'\'-])");
   return re;
 }

@@ -20,7 +20,7 @@ constexpr std::string_view kEntokenLower = "entoken";
 constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
 
 const util::Regex& kStrayTag() {
-  static const util::Regex re(R"((?i)</?(?:en|math)>)");
+  static const util::Forever<util::Regex> re(R"((?i)</?(?:en|math)>)");
   return re;
 }
 
@@ -70,12 +70,12 @@ std::string release_unknown_placeholders(std::string_view text, size_t spans) {
 }  // namespace
 
 const util::Regex& RE_ELLIPSIS() {
-  static const util::Regex re(R"([\u{2024}\u{2025}\u{2026}])");
+  static const util::Forever<util::Regex> re(R"([\u{2024}\u{2025}\u{2026}])");
   return re;
 }
 
 const util::Regex& RE_LN() {
-  static const util::Regex re(R"(\bln\b)");
+  static const util::Forever<util::Regex> re(R"(\bln\b)");
   return re;
 }
 

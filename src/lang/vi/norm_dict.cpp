@@ -1,7 +1,10 @@
 #include "lang/vi/norm_dict.hpp"
 
 #include <atomic>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,6 +27,14 @@ std::atomic<const Held*> g_held{nullptr};
 
 bool begins_en(std::string_view value) { return value.size() >= 4 && value.substr(0, 4) == "<en>"; }
 
+// Whether `held` and `wanted` name one file: the same text, or two paths
+// to one existing file. Asks the file system about the names only.
+bool same_file(const std::string& held, std::string_view wanted) {
+  if (held == wanted) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(held, std::filesystem::path(wanted), ec) && !ec;
+}
+
 }  // namespace
 
 const PhonemeDict* NORM_DICT() noexcept {
@@ -33,27 +44,32 @@ const PhonemeDict* NORM_DICT() noexcept {
 
 NormDictInit init_norm_dict(std::string_view path) {
   NormDictInit result;
-  if (const Held* held = g_held.load(std::memory_order_acquire)) {
-    result.outcome = NormDictInit::Outcome::already_set;
-    result.held_path = held->path;
+  const Held* held = g_held.load(std::memory_order_acquire);
+  if (held != nullptr) result.held_path = held->path;
+  if (held != nullptr && held->path == path) {
+    result.outcome = NormDictInit::Outcome::same_held;
     return result;
   }
   auto loaded = PhonemeDict::load(path);
+  if (auto* dict = std::get_if<PhonemeDict>(&loaded)) {
+    if (auto outside = dict->check_entries()) loaded = std::move(*outside);
+  }
   if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) {
     result.outcome = NormDictInit::Outcome::failed;
     result.error = std::move(*err);
     return result;
   }
-  auto* mine = new Held{std::move(std::get<PhonemeDict>(loaded)), std::string(path)};
-  const Held* expected = nullptr;
-  if (g_held.compare_exchange_strong(expected, mine, std::memory_order_acq_rel, std::memory_order_acquire)) {
-    result.outcome = NormDictInit::Outcome::loaded;
-    result.held_path = mine->path;
-  } else {
-    delete mine;  // unmaps the copy that lost
-    result.outcome = NormDictInit::Outcome::lost_race;
-    result.held_path = expected->path;
+  if (held == nullptr) {
+    auto* mine = new Held{std::move(std::get<PhonemeDict>(loaded)), std::string(path)};
+    if (g_held.compare_exchange_strong(held, mine, std::memory_order_acq_rel, std::memory_order_acquire)) {
+      result.outcome = NormDictInit::Outcome::loaded;
+      result.held_path = mine->path;
+      return result;
+    }
+    delete mine;  // unmaps the copy that lost; `held` is the winner
   }
+  result.outcome = same_file(held->path, path) ? NormDictInit::Outcome::same_held : NormDictInit::Outcome::other_held;
+  result.held_path = held->path;
   return result;
 }
 

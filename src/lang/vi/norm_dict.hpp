@@ -3,8 +3,8 @@
 // and the English-span marking its readers share.
 //
 // The dictionary is process-wide and set at most once: the first successful
-// init_norm_dict keeps its file mapped until the process ends, and every
-// later path is ignored unopened. Readers never wait: until the cell is set
+// init_norm_dict keeps its file mapped until the process ends; a later file
+// is only checked, never used. Readers never wait: until the cell is set
 // it reads as an empty dictionary, so every question below answers no.
 #include <string>
 #include <string_view>
@@ -19,21 +19,26 @@ const core::dict::PhonemeDict* NORM_DICT() noexcept;
 // What init_norm_dict did.
 struct NormDictInit {
   enum class Outcome {
-    loaded,       // this call's file is now the process's dictionary
-    already_set,  // a dictionary was held before: the file was not opened
-    lost_race,    // loaded, but another thread published first; released
-    failed        // the file could not be loaded; the cell stays unset
+    loaded,      // this call's file is now the process's dictionary
+    same_held,   // the held dictionary is this very file
+    other_held,  // the file loads, but a dictionary from another file is
+                 // held and stays; this call's copy was released
+    failed       // the file cannot be loaded, or an entry of it lies outside
+                 // it; nothing changed
   };
   Outcome outcome = Outcome::failed;
   core::dict::LoadError error{};  // why, when the outcome is failed
   std::string held_path;          // the path of the held dictionary, if any
 };
 
-// Loads the dictionary at `path` unless one is already held; a file that
-// cannot be loaded leaves the cell unset. When two threads load at once,
-// the first to publish wins and the other copy is released. Never throws
-// for a bad file: the result says what happened, and callers that only
-// want the dictionary may ignore it.
+// Loads the dictionary at `path` and, when none is held yet, makes it the
+// process's one. A file is published only once every entry it holds is
+// known to lie inside it (PhonemeDict::check_entries), so no later look-up
+// can fail on it. A file that cannot be loaded fails the same way whether
+// a dictionary is held or not; the path of the held one is not opened
+// again. When two threads load at once, the first to publish wins and the
+// other copy is released. Never throws for a bad file: the result says what
+// happened, and callers that only want the dictionary may ignore it.
 NormDictInit init_norm_dict(std::string_view path);
 
 // True when the dictionary holds `word` as English: a merged reading that

@@ -72,17 +72,17 @@ bool after_code_word(std::string_view text, size_t start) {
 }  // namespace
 
 const util::Regex& RE_ORDINAL() {
-  static const util::Regex re(R"((?i)(thứ|hạng)(\s+)(\d+)\b)");
+  static const util::Forever<util::Regex> re(R"((?i)(thứ|hạng)(\s+)(\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_PHONE() {
-  static const util::Regex re(R"(((\+84|84|0|0084)(3|5|7|8|9)[0-9]{8}))");
+  static const util::Forever<util::Regex> re(R"(((\+84|84|0|0084)(3|5|7|8|9)[0-9]{8}))");
   return re;
 }
 
 const util::Regex& RE_NUMBER() {
-  static const util::Regex re(horizontal_spaces(
+  static const util::Forever<util::Regex> re(horizontal_spaces(
       R"((?<!\d)(?P<neg>[-–—])?(\d+(?:,\d+|(?:\.\d{3})+(?!\d)|\.\d+|(?:\s\d{3})+(?!\d))?)(?!\d))"));
   return re;
 }
@@ -94,13 +94,13 @@ const util::Regex& RE_NUMBER() {
 // back never helps a match: they are possessive, and a long chain of
 // factors keeps no backtracking state.
 const util::Regex& RE_MULTIPLY() {
-  static const util::Regex re(horizontal_spaces(
+  static const util::Forever<util::Regex> re(horizontal_spaces(
       R"((?i)(?<!\d)\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?(?:\s*[x×]\s*\d+(?:\s*[a-zA-Zμµ²³°]+\d*)?)++)"));
   return re;
 }
 
 const util::Regex& RE_EXPAND_MULTIPLY() {
-  static const util::Regex re(horizontal_spaces(R"((?i)(?<=\d|[a-zA-Zμµ²³°])\s*[x×]\s*(?=\d))"));
+  static const util::Forever<util::Regex> re(horizontal_spaces(R"((?i)(?<=\d|[a-zA-Zμµ²³°])\s*[x×]\s*(?=\d))"));
   return re;
 }
 

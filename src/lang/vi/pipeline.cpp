@@ -23,6 +23,7 @@
 #include "lang/vi/stages_signs.hpp"
 #include "lang/vi/technical.hpp"
 #include "lang/vi/units.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -276,17 +277,17 @@ bool runs_now(Runs runs, const PipelineState& state) {
 }  // namespace
 
 const util::Regex& RE_WORDISH() {
-  static const util::Regex re(R"(\b[a-zA-Z]{2,}\b)");
+  static const util::Forever<util::Regex> re(R"(\b[a-zA-Z]{2,}\b)");
   return re;
 }
 
 const util::Regex& RE_ENTOKEN() {
-  static const util::Regex re(R"((?i)ENTOKEN\d+)");
+  static const util::Forever<util::Regex> re(R"((?i)ENTOKEN\d+)");
   return re;
 }
 
 const util::Regex* RE_EARLY_EXCEPTIONS() {
-  static const std::optional<util::Regex> re = []() -> std::optional<util::Regex> {
+  static const util::Forever<std::optional<util::Regex>> re = []() -> std::optional<util::Regex> {
     std::string alternatives;
     for (const auto& [key, reading] : resources::COMBINED_EXCEPTIONS()) {
       bool selected = key.find('&') != std::string::npos;
@@ -300,7 +301,7 @@ const util::Regex* RE_EARLY_EXCEPTIONS() {
     if (alternatives.empty()) return std::nullopt;
     return util::Regex(R"(\b(?:)" + alternatives + R"()\b)");
   }();
-  return re ? &*re : nullptr;
+  return re->has_value() ? &**re : nullptr;
 }
 
 TextContext stage_detect_context(std::string_view text, bool math_ctx) {

@@ -28,37 +28,37 @@ std::string_view trim_chars(std::string_view text, char c) {
 }  // namespace
 
 const util::Regex& RE_MULTI_DOT() {
-  static const util::Regex re(R"(\.[\s.]*\.)");
+  static const util::Forever<util::Regex> re(R"(\.[\s.]*\.)");
   return re;
 }
 
 const util::Regex& RE_MULTI_BANG() {
-  static const util::Regex re(R"(([!?])[!?\s]*[!?])");
+  static const util::Forever<util::Regex> re(R"(([!?])[!?\s]*[!?])");
   return re;
 }
 
 const util::Regex& RE_EXTRA_SPACES() {
-  static const util::Regex re(R"([ \t\xA0]+)");
+  static const util::Forever<util::Regex> re(R"([ \t\xA0]+)");
   return re;
 }
 
 const util::Regex& RE_EXTRA_COMMAS() {
-  static const util::Regex re(R"(,\s*,)");
+  static const util::Forever<util::Regex> re(R"(,\s*,)");
   return re;
 }
 
 const util::Regex& RE_COMMA_BEFORE_PUNCT() {
-  static const util::Regex re(R"(,\s*([.!?;]))");
+  static const util::Forever<util::Regex> re(R"(,\s*([.!?;]))");
   return re;
 }
 
 const util::Regex& RE_SPACE_BEFORE_PUNCT() {
-  static const util::Regex re(R"((?<!\s)\s++([,.!?;:]))");
+  static const util::Forever<util::Regex> re(R"((?<!\s)\s++([,.!?;:]))");
   return re;
 }
 
 const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT() {
-  static const util::Regex re(R"(([.,!?;:])([^\s\d<]))");
+  static const util::Forever<util::Regex> re(R"(([.,!?;:])([^\s\d<]))");
   return re;
 }
 

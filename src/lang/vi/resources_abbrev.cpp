@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/forever.hpp"
+
 namespace lang::vi::resources {
 namespace {
 
@@ -220,7 +222,7 @@ constexpr std::string_view kEnglishAmpersand[] = {
 }  // namespace
 
 const AbbrevTable& VI_ABBREV() {
-  static const AbbrevTable table = [] {
+  static const util::Forever<AbbrevTable> table = [] {
     AbbrevTable t;
     for (const auto& [key, text] : kAcronymsExceptionsVi) t.insert(key, Reading::expand(text));
     // insert() overwrites, and the first source that holds a key must win.
@@ -237,7 +239,7 @@ const AbbrevTable& VI_ABBREV() {
 }
 
 const OwnedTextMap& COMBINED_EXCEPTIONS() {
-  static const OwnedTextMap table = [] {
+  static const util::Forever<OwnedTextMap> table = [] {
     const AbbrevTable& abbrev = VI_ABBREV();
     std::vector<std::pair<std::string, std::string>> entries;
     for (std::string_view key : abbrev.replacement_keys()) {
@@ -249,12 +251,12 @@ const OwnedTextMap& COMBINED_EXCEPTIONS() {
 }
 
 const TextMap& ABBRS() {
-  static const TextMap table(kAbbrs);
+  static const util::Forever<TextMap> table(kAbbrs);
   return table;
 }
 
 const TextSet& ENGLISH_AMPERSAND() {
-  static const TextSet set(kEnglishAmpersand);
+  static const util::Forever<TextSet> set(kEnglishAmpersand);
   return set;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "util/forever.hpp"
+
 namespace lang::vi::resources {
 namespace {
 
@@ -66,32 +68,32 @@ constexpr bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 }  // namespace
 
 const TextSet& DATE_LEAD_WORDS() {
-  static const TextSet set(kDateLeadWords);
+  static const util::Forever<TextSet> set(kDateLeadWords);
   return set;
 }
 
 const TextSet& DATE_KEYWORDS() {
-  static const TextSet set(kDateKeywords);
+  static const util::Forever<TextSet> set(kDateKeywords);
   return set;
 }
 
 const TextSet& MATH_KEYWORDS() {
-  static const TextSet set(kMathKeywords);
+  static const util::Forever<TextSet> set(kMathKeywords);
   return set;
 }
 
 const TextSet& ROMAN_KEYWORDS() {
-  static const TextSet set(kRomanKeywords);
+  static const util::Forever<TextSet> set(kRomanKeywords);
   return set;
 }
 
 const OrderedMap<char32_t, std::int32_t>& ROMAN_NUMERALS() {
-  static const OrderedMap<char32_t, std::int32_t> table(kRomanNumerals);
+  static const util::Forever<OrderedMap<char32_t, std::int32_t>> table(kRomanNumerals);
   return table;
 }
 
 const TextSet& CHEMICAL_ELEMENTS() {
-  static const TextSet set(kChemicalElements);
+  static const util::Forever<TextSet> set(kChemicalElements);
   return set;
 }
 

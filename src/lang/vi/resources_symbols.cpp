@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "util/forever.hpp"
+
 namespace lang::vi::resources {
 namespace {
 
@@ -225,22 +227,22 @@ constexpr CharPair kSubscripts[] = {
 }  // namespace
 
 const TextMap& VI_LETTER_NAMES() {
-  static const TextMap table(kViLetterNames);
+  static const util::Forever<TextMap> table(kViLetterNames);
   return table;
 }
 
 const CharMap& SYMBOLS_MAP() {
-  static const CharMap table(kSymbols);
+  static const util::Forever<CharMap> table(kSymbols);
   return table;
 }
 
 const CharMap& SUPERSCRIPTS_MAP() {
-  static const CharMap table(kSuperscripts);
+  static const util::Forever<CharMap> table(kSuperscripts);
   return table;
 }
 
 const CharMap& SUBSCRIPTS_MAP() {
-  static const CharMap table(kSubscripts);
+  static const util::Forever<CharMap> table(kSubscripts);
   return table;
 }
 

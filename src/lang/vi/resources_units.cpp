@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "util/forever.hpp"
+
 namespace lang::vi::resources {
 namespace {
 
@@ -149,27 +151,27 @@ constexpr TextPair kCommonEmailDomains[] = {
 }  // namespace
 
 const TextMap& MEASUREMENT_KEY_VI() {
-  static const TextMap table(kMeasurementKeyVi);
+  static const util::Forever<TextMap> table(kMeasurementKeyVi);
   return table;
 }
 
 const TextMap& CURRENCY_KEY() {
-  static const TextMap table(kCurrencyKey);
+  static const util::Forever<TextMap> table(kCurrencyKey);
   return table;
 }
 
 const TextMap& CURRENCY_SYMBOL_MAP() {
-  static const TextMap table(kCurrencySymbols);
+  static const util::Forever<TextMap> table(kCurrencySymbols);
   return table;
 }
 
 const TextMap& DOMAIN_SUFFIX_MAP() {
-  static const TextMap table(kDomainSuffixes);
+  static const util::Forever<TextMap> table(kDomainSuffixes);
   return table;
 }
 
 const TextMap& COMMON_EMAIL_DOMAINS() {
-  static const TextMap table(kCommonEmailDomains);
+  static const util::Forever<TextMap> table(kCommonEmailDomains);
   return table;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -125,7 +126,7 @@ bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A'
 }  // namespace
 
 const std::unordered_set<char32_t>& VI_LETTER_SET() {
-  static const std::unordered_set<char32_t> set = [] {
+  static const util::Forever<std::unordered_set<char32_t>> set = [] {
     std::unordered_set<char32_t> s;
     for (std::string_view letters : {kViLettersLower, kViLettersUpper}) {
       for (char32_t c : u::decode_utf8(letters)) s.insert(c);
@@ -136,7 +137,7 @@ const std::unordered_set<char32_t>& VI_LETTER_SET() {
 }
 
 const resources::OrderedMap<char32_t, std::string_view>& IRREDUCIBLE() {
-  static const resources::OrderedMap<char32_t, std::string_view> map(kIrreducible);
+  static const util::Forever<resources::OrderedMap<char32_t, std::string_view>> map(kIrreducible);
   return map;
 }
 

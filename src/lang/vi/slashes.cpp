@@ -31,17 +31,17 @@ void append_over(std::string& out, std::string_view numerator, std::string_view 
 }  // namespace
 
 const util::Regex& RE_NEG_FRAC() {
-  static const util::Regex re(R"((?:=|\s)-((\d+)/(\d+)))");
+  static const util::Forever<util::Regex> re(R"((?:=|\s)-((\d+)/(\d+)))");
   return re;
 }
 
 const util::Regex& RE_SLASH_ALNUM() {
-  static const util::Regex re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+[a-zA-Z][a-zA-Z0-9]*))");
+  static const util::Forever<util::Regex> re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+[a-zA-Z][a-zA-Z0-9]*))");
   return re;
 }
 
 const util::Regex& RE_SLASH_NUMBER() {
-  static const util::Regex re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+)(?![\d,.]))");
+  static const util::Forever<util::Regex> re(R"((?<![a-zA-Z\d,.])(\d+)/(\d+)(?![\d,.]))");
   return re;
 }
 

@@ -14,6 +14,7 @@
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/text.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -29,7 +30,7 @@ namespace uc = util::unicode;
 // factors, so giving one back never helps a match: they are possessive,
 // and a long chain of factors keeps no backtracking state.
 const util::Regex& kProduct() {
-  static const util::Regex re = [] {
+  static const util::Forever<util::Regex> re = [] {
     const std::string h(kHorizontalSpace);
     const std::string unit = "(?:" + h + "*(?![x×]" + h + R"(*\d)[a-zA-Zμµ²³°]+\d*)?)";
     return util::Regex(R"((?i)(?<!\d)\d+)" + unit + "(?:" + h + "*[x×]" + h + R"(*\d+)" + unit + ")++");
@@ -46,7 +47,7 @@ std::string stage_arithmetic(std::string_view text) {
 // --- Address abbreviations ---------------------------------------------------
 
 const util::Regex& RE_ADDR_ABBR() {
-  static const util::Regex re(R"(\b([PQĐ])\.\s*(?=\d))");
+  static const util::Forever<util::Regex> re(R"(\b([PQĐ])\.\s*(?=\d))");
   return re;
 }
 
@@ -64,7 +65,7 @@ std::string stage_abbreviations(std::string_view text) {
 // --- Money shorthand ---------------------------------------------------------
 
 const util::Regex& RE_MONEY_TR() {
-  static const util::Regex re(R"(\b(\d{1,4})tr(\d)?(?![\w]))");
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,4})tr(\d)?(?![\w]))");
   return re;
 }
 
@@ -72,14 +73,14 @@ const util::Regex& RE_MONEY_TR() {
 // "2.5tr"): the money pattern would start after the mark and read only
 // what follows it. Never starts inside a number, which is taken whole.
 const util::Regex& kMoneyTrMarked() {
-  static const util::Regex re(R"((?<![\w.,])(\d++(?:[.,]\d++)++)tr(?!\w))");
+  static const util::Forever<util::Regex> re(R"((?<![\w.,])(\d++(?:[.,]\d++)++)tr(?!\w))");
   return re;
 }
 
 // Never starts inside a number; the number is taken whole, since only "k"
 // may follow it.
 const util::Regex& kMoneyK() {
-  static const util::Regex re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)k(?!\w))");
+  static const util::Forever<util::Regex> re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)k(?!\w))");
   return re;
 }
 
@@ -153,13 +154,13 @@ std::string expand_money_slang(std::string_view text) {
 // implies one from the first digit of the run, which the search meets
 // first. So a long digit run is scanned once.
 const util::Regex& RE_RANGE_PCT() {
-  static const util::Regex re(R"((?<!\d)(\d++(?:[.,]\d++)?+)\s*+[-–—]\s*+(\d++(?:[.,]\d++)?+)\s*+%)");
+  static const util::Forever<util::Regex> re(R"((?<!\d)(\d++(?:[.,]\d++)?+)\s*+[-–—]\s*+(\d++(?:[.,]\d++)?+)\s*+%)");
   return re;
 }
 
 // The dash class also takes U+2212 MINUS SIGN.
 const util::Regex& RE_PCT_NEG() {
-  static const util::Regex re(R"((?<![\d.,])[-–—\u2212]\s?(\d++(?:[.,]\d++)?+)\s*+%)");
+  static const util::Forever<util::Regex> re(R"((?<![\d.,])[-–—\u2212]\s?(\d++(?:[.,]\d++)?+)\s*+%)");
   return re;
 }
 
@@ -180,7 +181,7 @@ constexpr std::array<std::string_view, 26> kScoreTeamStopWords = {
 }  // namespace
 
 const util::Regex& RE_SCORE_KW() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(thắng|thua|hòa|hoà|tỉ số|tỷ số|chung cuộc|đánh bại|cầm hòa|cầm hoà)\s+(\d{1,2})\s*[-–—]\s*(\d{1,2})\b)");
   return re;
 }
@@ -193,13 +194,13 @@ const util::Regex& RE_SCORE_KW() {
 // letters are no part of the match) and never scans a long run once per
 // capital.
 const util::Regex& RE_SCORE_TEAMS() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<!\p{L})[^\P{L}\p{Lu}]*+\K(\p{Lu}\p{L}++(?:\s\p{Lu}\p{L}++)?)\s(\d{1,2})\s*[-–—]\s*(\d{1,2})\s(\p{Lu}\p{L}+))");
   return re;
 }
 
 const resources::TextSet& SCORE_TEAM_STOP_WORDS() {
-  static const resources::TextSet set(kScoreTeamStopWords);
+  static const util::Forever<resources::TextSet> set(kScoreTeamStopWords);
   return set;
 }
 
@@ -245,7 +246,7 @@ std::string stage_match_scores(std::string_view text, Masks& masks) {
 // --- Day ranges ------------------------------------------------------------------
 
 const util::Regex& kDayRangeMonth() {
-  static const util::Regex re(R"((?i)\b(ngày|mùng|mồng)(\s+)(\d{1,2})\s*[-–—]\s*(\d{1,2})/(\d{1,2})\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b(ngày|mùng|mồng)(\s+)(\d{1,2})\s*[-–—]\s*(\d{1,2})/(\d{1,2})\b)");
   return re;
 }
 

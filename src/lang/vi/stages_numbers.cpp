@@ -76,18 +76,18 @@ void append_range(const util::Match& m, std::string& out, bool glued_unit) {
 // --- Powers of ten and ranges ------------------------------------------------
 
 const util::Regex& RE_POWER_OF_TEN_IMPLICIT() {
-  static const util::Regex re(R"(\b10\^([-+]?\d+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b10\^([-+]?\d+)\b)");
   return re;
 }
 
 const util::Regex& RE_RANGE() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?![a-zA-Z]))");
   return re;
 }
 
 const util::Regex& kRangeUnit() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))");
   return re;
 }
@@ -120,7 +120,7 @@ std::string stage_ranges_signs(std::string_view text) {
 // --- Lone dashes and arrows --------------------------------------------------
 
 const util::Regex& RE_DASH_TO_COMMA() {
-  static const util::Regex re(R"((?<=\s)[\u2013\-\u2014](?=\s))");
+  static const util::Forever<util::Regex> re(R"((?<=\s)[\u2013\-\u2014](?=\s))");
   return re;
 }
 
@@ -130,7 +130,7 @@ const util::Regex& RE_DASH_TO_COMMA() {
 // right before the arrow may the arrow follow white space directly. So a
 // long run of white space is scanned once, not once per character.
 const util::Regex& RE_TO_SANG() {
-  static const util::Regex re(R"((?:(?<!\s)\s*+)?(?:->|=>)\s*)");
+  static const util::Forever<util::Regex> re(R"((?:(?<!\s)\s*+)?(?:->|=>)\s*)");
   return re;
 }
 
@@ -143,7 +143,7 @@ std::string stage_dashes_arrows(std::string_view text) {
 
 // The run is taken whole: a digit may not follow it.
 const util::Regex& RE_LONG_NUM() {
-  static const util::Regex re(R"((?<!\d)(?<!\d[,.])([-–—\u2212]?)(\d{7,}+)(?!\d)(?![.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<!\d)(?<!\d[,.])([-–—\u2212]?)(\d{7,}+)(?!\d)(?![.,]\d))");
   return re;
 }
 
@@ -164,21 +164,21 @@ std::string stage_units(std::string_view text) {
 // end, so the repetition never gives a group back and the engine's stack
 // stays flat on a long list.
 const util::Regex& RE_MULTI_COMMA() {
-  static const util::Regex re(R"(\b(\d++(?:,\d++(?=,\d|\b)){2,}+)\b)");
+  static const util::Forever<util::Regex> re(R"(\b(\d++(?:,\d++(?=,\d|\b)){2,}+)\b)");
   return re;
 }
 
 // The integer part can only be followed by the comma, and the decimals by
 // an optional "%": both are taken whole, with no group given back.
 const util::Regex& RE_FLOAT_WITH_COMMA() {
-  static const util::Regex re(R"((?<![\d.])(\d++(?:\.\d{3})*+),(\d++)(%)?)");
+  static const util::Forever<util::Regex> re(R"((?<![\d.])(\d++(?:\.\d{3})*+),(\d++)(%)?)");
   return re;
 }
 
 // A group given back would leave a "." after the match, which may not
 // follow it: the groups are taken whole.
 const util::Regex& RE_STRIP_DOT_SEP() {
-  static const util::Regex re(R"((?<![\d.])\d++(?:\.\d{3})++(?![\d.]))");
+  static const util::Forever<util::Regex> re(R"((?<![\d.])\d++(?:\.\d{3})++(?![\d.]))");
   return re;
 }
 
@@ -217,7 +217,7 @@ std::string stage_decimals(std::string_view text) {
 // --- Doubled minus word, dots between digits ----------------------------------
 
 const util::Regex& RE_DOUBLE_AM() {
-  static const util::Regex re(R"((?i)\bâm\s+âm\s+(\S+))");
+  static const util::Forever<util::Regex> re(R"((?i)\bâm\s+âm\s+(\S+))");
   return re;
 }
 
@@ -225,7 +225,7 @@ const util::Regex& RE_DOUBLE_AM() {
 // run's first digit, and a match never ends right before a digit); the runs
 // are taken whole.
 const util::Regex& RE_DOT_BETWEEN_DIGITS() {
-  static const util::Regex re(R"((?<!\d)(\d++)\.(\d++))");
+  static const util::Forever<util::Regex> re(R"((?<!\d)(\d++)\.(\d++))");
   return re;
 }
 

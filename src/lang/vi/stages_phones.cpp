@@ -52,24 +52,24 @@ void append_digit_groups(std::string& out, std::string_view text, Separator is_s
 // \b\d+(?:[\u2013\-\u2014]\d+){2,}\b can end, so the repetition never gives
 // an iteration back: the engine's stack stays flat on a long run.
 const util::Regex& RE_NUMERIC_DASH_GROUPS() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"(\b\d++(?:[\u2013\-\u2014]\d++(?=[\u2013\-\u2014]\d|\b)){2,}+\b)");
   return re;
 }
 
 const util::Regex& RE_LANDLINE() {
-  static const util::Regex re(R"((?<![\d.,])(?:(?=[(+]))" + std::string("|") + not_after_digit_group() +
+  static const util::Forever<util::Regex> re(R"((?<![\d.,])(?:(?=[(+]))" + std::string("|") + not_after_digit_group() +
                               R"()\(?(?:\+84\s?|0)\d{1,3}\)?\s\d{3,4}\s\d{3,4}(?!\d))");
   return re;
 }
 
 const util::Regex& RE_PHONE_SPACE() {
-  static const util::Regex re(not_after_digit_group() + R"(\b0\d{2,3}(?:\s\d{3}){2}\b)");
+  static const util::Forever<util::Regex> re(not_after_digit_group() + R"(\b0\d{2,3}(?:\s\d{3}){2}\b)");
   return re;
 }
 
 const util::Regex& RE_HOTLINE() {
-  static const util::Regex re(R"(\b(1800|1900)[\s.\-–—]?(\d{3,6})\b)");
+  static const util::Forever<util::Regex> re(R"(\b(1800|1900)[\s.\-–—]?(\d{3,6})\b)");
   return re;
 }
 

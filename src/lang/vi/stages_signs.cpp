@@ -15,23 +15,23 @@ namespace uc = util::unicode;
 // --- Superscripts -----------------------------------------------------------
 
 const util::Regex& RE_SUP_UNIT() {
-  static const util::Regex re(R"(\b(km|cm|mm|m)\u00b2)");
+  static const util::Forever<util::Regex> re(R"(\b(km|cm|mm|m)\u00b2)");
   return re;
 }
 
 const util::Regex& RE_SUP_UNIT3() {
-  static const util::Regex re(R"(\b(km|cm|mm|m)\u00b3)");
+  static const util::Forever<util::Regex> re(R"(\b(km|cm|mm|m)\u00b3)");
   return re;
 }
 
 const util::Regex& RE_SUPERSCRIPT_SIGNED() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"(([\u207b\u207a])([\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079]+))");
   return re;
 }
 
 const util::Regex& RE_SUPERSCRIPT_RUN() {
-  static const util::Regex re(R"([\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079]{2,})");
+  static const util::Forever<util::Regex> re(R"([\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079]{2,})");
   return re;
 }
 
@@ -83,17 +83,17 @@ std::string stage_superscript_runs(std::string_view text) {
 // --- Factorials and minus signs in formulas ----------------------------------
 
 const util::Regex& RE_FACTORIAL_INLINE() {
-  static const util::Regex re(R"((?<=\b[0-9a-zA-Z])!(?=\s*[)=/,(+\u00d7*-]))");
+  static const util::Forever<util::Regex> re(R"((?<=\b[0-9a-zA-Z])!(?=\s*[)=/,(+\u00d7*-]))");
   return re;
 }
 
 const util::Regex& RE_NEG_FUNC() {
-  static const util::Regex re(R"((?<=\s)[-\u2013\u2014](?=(?:sin|cos|tan|cot|log|ln|lim)\b))");
+  static const util::Forever<util::Regex> re(R"((?<=\s)[-\u2013\u2014](?=(?:sin|cos|tan|cot|log|ln|lim)\b))");
   return re;
 }
 
 const util::Regex& RE_MINUS_SINGLE_VARS() {
-  static const util::Regex re(R"(\b([a-z])\s+[-–—]\s+([a-z])\b)");
+  static const util::Forever<util::Regex> re(R"(\b([a-z])\s+[-–—]\s+([a-z])\b)");
   return re;
 }
 
@@ -115,12 +115,12 @@ std::string stage_minus_single_vars(std::string_view text) {
 // --- Words written together --------------------------------------------------
 
 const util::Regex& RE_POTENTIAL_CONCAT() {
-  static const util::Regex re(R"(\b[a-zA-Z]{3,}\b)");
+  static const util::Forever<util::Regex> re(R"(\b[a-zA-Z]{3,}\b)");
   return re;
 }
 
 const util::Regex& RE_CAMEL_CASE() {
-  static const util::Regex re(R"((?<=[a-z])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z]))");
+  static const util::Forever<util::Regex> re(R"((?<=[a-z])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z]))");
   return re;
 }
 
@@ -159,7 +159,7 @@ std::string stage_camel_case(std::string_view text) {
 // --- A digit before a formula ------------------------------------------------
 
 const util::Regex& RE_CHEM_DIGIT_PREFIX() {
-  static const util::Regex re(R"(\b(\d)(?!H\d{2}\b)(?=[A-Z][a-z]|[A-Z][A-Z]?\d|[A-Z][A-Z][a-z]))");
+  static const util::Forever<util::Regex> re(R"(\b(\d)(?!H\d{2}\b)(?=[A-Z][a-z]|[A-Z][A-Z]?\d|[A-Z][A-Z][a-z]))");
   return re;
 }
 
@@ -179,19 +179,19 @@ std::string stage_chem_digit_prefix(std::string_view text) {
 // minus also take U+2212 MINUS SIGN.
 
 const util::Regex& RE_CONTEXT_TRU() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(b\u1eb1ng|t\u00ednh|k\u1ebft qu\u1ea3)\s+(\d+(?:[.,]\d+)?)\s*[-\u2013\u2014\u2212]\s*(\d+(?:[.,]\d+)?)\b)");
   return re;
 }
 
 const util::Regex& RE_CONTEXT_TRU_POST() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(\d+(?:[.,]\d+)?)\s*[-\u2013\u2014\u2212]\s*(\d+(?:[.,]\d+)?)\s+(b\u1eb1ng|t\u00ednh|k\u1ebft qu\u1ea3)\b)");
   return re;
 }
 
 const util::Regex& RE_CONTEXT_DEN() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(t\u1eeb|kho\u1ea3ng|trong)\s+(\d+(?:[.,]\d+)?)\s*[-\u2013\u2014]\s*(\d+(?:[.,]\d+)?)\b)");
   return re;
 }
@@ -201,12 +201,12 @@ const util::Regex& RE_CONTEXT_DEN() {
 // taken whole (only a dash or white space, and "=" or white space, may
 // follow them), so a long run is scanned once, not once per character.
 const util::Regex& RE_EQ_MINUS() {
-  static const util::Regex re(R"((?<![\d./])([\d./]++)\s*+[-\u2013\u2014\u2212]\s*+([\d./]++)\s*+=)");
+  static const util::Forever<util::Regex> re(R"((?<![\d./])([\d./]++)\s*+[-\u2013\u2014\u2212]\s*+([\d./]++)\s*+=)");
   return re;
 }
 
 const util::Regex& RE_EQ_NEG() {
-  static const util::Regex re(R"(=\s*[-\u2013\u2014\u2212](\d+(?:[./]\d+)?))");
+  static const util::Forever<util::Regex> re(R"(=\s*[-\u2013\u2014\u2212](\d+(?:[./]\d+)?))");
   return re;
 }
 
@@ -230,31 +230,31 @@ std::string stage_eq_neg(std::string_view text) {
 // --- Signs after operators, exponents and coefficients -----------------------
 
 const util::Regex& RE_NEG_VAR1() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<=[(\[{=\u00b1+*/\u00d7\u00f7])[-\u2013\u2014]((?:sin|cos|tan|cot|log|ln|lim)\b|[a-zA-Z]\b))");
   return re;
 }
 
 const util::Regex& RE_NEG_VAR2() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<=[(\[{=\u00b1+*/\u00d7\u00f7]\s)[-\u2013\u2014]((?:sin|cos|tan|cot|log|ln|lim)\b|[a-zA-Z]\b))");
   return re;
 }
 
 // U+2212 counts here only before a number: "x²−y" keeps its sign.
 const util::Regex& RE_MATH_MINUS_SUP() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<=[\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207f\u2071])\s*(?:[-\u2013\u2014]|\u2212(?=\s*\d))\s*)");
   return re;
 }
 
 const util::Regex& RE_MATH_MINUS_COEF() {
-  static const util::Regex re(R"(\s[-\u2013\u2014\u2212]\s(?=\d+[a-zA-Z]))");
+  static const util::Forever<util::Regex> re(R"(\s[-\u2013\u2014\u2212]\s(?=\d+[a-zA-Z]))");
   return re;
 }
 
 const util::Regex& RE_MATH_MINUS_COEFL() {
-  static const util::Regex re(R"((?<=\d[a-zA-Z])\s[-\u2013\u2014\u2212]\s(?=\d))");
+  static const util::Forever<util::Regex> re(R"((?<=\d[a-zA-Z])\s[-\u2013\u2014\u2212]\s(?=\d))");
   return re;
 }
 

@@ -8,6 +8,7 @@
 #include "lang/vi/bigrams.hpp"
 #include "lang/vi/norm_dict.hpp"
 #include "lang/vi/top_syllables.hpp"
+#include "util/forever.hpp"
 
 namespace lang::vi::technical {
 namespace {
@@ -223,7 +224,7 @@ class Split {
 }  // namespace
 
 const resources::TextSet& VI_RHYMES() {
-  static const resources::TextSet set(kRhymes);
+  static const util::Forever<resources::TextSet> set(kRhymes);
   return set;
 }
 
@@ -239,7 +240,7 @@ bool is_onset_rhyme_syllable(std::string_view text) {
 namespace detail {
 
 const SplitLexicon& default_lexicon() {
-  static const SplitLexicon lexicon{
+  static const util::Forever<SplitLexicon> lexicon{
       [](std::string_view s) { return vi_top_syllables::VI_TOP_SYLLABLES().contains(s); },
       [](std::string_view s) { return dict_has_non_en(s); },
       [](std::string_view s) { return vi_bigrams::VI_BIGRAMS().contains(s); },

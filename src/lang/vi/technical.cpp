@@ -147,17 +147,17 @@ std::string read_piece(std::string_view piece, Flags f, bool after_dot) {
 }  // namespace
 
 const util::Regex& RE_SUB_TOKENS() {
-  static const util::Regex re(R"([a-zA-Z]+|\d+)");
+  static const util::Forever<util::Regex> re(R"([a-zA-Z]+|\d+)");
   return re;
 }
 
 const util::Regex& RE_TECH_SPLIT() {
-  static const util::Regex re(R"(([./:?&=/_ \-\\#@]))");
+  static const util::Forever<util::Regex> re(R"(([./:?&=/_ \-\\#@]))");
   return re;
 }
 
 const util::Regex& RE_TECHNICAL() {
-  static const util::Regex re(technical_pattern());
+  static const util::Forever<util::Regex> re(technical_pattern());
   return re;
 }
 

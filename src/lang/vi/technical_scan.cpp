@@ -22,6 +22,7 @@
 #include <unicode/uchar.h>
 
 #include "lang/vi/technical.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -47,7 +48,7 @@ enum Alternative : size_t {
 
 // Each alternative alone, anchored at the start of the search.
 const std::vector<util::Regex>& anchored() {
-  static const std::vector<util::Regex> res = [] {
+  static const util::Forever<std::vector<util::Regex>> res = [] {
     std::vector<util::Regex> out;
     for (std::string_view alternative : detail::technical_alternatives()) {
       out.emplace_back("(?ix)\\G(?:" + std::string(alternative) + ")");

@@ -1,4 +1,5 @@
 #include "lang/vi/top_syllables.hpp"
+#include "util/forever.hpp"
 
 #include <span>
 
@@ -110,7 +111,7 @@ std::unordered_set<std::string_view> build(std::span<const std::string_view> syl
 }  // namespace
 
 const std::unordered_set<std::string_view>& VI_TOP_SYLLABLES() {
-  static const std::unordered_set<std::string_view> set = build(kSyllables);
+  static const util::Forever<std::unordered_set<std::string_view>> set = build(kSyllables);
   return set;
 }
 

@@ -89,7 +89,7 @@ std::string times_ten_to(std::string_view mantissa_words, std::string_view expon
 const util::Regex& RE_POWER_OF_TEN() {
   // Only horizontal white space around the sign: a line break never joins
   // two numbers.
-  static const util::Regex re(std::string(R"((?i)\b(\d+(?:[.,]\d+)?))") + std::string(kHorizontalSpace) +
+  static const util::Forever<util::Regex> re(std::string(R"((?i)\b(\d+(?:[.,]\d+)?))") + std::string(kHorizontalSpace) +
                               R"(*[x*×])" + std::string(kHorizontalSpace) + R"(*10\^([-+]?\d+)\b)");
   return re;
 }
@@ -100,12 +100,12 @@ const util::Regex& RE_SCIENTIFIC_NOTATION() {
   // digit always comes first) and never gives digits back (what the pattern
   // wants after each digit run is never a digit), so this form matches the
   // same in linear time.
-  static const util::Regex re(R"((?i)([-\u2013\u2014])?(?<!\d)(\d++(?:[.,]\d++)?e[+-]?\d++))");
+  static const util::Forever<util::Regex> re(R"((?i)([-\u2013\u2014])?(?<!\d)(\d++(?:[.,]\d++)?e[+-]?\d++))");
   return re;
 }
 
 const util::Regex& RE_ENGLISH_STYLE_NUMBERS() {
-  static const util::Regex re(R"((?i)\b\d{1,3}(?:,\d{3})+(?:\.\d+)?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b\d{1,3}(?:,\d{3})+(?:\.\d+)?\b)");
   return re;
 }
 
@@ -133,7 +133,7 @@ std::string expand_number_with_sep(std::string_view number) {
 }
 
 const util::Regex& kDotPowerOfTen() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<![\w.,])(\d++(?:,\d++|\.\d++(?=\.10))?+)\.10(?:\^([-+]?\d+)\b|(?= mũ |[\x{2070}\x{00B9}\x{00B2}\x{00B3}\x{2074}-\x{207B}])))");
   return re;
 }

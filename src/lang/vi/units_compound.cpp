@@ -197,12 +197,12 @@ void write_compound_unit(const detail::CompoundUnitMatch& m, std::string_view te
 }  // namespace
 
 const util::Regex& RE_WEIGHT() {
-  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
   return re;
 }
 
 const util::Regex& RE_HEIGHT() {
-  static const util::Regex re(R"((?<![\d.,a-zA-Z])(\d{1,2})m(\d{2}|[01456789])(?!\d|[.,]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\d.,a-zA-Z])(\d{1,2})m(\d{2}|[01456789])(?!\d|[.,]\d))");
   return re;
 }
 
@@ -261,7 +261,7 @@ std::string read_heights(std::string_view text) {
 std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
 
 const util::Regex& kUnitAfterWordSlash() {
-  static const util::Regex re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + UNITS_RE_PATTERN() + R"()\b)");
+  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + UNITS_RE_PATTERN() + R"()\b)");
   return re;
 }
 

@@ -127,30 +127,30 @@ std::string_view unit_word(std::string_view unit) {
 }  // namespace
 
 const util::Regex& RE_CURRENCY_PREFIX_SYMBOL() {
-  static const util::Regex re(std::string(R"((?i)([$€¥£₩₫])\s*)") + std::string(kWholeNumber) +
+  static const util::Forever<util::Regex> re(std::string(R"((?i)([$€¥£₩₫])\s*)") + std::string(kWholeNumber) +
                               std::string(MAGNITUDE_PATTERN) + R"((?:([MBK])\b)?)");
   return re;
 }
 
 const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
-  static const util::Regex re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) +
+  static const util::Forever<util::Regex> re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) +
                               std::string(MAGNITUDE_PATTERN) + "([$€¥£₩₫])");
   return re;
 }
 
 const util::Regex& RE_PERCENTAGE() {
-  static const util::Regex re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) + R"(\s*+%)");
+  static const util::Forever<util::Regex> re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) + R"(\s*+%)");
   return re;
 }
 
 const util::Regex& RE_UNITS_WITH_NUM() {
-  static const util::Regex re(std::string(R"((?i)(?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
+  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
                               std::string(MAGNITUDE_PATTERN) + R"(\s*()" + UNITS_RE_PATTERN() + R"()\b)");
   return re;
 }
 
 const util::Regex& RE_STANDALONE_UNIT() {
-  static const util::Regex re = [] {
+  static const util::Forever<util::Regex> re = [] {
     std::string pattern = R"((?i)(?<![\d.,])\b()";
     for (const std::string_view unit : kStandaloneUnits) {
       if (pattern.back() != '(') pattern += '|';

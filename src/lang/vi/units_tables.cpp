@@ -19,7 +19,7 @@ constexpr std::string_view kPercent = "%";
 }  // namespace
 
 const resources::OwnedTextMap& ALL_UNITS_MAP() {
-  static const resources::OwnedTextMap table = [] {
+  static const util::Forever<resources::OwnedTextMap> table = [] {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, reading] : resources::MEASUREMENT_KEY_VI()) {
       entries.emplace_back(util::unicode::to_lower(key), reading);
@@ -36,7 +36,7 @@ const resources::OwnedTextMap& ALL_UNITS_MAP() {
 }
 
 const std::string& UNITS_RE_PATTERN() {
-  static const std::string pattern = [] {
+  static const util::Forever<std::string> pattern = [] {
     std::vector<std::string_view> keys;
     for (const auto& entry : resources::MEASUREMENT_KEY_VI()) keys.push_back(entry.first);
     for (const auto& entry : resources::CURRENCY_KEY()) {
@@ -57,7 +57,7 @@ const std::string& UNITS_RE_PATTERN() {
 }
 
 const resources::TextSet& SIZE_LEAD_WORDS() {
-  static const resources::TextSet set(kSizeLeadWords);
+  static const util::Forever<resources::TextSet> set(kSizeLeadWords);
   return set;
 }
 

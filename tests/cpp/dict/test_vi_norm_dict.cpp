@@ -1,6 +1,9 @@
 // The normalization dictionary once it is loaded.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+
 #include "lang/vi/norm_dict.hpp"
 
 namespace {
@@ -31,11 +34,31 @@ TEST(ViNormDictLoaded, KnownAndNonEnglishQuestions) {
   EXPECT_FALSE(technical::dict_has_non_en("absent"));
 }
 
-TEST(ViNormDictLoaded, LaterPathsAreNotOpened) {
-  const auto again = technical::init_norm_dict("/nonexistent/other.trvk");
-  EXPECT_EQ(again.outcome, Outcome::already_set);
-  EXPECT_NE(again.held_path.find("vi_norm_dict.trvk"), std::string::npos);
-  EXPECT_TRUE(technical::dict_has_en("hello"));
+// A later file is loaded only to be checked: one that fails, fails as on a
+// first load; one that loads is released; the first dictionary stays.
+TEST(ViNormDictLoaded, LaterPathsAreCheckedAndTheFirstStays) {
+  struct Case {
+    const char* path;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {TARVEK_FIXTURE_DIR "/vi_norm_dict.trvk", Outcome::same_held},
+      {TARVEK_FIXTURE_DIR "/../fixtures/vi_norm_dict.trvk", Outcome::same_held},
+      {TARVEK_FIXTURE_DIR "/longest_key.trvk", Outcome::other_held},
+      {"/nonexistent/other.trvk", Outcome::failed},
+      {TARVEK_FIXTURE_DIR "/empty.trvk", Outcome::failed},
+      {TARVEK_FIXTURE_DIR "/string_past_eof.trvk", Outcome::failed},
+  };
+  for (const Case& c : cases) {
+    const auto again = technical::init_norm_dict(c.path);
+    EXPECT_EQ(again.outcome, c.outcome) << c.path;
+    EXPECT_EQ(again.outcome == Outcome::failed, !again.error.message.empty()) << c.path;
+    EXPECT_NE(again.held_path.find("vi_norm_dict.trvk"), std::string::npos) << c.path;
+    EXPECT_TRUE(technical::dict_has_en("hello")) << c.path;
+  }
+  const auto missing = technical::init_norm_dict("/nonexistent/other.trvk");
+  EXPECT_EQ(missing.error.kind, core::dict::LoadError::Kind::system);
+  EXPECT_EQ(missing.error.os_error, ENOENT);
 }
 
 }  // namespace
