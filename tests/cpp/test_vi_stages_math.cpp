@@ -107,7 +107,7 @@ TEST(ViInlineMath, LinesWithoutAFormula) {
       {"Tính xy=5 nhé", "Tính xy=5 nhé"},
       {"a  b\r\nc", "a b\nc"},
       {"\txin chào ", "xin chào"},
-      {"maskaabcmask = __start_en__ab__end_en__", "maskaabcmask = __start_en__ab__end_en__"},
+      {"maskaabcmask = \u0138__start_en__ab\u0138__end_en__", "maskaabcmask = \u0138__start_en__ab\u0138__end_en__"},
   });
   // A line of one token comes back as it was, white space included.
   expect_unchanged(vi::expand_inline_math, {"x=1", "  xy=5  ", "", "\n\n", "  "});

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "lang/vi/marks.hpp"
+
 namespace lang::vi {
 namespace {
 
-constexpr std::string_view kFence = "mask";
 constexpr std::string_view kDigitLetters = "abcdefghij";
 constexpr std::size_t kMinDigits = 4;
 constexpr std::size_t kMaxDigits = 18;  // far beyond any list a text can fill
@@ -21,8 +22,8 @@ struct FoundKey {
 // The key that begins at `at`, if one does: the fences, the digit letters,
 // and exactly the spelling mask_key gives its index (no extra leading "a").
 std::optional<FoundKey> key_at(std::string_view text, std::size_t at) {
-  if (text.compare(at, kFence.size(), kFence) != 0) return std::nullopt;
-  std::size_t pos = at + kFence.size();
+  if (text.compare(at, kMaskOpen.size(), kMaskOpen) != 0) return std::nullopt;
+  std::size_t pos = at + kMaskOpen.size();
   const std::size_t digits_start = pos;
   std::size_t index = 0;
   while (pos < text.size() && is_digit_letter(text[pos]) && pos - digits_start < kMaxDigits) {
@@ -30,9 +31,9 @@ std::optional<FoundKey> key_at(std::string_view text, std::size_t at) {
     ++pos;
   }
   const std::size_t digits = pos - digits_start;
-  if (digits < kMinDigits || text.compare(pos, kFence.size(), kFence) != 0) return std::nullopt;
+  if (digits < kMinDigits || text.compare(pos, kMaskClose.size(), kMaskClose) != 0) return std::nullopt;
   if (digits > kMinDigits && text[digits_start] == 'a') return std::nullopt;
-  return FoundKey{index, pos + kFence.size()};
+  return FoundKey{index, pos + kMaskClose.size()};
 }
 
 }  // namespace
@@ -45,9 +46,9 @@ std::string mask_key(std::size_t index) {
   } while (index > 0);
   while (digits.size() < kMinDigits) digits += kDigitLetters[0];
   std::reverse(digits.begin(), digits.end());
-  std::string key(kFence);
+  std::string key(kMaskOpen);
   key += digits;
-  key += kFence;
+  key += kMaskClose;
   return key;
 }
 
@@ -81,12 +82,12 @@ void Masks::expand(std::string_view text, std::size_t below, std::string& out) c
   std::vector<Frame> stack{{text, below, 0}};
   while (!stack.empty()) {
     Frame& f = stack.back();
-    std::size_t at = f.text.find(kFence, f.pos);
+    std::size_t at = f.text.find(kMaskOpen, f.pos);
     std::optional<FoundKey> key;
     while (at != std::string_view::npos) {
       key = key_at(f.text, at);
       if (key && key->index < f.below) break;
-      at = f.text.find(kFence, at + 1);
+      at = f.text.find(kMaskOpen, at + 1);
     }
     if (at == std::string_view::npos) {
       out.append(f.text, f.pos);

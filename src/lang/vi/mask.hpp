@@ -3,11 +3,13 @@
 // for keys that no later step can read or change, and swapped back at the
 // end.
 //
-// A key is "mask", the pair's index in decimal with at least four digits,
-// each digit written as the letter at that place in "abcdefghij", and "mask"
-// again: index 0 is "maskaaaamask", 12 "maskaabcmask", 10000
-// "maskbaaaamask". Keys hold lower-case ASCII letters only, no key lies
-// inside another, and two keys side by side never form a third.
+// A key is the kra of the marks (marks.hpp), "mask", the pair's index in decimal
+// with at least four digits, each digit written as the letter at that place
+// in "abcdefghij", and "mask" again: index 0 is "\u0138maskaaaamask", 12
+// "\u0138maskaabcmask", 10000 "\u0138maskbaaaamask". Past the kra, keys
+// hold lower-case ASCII letters only, so the stages take a key for one long
+// word and leave it alone; no key lies inside another, two keys side by side
+// never form a third, and no caller's text holds one.
 #include <cstddef>
 #include <string>
 #include <string_view>

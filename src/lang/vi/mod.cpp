@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/sanitize.hpp"
@@ -13,9 +14,6 @@ namespace lang::vi {
 namespace {
 
 namespace u = util::unicode;
-
-constexpr std::string_view kEntoken = "ENTOKEN";
-constexpr std::string_view kEntokenLower = "entoken";
 
 constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
 
@@ -49,24 +47,6 @@ std::string set_spans_aside(std::string_view text, std::vector<std::string>& kep
   return out;
 }
 
-// A placeholder written in the input whose index no kept span has would
-// leave the pipeline as it came, digits and all: its number is set apart
-// from the word, so that the number is read.
-std::string release_unknown_placeholders(std::string_view text, size_t spans) {
-  return RE_ENTOKEN().replace_all(text, [&](const util::Match& m, std::string& out) {
-    const std::string_view match = m.group();
-    size_t word_end = 0;  // the letters may hold the three-byte Kelvin sign
-    for (size_t i = 0; i < kEntoken.size(); ++i) u::decode_next(match, word_end);
-    const std::string_view digits = match.substr(word_end);
-    size_t index = 0;
-    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    const bool known = ec == std::errc() && ptr == digits.data() + digits.size() && index < spans;
-    out += match.substr(0, word_end);
-    if (!known) out += ' ';
-    out += digits;
-  });
-}
-
 }  // namespace
 
 const util::Regex& RE_ELLIPSIS() {
@@ -83,7 +63,7 @@ std::vector<TagSpan> en_tag_spans(std::string_view text) { return find_tag_spans
 
 std::string entoken_placeholder(std::size_t index) {
   std::string out = " ";
-  out += kEntoken;
+  out += kSpanPlaceholder;
   out += std::to_string(index);
   out += ' ';
   return out;
@@ -92,12 +72,13 @@ std::string entoken_placeholder(std::size_t index) {
 std::string restore_spans(std::string_view text, const std::vector<std::string>& spans) {
   std::string out;
   size_t copied = 0;
-  for (size_t at = text.find(kEntokenLower); at != std::string_view::npos; at = text.find(kEntokenLower, at + 1)) {
-    size_t end = at + kEntokenLower.size();
+  constexpr std::string_view kMark = kSpanPlaceholderLower;
+  for (size_t at = text.find(kMark); at != std::string_view::npos; at = text.find(kMark, at + 1)) {
+    size_t end = at + kMark.size();
     while (end < text.size() && is_ascii_digit(text[end])) ++end;
     size_t index = 0;
-    const auto [ptr, ec] = std::from_chars(text.data() + at + kEntokenLower.size(), text.data() + end, index);
-    if (end == at + kEntokenLower.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {
+    const auto [ptr, ec] = std::from_chars(text.data() + at + kMark.size(), text.data() + end, index);
+    if (end == at + kMark.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {
       continue;
     }
     out.append(text, copied, at - copied);
@@ -122,7 +103,7 @@ PreparedText prepare_for_pipeline(std::string_view text) {
   prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
   if (prepared.math_ctx) t = expand_math_blocks(t);
   t = set_spans_aside(t, prepared.kept_spans);
-  prepared.text = release_unknown_placeholders(drop_stray_tags(t), prepared.kept_spans.size());
+  prepared.text = drop_stray_tags(t);
   return prepared;
 }
 

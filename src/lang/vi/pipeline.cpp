@@ -1,5 +1,6 @@
 #include "lang/vi/pipeline.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
+#include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/misc_acronyms.hpp"
@@ -300,9 +302,23 @@ TextContext stage_detect_context(std::string_view text, bool math_ctx) {
   return flags;
 }
 
+// Only a placeholder behind the kra of the marks is one: the same word without it
+// is the caller's own text, read as the words it is.
 std::string step_entokens(std::string_view text, PipelineState& state) {
-  return RE_ENTOKEN().replace_all(
-      text, [&](const util::Match& m, std::string& out) { out += state.masks.mask(u::to_lower(m.group())); });
+  if (text.find(kSpanPlaceholder) == std::string_view::npos) return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  RE_ENTOKEN().for_each(text, [&](const util::Match& m) {
+    const size_t mark = m.start() - std::min(m.start(), kMarkLead.size());
+    if (text.substr(mark, m.start() - mark) != kMarkLead) return;
+    out.append(text, copied, mark - copied);
+    std::string saved(kMarkLead);
+    saved += u::to_lower(m.group());
+    out += state.masks.mask(std::move(saved));
+    copied = m.end();
+  });
+  out.append(text, copied);
+  return out;
 }
 
 namespace {

@@ -97,7 +97,8 @@ std::string step_dashes(std::string_view text, PipelineState& state);           
 std::string step_punctuation(std::string_view text, PipelineState& state);       // 51
 std::string step_result(std::string_view text, PipelineState& state);            // 52
 
-// The spans of `(?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>)`, the
+// The spans of `(?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>)`, with the
+// markers spelled as the marks kEnStart and kEnEnd (marks.hpp): the
 // English spans that step 45 masks.
 std::vector<TagSpan> internal_en_spans(std::string_view text);
 

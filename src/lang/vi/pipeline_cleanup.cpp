@@ -3,6 +3,7 @@
 // punctuation, spaces and letter case.
 #include <array>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "punc/punc.hpp"
 #include "util/text.hpp"
@@ -14,7 +15,7 @@ namespace {
 namespace u = util::unicode;
 
 constexpr std::array<TagPair, 2> kInternalEnTags{{
-    {"__start_en__", "__end_en__"},
+    {kEnStart, kEnEnd},
     {"<en>", "</en>"},
 }};
 
@@ -104,7 +105,7 @@ std::string step_english_spans(std::string_view text, PipelineState& state) {
 std::string step_unmask(std::string_view text, PipelineState& state) { return state.masks.restore(text); }
 
 std::string step_en_markers(std::string_view text, PipelineState&) {
-  return util::replace_literal(util::replace_literal(text, "__start_en__", "<en>"), "__end_en__", "</en>");
+  return util::replace_literal(util::replace_literal(text, kEnStart, "<en>"), kEnEnd, "</en>");
 }
 
 std::string step_dashes(std::string_view text, PipelineState&) {
