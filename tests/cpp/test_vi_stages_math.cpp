@@ -79,8 +79,15 @@ TEST(ViMathBlocks, BlockContentRewritten) {
       // Two blocks, and one that spans lines.
       {"a <math>xy</math> b <MaTh>ab</mAtH> c", "a  x y  b  a b  c"},
       {"<math>xy\n-z</math>", " x y trừ z "},
-      // The content runs to the nearest closing tag; its letters split too.
-      {"<math><math>x</math>", " <m a t h>x "},
+      // A nested block is part of the outer one and its tags are no symbols;
+      // an <en> span inside stays as written; other tags become spaces.
+      {"<math><math>x</math>", " x "},
+      {"<math><math>x^2</math></math>", " x^2  "},
+      {"<math>a<MATH>b</math>c</math>", " a b c "},
+      {"<math>x<en>y</en>z</math>", " x <en>y</en> z "},
+      {"<math>x<EN>y z</EN></math>", " x <EN>y z</EN>  "},
+      {"<math>x<en>y</math>", " x y "},
+      {"<math>x</en>y</math>", " x y "},
   });
   expect_unchanged(vi::expand_math_blocks, {"<math>xy", "xy</math>", "no math", "<math xy</math>"});
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/mod.hpp"
 #include "lang/vi/resources.hpp"
 #include "util/unicode.hpp"
 
@@ -183,6 +184,25 @@ std::string rewrite_block(std::string_view content) {
   return text;
 }
 
+// An <en> span inside a block stays an English span, as written; the
+// pieces around it are read as math. Tags of nested blocks and tags
+// without a partner are mark-up, not symbols: each becomes a space.
+std::string rewrite_block_content(std::string_view content) {
+  const std::vector<TagSpan> spans = en_tag_spans(content);
+  if (spans.empty()) return rewrite_block(drop_stray_tags(content));
+  std::string out;
+  size_t copied = 0;
+  for (const TagSpan& span : spans) {
+    out += rewrite_block(drop_stray_tags(content.substr(copied, span.start - copied)));
+    out += ' ';
+    out += content.substr(span.start, span.end - span.start);
+    out += ' ';
+    copied = span.end;
+  }
+  out += rewrite_block(drop_stray_tags(content.substr(copied)));
+  return out;
+}
+
 // Whether `tag` (ASCII, lower case) stands at byte `at`, ASCII letters
 // compared without case.
 bool tag_at(std::string_view text, size_t at, std::string_view tag) {
@@ -294,17 +314,33 @@ std::optional<MathBlock> find_math_block(std::string_view text, size_t from) {
   constexpr std::string_view kOpen = "<math>", kClose = "</math>";
   size_t open = find_tag(text, kOpen, from);
   while (open != std::string_view::npos) {
-    // The content runs to the nearest closing tag; a match never crosses an
-    // invalid byte, so an invalid byte first sends the search past it.
+    // A block nested in this one is part of it: the content runs to the
+    // closing tag that balances the opening ones, or, when none does, to the
+    // last closing tag before the scan stops. A match never crosses an
+    // invalid byte, so the scan stops there, and without a closing tag
+    // before it the search starts again past it.
+    size_t depth = 1;
+    size_t last_close = std::string_view::npos;
     size_t pos = open + kOpen.size();
     while (pos < text.size()) {
       if (text[pos] == '<' && tag_at(text, pos, kClose)) {
-        return MathBlock{open, pos + kClose.size(), open + kOpen.size(), pos};
+        last_close = pos;
+        if (--depth == 0) break;
+        pos += kClose.size();
+        continue;
+      }
+      if (text[pos] == '<' && tag_at(text, pos, kOpen)) {
+        ++depth;
+        pos += kOpen.size();
+        continue;
       }
       char32_t c;
       const size_t len = uc::detail::decode_sequence(text, pos, c);
       if (len == 0) break;
       pos += len;
+    }
+    if (last_close != std::string_view::npos) {
+      return MathBlock{open, last_close + kClose.size(), open + kOpen.size(), last_close};
     }
     if (pos >= text.size()) return std::nullopt;
     open = find_tag(text, kOpen, pos + 1);
@@ -320,7 +356,7 @@ std::string expand_math_blocks(std::string_view text) {
   while (const auto block = detail::find_math_block(text, copied)) {
     out.append(text, copied, block->start - copied);
     out += ' ';
-    out += rewrite_block(text.substr(block->content_start, block->content_end - block->content_start));
+    out += rewrite_block_content(text.substr(block->content_start, block->content_end - block->content_start));
     out += ' ';
     copied = block->end;
   }

@@ -24,6 +24,29 @@ const util::Regex& kStrayTag() {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// <math> and </math> tags that no block took, a space each, wherever they
+// stand: inside a caller's <en> span too, which would otherwise hand them to
+// the phonemizer to read.
+std::string drop_math_tags(std::string_view text) {
+  constexpr std::array<std::string_view, 2> kTags = {"<math>", "</math>"};
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    for (std::string_view tag : kTags) {
+      const size_t end = match_marker(text, at, tag);
+      if (end == std::string_view::npos) continue;
+      out.append(text, copied, at - copied);
+      out += ' ';
+      copied = end;
+      at = end - 1;
+      break;
+    }
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 // Steps 11 and 13 of the outer normalization: runs of spaces, tabs and
 // no-break spaces to one space, white space trimmed.
 std::string tidy_spaces(std::string_view text) {
@@ -102,7 +125,7 @@ PreparedText prepare_for_pipeline(std::string_view text) {
   std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
   prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
   if (prepared.math_ctx) t = expand_math_blocks(t);
-  t = set_spans_aside(t, prepared.kept_spans);
+  t = set_spans_aside(drop_math_tags(t), prepared.kept_spans);
   prepared.text = drop_stray_tags(t);
   return prepared;
 }
