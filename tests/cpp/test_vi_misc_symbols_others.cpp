@@ -19,8 +19,8 @@ using tests::Case;
 using tests::expect_cases;
 using tests::repeat;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(text, false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(text, true); }
+std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
 
 // Every pass but 2 and 4 runs whatever the flag says.
 const std::vector<Case> kEitherContext = {

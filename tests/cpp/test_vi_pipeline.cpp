@@ -149,7 +149,7 @@ TEST(ViPipelineMasks, EmailAddressesAreMaskedAsRead) {
   const StepRun r = run_step(3, "gửi abc@gmail.com nhé");
   EXPECT_EQ(r.out, "gửi \u0138maskaaaamask nhé");
   ASSERT_EQ(r.state.masks.size(), 1u);
-  const std::string& saved = r.state.masks[0].second;
+  const std::string saved(r.state.masks[0].second);
   EXPECT_NE(saved.find("a còng"), std::string::npos) << saved;
   EXPECT_NE(saved.find("chấm"), std::string::npos) << saved;
   const StepRun english = run_step(3, "mail abc@gmail.com", true);

@@ -52,10 +52,15 @@ std::string mask_key(std::size_t index) {
   return key;
 }
 
-std::string Masks::mask(std::string saved) {
-  std::string key = mask_key(pairs_.size());
-  pairs_.emplace_back(key, std::move(saved));
-  return key;
+std::string Masks::mask(std::string_view saved) {
+  saved_ += saved;
+  ends_.push_back(saved_.size());
+  return mask_key(ends_.size() - 1);
+}
+
+void Masks::clear() noexcept {
+  std::string().swap(saved_);
+  std::vector<std::size_t>().swap(ends_);
 }
 
 // Restoring pair by pair from the last down to the first, each key replaced
@@ -67,7 +72,7 @@ std::string Masks::mask(std::string saved) {
 std::string Masks::restore(std::string_view text) const {
   std::string out;
   out.reserve(text.size());
-  expand(text, pairs_.size(), out);
+  expand(text, ends_.size(), out);
   return out;
 }
 
@@ -97,7 +102,7 @@ void Masks::expand(std::string_view text, std::size_t below, std::string& out) c
     out.append(f.text, f.pos, at - f.pos);
     f.pos = key->end;
     const std::size_t index = key->index;
-    stack.push_back({pairs_[index].second, index, 0});  // may move `f`; not used after
+    stack.push_back({saved(index), index, 0});  // may move `f`; not used after
   }
 }
 

@@ -24,7 +24,7 @@ std::string mask_key(std::size_t index);
 class Masks {
  public:
   // Appends (key, saved) and returns the key to write in place of `saved`.
-  std::string mask(std::string saved);
+  std::string mask(std::string_view saved);
 
   // Every key in `text` replaced by its saved text, the latest pair first:
   // a saved text may hold the keys of earlier pairs (an English span masked
@@ -32,15 +32,29 @@ class Masks {
   // turn, so no key is left behind.
   std::string restore(std::string_view text) const;
 
-  std::size_t size() const noexcept { return pairs_.size(); }
-  const std::pair<std::string, std::string>& operator[](std::size_t i) const { return pairs_[i]; }
+  std::size_t size() const noexcept { return ends_.size(); }
+  // The key and the saved text of pair `i`; the view lives as long as the
+  // store and its pairs.
+  std::pair<std::string, std::string_view> operator[](std::size_t i) const { return {mask_key(i), saved(i)}; }
+
+  // Drops every pair and the memory they held.
+  void clear() noexcept;
 
  private:
   // Appends `text` to `out` with the keys of the pairs below `below`
   // expanded.
   void expand(std::string_view text, std::size_t below, std::string& out) const;
 
-  std::vector<std::pair<std::string, std::string>> pairs_;
+  std::string_view saved(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(saved_).substr(begin, ends_[i] - begin);
+  }
+
+  // The saved texts one after another, and where each ends: a text of a
+  // million short masked spans costs a few bytes a pair beyond the spans
+  // themselves, and keys are spelled from their index when needed.
+  std::string saved_;
+  std::vector<std::size_t> ends_;
 };
 
 }  // namespace lang::vi

@@ -32,7 +32,9 @@ namespace lang::vi::misc {
 
 // The whole clean-up. With `english_ctx` set, passes 2 and 4 are skipped;
 // pass 23 receives the flag.
-std::string normalize_others(std::string_view text, bool english_ctx);
+// The text is taken by value: each pass replaces it, so no third copy is
+// kept beside the one a pass builds.
+std::string normalize_others(std::string text, bool english_ctx);
 
 // Whether the word right before a Roman numeral announces one ("chương",
 // "thế kỷ", "vua"). `prefix` is the text before the numeral: its last

@@ -50,8 +50,21 @@ std::string drop_math_tags(std::string_view text) {
 // Steps 11 and 13 of the outer normalization: runs of spaces, tabs and
 // no-break spaces to one space, white space trimmed.
 std::string tidy_spaces(std::string_view text) {
-  const std::string collapsed = collapse_spaces(text);
-  return std::string(u::trim_white_space(collapsed));
+  std::string out = collapse_spaces(text);
+  const std::string_view kept = u::trim_white_space(out);
+  const size_t begin = static_cast<size_t>(kept.data() - out.data());
+  out.erase(begin + kept.size());
+  out.erase(0, begin);
+  return out;
+}
+
+// Whether a <math> tag stands anywhere, in any letter case: what the
+// lower-cased text would show, without a lower-cased copy of it.
+bool has_math_tag(std::string_view text) {
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (match_marker(text, at, "<math>") != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // Each kept span replaced by its placeholder.
@@ -123,7 +136,7 @@ std::string prepare_text(std::string_view text) {
 PreparedText prepare_for_pipeline(std::string_view text) {
   PreparedText prepared;
   std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
-  prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
+  prepared.math_ctx = has_math_tag(t);
   if (prepared.math_ctx) t = expand_math_blocks(t);
   t = set_spans_aside(drop_math_tags(t), prepared.kept_spans);
   prepared.text = drop_stray_tags(t);
@@ -134,7 +147,11 @@ std::string Normalizer::normalize(std::string_view text, bool punc_norm) {
   if (text.empty()) return {};
   const PreparedText prepared = prepare_for_pipeline(text);
   std::string out = tidy_spaces(clean_vietnamese_text_ctx(prepared.text, prepared.math_ctx));
-  if (!prepared.kept_spans.empty()) out = tidy_spaces(restore_spans(out, prepared.kept_spans));
+  if (!prepared.kept_spans.empty()) {
+    std::string restored = restore_spans(out, prepared.kept_spans);
+    std::string().swap(out);  // one long text at a time beside its next form
+    out = tidy_spaces(restored);
+  }
   if (punc_norm) out = punc::apply_punc_norm(out);
   return out;
 }

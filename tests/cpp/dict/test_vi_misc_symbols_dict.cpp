@@ -14,8 +14,8 @@ namespace misc = lang::vi::misc;
 
 using tests::expect_cases;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(text, false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(text, true); }
+std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
 
 TEST(ViMiscSymbolsOthersWithDict, SyllablesTheDictionaryKnowsAreWords) {
   // "hoa" has a Vietnamese reading, "ban" a common entry: read as words in
