@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "lang/vi/marks.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kDigitLetters = "abcdefghij";
 constexpr std::size_t kMinDigits = 4;
 constexpr std::size_t kMaxDigits = 18;  // far beyond any list a text can fill
+constexpr std::size_t kChunk = 64 * 1024;
 
 bool is_digit_letter(char c) { return c >= 'a' && c <= 'j'; }
 
@@ -52,15 +54,37 @@ std::string mask_key(std::size_t index) {
   return key;
 }
 
-std::string Masks::mask(std::string_view saved) {
-  saved_ += saved;
-  ends_.push_back(saved_.size());
+std::string Masks::mask(std::string saved) {
+  const bool fits = !chunks_.empty() && chunks_.back().capacity() - chunks_.back().size() >= saved.size();
+  if (!fits && saved.size() >= kChunk) {
+    starts_.push_back(total_);
+    chunks_.push_back(std::move(saved));
+    total_ += chunks_.back().size();
+  } else {
+    if (!fits) {
+      starts_.push_back(total_);
+      chunks_.emplace_back().reserve(kChunk);
+    }
+    chunks_.back() += saved;
+    total_ += saved.size();
+  }
+  ends_.push_back(total_);
   return mask_key(ends_.size() - 1);
 }
 
+std::string_view Masks::saved(std::size_t i) const {
+  const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+  if (begin == ends_[i]) return {};
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), begin);
+  const std::size_t chunk = static_cast<std::size_t>(after - starts_.begin()) - 1;
+  return std::string_view(chunks_[chunk]).substr(begin - starts_[chunk], ends_[i] - begin);
+}
+
 void Masks::clear() noexcept {
-  std::string().swap(saved_);
+  std::vector<std::string>().swap(chunks_);
+  std::vector<std::size_t>().swap(starts_);
   std::vector<std::size_t>().swap(ends_);
+  total_ = 0;
 }
 
 // Restoring pair by pair from the last down to the first, each key replaced
@@ -69,14 +93,20 @@ void Masks::clear() noexcept {
 // in turn (a pair restored later cannot reach text restored before it). The
 // scan costs one pass over the text and the saved texts, whatever the
 // number of pairs.
+// The result is measured first and built in a buffer of its size: growing
+// it as it fills would, at each step, hold the old buffer beside a new one
+// twice its size, and restored texts can be many times the text of keys.
 std::string Masks::restore(std::string_view text) const {
+  std::size_t size = 0;
+  expand(text, ends_.size(), [&size](std::string_view piece) { size += piece.size(); });
   std::string out;
-  out.reserve(text.size());
-  expand(text, ends_.size(), out);
+  out.reserve(size);
+  expand(text, ends_.size(), [&out](std::string_view piece) { out += piece; });
   return out;
 }
 
-void Masks::expand(std::string_view text, std::size_t below, std::string& out) const {
+template <class Take>
+void Masks::expand(std::string_view text, std::size_t below, Take&& take) const {
   // An explicit stack: a saved text may hold keys whose saved texts hold
   // keys in turn, and crafted input must not run the call stack out.
   struct Frame {
@@ -95,11 +125,11 @@ void Masks::expand(std::string_view text, std::size_t below, std::string& out) c
       at = f.text.find(kMaskOpen, at + 1);
     }
     if (at == std::string_view::npos) {
-      out.append(f.text, f.pos);
+      take(f.text.substr(f.pos));
       stack.pop_back();
       continue;
     }
-    out.append(f.text, f.pos, at - f.pos);
+    take(f.text.substr(f.pos, at - f.pos));
     f.pos = key->end;
     const std::size_t index = key->index;
     stack.push_back({saved(index), index, 0});  // may move `f`; not used after

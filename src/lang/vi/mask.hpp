@@ -24,7 +24,7 @@ std::string mask_key(std::size_t index);
 class Masks {
  public:
   // Appends (key, saved) and returns the key to write in place of `saved`.
-  std::string mask(std::string_view saved);
+  std::string mask(std::string saved);
 
   // Every key in `text` replaced by its saved text, the latest pair first:
   // a saved text may hold the keys of earlier pairs (an English span masked
@@ -41,20 +41,23 @@ class Masks {
   void clear() noexcept;
 
  private:
-  // Appends `text` to `out` with the keys of the pairs below `below`
-  // expanded.
-  void expand(std::string_view text, std::size_t below, std::string& out) const;
+  // Hands `take` the pieces of `text` with the keys of the pairs below
+  // `below` expanded, in order.
+  template <class Take>
+  void expand(std::string_view text, std::size_t below, Take&& take) const;
 
-  std::string_view saved(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(saved_).substr(begin, ends_[i] - begin);
-  }
+  std::string_view saved(std::size_t i) const;
 
-  // The saved texts one after another, and where each ends: a text of a
-  // million short masked spans costs a few bytes a pair beyond the spans
-  // themselves, and keys are spelled from their index when needed.
-  std::string saved_;
-  std::vector<std::size_t> ends_;
+  // The saved texts one after another, as if in one string, and where each
+  // ends in it: a text of a million short masked spans costs a few bytes a
+  // pair beyond the spans themselves, and keys are spelled from their index
+  // when needed. The string is cut into chunks that never grow past their
+  // first capacity, so that no saved text is ever copied again: short texts
+  // share chunks, a long one is a chunk of its own, taken as it is.
+  std::vector<std::string> chunks_;
+  std::vector<std::size_t> starts_;  // where each chunk starts
+  std::vector<std::size_t> ends_;    // where each pair's saved text ends
+  std::size_t total_ = 0;
 };
 
 }  // namespace lang::vi

@@ -95,7 +95,7 @@ std::string step_english_spans(std::string text, PipelineState& state) {
   size_t copied = 0;
   for (const TagSpan& span : spans) {
     out.append(text, copied, span.start - copied);
-    out += state.masks.mask(std::string_view(text).substr(span.start, span.end - span.start));
+    out += state.masks.mask(text.substr(span.start, span.end - span.start));
     copied = span.end;
   }
   out.append(text, copied);

@@ -1,6 +1,7 @@
 #include "lang/vi/technical.hpp"
 
 #include <array>
+#include <utility>
 
 #include "lang/vi/letters.hpp"
 #include "lang/vi/norm_dict.hpp"
@@ -235,7 +236,7 @@ std::string read_technical_token(std::string_view token, bool has_vi, bool engli
     }
     after_dot = false;
   }
-  return tidy_reading(joined);
+  return tidy_reading(std::move(joined));
 }
 
 std::string normalize_technical(std::string_view text, bool has_vi, bool english_ctx) {

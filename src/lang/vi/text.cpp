@@ -95,14 +95,20 @@ bool has_ascii_digit_run(std::string_view text, size_t run) {
   return false;
 }
 
-std::string tidy_reading(std::string_view reading) {
-  std::string out;
-  out.reserve(reading.size());
+std::string tidy_reading(std::string reading) {
+  // In place: the reading only ever shrinks, and it may be the reading of a
+  // token megabytes long.
+  size_t kept = 0;
   for (size_t i = 0; i < reading.size(); ++i) {
-    out += reading[i];
+    reading[kept++] = reading[i];
     if (reading[i] == ' ' && i + 1 < reading.size() && reading[i + 1] == ' ') ++i;
   }
-  return std::string(util::unicode::trim_white_space(out));
+  reading.resize(kept);
+  const std::string_view trimmed = util::unicode::trim_white_space(reading);
+  const size_t begin = static_cast<size_t>(trimmed.data() - reading.data());
+  reading.resize(begin + trimmed.size());
+  reading.erase(0, begin);
+  return reading;
 }
 
 }  // namespace lang::vi

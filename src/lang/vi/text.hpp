@@ -48,6 +48,6 @@ bool has_ascii_digit_run(std::string_view text, size_t run);
 
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.
-std::string tidy_reading(std::string_view reading);
+std::string tidy_reading(std::string reading);
 
 }  // namespace lang::vi
