@@ -10,7 +10,10 @@ resets its peak resident set (/proc/self/clear_refs), makes the one call and
 reports how far its peak (VmHWM) rose above its resident set before the call,
 divided by the input's UTF-8 length. The input's own bytes are not counted;
 the result string is. Prints one line per family with the figure per size,
-then the worst family per size. Linux only.
+and, as "floor", the bytes per input byte of the result alone at the
+largest size: its UTF-8 form and the Python string made from it, which
+stand side by side when the call returns, so no call can peak below it.
+Then the worst family per size. Linux only.
 """
 
 import argparse
@@ -48,7 +51,8 @@ with open("/proc/self/clear_refs", "w") as f:
 before = status("VmRSS")
 result = run(text)
 peak = status("VmHWM")
-print(json.dumps({"bytes": encoded, "rise": peak - before}))
+floor = len(result.encode("utf-8")) + sys.getsizeof(result) if isinstance(result, str) else 0
+print(json.dumps({"bytes": encoded, "rise": peak - before, "floor": floor}))
 """
 
 
@@ -57,7 +61,7 @@ def measure(unit, size_mib, method):
     out = subprocess.run([sys.executable, "-c", CHILD, str(HERE.parent / "tests" / "python"), args],
                          check=True, capture_output=True, text=True).stdout
     got = json.loads(out)
-    return got["rise"] / got["bytes"]
+    return got["rise"] / got["bytes"], got["floor"] / got["bytes"]
 
 
 def main():
@@ -71,15 +75,16 @@ def main():
     families = args.family or list(adversarial.FAMILIES)
     worst = {size: (0.0, "") for size in sizes}
     print(f"peak resident memory of one {args.method} call, bytes per input byte")
-    print(f"{'family':26}" + "".join(f"{str(s) + ' MiB':>10}" for s in sizes), flush=True)
+    print(f"{'family':26}" + "".join(f"{str(s) + ' MiB':>10}" for s in sizes) + f"{'floor':>10}", flush=True)
     for family in families:
         figures = []
+        floor = 0.0
         for size in sizes:
-            per_byte = measure(adversarial.FAMILIES[family], size, args.method)
+            per_byte, floor = measure(adversarial.FAMILIES[family], size, args.method)
             figures.append(per_byte)
             if per_byte > worst[size][0]:
                 worst[size] = (per_byte, family)
-        print(f"{family:26}" + "".join(f"{f:10.1f}" for f in figures), flush=True)
+        print(f"{family:26}" + "".join(f"{f:10.1f}" for f in figures) + f"{floor:10.1f}", flush=True)
     for size in sizes:
         print(f"worst at {size} MiB: {worst[size][0]:.1f} ({worst[size][1]})")
 

@@ -106,6 +106,25 @@ TEST(ViMask, ManyPairsRestoreInOnePass) {
   EXPECT_EQ(masks.restore(text), want);
 }
 
+// Saved texts of every size, short ones sharing storage and long ones apart,
+// in any order: each comes back whole, in its place.
+TEST(ViMask, SavedTextsOfEverySizeComeBackWhole) {
+  Masks masks;
+  std::string text;
+  std::string want;
+  for (std::size_t i = 0; i < 3'000; ++i) {
+    const std::size_t size = i % 500 == 7 ? 200'000 + i : i % 97;
+    const std::string saved(size, static_cast<char>('a' + i % 26));
+    text += masks.mask(saved) + "|";
+    want += saved + "|";
+  }
+  EXPECT_TRUE(masks.restore(text) == want);
+  EXPECT_EQ(masks[7].second.size(), 200'007u);
+  EXPECT_EQ(masks[8].second, std::string(8, 'i'));
+  masks.clear();
+  EXPECT_EQ(masks.size(), 0u);
+}
+
 TEST(ViMask, DeepNestingDoesNotRunTheStackOut) {
   Masks masks;
   std::string inner = "core";
