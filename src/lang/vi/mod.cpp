@@ -7,6 +7,7 @@
 #include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/sanitize.hpp"
+#include "lang/vi/text.hpp"
 #include "punc/punc.hpp"
 #include "util/unicode.hpp"
 
@@ -51,10 +52,7 @@ std::string drop_math_tags(std::string_view text) {
 // no-break spaces to one space, white space trimmed.
 std::string tidy_spaces(std::string_view text) {
   std::string out = collapse_spaces(text);
-  const std::string_view kept = u::trim_white_space(out);
-  const size_t begin = static_cast<size_t>(kept.data() - out.data());
-  out.erase(begin + kept.size());
-  out.erase(0, begin);
+  trim_in_place(out);
   return out;
 }
 
@@ -130,12 +128,16 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
 std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
-  return translit::fold_foreign_letters(u::nfc(sanitize_unicode(text)));
+  std::string t = sanitize_unicode(text);
+  t = u::nfc(t);
+  return translit::fold_foreign_letters(t);
 }
 
 PreparedText prepare_for_pipeline(std::string_view text) {
   PreparedText prepared;
-  std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
+  std::string t = prepare_text(text);
+  t = RE_ELLIPSIS().replace_all(t, ".");
+  t = RE_LN().replace_all(t, "log");
   prepared.math_ctx = has_math_tag(t);
   if (prepared.math_ctx) t = expand_math_blocks(t);
   t = set_spans_aside(drop_math_tags(t), prepared.kept_spans);

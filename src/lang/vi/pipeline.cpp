@@ -173,8 +173,8 @@ std::string call(std::string text, PipelineState&) {
 // reader would take them for a day and a month.
 std::string step_dates_times(std::string text, PipelineState&) {
   text = stage_day_ranges(text);
-  text = datestime::normalize_date(text);
-  return datestime::normalize_time(text);
+  text = datestime::normalize_date(std::move(text));
+  return datestime::normalize_time(std::move(text));
 }
 
 // Step 35: the numeric ranges are read by the stage of step 34, right after

@@ -104,11 +104,15 @@ std::string tidy_reading(std::string reading) {
     if (reading[i] == ' ' && i + 1 < reading.size() && reading[i + 1] == ' ') ++i;
   }
   reading.resize(kept);
-  const std::string_view trimmed = util::unicode::trim_white_space(reading);
-  const size_t begin = static_cast<size_t>(trimmed.data() - reading.data());
-  reading.resize(begin + trimmed.size());
-  reading.erase(0, begin);
+  trim_in_place(reading);
   return reading;
+}
+
+void trim_in_place(std::string& text) {
+  const std::string_view kept = util::unicode::trim_white_space(text);
+  const size_t begin = static_cast<size_t>(kept.data() - text.data());
+  text.resize(begin + kept.size());
+  text.erase(0, begin);
 }
 
 }  // namespace lang::vi

@@ -50,4 +50,8 @@ bool has_ascii_digit_run(std::string_view text, size_t run);
 // then no white space at either end: how a whole reading is tidied.
 std::string tidy_reading(std::string reading);
 
+// `text` without white space (Unicode White_Space) at either end, in its
+// own buffer.
+void trim_in_place(std::string& text);
+
 }  // namespace lang::vi
