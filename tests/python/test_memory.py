@@ -5,6 +5,7 @@ returns) and at most 16 bytes per input byte beside it, plus a constant.
 bench/memory.py reports the same figures for every family and size."""
 
 import json
+import os
 import subprocess
 import sys
 from pathlib import Path
@@ -48,7 +49,11 @@ CHECKED = ["digits", "decimal commas", "dates", "bars", "percent", "dotted words
            "open bracket and spaces", "letters", "vietnamese"]
 
 
+SANITIZED = "ASAN_OPTIONS" in os.environ or "libasan" in os.environ.get("LD_PRELOAD", "")
+
+
 @pytest.mark.skipif(not Path("/proc/self/clear_refs").exists(), reason="needs Linux /proc")
+@pytest.mark.skipif(SANITIZED, reason="a sanitizer's own shadow memory and quarantine would be counted")
 @pytest.mark.parametrize("family", CHECKED)
 def test_peak_memory_beside_the_result(family):
     out = subprocess.run([sys.executable, "-c", CHILD, str(HERE), json.dumps([FAMILIES[family], SIZE])],
