@@ -1,6 +1,7 @@
 #include "py/prepared.hpp"
 
 #include <cstring>
+#include <utility>
 
 #include "py/args.hpp"
 #include "util/unicode.hpp"
@@ -8,50 +9,65 @@
 namespace py {
 namespace {
 
-// `utf8` is known to be valid here.
 template <class Unit>
-std::string widen(std::string_view utf8, Py_ssize_t length) {
-  std::string out(static_cast<std::size_t>(length) * sizeof(Unit), '\0');
-  auto* dst = reinterpret_cast<unsigned char*>(out.data());
+void widen(std::string_view utf8, unsigned char* dst) {
   char32_t c = 0;
   for (std::size_t pos = 0; pos < utf8.size(); dst += sizeof(Unit)) {
     pos += util::unicode::detail::decode_sequence(utf8, pos, c);
     const auto unit = static_cast<Unit>(c);
     std::memcpy(dst, &unit, sizeof(Unit));
   }
-  return out;
 }
+
+std::size_t unit_size(Py_UCS4 max_char) { return max_char < 0x100 ? 1 : max_char < 0x10000 ? 2 : 4; }
 
 }  // namespace
 
-PreparedStr::PreparedStr(std::string utf8) {
+StrShape shape_of(std::string_view utf8) {
   // One pass validates, counts and finds the widest character.
+  StrShape shape;
   char32_t c = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++length_) {
+  for (std::size_t pos = 0; pos < utf8.size(); ++shape.length) {
     const std::size_t len = util::unicode::detail::decode_sequence(utf8, pos, c);
     if (len == 0) {
-      // Left for the interpreter's decoder, which raises its own error.
-      valid_ = false;
-      data_ = std::move(utf8);
-      return;
+      shape.valid = false;
+      return shape;
     }
     pos += len;
-    if (c > max_char_) max_char_ = c;
+    if (c > shape.max_char) shape.max_char = c;
   }
-  if (max_char_ < 0x80) {
-    data_ = std::move(utf8);  // ASCII is its own layout
-  } else if (max_char_ < 0x100) {
-    data_ = widen<Py_UCS1>(utf8, length_);
-  } else if (max_char_ < 0x10000) {
-    data_ = widen<Py_UCS2>(utf8, length_);
+  return shape;
+}
+
+std::size_t layout_size(const StrShape& shape) {
+  return static_cast<std::size_t>(shape.length) * unit_size(shape.max_char);
+}
+
+void write_layout(std::string_view utf8, const StrShape& shape, void* dst) {
+  auto* out = static_cast<unsigned char*>(dst);
+  if (shape.max_char < 0x80) {
+    std::memcpy(out, utf8.data(), utf8.size());  // ASCII is its own layout
+  } else if (shape.max_char < 0x100) {
+    widen<Py_UCS1>(utf8, out);
+  } else if (shape.max_char < 0x10000) {
+    widen<Py_UCS2>(utf8, out);
   } else {
-    data_ = widen<Py_UCS4>(utf8, length_);
+    widen<Py_UCS4>(utf8, out);
   }
 }
 
+PreparedStr::PreparedStr(std::string utf8) : shape_(shape_of(utf8)) {
+  if (!shape_.valid || shape_.max_char < 0x80) {
+    data_ = std::move(utf8);  // ASCII is its own layout; an ill-formed text is left to the interpreter's decoder
+    return;
+  }
+  data_.resize(layout_size(shape_));
+  write_layout(utf8, shape_, data_.data());
+}
+
 PyObject* PreparedStr::to_python() const {
-  if (!valid_) return from_str(data_);
-  PyObject* s = PyUnicode_New(length_, max_char_);
+  if (!shape_.valid) return from_str(data_);
+  PyObject* s = PyUnicode_New(shape_.length, shape_.max_char);
   if (s == nullptr) return nullptr;
   std::memcpy(PyUnicode_DATA(s), data_.data(), data_.size());
   return s;

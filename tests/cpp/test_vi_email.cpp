@@ -24,7 +24,7 @@ std::string with_vi(std::string_view text) { return technical::normalize_emails(
 std::string in_english(std::string_view text) { return technical::normalize_emails(text, false, true); }
 std::string without_flags(std::string_view text) { return technical::normalize_emails(text, false, false); }
 
-std::string en(std::string_view letters) { return "__start_en__" + std::string(letters) + "__end_en__"; }
+std::string en(std::string_view letters) { return "\u0138__start_en__" + std::string(letters) + "\u0138__end_en__"; }
 
 TEST(Emails, SeparatorWordsFollowTheFlags) {
   expect_cases(with_vi, {

@@ -200,15 +200,15 @@ TEST(EnglishPrenormalize, LeavesNoDecimalDigit) {
 
 TEST(SandwichDigits, DigitsBetweenLetterRuns) {
   expect_cases(num2en::expand_sandwich_digits, {
-      {"b2b", "__start_en__b__end_en__ two __start_en__b__end_en__"},
-      {"p2p", "__start_en__p__end_en__ two __start_en__p__end_en__"},
+      {"b2b", "\u0138__start_en__b\u0138__end_en__ two \u0138__start_en__b\u0138__end_en__"},
+      {"p2p", "\u0138__start_en__p\u0138__end_en__ two \u0138__start_en__p\u0138__end_en__"},
       {"face2face", "face two face"},
-      {"h2o", "__start_en__h__end_en__ two __start_en__o__end_en__"},
-      {"x4y", "__start_en__x__end_en__ four __start_en__y__end_en__"},
-      {"arcsin2x", "arcsin two __start_en__x__end_en__"},
-      {"x2sin", "__start_en__x__end_en__ two sin"},
-      {"b2b-c", "__start_en__b__end_en__ two __start_en__b__end_en__-c"},
-      {"go b2b now", "go __start_en__b__end_en__ two __start_en__b__end_en__ now"},
+      {"h2o", "\u0138__start_en__h\u0138__end_en__ two \u0138__start_en__o\u0138__end_en__"},
+      {"x4y", "\u0138__start_en__x\u0138__end_en__ four \u0138__start_en__y\u0138__end_en__"},
+      {"arcsin2x", "arcsin two \u0138__start_en__x\u0138__end_en__"},
+      {"x2sin", "\u0138__start_en__x\u0138__end_en__ two sin"},
+      {"b2b-c", "\u0138__start_en__b\u0138__end_en__ two \u0138__start_en__b\u0138__end_en__-c"},
+      {"go b2b now", "go \u0138__start_en__b\u0138__end_en__ two \u0138__start_en__b\u0138__end_en__ now"},
   });
   expect_unchanged(num2en::expand_sandwich_digits,
                    {"sin2x", "cos2x", "tan2x", "cot2x", "log2n", "lg2x", "ln2x", "lim2x", "b3b", "b22b", "B2B",

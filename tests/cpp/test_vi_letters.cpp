@@ -84,17 +84,17 @@ TEST(ViLetterChunk, VietnameseTextRules) {
 
 TEST(ViLetterChunk, EnglishMarkingWithoutVietnameseLetters) {
   expect_cases(plain_chunk, {
-      {"ab", "__start_en__a b__end_en__"},
+      {"ab", "\u0138__start_en__a b\u0138__end_en__"},
       {"abc", "abc"},
-      {"ABCD", "__start_en__a b c d__end_en__"},
+      {"ABCD", "\u0138__start_en__a b c d\u0138__end_en__"},
       {"ABCDE", "abcde"},
-      {"API", "__start_en__a p i__end_en__"},
-      {"x", "__start_en__x__end_en__"},
+      {"API", "\u0138__start_en__a p i\u0138__end_en__"},
+      {"x", "\u0138__start_en__x\u0138__end_en__"},
       {"", ""},
-      {"ĐT", "__start_en__đ t__end_en__"},
-      {"HTTP", "__start_en__h t t p__end_en__"},
+      {"ĐT", "\u0138__start_en__đ t\u0138__end_en__"},
+      {"HTTP", "\u0138__start_en__h t t p\u0138__end_en__"},
       {"Http", "http"},
-      {"ℓ", "__start_en__ℓ__end_en__"},  // one character of three bytes
+      {"ℓ", "\u0138__start_en__ℓ\u0138__end_en__"},  // one character of three bytes
   });
   // after_dot plays no part here.
   EXPECT_EQ(technical::norm_letter_chunk("pdf", false, true), "pdf");
@@ -103,7 +103,7 @@ TEST(ViLetterChunk, EnglishMarkingWithoutVietnameseLetters) {
 TEST(ViLetterChunkEmail, Rules) {
   expect_cases(plain_email, {
       {"ab", "ab"},
-      {"a", "__start_en__a__end_en__"},
+      {"a", "\u0138__start_en__a\u0138__end_en__"},
       {"ABC", "abc"},
       {"", ""},
   });

@@ -31,20 +31,20 @@ TEST(ViAcronymRead, TableKindsDecideFirst) {
       {"UNESCO", "unesco"},
       {"NASA", "nasa"},
       {"ReLU", "relu"},
-      {"GDP", "__start_en__g d p__end_en__"},
-      {"AI", "__start_en__a i__end_en__"},
-      {"MoE", "__start_en__m o e__end_en__"},
+      {"GDP", "\u0138__start_en__g d p\u0138__end_en__"},
+      {"AI", "\u0138__start_en__a i\u0138__end_en__"},
+      {"MoE", "\u0138__start_en__m o e\u0138__end_en__"},
   };
   tests::expect_cases(read_vi, both);
   tests::expect_cases(read_en, both);
   // Vietnamese letter names, or English letters in English context.
   tests::expect_cases(read_vi, {{"VTV", "vê tê vê"}, {"QĐ", "qui đê"}, {"EU", "e u"}, {"VAT", "vê a tê"}});
-  tests::expect_cases(read_en, {{"VTV", "__start_en__v t v__end_en__"}, {"QĐ", "__start_en__q đ__end_en__"}});
+  tests::expect_cases(read_en, {{"VTV", "\u0138__start_en__v t v\u0138__end_en__"}, {"QĐ", "\u0138__start_en__q đ\u0138__end_en__"}});
 }
 
 TEST(ViAcronymRead, KeysWithAFixedTextAreReadByTheirShape) {
   tests::expect_cases(read_vi, {{"UBND", "u bê nờ đê"}, {"ĐHQG", "đê hát qui gờ"}, {"ThS", "tê hát ét"}});
-  tests::expect_cases(read_en, {{"UBND", "__start_en__u b n d__end_en__"}, {"ĐHQG", "đê hát qui gờ"}});
+  tests::expect_cases(read_en, {{"UBND", "\u0138__start_en__u b n d\u0138__end_en__"}, {"ĐHQG", "đê hát qui gờ"}});
 }
 
 TEST(ViAcronymRead, VietnameseLettersMixedCaseAndDigits) {
@@ -80,9 +80,9 @@ TEST(ViAcronymRead, PlainCapitalsAreSpelled) {
       {"AB\u0663", "a bê \u0663"},
   });
   tests::expect_cases(read_en, {
-      {"XYZ", "__start_en__x y z__end_en__"},
-      {"HOA", "__start_en__h o a__end_en__"},
-      {"AB\u0663", "__start_en__a b \u0663__end_en__"},
+      {"XYZ", "\u0138__start_en__x y z\u0138__end_en__"},
+      {"HOA", "\u0138__start_en__h o a\u0138__end_en__"},
+      {"AB\u0663", "\u0138__start_en__a b \u0663\u0138__end_en__"},
   });
 }
 
@@ -100,7 +100,7 @@ TEST(ViAcronymNormalize, SentencesAreReadAndHeadlinesKept) {
       // A word without a letter takes no part in the headline test ...
       {"GDP 2024", "GDP 2024"},
       {"BÁO CÁO NĂM 2024", "BÁO CÁO NĂM 2024"},
-      {"Năm 2024 GDP tăng", "Năm 2024 __start_en__g d p__end_en__ tăng"},
+      {"Năm 2024 GDP tăng", "Năm 2024 \u0138__start_en__g d p\u0138__end_en__ tăng"},
       // ... a lettered word with a number breaks it, a digit or any number
       // character, and then every token of the piece is read.
       {"H2O", "hát hai ô"},
@@ -113,9 +113,9 @@ TEST(ViAcronymNormalize, SentencesAreReadAndHeadlinesKept) {
       {"XYZ", "XYZ"},
   });
   tests::expect_cases(normalize_en, {
-      {"Tôi dùng XYZ.", "Tôi dùng __start_en__x y z__end_en__."},
+      {"Tôi dùng XYZ.", "Tôi dùng \u0138__start_en__x y z\u0138__end_en__."},
       {"Tôi ở VN2. TRỜI MƯA", "Tôi ở vê nờ hai. TRỜI MƯA"},
-      {"Xem VTV nhé", "Xem __start_en__v t v__end_en__ nhé"},
+      {"Xem VTV nhé", "Xem \u0138__start_en__v t v\u0138__end_en__ nhé"},
   });
 }
 

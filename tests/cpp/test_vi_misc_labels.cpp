@@ -113,10 +113,10 @@ TEST(ViSizeLabels, SpelledWithVietnameseLetterNames) {
 
 TEST(ViSizeLabels, EnglishContextMarksEachCode) {
   expect_cases(sizes_en, {
-      {"size XL", "size __start_en__x l__end_en__"},
-      {"size S/M", "size __start_en__s__end_en__ __start_en__m__end_en__"},
-      {"size M/L", "size __start_en__m__end_en__ __start_en__l__end_en__"},
-      {"Size xxl", "Size __start_en__x x l__end_en__"},
+      {"size XL", "size \u0138__start_en__x l\u0138__end_en__"},
+      {"size S/M", "size \u0138__start_en__s\u0138__end_en__ \u0138__start_en__m\u0138__end_en__"},
+      {"size M/L", "size \u0138__start_en__m\u0138__end_en__ \u0138__start_en__l\u0138__end_en__"},
+      {"Size xxl", "Size \u0138__start_en__x x l\u0138__end_en__"},
   });
 }
 
@@ -158,7 +158,7 @@ TEST(ViSizeLabels, LinearOnLongRuns) {
   // 2 MB in one list: a repeat that kept a frame per code would run out of
   // engine stack.
   EXPECT_EQ(sizes_en("size s" + repeat("/m", 1'000'000)),
-            "size __start_en__s__end_en__" + repeat(" __start_en__m__end_en__", 1'000'000));
+            "size \u0138__start_en__s\u0138__end_en__" + repeat(" \u0138__start_en__m\u0138__end_en__", 1'000'000));
 }
 
 }  // namespace

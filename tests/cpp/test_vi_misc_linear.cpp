@@ -83,9 +83,9 @@ TEST(ViEnglishAmpersandLinear, LongRunsOfAmpersands) {
   expect_long(ampersand(amps), amps);
   expect_long(ampersand("R" + amps + "D"), "R" + amps + "D");
   expect_long(ampersand(repeat("R&D ", kSize / 4)),
-              repeat(" __start_en__r__end_en__ and __start_en__d__end_en__  ", kSize / 4));
+              repeat(" \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__  ", kSize / 4));
   const std::string spaces(kSize, ' ');
-  expect_long(ampersand("R" + spaces + "&" + spaces + "D"), " __start_en__r__end_en__ and __start_en__d__end_en__ ");
+  expect_long(ampersand("R" + spaces + "&" + spaces + "D"), " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ ");
   expect_long(ampersand("R" + spaces + "D&"), "R" + spaces + "D&");
   expect_long(ampersand(repeat("a&", kSize / 2)), repeat("a&", kSize / 2));
 }

@@ -123,17 +123,17 @@ TEST(ViMatchMinutes, LinearOnLongInputs) {
 
 TEST(ViEnglishAmpersand, ListedPairsReadInEnglish) {
   expect_cases(ampersand, {
-      {"R&D", " __start_en__r__end_en__ and __start_en__d__end_en__ "},
-      {"AT&T", " __start_en__a t__end_en__ and __start_en__t__end_en__ "},
-      {"r & d", " __start_en__r__end_en__ and __start_en__d__end_en__ "},
-      {"Q & A", " __start_en__q__end_en__ and __start_en__a__end_en__ "},
-      {"M&A", " __start_en__m__end_en__ and __start_en__a__end_en__ "},
-      {"Phòng R&D mới", "Phòng  __start_en__r__end_en__ and __start_en__d__end_en__  mới"},
-      {"H&M, P&G", " __start_en__h__end_en__ and __start_en__m__end_en__ ,  __start_en__p__end_en__ and "
-                   "__start_en__g__end_en__ "},
+      {"R&D", " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ "},
+      {"AT&T", " \u0138__start_en__a t\u0138__end_en__ and \u0138__start_en__t\u0138__end_en__ "},
+      {"r & d", " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ "},
+      {"Q & A", " \u0138__start_en__q\u0138__end_en__ and \u0138__start_en__a\u0138__end_en__ "},
+      {"M&A", " \u0138__start_en__m\u0138__end_en__ and \u0138__start_en__a\u0138__end_en__ "},
+      {"Phòng R&D mới", "Phòng  \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__  mới"},
+      {"H&M, P&G", " \u0138__start_en__h\u0138__end_en__ and \u0138__start_en__m\u0138__end_en__ ,  \u0138__start_en__p\u0138__end_en__ and "
+                   "\u0138__start_en__g\u0138__end_en__ "},
       // The key is upper-cased in full: the long s becomes S, and S&M is
       // listed; each side is spelled by its lower-case letters.
-      {"\u017F&M", " __start_en__\u017F__end_en__ and __start_en__m__end_en__ "},
+      {"\u017F&M", " \u0138__start_en__\u017F\u0138__end_en__ and \u0138__start_en__m\u0138__end_en__ "},
   });
 }
 

@@ -63,15 +63,15 @@ TEST(ViSpellVi, NonAlphanumericCharactersAreDropped) {
 TEST(ViSpellEnglish, EveryCharacterLowerCasedBetweenMarkers) {
   const auto spell = [](const std::string& word) { return misc::spell_english(word); };
   expect_cases(spell, {
-      {"AI", "__start_en__a i__end_en__"},
-      {"GDP", "__start_en__g d p__end_en__"},
+      {"AI", "\u0138__start_en__a i\u0138__end_en__"},
+      {"GDP", "\u0138__start_en__g d p\u0138__end_en__"},
       // Digits and other characters stay in.
-      {"B2", "__start_en__b 2__end_en__"},
-      {"A-B", "__start_en__a - b__end_en__"},
-      {"QĐ", "__start_en__q đ__end_en__"},
+      {"B2", "\u0138__start_en__b 2\u0138__end_en__"},
+      {"A-B", "\u0138__start_en__a - b\u0138__end_en__"},
+      {"QĐ", "\u0138__start_en__q đ\u0138__end_en__"},
   });
   // Only letters and numbers when asked.
-  EXPECT_EQ(misc::spell_english("A-B\u00B2", true), "__start_en__a b \u00B2__end_en__");
+  EXPECT_EQ(misc::spell_english("A-B\u00B2", true), "\u0138__start_en__a b \u00B2\u0138__end_en__");
 }
 
 TEST(ViSyllable, OneSyllableShapes) {

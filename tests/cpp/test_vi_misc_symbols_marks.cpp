@@ -42,7 +42,7 @@ TEST(ViMiscSymbolsPowers, BaseReadingAndSignedExponent) {
       {"x^+3", " x mũ ba "},
       {"X^2", " X mũ hai "},
       {"KM^2", " ki lô mét mũ hai "},
-      {"usd^2", " __start_en__u s d__end_en__ mũ hai "},
+      {"usd^2", " \u0138__start_en__u s d\u0138__end_en__ mũ hai "},
       {"10 m^3/s", "10  mét mũ ba /s"},
       // The minus sign U+2212 is a minus too.
       {"cm^\u22123", " xen ti mét mũ trừ ba "},
@@ -69,10 +69,10 @@ TEST(ViMiscSymbolsQuotes, CurlyDoubleQuotesGoAndSingleQuotesAtWordEdges) {
 // Pass 18: the pairs that are English, spelled; any other "&" is left for
 // the symbol pass.
 TEST(ViMiscSymbolsAmpersands, EnglishPairsSpelledAndOthersLeft) {
-  const std::string rd = " __start_en__r__end_en__ and __start_en__d__end_en__ ";
+  const std::string rd = " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ ";
   expect_cases(misc::expand_english_ampersand, {
       {"R & D", rd},
-      {"AT&T", " __start_en__a t__end_en__ and __start_en__t__end_en__ "},
+      {"AT&T", " \u0138__start_en__a t\u0138__end_en__ and \u0138__start_en__t\u0138__end_en__ "},
       {"phòng R&D mới", "phòng " + rd + " mới"},
   });
   expect_unchanged(misc::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
@@ -182,7 +182,7 @@ TEST(ViMiscSymbolsPunctuation, ColonsAndSemicolonsThenTheFinalBlanking) {
       {"\u22125", "-5"},
   });
   expect_unchanged(misc::clean_others, {"x_y-z", "Đà Nẵng, Việt Nam!", "l'an", "a.b?c\n\td",
-                                        "__start_en__a__end_en__", ""});
+                                        "\u0138__start_en__a\u0138__end_en__", ""});
 }
 
 }  // namespace

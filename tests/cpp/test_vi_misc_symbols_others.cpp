@@ -19,8 +19,8 @@ using tests::Case;
 using tests::expect_cases;
 using tests::repeat;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(text, false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(text, true); }
+std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
 
 // Every pass but 2 and 4 runs whatever the flag says.
 const std::vector<Case> kEitherContext = {
@@ -41,7 +41,7 @@ const std::vector<Case> kEitherContext = {
     {"cm^\u22123", " xen ti mét mũ trừ ba "},
     {"“xin chào”", "xin chào"},
     {"'abc'", " abc "},
-    {"R&D", " __start_en__r__end_en__ and __start_en__d__end_en__ "},
+    {"R&D", " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ "},
     {"a <> b", "a  khác  b"},
     {"x ≥ 3", "x  lớn hơn hoặc bằng  3"},
     {"Hà Nội (thủ đô)", "Hà Nội , thủ đô, "},
@@ -81,8 +81,8 @@ TEST(ViMiscSymbolsOthers, AddressesAndExceptionsOnlyOutsideEnglishContext) {
       {"Q.1", "Q.1"},
       {"P. Bến Nghé", "P. Bến Nghé"},
       {"UBND TP.HCM", "UBND TP.HCM"},
-      {"Trụ sở UBND", "Trụ sở __start_en__u b n d__end_en__"},
-      {"TS. Nguyễn", "__start_en__t s__end_en__ Nguyễn"},
+      {"Trụ sở UBND", "Trụ sở \u0138__start_en__u b n d\u0138__end_en__"},
+      {"TS. Nguyễn", "\u0138__start_en__t s\u0138__end_en__ Nguyễn"},
   });
 }
 
@@ -95,9 +95,9 @@ TEST(ViMiscSymbolsOthers, AcronymsReadByTheFlagTheyAreGiven) {
   });
   expect_cases(others_en, {
       {"Tôi ăn H2O.", "Tôi ăn hát hai ô."},
-      {"kênh VTV", "kênh __start_en__v t v__end_en__"},
-      {"cây HOA đẹp", "cây __start_en__h o a__end_en__ đẹp"},
-      {"mã XYZ mới", "mã __start_en__x y z__end_en__ mới"},
+      {"kênh VTV", "kênh \u0138__start_en__v t v\u0138__end_en__"},
+      {"cây HOA đẹp", "cây \u0138__start_en__h o a\u0138__end_en__ đẹp"},
+      {"mã XYZ mới", "mã \u0138__start_en__x y z\u0138__end_en__ mới"},
   });
 }
 

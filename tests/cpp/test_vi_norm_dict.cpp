@@ -78,14 +78,14 @@ TEST(ViEnMarked, WrapsRunsOfOneCharacterWords) {
                       {
                           {"", ""},
                           {"   ", "   "},
-                          {"u s d", "__start_en__u s d__end_en__"},
-                          {"a bc d", "__start_en__a__end_en__ bc __start_en__d__end_en__"},
+                          {"u s d", "\u0138__start_en__u s d\u0138__end_en__"},
+                          {"a bc d", "\u0138__start_en__a\u0138__end_en__ bc \u0138__start_en__d\u0138__end_en__"},
                           {"server   name", "server name"},
-                          {"x  y\tz", "__start_en__x y z__end_en__"},
-                          {"đ ô", "__start_en__đ ô__end_en__"},
+                          {"x  y\tz", "\u0138__start_en__x y z\u0138__end_en__"},
+                          {"đ ô", "\u0138__start_en__đ ô\u0138__end_en__"},
                           {"  lead trail  ", "lead trail"},
                           {"abc", "abc"},
-                          {"a\nb cd e", "__start_en__a b__end_en__ cd __start_en__e__end_en__"},
+                          {"a\nb cd e", "\u0138__start_en__a b\u0138__end_en__ cd \u0138__start_en__e\u0138__end_en__"},
                       });
 }
 

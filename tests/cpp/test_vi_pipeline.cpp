@@ -104,16 +104,16 @@ TEST(ViPipelineFlags, StepsZeroAndOneSetTheFlags) {
 }
 
 TEST(ViPipelineMasks, PlaceholdersAreMaskedInLowerCase) {
-  for (const char* text : {"ENTOKEN3", "entoken3", "EnToKeN3"}) {
-    const StepRun r = run_step(2, text);
-    EXPECT_EQ(r.out, "maskaaaamask") << text;
-    ASSERT_EQ(r.state.masks.size(), 1u);
-    EXPECT_EQ(r.state.masks[0].second, "entoken3");
-  }
-  const StepRun two = run_step(2, "a ENTOKEN0 b ENTOKEN12c");
-  EXPECT_EQ(two.out, "a maskaaaamask b maskaaabmaskc");
-  EXPECT_EQ(two.state.masks[1].second, "entoken12");
-  expect_unchanged(step(2), {"ENTOKEN", "TOKEN1", "ENTOKENx1"});
+  const StepRun r = run_step(2, "\u0138ENTOKEN3");
+  EXPECT_EQ(r.out, "\u0138maskaaaamask");
+  ASSERT_EQ(r.state.masks.size(), 1u);
+  EXPECT_EQ(r.state.masks[0].second, "\u0138entoken3");
+  const StepRun two = run_step(2, "a \u0138ENTOKEN0 b \u0138ENTOKEN12 c");
+  EXPECT_EQ(two.out, "a \u0138maskaaaamask b \u0138maskaaabmask c");
+  EXPECT_EQ(two.state.masks[1].second, "\u0138entoken12");
+  // Without the kra it is the caller's own word, in any letter case.
+  expect_unchanged(step(2), {"ENTOKEN", "TOKEN1", "ENTOKENx1", "ENTOKEN3", "entoken3", "EnToKeN3", "a ENTOKEN0 b",
+                             "x\u0138 ENTOKEN1"});
 }
 
 TEST(ViPipelineMasks, EarlyExceptions) {
@@ -123,8 +123,8 @@ TEST(ViPipelineMasks, EarlyExceptions) {
     const char* out;
     const char* saved;
   } cases[] = {
-      {"ThS Lan", "maskaaaamask Lan", "thạc sĩ"},
-      {"Bộ GD&ĐT", "Bộ maskaaaamask", "giáo dục đào tạo"},
+      {"ThS Lan", "\u0138maskaaaamask Lan", "thạc sĩ"},
+      {"Bộ GD&ĐT", "Bộ \u0138maskaaaamask", "giáo dục đào tạo"},
   };
   for (const auto& c : cases) {
     const StepRun r = run_step(5, c.text);
@@ -137,7 +137,7 @@ TEST(ViPipelineMasks, EarlyExceptions) {
   for (const char* key : {"arXiv", "SaaS", "ThS", "GD&ĐT", "TN&MT", "KH&CN", "LĐ-TB&XH", "KH&ĐT", "TT&TT", "VH-TT&DL",
                           "CT&XH"}) {
     const StepRun r = run_step(5, std::string("về ") + key + " nhé");
-    EXPECT_EQ(r.out, "về maskaaaamask nhé") << key;
+    EXPECT_EQ(r.out, "về \u0138maskaaaamask nhé") << key;
     ASSERT_EQ(r.state.masks.size(), 1u) << key;
     EXPECT_EQ(r.state.masks[0].second, *lang::vi::resources::COMBINED_EXCEPTIONS().get(key)) << key;
   }
@@ -147,9 +147,9 @@ TEST(ViPipelineMasks, EarlyExceptions) {
 
 TEST(ViPipelineMasks, EmailAddressesAreMaskedAsRead) {
   const StepRun r = run_step(3, "gửi abc@gmail.com nhé");
-  EXPECT_EQ(r.out, "gửi maskaaaamask nhé");
+  EXPECT_EQ(r.out, "gửi \u0138maskaaaamask nhé");
   ASSERT_EQ(r.state.masks.size(), 1u);
-  const std::string& saved = r.state.masks[0].second;
+  const std::string saved(r.state.masks[0].second);
   EXPECT_NE(saved.find("a còng"), std::string::npos) << saved;
   EXPECT_NE(saved.find("chấm"), std::string::npos) << saved;
   const StepRun english = run_step(3, "mail abc@gmail.com", true);
@@ -166,53 +166,55 @@ TEST(ViPipelineMasks, TechnicalTokens) {
   EXPECT_EQ(phrase.state.masks.size(), 0u);
   // A whole exception key is masked as its reading.
   const StepRun key = run_step(4, "Bộ VH-TT-DL");
-  EXPECT_EQ(key.out, "Bộ maskaaaamask");
+  EXPECT_EQ(key.out, "Bộ \u0138maskaaaamask");
   EXPECT_EQ(key.state.masks[0].second, "văn hóa thể thao du lịch");
   // In English context it is read as a technical token instead.
   const StepRun english = run_step(4, "VH-TT-DL", true);
-  EXPECT_EQ(english.out, "maskaaaamask");
+  EXPECT_EQ(english.out, "\u0138maskaaaamask");
   EXPECT_NE(english.state.masks[0].second, "văn hóa thể thao du lịch");
   // A token that only holds a key: the key is read and hidden, the rest
   // stays for the later steps.
   const StepRun held = run_step(4, "Quyet-dinh-123-UBND.pdf");
-  EXPECT_EQ(held.out, "Quyet-dinh-123- maskaaaamask .pdf");
+  EXPECT_EQ(held.out, "Quyet-dinh-123- \u0138maskaaaamask .pdf");
   EXPECT_EQ(held.state.masks[0].second, exception("UBND"));
   const StepRun two = run_step(4, "UBND-HN-VP");
   EXPECT_EQ(two.state.masks[0].second, exception("UBND"));
   EXPECT_EQ(two.out.find("UBND"), std::string::npos) << two.out;
   // Any other token is masked as read.
   const StepRun file = run_step(4, "mở bao_cao.xlsx");
-  EXPECT_EQ(file.out, "mở maskaaaamask");
+  EXPECT_EQ(file.out, "mở \u0138maskaaaamask");
   EXPECT_EQ(file.state.masks[0].second.find_first_of("0123456789_."), std::string::npos);
 }
 
 TEST(ViPipelineMasks, EnglishSpansAreMaskedAsWritten) {
-  const StepRun r = run_step(45, "a __start_en__t-shirt__end_en__ b <EN>Hi</EN>");
-  EXPECT_EQ(r.out, "a maskaaaamask b maskaaabmask");
-  EXPECT_EQ(r.state.masks[0].second, "__start_en__t-shirt__end_en__");
+  const StepRun r = run_step(45, "a \u0138__start_en__t-shirt\u0138__end_en__ b <EN>Hi</EN>");
+  EXPECT_EQ(r.out, "a \u0138maskaaaamask b \u0138maskaaabmask");
+  EXPECT_EQ(r.state.masks[0].second, "\u0138__start_en__t-shirt\u0138__end_en__");
   EXPECT_EQ(r.state.masks[1].second, "<EN>Hi</EN>");
   // A marker without its partner stays.
-  expect_unchanged(step(45), {"__start_en__ x", "x __end_en__", "<en> x", "__start_en__x</en>"});
+  expect_unchanged(step(45), {"\u0138__start_en__ x", "x \u0138__end_en__", "<en> x", "\u0138__start_en__x</en>"});
 }
 
 TEST(ViPipelineMasks, StepsFortyFiveToFiftyReadAnEnglishSpan) {
   vi::PipelineState state;
-  EXPECT_EQ(vi::run_steps("__start_en__t-shirt__end_en__", state, 45, 50), "<en>t shirt</en>");
+  EXPECT_EQ(vi::run_steps("\u0138__start_en__t-shirt\u0138__end_en__", state, 45, 50), "<en>t shirt</en>");
   vi::PipelineState lone;
-  EXPECT_EQ(vi::run_steps("__start_en__ xin", lone, 45, 50), "<en> xin");
+  EXPECT_EQ(vi::run_steps("\u0138__start_en__ xin", lone, 45, 50), "<en> xin");
 }
 
 TEST(ViPipelineMasks, UnmaskingLeavesNoKey) {
   vi::PipelineState state;
   const std::string address = state.masks.mask("a còng b chấm com");
-  const std::string span = state.masks.mask("__start_en__" + address + "__end_en__");
-  EXPECT_EQ(vi::run_steps("gửi " + span, state, 48, 48), "gửi __start_en__a còng b chấm com__end_en__");
+  const std::string span = state.masks.mask("\u0138__start_en__" + address + "\u0138__end_en__");
+  EXPECT_EQ(vi::run_steps("gửi " + span, state, 48, 48), "gửi \u0138__start_en__a còng b chấm com\u0138__end_en__");
 }
 
 TEST(ViPipelineCleanup, MarkersAndDashes) {
   expect_cases(step(49), {
-      {"__start_en__x__end_en__", "<en>x</en>"},
+      {"\u0138__start_en__x\u0138__end_en__", "<en>x</en>"},
       {"__START_EN__x", "__START_EN__x"},
+      // the markers' spelling without the kra: what a caller can write
+      {"__start_en__x__end_en__", "__start_en__x__end_en__"},
   });
   expect_cases(step(50), {
       {"t-shirt snake_case __", "t shirt snake case   "},

@@ -53,7 +53,7 @@ TEST(ViOuter, MathTagSetsTheFlagInAnyCase) {
 
 TEST(ViOuter, SpansAreSetAsideWithASpaceAround) {
   const vi::PreparedText p = vi::prepare_for_pipeline("xin<EN>Hi</EN>chào <en>a\nb</en>!");
-  EXPECT_EQ(p.text, "xin ENTOKEN0 chào  ENTOKEN1 !");
+  EXPECT_EQ(p.text, "xin \u0138ENTOKEN0 chào  \u0138ENTOKEN1 !");
   EXPECT_EQ(p.kept_spans, (std::vector<std::string>{"<EN>Hi</EN>", "<en>a\nb</en>"}));
 }
 
@@ -109,28 +109,15 @@ TEST(ViOuter, ElevenAndMoreSpansComeBackInTheirPlaces) {
   EXPECT_EQ(normalize(text), want);
 }
 
-TEST(ViOuter, PlaceholdersWrittenByTheCaller) {
-  EXPECT_EQ(normalize("<en>Hi</en> và ENTOKEN0"), "<en>Hi</en> và <en>Hi</en>");
-  EXPECT_EQ(normalize("<en>Hi</en> và entoken0"), "<en>Hi</en> và <en>Hi</en>");
-}
-
-TEST(ViOuter, PlaceholdersWithoutASpanHaveTheirNumberRead) {
-  expect_cases(normalize, {
-      {"ENTOKEN5", "entoken năm"},
-      {"<en>Hi</en> entoken12", "<en>Hi</en> entoken mười hai"},
-      {"ENTO\u212AEN3", "entoken ba"},
-  });
-  const std::string huge = normalize("xin ENTOKEN99999999999999999999999");
-  EXPECT_EQ(huge.find_first_of("0123456789"), std::string::npos) << huge;
-}
-
 TEST(ViOuter, RestoreSpansScansOnce) {
-  const std::vector<std::string> spans = {"<en>entoken1</en>", "<en>B</en>"};
+  const std::vector<std::string> spans = {"<en>\u0138entoken1</en>", "<en>B</en>"};
   expect_cases([&](const std::string& t) { return vi::restore_spans(t, spans); },
                {
-                   {"entoken0 entoken1", "<en>entoken1</en> <en>B</en>"},
-                   {"entoken12 entoken", "entoken12 entoken"},
-                   {"xentoken1y", "x<en>B</en>y"},
+                   {"\u0138entoken0 \u0138entoken1", "<en>\u0138entoken1</en> <en>B</en>"},
+                   {"\u0138entoken12 \u0138entoken", "\u0138entoken12 \u0138entoken"},
+                   {"x\u0138entoken1y", "x<en>B</en>y"},
+                   // Without the kra: a caller's word.
+                   {"entoken0 entoken1", "entoken0 entoken1"},
                });
 }
 

@@ -79,8 +79,8 @@ TEST(ViNormalizeOutputs, LongWorstCases) {
       {repeat("<math>", kSize / 6), ""},
       // Ten thousand spans set aside and put back in place.
       {spans, spans_back},
-      // Markers without partners become tags.
-      {repeat("__start_en__", kSize / 12), repeat("<en>", kSize / 12)},
+      // The internal markers as a caller writes them are words.
+      {repeat("__start_en__", kSize / 12), std::string("start en") + repeat(" start en", kSize / 12 - 1)},
       // White space and punctuation runs.
       {repeat("\n", kSize) + "xin", "xin"},
       {"xin" + repeat(" \t\u00A0", kSize / 4) + "chào", "xin chào"},

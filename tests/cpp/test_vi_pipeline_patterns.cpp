@@ -24,8 +24,20 @@ const util::Regex& quoted_en_tag() {
   static const util::Regex re(tests::quoted_pattern("RE_EN_TAG"));
   return re;
 }
+// The internal pattern with its markers spelled as the pipeline's marks: a
+// kra before each, which no caller's text keeps.
+std::string with_marks(std::string text) {
+  for (const std::string_view marker : {"__start_en__", "__end_en__"}) {
+    const util::Regex re("(?i)" + util::Regex::escape(marker));
+    text = re.replace_all(text, [](const util::Match& m, std::string& out) {
+      out += "\u0138";
+      out += m.group();
+    });
+  }
+  return text;
+}
 const util::Regex& quoted_internal_en_tag() {
-  static const util::Regex re(tests::quoted_pattern("RE_INTERNAL_EN_TAG"));
+  static const util::Regex re(with_marks(tests::quoted_pattern("RE_INTERNAL_EN_TAG")));
   return re;
 }
 
@@ -57,20 +69,21 @@ TEST(ViPipelinePatterns, CompiledPatternsMatchTheRecordedCases) {
 // On every recorded subject the scanners find the recorded spans, which
 // are what the quoted patterns find.
 TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
-  const struct {
-    const char* name;
-    std::vector<vi::TagSpan> (*scan)(std::string_view);
-    const util::Regex& (*quoted)();
-    size_t extra_groups;
-  } scanners[] = {
-      {"RE_EN_TAG", vi::en_tag_spans, quoted_en_tag, 0},
-      {"RE_INTERNAL_EN_TAG", vi::internal_en_spans, quoted_internal_en_tag, 1},
-  };
-  for (const auto& s : scanners) {
-    tests::expect_recorded_matches({{s.name, s.quoted}});
-    for (const tests::GoldenCase& c : tests::recorded_cases(s.name)) {
-      EXPECT_EQ(spans_of(s.scan(c.subject), s.extra_groups), c.matches)
-          << s.name << " on " << testing::PrintToString(c.subject);
+  tests::expect_recorded_matches({{"RE_EN_TAG", quoted_en_tag}});
+  for (const tests::GoldenCase& c : tests::recorded_cases("RE_EN_TAG")) {
+    EXPECT_EQ(spans_of(vi::en_tag_spans(c.subject), 0), c.matches) << testing::PrintToString(c.subject);
+  }
+  // The internal markers are spelled as marks: on each recorded subject
+  // with its markers so spelled, the scanner finds what the pattern so
+  // spelled finds, as many spans as were recorded; the markers as a caller
+  // writes them open no span.
+  for (const tests::GoldenCase& c : tests::recorded_cases("RE_INTERNAL_EN_TAG")) {
+    const std::string marked = with_marks(c.subject);
+    const tests::Spans found = spans_of(vi::internal_en_spans(marked), 1);
+    EXPECT_EQ(found, tests::spans_of(quoted_internal_en_tag(), marked)) << testing::PrintToString(marked);
+    EXPECT_EQ(found.size(), c.matches.size()) << testing::PrintToString(marked);
+    for (const vi::TagSpan& span : vi::internal_en_spans(c.subject)) {
+      EXPECT_EQ(c.subject[span.start], '<') << testing::PrintToString(c.subject);
     }
   }
 }
@@ -80,7 +93,8 @@ TEST(ViPipelinePatterns, SpanScannersMatchTheRecordedCases) {
 // white space of several kinds, punctuation.
 TEST(ViPipelinePatterns, ScannersAgreeWithTheQuotedPatternsOnRandomText) {
   const std::vector<std::string> pieces = {
-      "<en>", "</en>", "<EN>", "</En>", "<e", "n>", "</", "__start_en__", "__end_en__", "__START_EN__", "__End_En__",
+      "<en>", "</en>", "<EN>", "</En>", "<e", "n>", "</", "\u0138__start_en__", "\u0138__end_en__", "\u0138__START_EN__",
+      "\u0138__End_En__", "__start_en__", "__end_en__", "\u0138",
       "__\u017Ftart_en__", "__start", "_en__", "__end", "_", "x", "é", " ", "\n", "<", ">", "/",
   };
   for (const std::string& text : tests::random_texts(pieces, {.count = 20'000, .max_pieces = 14, .seed = 20240612})) {
@@ -102,12 +116,12 @@ constexpr size_t kSize = 100'000;
 TEST(ViPipelinePatterns, UnclosedTagsScanInOnePass) {
   const std::string opens = repeat("<en>x ", kSize / 6);
   EXPECT_TRUE(vi::en_tag_spans(opens).empty());
-  EXPECT_TRUE(vi::internal_en_spans(opens + repeat("__start_en__", kSize / 12)).empty());
+  EXPECT_TRUE(vi::internal_en_spans(opens + repeat("\u0138__start_en__", kSize / 12)).empty());
   // Closed at the very end: one span from the first opener.
   const auto spans = vi::en_tag_spans(opens + "</en>");
   ASSERT_EQ(spans.size(), 1u);
   EXPECT_EQ(spans[0].start, 0u);
-  const std::string pairs = repeat("__start_en__a__end_en__<en>b</en>", kSize / 33);
+  const std::string pairs = repeat("\u0138__start_en__a\u0138__end_en__<en>b</en>", kSize / 33);
   EXPECT_EQ(vi::internal_en_spans(pairs).size(), 2 * (kSize / 33));
 }
 

@@ -79,8 +79,15 @@ TEST(ViMathBlocks, BlockContentRewritten) {
       // Two blocks, and one that spans lines.
       {"a <math>xy</math> b <MaTh>ab</mAtH> c", "a  x y  b  a b  c"},
       {"<math>xy\n-z</math>", " x y trừ z "},
-      // The content runs to the nearest closing tag; its letters split too.
-      {"<math><math>x</math>", " <m a t h>x "},
+      // A nested block is part of the outer one and its tags are no symbols;
+      // an <en> span inside stays as written; other tags become spaces.
+      {"<math><math>x</math>", " x "},
+      {"<math><math>x^2</math></math>", " x^2  "},
+      {"<math>a<MATH>b</math>c</math>", " a b c "},
+      {"<math>x<en>y</en>z</math>", " x <en>y</en> z "},
+      {"<math>x<EN>y z</EN></math>", " x <EN>y z</EN>  "},
+      {"<math>x<en>y</math>", " x y "},
+      {"<math>x</en>y</math>", " x y "},
   });
   expect_unchanged(vi::expand_math_blocks, {"<math>xy", "xy</math>", "no math", "<math xy</math>"});
 }
@@ -107,7 +114,7 @@ TEST(ViInlineMath, LinesWithoutAFormula) {
       {"Tính xy=5 nhé", "Tính xy=5 nhé"},
       {"a  b\r\nc", "a b\nc"},
       {"\txin chào ", "xin chào"},
-      {"maskaabcmask = __start_en__ab__end_en__", "maskaabcmask = __start_en__ab__end_en__"},
+      {"maskaabcmask = \u0138__start_en__ab\u0138__end_en__", "maskaabcmask = \u0138__start_en__ab\u0138__end_en__"},
   });
   // A line of one token comes back as it was, white space included.
   expect_unchanged(vi::expand_inline_math, {"x=1", "  xy=5  ", "", "\n\n", "  "});

@@ -136,21 +136,50 @@ TEST(ViStagePatterns, LinearFormsMatchTheQuotedForms) {
   }
 }
 
+// Where no block nests in another, the scanner finds what the pattern
+// finds; a nested block is part of the outer one, which ends at the closing
+// tag that balances it, or at the last one.
 TEST(ViStagePatterns, MathBlockScannerFindsWhatTheTagPatternFinds) {
   std::vector<std::string> all = texts();
-  for (const char* text : {"<math><math>x</math>", "<math>\xff</math><math>y</math>", "<MATH>a</math", "</math><math>",
-                           "<math>\n</MATH>", "<math>x</math></math>", "<ma<math>th>"}) {
+  for (const char* text : {"<math>\xff</math><math>y</math>", "<MATH>a</math", "</math><math>", "<math>\n</MATH>",
+                           "<math>x</math></math>", "<ma<math>th>", "<math>\xff<math>x</math>"}) {
     all.emplace_back(text);
   }
-  for (const std::string& text : all) {
+  const auto scan = [](const std::string& text) {
     tests::Spans scanned;
     size_t from = 0;
     while (const auto block = vi::detail::find_math_block(text, from)) {
       scanned.push_back({std::pair{block->start, block->end}, std::pair{block->content_start, block->content_end}});
       from = block->end;
     }
-    ASSERT_EQ(scanned, tests::spans_of(vi::RE_MATH_TAG(), text)) << testing::PrintToString(text);
+    return scanned;
+  };
+  const util::Regex opener("(?i)<math>");
+  for (const std::string& text : all) {
+    const tests::Spans quoted = tests::spans_of(vi::RE_MATH_TAG(), text);
+    bool nested = false;
+    for (const auto& match : quoted) {
+      const auto [start, end] = *match[1];
+      nested = nested || opener.is_match(std::string_view(text).substr(start, end - start));
+    }
+    if (!nested) {
+      ASSERT_EQ(scan(text), quoted) << testing::PrintToString(text);
+    }
   }
+  const auto block = [](size_t start, size_t end, size_t content_start, size_t content_end) {
+    return std::vector<tests::Span>{std::pair{start, end}, std::pair{content_start, content_end}};
+  };
+  const struct {
+    std::string text;
+    tests::Spans blocks;
+  } nested[] = {
+      {"<math><math>x</math></math>", {block(0, 27, 6, 20)}},
+      {"<math><math>x</math>", {block(0, 20, 6, 13)}},
+      {"a<MATH>b<math>c</math>d</Math>e<math>f</math>", {block(1, 30, 7, 23), block(31, 45, 37, 38)}},
+      {"<math>a<math>b</math>c</math>d</math>", {block(0, 29, 6, 22)}},
+      {"<math>a<math>b<math>c</math>d</math>", {block(0, 36, 6, 29)}},
+  };
+  for (const auto& c : nested) EXPECT_EQ(scan(c.text), c.blocks) << c.text;
 }
 
 // The product pattern differs from the number reader's only where an "x"

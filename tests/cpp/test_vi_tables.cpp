@@ -90,7 +90,7 @@ TEST(ViAbbrev, Readings) {
   };
   const Case cases[] = {
       // Held by the technical terms and the word-like acronyms: the first wins.
-      {"VRAM", Reading::term("__start_en__v__end_en__ ram")},
+      {"VRAM", Reading::term("\u0138__start_en__v\u0138__end_en__ ram")},
       {"ASIAD", Reading::term("a si át")},
       // Written twice in their source, one key each.
       {"TTTT", Reading::expand("thông tin truyền thông")},
@@ -106,9 +106,9 @@ TEST(ViAbbrev, Readings) {
       {"LĐ-TB&XH", Reading::expand("lao động thương binh xã hội")},
       {"QĐ-TTg", Reading::expand("qui đê tê tê giê")},
       {"SP500", Reading::expand("ét pê năm trăm")},
-      {"IPv6", Reading::term("__start_en__i p v__end_en__ sáu")},
-      {"B2B", Reading::term("__start_en__b__end_en__ two __start_en__b__end_en__")},
-      {"Washington D.C", Reading::term("washington __start_en__d c__end_en__")},
+      {"IPv6", Reading::term("\u0138__start_en__i p v\u0138__end_en__ sáu")},
+      {"B2B", Reading::term("\u0138__start_en__b\u0138__end_en__ two \u0138__start_en__b\u0138__end_en__")},
+      {"Washington D.C", Reading::term("washington \u0138__start_en__d c\u0138__end_en__")},
       {"KI", Reading::term("ca i")},
       {"EU", Reading::spell()},
       {"QĐ", Reading::spell()},
@@ -136,10 +136,10 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
     EXPECT_TRUE(reading->replaces());
     EXPECT_EQ(reading->text, text);
   }
-  EXPECT_EQ(combined.get("VRAM"), "__start_en__v__end_en__ ram");
-  EXPECT_EQ(combined.get("2FA"), "two __start_en__f a__end_en__");
+  EXPECT_EQ(combined.get("VRAM"), "\u0138__start_en__v\u0138__end_en__ ram");
+  EXPECT_EQ(combined.get("2FA"), "two \u0138__start_en__f a\u0138__end_en__");
   EXPECT_EQ(combined.get("SEA Games"), "sea games");
-  EXPECT_EQ(combined.get("Washington D.C"), "washington __start_en__d c__end_en__");
+  EXPECT_EQ(combined.get("Washington D.C"), "washington \u0138__start_en__d c\u0138__end_en__");
   EXPECT_EQ(combined.get("TP.HCM"), "thành phố hồ chí minh");
   for (std::string_view absent : {"UNESCO", "IT", "VTV", "SEA", "cty"}) {
     EXPECT_FALSE(combined.contains(absent)) << absent;
@@ -302,7 +302,7 @@ TEST(ViUnitTables, OtherReadings) {
       {"in", "inch"},
       {"ph", "phê hát"},
       {"ha", "héc ta"},
-      {"psi", "__start_en__p s i__end_en__"},
+      {"psi", "\u0138__start_en__p s i\u0138__end_en__"},
       {"mmhg", "mi li mét thuỷ ngân"},
       {"cmh2o", "xen ti mét nước"},
       {"gbps", "gigabits per second"},
@@ -320,7 +320,7 @@ TEST(ViUnitTables, CurrenciesAndDomains) {
   EXPECT_EQ(currency.get("đ"), "đồng");
   EXPECT_EQ(currency.get("€"), "euro");
   EXPECT_FALSE(currency.contains("USD"));
-  EXPECT_EQ(currency.get("usd"), "__start_en__u s d__end_en__");
+  EXPECT_EQ(currency.get("usd"), "\u0138__start_en__u s d\u0138__end_en__");
   EXPECT_EQ(res::CURRENCY_SYMBOL_MAP().get("$"), currency.get("usd"));
 
   const auto& symbols = res::CURRENCY_SYMBOL_MAP();

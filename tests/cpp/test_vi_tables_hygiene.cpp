@@ -88,10 +88,16 @@ std::vector<Text> every_table_string() {
   return out;
 }
 
-// Whether every "__start_en__" is closed by an "__end_en__" before the next
-// one opens, and no "__end_en__" stands alone.
+// Whether every "\u0138__start_en__" is closed by an "\u0138__end_en__" before the next
+// one opens, and no "\u0138__end_en__" stands alone. A marker spelled without
+// its kra is what a caller can write, and no marker at all: none may stand.
 bool markers_paired(std::string_view s) {
-  constexpr std::string_view kStart = "__start_en__", kEnd = "__end_en__";
+  constexpr std::string_view kStart = "\u0138__start_en__", kEnd = "\u0138__end_en__";
+  for (const std::string_view bare : {"__start_en__", "__end_en__"}) {
+    for (std::size_t at = s.find(bare); at != std::string_view::npos; at = s.find(bare, at + 1)) {
+      if (at < 2 || s.substr(at - 2, 2) != "\u0138") return false;
+    }
+  }
   bool open = false;
   for (std::size_t i = 0; i < s.size();) {
     if (s.substr(i, kStart.size()) == kStart) {

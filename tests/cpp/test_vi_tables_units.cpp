@@ -55,7 +55,7 @@ TEST(ViAllUnitsMap, LowerCasedUnitsAndCurrenciesWithoutPercent) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"kwh", "ki lô oát giờ"},
       {"m", "mét"},
-      {"usd", "__start_en__u s d__end_en__"},
+      {"usd", "\u0138__start_en__u s d\u0138__end_en__"},
       {"v n d", "việt nam đồng"},
       {"v n đ", "việt nam đồng"},
       {"đ", "đồng"},

@@ -24,9 +24,9 @@ constexpr std::string_view kFtp = "ftp://x.vn/42";
 TEST(ViTechnicalToken, FlagMatrix) {
   EXPECT_EQ(vi(kFtp), "ép tê phê hai chấm gạch chéo gạch chéo ích chấm vê nờ gạch chéo bốn hai");
   EXPECT_EQ(en(kFtp),
-            "__start_en__f t p__end_en__ colon slash slash __start_en__x__end_en__ dot __start_en__v n__end_en__ "
+            "\u0138__start_en__f t p\u0138__end_en__ colon slash slash \u0138__start_en__x\u0138__end_en__ dot \u0138__start_en__v n\u0138__end_en__ "
             "slash four two");
-  EXPECT_EQ(neither(kFtp), "__start_en__f t p__end_en__ __start_en__x__end_en__ chấm vê nờ gạch bốn hai");
+  EXPECT_EQ(neither(kFtp), "\u0138__start_en__f t p\u0138__end_en__ \u0138__start_en__x\u0138__end_en__ chấm vê nờ gạch bốn hai");
   // Both flags: separators and digits in English, the scheme and the
   // letter runs as in Vietnamese text, no top-level domain reading.
   EXPECT_EQ(both(kFtp), "ép tê phê hai chấm gạch chéo gạch chéo ích dot vê nờ slash four two");
@@ -38,28 +38,28 @@ TEST(ViTechnicalToken, SeparatorWords) {
             "a gạch chéo bê gạch nối xê gạch dưới đê hai chấm e thăng ép và gờ bằng hát hỏi chấm i a còng giây "
             "gạch chéo ca");
   EXPECT_EQ(neither(token),
-            "__start_en__a__end_en__ gạch __start_en__b__end_en__ gạch ngang __start_en__c__end_en__ gạch dưới "
-            "__start_en__d__end_en__ hai chấm __start_en__e__end_en__ thăng __start_en__f__end_en__ và "
-            "__start_en__g__end_en__ bằng __start_en__h__end_en__ hỏi chấm __start_en__i__end_en__ a còng "
-            "__start_en__j__end_en__ gạch __start_en__k__end_en__");
+            "\u0138__start_en__a\u0138__end_en__ gạch \u0138__start_en__b\u0138__end_en__ gạch ngang \u0138__start_en__c\u0138__end_en__ gạch dưới "
+            "\u0138__start_en__d\u0138__end_en__ hai chấm \u0138__start_en__e\u0138__end_en__ thăng \u0138__start_en__f\u0138__end_en__ và "
+            "\u0138__start_en__g\u0138__end_en__ bằng \u0138__start_en__h\u0138__end_en__ hỏi chấm \u0138__start_en__i\u0138__end_en__ a còng "
+            "\u0138__start_en__j\u0138__end_en__ gạch \u0138__start_en__k\u0138__end_en__");
   EXPECT_EQ(en(token),
-            "__start_en__a__end_en__ slash __start_en__b__end_en__ dash __start_en__c__end_en__ underscore "
-            "__start_en__d__end_en__ colon __start_en__e__end_en__ hash __start_en__f__end_en__ and "
-            "__start_en__g__end_en__ equals __start_en__h__end_en__ question mark __start_en__i__end_en__ at "
-            "__start_en__j__end_en__ slash __start_en__k__end_en__");
+            "\u0138__start_en__a\u0138__end_en__ slash \u0138__start_en__b\u0138__end_en__ dash \u0138__start_en__c\u0138__end_en__ underscore "
+            "\u0138__start_en__d\u0138__end_en__ colon \u0138__start_en__e\u0138__end_en__ hash \u0138__start_en__f\u0138__end_en__ and "
+            "\u0138__start_en__g\u0138__end_en__ equals \u0138__start_en__h\u0138__end_en__ question mark \u0138__start_en__i\u0138__end_en__ at "
+            "\u0138__start_en__j\u0138__end_en__ slash \u0138__start_en__k\u0138__end_en__");
 }
 
 TEST(ViTechnicalToken, Schemes) {
   expect_cases(neither, {
-      {"ftp://x", "__start_en__f t p__end_en__ __start_en__x__end_en__"},
+      {"ftp://x", "\u0138__start_en__f t p\u0138__end_en__ \u0138__start_en__x\u0138__end_en__"},
       {"http://example.com", "http example chấm com"},
-      {"HTTP://EXAMPLE.COM", "__start_en__h t t p__end_en__ example chấm com"},
-      {"https://x.io", "https __start_en__x__end_en__ chấm i ô"},
-      {"HTTPS://x.io", "https __start_en__x__end_en__ chấm i ô"},
+      {"HTTP://EXAMPLE.COM", "\u0138__start_en__h t t p\u0138__end_en__ example chấm com"},
+      {"https://x.io", "https \u0138__start_en__x\u0138__end_en__ chấm i ô"},
+      {"HTTPS://x.io", "https \u0138__start_en__x\u0138__end_en__ chấm i ô"},
   });
   expect_cases(en, {
-      {"http://x.io", "http colon slash slash __start_en__x__end_en__ dot __start_en__i o__end_en__"},
-      {"HTTP://x", "__start_en__h t t p__end_en__ colon slash slash __start_en__x__end_en__"},
+      {"http://x.io", "http colon slash slash \u0138__start_en__x\u0138__end_en__ dot \u0138__start_en__i o\u0138__end_en__"},
+      {"HTTP://x", "\u0138__start_en__h t t p\u0138__end_en__ colon slash slash \u0138__start_en__x\u0138__end_en__"},
   });
   expect_cases(vi, {
       {"ftp://x", "ép tê phê hai chấm gạch chéo gạch chéo ích"},
@@ -76,7 +76,7 @@ TEST(ViTechnicalToken, OnlyTheFirstSchemeSeparatorCounts) {
   // character (no names for "." "/" "?" "="), or one word without has_vi.
   EXPECT_EQ(vi("x.vn/?u=http://y.vn"),
             "ích . vê nờ / ? u = hát tê tê phê hai chấm gạch chéo gạch chéo y chấm vê nờ");
-  EXPECT_EQ(neither("x.vn/?u=http://y.vn"), "x.vn/?u=http __start_en__y__end_en__ chấm vê nờ");
+  EXPECT_EQ(neither("x.vn/?u=http://y.vn"), "x.vn/?u=http \u0138__start_en__y\u0138__end_en__ chấm vê nờ");
 }
 
 TEST(ViTechnicalToken, DotsAndTopLevelDomains) {
@@ -95,8 +95,8 @@ TEST(ViTechnicalToken, DotsAndTopLevelDomains) {
       {"x.", "ích chấm"},
   });
   expect_cases(en, {
-      {"x.org", "__start_en__x__end_en__ dot org"},
-      {"/a/org/b", "slash __start_en__a__end_en__ slash org slash __start_en__b__end_en__"},
+      {"x.org", "\u0138__start_en__x\u0138__end_en__ dot org"},
+      {"/a/org/b", "slash \u0138__start_en__a\u0138__end_en__ slash org slash \u0138__start_en__b\u0138__end_en__"},
   });
 }
 
@@ -110,7 +110,7 @@ TEST(ViTechnicalToken, DigitAndLetterRuns) {
       {"a b", "a  bê"},  // a space piece has no word; three spaces become two
   });
   expect_cases(en, {
-      {"x2", "__start_en__x__end_en__ two"},
+      {"x2", "\u0138__start_en__x\u0138__end_en__ two"},
       {"2024", "two zero two four"},
       {"a+b", "a + bê"},
   });

@@ -129,7 +129,7 @@ TEST(ViTechnicalLinear, LongTokens) {
       {repeat("a:a:a:a:a:a:a:a:", kSize / 16), repeat(repeated_reading("a", " hai chấm ", 8) + ":", kSize / 16)},
   });
   tests::expect_long_cases(en_text, {
-      {repeat("a.", n) + "a", repeated_reading("__start_en__a__end_en__", " dot ", n + 1)},
+      {repeat("a.", n) + "a", repeated_reading("\u0138__start_en__a\u0138__end_en__", " dot ", n + 1)},
   });
 }
 

@@ -106,7 +106,7 @@ const std::string kDigits = repeat("1", kSize);
 const std::string kDots = repeat("1.", kSize / 2) + "1";
 const std::string kCommas = repeat("1,", kSize / 2) + "1";
 const std::string kSpaces(kSize, ' ');
-const std::string kUsd = "__start_en__u s d__end_en__";
+const std::string kUsd = "\u0138__start_en__u s d\u0138__end_en__";
 
 TEST(ViUnitsLinear, SeparatedNumberStagesOnLongRuns) {
   tests::expect_long_cases(units::expand_scientific_notation, {

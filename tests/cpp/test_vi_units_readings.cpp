@@ -15,7 +15,7 @@ namespace detail = lang::vi::units::detail;
 
 using tests::expect_cases;
 
-const std::string kUsd = "__start_en__u s d__end_en__";
+const std::string kUsd = "\u0138__start_en__u s d\u0138__end_en__";
 
 TEST(ViUnitsPasses, CurrencySymbolBeforeTheNumber) {
   expect_cases(detail::read_prefix_currency, {

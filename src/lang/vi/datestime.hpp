@@ -46,8 +46,8 @@ const util::Regex& kClockRange();
 // month.
 std::string read_clock_ranges(std::string_view text);
 
-// The four time passes below, in order.
-std::string normalize_time(std::string_view text);
+// The four time passes below, in order, each replacing the text it is given.
+std::string normalize_time(std::string text);
 
 std::string read_full_times(std::string_view text);     // pass 1, RE_FULL_TIME
 std::string read_hours_minutes(std::string_view text);  // pass 2, RE_TIME
@@ -70,8 +70,9 @@ const util::Regex& RE_REDUNDANT_NAM();
 const util::Regex& RE_REDUNDANT_HOM_NGAY();
 const util::Regex& RE_REDUNDANT_MUNG_NGAY();
 
-// The thirteen date passes below, in order.
-std::string normalize_date(std::string_view text);
+// The thirteen date passes below, in order, each replacing the text it is
+// given.
+std::string normalize_date(std::string text);
 
 std::string read_quarters(std::string_view text);        //  1: quý 2/2024
 std::string separate_iso_time(std::string_view text);    //  2: 15T10 -> 15 T 10, 00Z -> 00 Z

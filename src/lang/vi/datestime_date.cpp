@@ -361,16 +361,15 @@ std::string read_document_numbers(std::string_view text) {
 
 // ---- The stage ----------------------------------------------------------------
 
-std::string normalize_date(std::string_view text) {
+std::string normalize_date(std::string text) {
   using Pass = std::string (*)(std::string_view);
   static constexpr Pass kPasses[] = {
       read_quarters,    separate_iso_time, read_iso_dates, read_period_codes, read_full_dates,
       read_months_years, read_date_ranges, read_days_months, dedup_ngay,      dedup_thang,
       dedup_year_label, dedup_hom_ngay,    dedup_mung_ngay,
   };
-  std::string s(text);
-  for (const Pass pass : kPasses) s = pass(s);
-  return s;
+  for (const Pass pass : kPasses) text = pass(text);
+  return text;
 }
 
 }  // namespace lang::vi::datestime

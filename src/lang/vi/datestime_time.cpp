@@ -189,8 +189,11 @@ std::string read_clock_ranges(std::string_view text) {
   });
 }
 
-std::string normalize_time(std::string_view text) {
-  return read_luc_hours(read_hours_of_day(read_hours_minutes(read_full_times(text))));
+std::string normalize_time(std::string text) {
+  text = read_full_times(text);
+  text = read_hours_minutes(text);
+  text = read_hours_of_day(text);
+  return read_luc_hours(text);
 }
 
 }  // namespace lang::vi::datestime

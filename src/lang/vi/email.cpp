@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +81,7 @@ std::string read_address(std::string_view address, Flags f) {
   const auto provider =
       f.english_ctx ? std::nullopt : resources::COMMON_EMAIL_DOMAINS().get(util::unicode::to_lower(domain));
   out += provider ? std::string(*provider) : read_email_part(domain, true, f.has_vi, f.english_ctx);
-  return tidy_reading(out);
+  return tidy_reading(std::move(out));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/num2en.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
@@ -42,9 +43,6 @@ constexpr std::array<UnitWord, 17> kUnitWords = {{
 
 // Left runs that name a function: "sin2x" is a formula, not a word.
 constexpr std::array<std::string_view, 8> kFunctionNames = {"lg", "ln", "sin", "cos", "tan", "cot", "log", "lim"};
-
-constexpr std::string_view kStartEn = "__start_en__";
-constexpr std::string_view kEndEn = "__end_en__";
 
 // The value of a run of at most a few decimal digits of any script.
 uint64_t digits_value(std::string_view digits) {
@@ -105,9 +103,9 @@ bool has_ascii_letter(std::string_view s) {
 
 void append_en_run(std::string& out, std::string_view run) {
   if (run.size() == 1) {
-    out += kStartEn;
+    out += kEnStart;
     out += run;
-    out += kEndEn;
+    out += kEnEnd;
   } else {
     out += run;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/mod.hpp"
 #include "lang/vi/resources.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
@@ -84,35 +85,36 @@ std::string split_runs(std::string_view text, bool keep_units) {
   });
 }
 
-// The pieces of `line` between runs of white space.
-std::vector<std::string_view> tokens_of(std::string_view line) {
-  std::vector<std::string_view> tokens;
-  size_t pos = 0, start = std::string_view::npos;
+// The next piece of `line` between runs of white space, from byte `pos`
+// on; empty at the end. A line is read token by token, never as a list of
+// its tokens: a line may be megabytes long.
+std::string_view next_token(std::string_view line, size_t& pos) {
+  size_t start = std::string_view::npos;
   while (pos < line.size()) {
     const size_t at = pos;
     if (uc::is_white_space(uc::decode_next(line, pos))) {
-      if (start != std::string_view::npos) tokens.push_back(line.substr(start, at - start));
-      start = std::string_view::npos;
+      if (start != std::string_view::npos) return line.substr(start, at - start);
     } else if (start == std::string_view::npos) {
       start = at;
     }
   }
-  if (start != std::string_view::npos) tokens.push_back(line.substr(start));
-  return tokens;
+  return start == std::string_view::npos ? std::string_view{} : line.substr(start);
 }
 
-std::string joined(const std::vector<std::string_view>& tokens, size_t from, size_t to) {
-  std::string out;
-  for (size_t i = from; i < to; ++i) {
-    if (i > from) out += ' ';
-    out += tokens[i];
+// The tokens of `text` joined by single spaces, appended to `out`.
+void append_joined(std::string_view text, std::string& out) {
+  size_t pos = 0;
+  bool first = true;
+  for (std::string_view token = next_token(text, pos); !token.empty(); token = next_token(text, pos)) {
+    if (!first) out += ' ';
+    first = false;
+    out += token;
   }
-  return out;
 }
 
 // Whether a run of marked tokens, joined, is a formula. A pair of bars
 // (absolute value, norm) counts like a strong sign: "|x - 3|" is a formula
-// however it is spaced.
+// however it is spaced. White space between the tokens is neither.
 bool is_formula(std::string_view text, size_t token_count) {
   size_t bars = 0;
   size_t pos = 0;
@@ -124,50 +126,86 @@ bool is_formula(std::string_view text, size_t token_count) {
   return bars >= 2;
 }
 
-std::string rewrite_formula(const std::vector<std::string_view>& tokens, size_t from, size_t to) {
-  std::string text;
-  for (size_t i = from; i < to; ++i) {
-    if (i > from) text += ' ';
-    text += split_math_token(tokens[i], i == from || has_ascii_digit(tokens[i - 1]));
+// The tokens of the run `text`, each split, joined by single spaces.
+std::string rewrite_formula(std::string_view text) {
+  std::string out;
+  size_t pos = 0;
+  std::string_view previous;
+  for (std::string_view token = next_token(text, pos); !token.empty(); token = next_token(text, pos)) {
+    if (!previous.empty()) out += ' ';
+    out += split_math_token(token, previous.empty() || has_ascii_digit(previous));
+    previous = token;
   }
-  text = RE_MATH_FACTORIAL().replace_all(text, " giai thừa ");
-  return RE_MATH_BIN_MINUS().replace_all(text, " trừ ");
+  out = RE_MATH_FACTORIAL().replace_all(out, " giai thừa ");
+  return RE_MATH_BIN_MINUS().replace_all(out, " trừ ");
 }
 
 std::string rewrite_line(std::string_view line) {
-  const std::vector<std::string_view> written = tokens_of(line);
-  if (written.size() < 2) return std::string(line);
+  size_t pos = 0;
+  if (next_token(line, pos).empty() || next_token(line, pos).empty()) return std::string(line);
   // Tokens are judged and rewritten with their minus signs before numbers
-  // folded; a token outside any formula goes out as written.
+  // folded; a token outside any formula goes out as written. Folding keeps
+  // the white space, so the two lines hold the same tokens in order.
   const std::string folded_line = fold_minus_signs(line);
-  const std::vector<std::string_view> tokens = tokens_of(folded_line);
-  const size_t n = tokens.size();
-
-  std::vector<std::optional<bool>> kind(n);
-  std::vector<bool> pulls(n);
-  for (size_t i = 0; i < n; ++i) {
-    kind[i] = classify_math_token(tokens[i]);
-    pulls[i] = kind[i].has_value() && has_operator(tokens[i]);
-  }
-  std::vector<bool> marked(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (!kind[i]) continue;
-    marked[i] = !*kind[i] || (i > 0 && pulls[i - 1]) || (i + 1 < n && pulls[i + 1]);
-  }
+  struct Token {
+    std::string_view written, folded;
+    std::optional<bool> kind;  // classify_math_token
+    bool pulls = false;        // a math token with an operator
+  };
+  size_t written_pos = 0, folded_pos = 0;
+  const auto next = [&]() -> std::optional<Token> {
+    Token t;
+    t.written = next_token(line, written_pos);
+    t.folded = next_token(folded_line, folded_pos);
+    if (t.written.empty()) return std::nullopt;
+    t.kind = classify_math_token(t.folded);
+    t.pulls = t.kind.has_value() && has_operator(t.folded);
+    return t;
+  };
+  const auto offset = [](std::string_view whole, std::string_view part) {
+    return static_cast<size_t>(part.data() - whole.data());
+  };
 
   std::string out;
-  for (size_t i = 0; i < n;) {
-    if (i > 0) out += ' ';
-    if (!marked[i]) {
-      out += written[i];
-      ++i;
-      continue;
+  bool first = true;
+  // The run of marked tokens being gathered: where it starts and ends in
+  // both lines, and how many tokens it holds.
+  size_t run_tokens = 0, run_written = 0, run_folded = 0, run_written_end = 0, run_folded_end = 0;
+  const auto flush_run = [&] {
+    if (run_tokens == 0) return;
+    if (!first) out += ' ';
+    first = false;
+    const std::string_view folded = std::string_view(folded_line).substr(run_folded, run_folded_end - run_folded);
+    if (is_formula(folded, run_tokens)) {
+      out += rewrite_formula(folded);
+    } else {
+      append_joined(line.substr(run_written, run_written_end - run_written), out);
     }
-    size_t end = i;
-    while (end < n && marked[end]) ++end;
-    out += is_formula(joined(tokens, i, end), end - i) ? rewrite_formula(tokens, i, end) : joined(written, i, end);
-    i = end;
+    run_tokens = 0;
+  };
+  std::optional<Token> previous, current = next(), following = next();
+  while (current) {
+    const bool marked = current->kind && (!*current->kind || (previous && previous->pulls) ||
+                                          (following && following->pulls));
+    if (marked) {
+      if (run_tokens == 0) {
+        run_written = offset(line, current->written);
+        run_folded = offset(folded_line, current->folded);
+      }
+      run_written_end = offset(line, current->written) + current->written.size();
+      run_folded_end = offset(folded_line, current->folded) + current->folded.size();
+      ++run_tokens;
+    } else {
+      flush_run();
+      if (!first) out += ' ';
+      first = false;
+      out += current->written;
+    }
+    previous = std::move(current);
+    current = std::move(following);
+    following = current ? next() : std::nullopt;
   }
+  flush_run();
   return out;
 }
 
@@ -182,6 +220,25 @@ std::string rewrite_block(std::string_view content) {
     text = "âm " + std::string(m->group(1)) + text.substr(m->end());
   }
   return text;
+}
+
+// An <en> span inside a block stays an English span, as written; the
+// pieces around it are read as math. Tags of nested blocks and tags
+// without a partner are mark-up, not symbols: each becomes a space.
+std::string rewrite_block_content(std::string_view content) {
+  const std::vector<TagSpan> spans = en_tag_spans(content);
+  if (spans.empty()) return rewrite_block(drop_stray_tags(content));
+  std::string out;
+  size_t copied = 0;
+  for (const TagSpan& span : spans) {
+    out += rewrite_block(drop_stray_tags(content.substr(copied, span.start - copied)));
+    out += ' ';
+    out += content.substr(span.start, span.end - span.start);
+    out += ' ';
+    copied = span.end;
+  }
+  out += rewrite_block(drop_stray_tags(content.substr(copied)));
+  return out;
 }
 
 // Whether `tag` (ASCII, lower case) stands at byte `at`, ASCII letters
@@ -295,17 +352,33 @@ std::optional<MathBlock> find_math_block(std::string_view text, size_t from) {
   constexpr std::string_view kOpen = "<math>", kClose = "</math>";
   size_t open = find_tag(text, kOpen, from);
   while (open != std::string_view::npos) {
-    // The content runs to the nearest closing tag; a match never crosses an
-    // invalid byte, so an invalid byte first sends the search past it.
+    // A block nested in this one is part of it: the content runs to the
+    // closing tag that balances the opening ones, or, when none does, to the
+    // last closing tag before the scan stops. A match never crosses an
+    // invalid byte, so the scan stops there, and without a closing tag
+    // before it the search starts again past it.
+    size_t depth = 1;
+    size_t last_close = std::string_view::npos;
     size_t pos = open + kOpen.size();
     while (pos < text.size()) {
       if (text[pos] == '<' && tag_at(text, pos, kClose)) {
-        return MathBlock{open, pos + kClose.size(), open + kOpen.size(), pos};
+        last_close = pos;
+        if (--depth == 0) break;
+        pos += kClose.size();
+        continue;
+      }
+      if (text[pos] == '<' && tag_at(text, pos, kOpen)) {
+        ++depth;
+        pos += kOpen.size();
+        continue;
       }
       char32_t c;
       const size_t len = uc::detail::decode_sequence(text, pos, c);
       if (len == 0) break;
       pos += len;
+    }
+    if (last_close != std::string_view::npos) {
+      return MathBlock{open, last_close + kClose.size(), open + kOpen.size(), last_close};
     }
     if (pos >= text.size()) return std::nullopt;
     open = find_tag(text, kOpen, pos + 1);
@@ -321,7 +394,7 @@ std::string expand_math_blocks(std::string_view text) {
   while (const auto block = detail::find_math_block(text, copied)) {
     out.append(text, copied, block->start - copied);
     out += ' ';
-    out += rewrite_block(text.substr(block->content_start, block->content_end - block->content_start));
+    out += rewrite_block_content(text.substr(block->content_start, block->content_end - block->content_start));
     out += ' ';
     copied = block->end;
   }

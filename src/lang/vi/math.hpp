@@ -65,7 +65,9 @@ std::string split_math_letters(std::string_view text);
 std::string split_math_token(std::string_view token, bool keep_units);
 
 // Rewrites the content of every complete <math> block and puts a space on
-// each side of it in place of the tags.
+// each side of it in place of the tags. An <en> span inside a block stays
+// as written, with a space on each side; the tags of blocks nested in it
+// and any other tag inside it become spaces.
 std::string expand_math_blocks(std::string_view text);
 // Finds formulas in running text, line by line, and rewrites them. Every
 // line of two or more white-space separated tokens comes back with single
@@ -78,9 +80,11 @@ std::string fold_minus_signs(std::string_view text);
 
 namespace detail {
 // The leftmost <math>...</math> block that starts at or after byte `from`,
-// as RE_MATH_TAG finds it, in one forward scan: the pattern retries every
-// unclosed tag to the end of the text. Offsets of the block and of its
-// content.
+// in one forward scan (the pattern RE_MATH_TAG retries every unclosed tag to
+// the end of the text). Where RE_MATH_TAG would end the block at the first
+// closing tag, a block nested in it is taken as part of it: the block ends
+// at the closing tag that balances the opening ones, or at the last closing
+// tag when none does. Offsets of the block and of its content.
 struct MathBlock {
   size_t start = 0, end = 0;
   size_t content_start = 0, content_end = 0;

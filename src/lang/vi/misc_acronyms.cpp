@@ -207,9 +207,15 @@ std::string normalize_acronyms(std::string_view text, bool english_ctx) {
         out += segment;
       } else {
         // The segment alone is the subject: its ends are the text's ends.
-        out += RE_ACRONYM().replace_all(segment, [&](const util::Match& m, std::string& o) {
-          o += read_acronym_match(m.group(), english_ctx);
+        // Its readings go straight into `out`: a segment may be the whole
+        // text, and a copy of it would be one more text held at once.
+        std::size_t copied = 0;
+        RE_ACRONYM().for_each(segment, [&](const util::Match& m) {
+          out.append(segment, copied, m.start() - copied);
+          out += read_acronym_match(m.group(), english_ctx);
+          copied = m.end();
         });
+        out.append(segment, copied);
       }
     }
     out += delimiter;

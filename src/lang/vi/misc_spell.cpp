@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
 
@@ -86,7 +87,10 @@ std::string letters_as_words(std::string_view word, bool alnum_only) {
 }
 
 std::string spell_english(std::string_view word, bool alnum_only) {
-  return "__start_en__" + letters_as_words(word, alnum_only) + "__end_en__";
+  std::string out(kEnStart);
+  out += letters_as_words(word, alnum_only);
+  out += kEnEnd;
+  return out;
 }
 
 }  // namespace lang::vi::misc

@@ -29,8 +29,8 @@ std::string spell_vi(std::string_view word);
 bool is_vietnamese_syllable(std::string_view word);
 
 // The word as English letters: every character by its lower-case form, one
-// word each, joined by single spaces and wrapped between "__start_en__" and
-// "__end_en__". Nothing is dropped ("B2" gives "__start_en__b 2__end_en__")
+// word each, joined by single spaces and wrapped between the markers kEnStart
+// and kEnEnd. Nothing is dropped ("B2" gives kEnStart + "b 2" + kEnEnd)
 // unless `alnum_only` is set, which keeps only letters and numbers.
 std::string spell_english(std::string_view word, bool alnum_only = false);
 

@@ -42,34 +42,34 @@ std::optional<std::string_view> name_of(std::string_view letter) {
 
 }  // namespace
 
-std::string normalize_others(std::string_view text, bool english_ctx) {
-  std::string t = drop_title_dots(text);
-  if (!english_ctx) t = expand_address_dots(expand_district_ward(t));
-  t = expand_absolute_values(t);
-  if (!english_ctx) t = expand_exceptions(t);
-  t = technical::normalize_slashes(t);
-  t = expand_domain_suffixes(t);
-  t = expand_roman_list_markers(t);
-  t = expand_roman_numbers(expand_roman_lists(t));
-  t = expand_roman_letters(t);
-  t = expand_named_letters(t);
-  t = expand_digit_letter(t);
-  t = expand_letter_digit(t);
-  t = expand_prime(t);
-  t = expand_unit_powers(t);
-  t = remove_double_quotes(t);
-  t = clean_quote_edges(t);
-  t = expand_english_ampersand(t);
-  t = expand_symbols(t);
-  t = expand_brackets(t);
-  t = strip_brackets(t);
-  t = expand_temperatures(t);
-  t = normalize_acronyms(t, english_ctx);
-  t = expand_versions(t);
-  t = expand_ratio_chains(t);
-  t = expand_colon_pairs(t);
-  t = replace_colons_semicolons(t);
-  return clean_others(t);
+std::string normalize_others(std::string text, bool english_ctx) {
+  text = drop_title_dots(text);
+  if (!english_ctx) text = expand_address_dots(expand_district_ward(text));
+  text = expand_absolute_values(text);
+  if (!english_ctx) text = expand_exceptions(text);
+  text = technical::normalize_slashes(text);
+  text = expand_domain_suffixes(text);
+  text = expand_roman_list_markers(text);
+  text = expand_roman_numbers(expand_roman_lists(text));
+  text = expand_roman_letters(text);
+  text = expand_named_letters(text);
+  text = expand_digit_letter(text);
+  text = expand_letter_digit(text);
+  text = expand_prime(text);
+  text = expand_unit_powers(text);
+  text = remove_double_quotes(text);
+  text = clean_quote_edges(text);
+  text = expand_english_ampersand(text);
+  text = expand_symbols(text);
+  text = expand_brackets(text);
+  text = strip_brackets(text);
+  text = expand_temperatures(text);
+  text = normalize_acronyms(text, english_ctx);
+  text = expand_versions(text);
+  text = expand_ratio_chains(text);
+  text = expand_colon_pairs(text);
+  text = replace_colons_semicolons(text);
+  return clean_others(text);
 }
 
 // ---- Patterns ----------------------------------------------------------------

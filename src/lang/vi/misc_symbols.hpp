@@ -34,7 +34,9 @@ namespace lang::vi::misc {
 // pass 23 receives the flag. Pass 2 reads the other address abbreviations
 // with a dot too (expand_address_dots), and pass 8 first reads lists of
 // numerals after a context word (expand_roman_lists).
-std::string normalize_others(std::string_view text, bool english_ctx);
+// The text is taken by value: each pass replaces it, so no third copy is
+// kept beside the one a pass builds.
+std::string normalize_others(std::string text, bool english_ctx);
 
 // Whether the word right before a Roman numeral announces one ("chương",
 // "thế kỷ", "vua"). `prefix` is the text before the numeral: its last

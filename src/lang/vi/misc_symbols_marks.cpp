@@ -182,12 +182,9 @@ Kind kind_of(char32_t c) {
   }
 }
 
-struct Char {
-  std::size_t at;
-  Kind kind;
-};
-
 bool is_space(Kind k) { return k == Kind::space || k == Kind::newline; }
+
+bool is_open_bracket(char c) { return c == '(' || c == '[' || c == '{'; }
 
 }  // namespace
 
@@ -199,13 +196,21 @@ bool is_space(Kind k) { return k == Kind::space || k == Kind::newline; }
 // byte stands between the end of its leading white space and the trailing
 // white space before the closing bracket. The leftmost such bracket is the
 // first one after the last blocker, or the one right before the white space
-// run that holds a blocking line feed.
+// run that holds a blocking line feed. The scan keeps only those few
+// places, not one entry per character: a text with no closing bracket for
+// megabytes costs no memory.
 std::optional<BracketMatch> find_bracketed(std::string_view text, std::size_t from) {
-  std::vector<Char> chars;
+  constexpr std::size_t npos = std::string_view::npos;
   std::size_t pos = from;
   while (pos < text.size()) {
-    chars.clear();
-    std::size_t close = std::string_view::npos;
+    const std::size_t segment = pos;
+    std::size_t close = npos;
+    std::size_t last_invalid = npos;  // the last invalid byte
+    std::size_t blocking_nl = npos;   // the last line feed of a white space run that has ended
+    std::size_t blocking_run = npos;  // where that run starts
+    std::size_t run = npos;           // the white space run the scan stands in, if any
+    std::size_t run_nl = npos;        // its last line feed
+    std::size_t first_open = npos;    // the first opening bracket after the last blocker
     while (pos < text.size()) {
       const std::size_t at = pos;
       char32_t c;
@@ -216,44 +221,48 @@ std::optional<BracketMatch> find_bracketed(std::string_view text, std::size_t fr
         close = at;
         break;
       }
-      chars.push_back({at, kind});
-    }
-    if (close == std::string_view::npos) return std::nullopt;
-    const auto offset = [&](std::size_t i) { return i < chars.size() ? chars[i].at : close; };
-
-    std::size_t trailing = chars.size();  // where the white space before `close` starts
-    while (trailing > 0 && is_space(chars[trailing - 1].kind)) --trailing;
-    std::optional<std::size_t> blocker;
-    for (std::size_t i = chars.size(); i-- > 0;) {
-      if (chars[i].kind == Kind::invalid || (chars[i].kind == Kind::newline && i < trailing)) {
-        blocker = i;
-        break;
+      if (is_space(kind)) {
+        if (run == npos) run = at;
+        if (kind == Kind::newline) run_nl = at;
+        continue;
+      }
+      if (run != npos && run_nl != npos) {  // a line feed before this character blocks
+        blocking_nl = run_nl;
+        blocking_run = run;
+        first_open = npos;
+      }
+      run = run_nl = npos;
+      if (kind == Kind::invalid) {
+        last_invalid = at;
+        first_open = npos;
+      } else if (kind == Kind::open && first_open == npos) {
+        first_open = at;
       }
     }
-    std::optional<std::size_t> open;
-    std::size_t first_candidate = 0;
-    if (blocker) {
-      first_candidate = *blocker + 1;
-      if (chars[*blocker].kind == Kind::newline) {
-        std::size_t run = *blocker;
-        while (run > 0 && is_space(chars[run - 1].kind)) --run;
-        if (run > 0 && chars[run - 1].kind == Kind::open) open = run - 1;
+    if (close == npos) return std::nullopt;
+    const std::size_t trailing = run != npos ? run : close;  // the white space before `close`
+    std::size_t open = npos;
+    if (blocking_nl != npos && (last_invalid == npos || blocking_nl > last_invalid) && blocking_run > segment &&
+        is_open_bracket(text[blocking_run - 1])) {
+      open = blocking_run - 1;
+    }
+    if (open == npos) open = first_open;
+    if (open != npos) {
+      std::size_t content = open + 1;
+      while (content < close) {
+        std::size_t next = content;
+        char32_t c;
+        const std::size_t len = util::unicode::detail::decode_sequence(text, next, c);
+        if (len == 0 || !is_space(kind_of(c))) break;
+        content += len;
       }
-    }
-    for (std::size_t i = first_candidate; !open && i < chars.size(); ++i) {
-      if (chars[i].kind == Kind::open) open = i;
-    }
-    if (open) {
-      std::size_t content = *open + 1;
-      while (content < chars.size() && is_space(chars[content].kind)) ++content;
       BracketMatch m;
-      m.start = chars[*open].at;
+      m.start = open;
       m.end = close + 1;
-      m.content_start = offset(content);
-      m.content_end = std::max(m.content_start, offset(trailing));
+      m.content_start = content;
+      m.content_end = std::max(m.content_start, trailing);
       return m;
     }
-    pos = close + 1;
   }
   return std::nullopt;
 }

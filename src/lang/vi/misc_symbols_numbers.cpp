@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
@@ -160,10 +161,17 @@ std::string expand_colon_pairs(std::string_view text) {
 std::string replace_colons_semicolons(std::string_view text) { return RE_COLON_SEMICOLON().replace_all(text, ", "); }
 
 // The minus sign is kept as the hyphen-minus that the number reader takes
-// for a sign; every other character of the class becomes a space.
+// for a sign; the kra that opens the pipeline's own marks stays, or a mask key or
+// an English-span marker would lose what sets it apart from caller text;
+// every other character of the class becomes a space.
 std::string clean_others(std::string_view text) {
-  return RE_CLEAN_OTHERS().replace_all(text, [](const util::Match& m, std::string& out) {
-    out += m.group() == kMinusSign ? '-' : ' ';
+  return RE_CLEAN_OTHERS().replace_all(text, [text](const util::Match& m, std::string& out) {
+    const std::string_view c = m.group();
+    if (mark_at(text, m.start())) {
+      out += c;
+    } else {
+      out += c == kMinusSign ? '-' : ' ';
+    }
   });
 }
 

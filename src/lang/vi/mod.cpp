@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/sanitize.hpp"
+#include "lang/vi/text.hpp"
 #include "punc/punc.hpp"
 #include "util/unicode.hpp"
 
@@ -13,9 +15,6 @@ namespace lang::vi {
 namespace {
 
 namespace u = util::unicode;
-
-constexpr std::string_view kEntoken = "ENTOKEN";
-constexpr std::string_view kEntokenLower = "entoken";
 
 constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
 
@@ -26,11 +25,44 @@ const util::Regex& kStrayTag() {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// <math> and </math> tags that no block took, a space each, wherever they
+// stand: inside a caller's <en> span too, which would otherwise hand them to
+// the phonemizer to read.
+std::string drop_math_tags(std::string_view text) {
+  constexpr std::array<std::string_view, 2> kTags = {"<math>", "</math>"};
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    for (std::string_view tag : kTags) {
+      const size_t end = match_marker(text, at, tag);
+      if (end == std::string_view::npos) continue;
+      out.append(text, copied, at - copied);
+      out += ' ';
+      copied = end;
+      at = end - 1;
+      break;
+    }
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 // Steps 11 and 13 of the outer normalization: runs of spaces, tabs and
 // no-break spaces to one space, white space trimmed.
 std::string tidy_spaces(std::string_view text) {
-  const std::string collapsed = collapse_spaces(text);
-  return std::string(u::trim_white_space(collapsed));
+  std::string out = collapse_spaces(text);
+  trim_in_place(out);
+  return out;
+}
+
+// Whether a <math> tag stands anywhere, in any letter case: what the
+// lower-cased text would show, without a lower-cased copy of it.
+bool has_math_tag(std::string_view text) {
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (match_marker(text, at, "<math>") != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // Each kept span replaced by its placeholder.
@@ -49,24 +81,6 @@ std::string set_spans_aside(std::string_view text, std::vector<std::string>& kep
   return out;
 }
 
-// A placeholder written in the input whose index no kept span has would
-// leave the pipeline as it came, digits and all: its number is set apart
-// from the word, so that the number is read.
-std::string release_unknown_placeholders(std::string_view text, size_t spans) {
-  return RE_ENTOKEN().replace_all(text, [&](const util::Match& m, std::string& out) {
-    const std::string_view match = m.group();
-    size_t word_end = 0;  // the letters may hold the three-byte Kelvin sign
-    for (size_t i = 0; i < kEntoken.size(); ++i) u::decode_next(match, word_end);
-    const std::string_view digits = match.substr(word_end);
-    size_t index = 0;
-    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    const bool known = ec == std::errc() && ptr == digits.data() + digits.size() && index < spans;
-    out += match.substr(0, word_end);
-    if (!known) out += ' ';
-    out += digits;
-  });
-}
-
 }  // namespace
 
 const util::Regex& RE_ELLIPSIS() {
@@ -83,7 +97,7 @@ std::vector<TagSpan> en_tag_spans(std::string_view text) { return find_tag_spans
 
 std::string entoken_placeholder(std::size_t index) {
   std::string out = " ";
-  out += kEntoken;
+  out += kSpanPlaceholder;
   out += std::to_string(index);
   out += ' ';
   return out;
@@ -92,12 +106,13 @@ std::string entoken_placeholder(std::size_t index) {
 std::string restore_spans(std::string_view text, const std::vector<std::string>& spans) {
   std::string out;
   size_t copied = 0;
-  for (size_t at = text.find(kEntokenLower); at != std::string_view::npos; at = text.find(kEntokenLower, at + 1)) {
-    size_t end = at + kEntokenLower.size();
+  constexpr std::string_view kMark = kSpanPlaceholderLower;
+  for (size_t at = text.find(kMark); at != std::string_view::npos; at = text.find(kMark, at + 1)) {
+    size_t end = at + kMark.size();
     while (end < text.size() && is_ascii_digit(text[end])) ++end;
     size_t index = 0;
-    const auto [ptr, ec] = std::from_chars(text.data() + at + kEntokenLower.size(), text.data() + end, index);
-    if (end == at + kEntokenLower.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {
+    const auto [ptr, ec] = std::from_chars(text.data() + at + kMark.size(), text.data() + end, index);
+    if (end == at + kMark.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {
       continue;
     }
     out.append(text, copied, at - copied);
@@ -113,16 +128,20 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
 std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
-  return translit::fold_foreign_letters(u::nfc(sanitize_unicode(text)));
+  std::string t = sanitize_unicode(text);
+  t = u::nfc(t);
+  return translit::fold_foreign_letters(t);
 }
 
 PreparedText prepare_for_pipeline(std::string_view text) {
   PreparedText prepared;
-  std::string t = RE_LN().replace_all(RE_ELLIPSIS().replace_all(prepare_text(text), "."), "log");
-  prepared.math_ctx = u::to_lower(t).find("<math>") != std::string::npos;
+  std::string t = prepare_text(text);
+  t = RE_ELLIPSIS().replace_all(t, ".");
+  t = RE_LN().replace_all(t, "log");
+  prepared.math_ctx = has_math_tag(t);
   if (prepared.math_ctx) t = expand_math_blocks(t);
-  t = set_spans_aside(t, prepared.kept_spans);
-  prepared.text = release_unknown_placeholders(drop_stray_tags(t), prepared.kept_spans.size());
+  t = set_spans_aside(drop_math_tags(t), prepared.kept_spans);
+  prepared.text = drop_stray_tags(t);
   return prepared;
 }
 
@@ -130,7 +149,11 @@ std::string Normalizer::normalize(std::string_view text, bool punc_norm) {
   if (text.empty()) return {};
   const PreparedText prepared = prepare_for_pipeline(text);
   std::string out = tidy_spaces(clean_vietnamese_text_ctx(prepared.text, prepared.math_ctx));
-  if (!prepared.kept_spans.empty()) out = tidy_spaces(restore_spans(out, prepared.kept_spans));
+  if (!prepared.kept_spans.empty()) {
+    std::string restored = restore_spans(out, prepared.kept_spans);
+    std::string().swap(out);  // one long text at a time beside its next form
+    out = tidy_spaces(restored);
+  }
   if (punc_norm) out = punc::apply_punc_norm(out);
   return out;
 }

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "lang/vi/marks.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -126,20 +127,20 @@ std::string en_marked(std::string_view text) {
     const Word& w = words[i];
     if (w.single && !in_run) {
       if (!out.empty()) out += ' ';
-      out += "__start_en__";
+      out += kEnStart;
       in_run = true;
     } else if (w.single) {
       out += ' ';
     } else {
       if (in_run) {
-        out += "__end_en__";
+        out += kEnEnd;
         in_run = false;
       }
       if (!out.empty()) out += ' ';
     }
     out += w.text;
   }
-  if (in_run) out += "__end_en__";
+  if (in_run) out += kEnEnd;
   return out;
 }
 

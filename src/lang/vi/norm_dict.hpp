@@ -56,7 +56,7 @@ bool dict_has_non_en(std::string_view word);
 
 // Re-joins the words of `text` (split at White_Space) with single spaces
 // and wraps each run of consecutive one-character words as
-// "__start_en__a b c__end_en__". Longer words are never wrapped. A text
+// kEnStart + "a b c" + kEnEnd (marks.hpp). Longer words are never wrapped. A text
 // without words comes back unchanged.
 std::string en_marked(std::string_view text);
 

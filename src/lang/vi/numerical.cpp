@@ -207,8 +207,10 @@ std::string read_numbers(std::string_view text) {
 
 }  // namespace detail
 
-std::string normalize_number_vi(std::string_view text) {
-  return detail::read_numbers(detail::read_mobile_numbers(detail::read_ordinals(text)));
+std::string normalize_number_vi(std::string text) {
+  text = detail::read_ordinals(text);
+  text = detail::read_mobile_numbers(text);
+  return detail::read_numbers(text);
 }
 
 }  // namespace lang::vi::numerical

@@ -36,7 +36,8 @@ const util::Regex& RE_MULTIPLY();
 const util::Regex& RE_EXPAND_MULTIPLY();
 
 // Reads ordinals, then mobile numbers, then every other number of `text`.
-std::string normalize_number_vi(std::string_view text);
+// Taken by value, as normalize_others takes its text.
+std::string normalize_number_vi(std::string text);
 
 // The reading of one number token (group 2 of RE_NUMBER); `negative` puts
 // "âm" in front.

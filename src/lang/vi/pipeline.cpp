@@ -1,5 +1,6 @@
 #include "lang/vi/pipeline.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
+#include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/misc_acronyms.hpp"
@@ -64,9 +66,9 @@ bool has_non_ascii_letter(std::string_view text) {
 
 // ---- Steps 0 and 1: the flags ------------------------------------------------
 
-std::string step_has_vi(std::string_view text, PipelineState& state) {
+std::string step_has_vi(std::string text, PipelineState& state) {
   state.flags.has_vi = has_non_ascii_letter(text);
-  return std::string(text);
+  return text;
 }
 
 // Counts the whole ASCII words of two or more letters, up to three that hold
@@ -87,16 +89,16 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
   return !math_ctx && !has_vi && (words >= kWordsToCount || known >= kKnownToCount);
 }
 
-std::string step_english_context(std::string_view text, PipelineState& state) {
+std::string step_english_context(std::string text, PipelineState& state) {
   state.flags.english_ctx = english_context(text, state.math_ctx, state.flags.has_vi);
-  return std::string(text);
+  return text;
 }
 
 // ---- Steps 2 to 5: masks -----------------------------------------------------
 
 // Step 3: each address read whole and hidden from the later steps.
-std::string step_emails(std::string_view text, PipelineState& state) {
-  if (text.find('@') == std::string_view::npos) return std::string(text);
+std::string step_emails(std::string text, PipelineState& state) {
+  if (text.find('@') == std::string_view::npos) return text;
   return technical::RE_EMAIL().replace_all(text, [&](const util::Match& m, std::string& out) {
     out += state.masks.mask(technical::normalize_emails(m.group(), state.flags.has_vi, state.flags.english_ctx));
   });
@@ -137,16 +139,16 @@ std::string protect_exception_keys(std::string_view token, PipelineState& state)
 }
 
 // Step 4: technical tokens, each a phrase, an exception or a reading.
-std::string step_technical(std::string_view text, PipelineState& state) {
+std::string step_technical(std::string text, PipelineState& state) {
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
-  if (tokens.empty()) return std::string(text);
+  if (tokens.empty()) return text;
   std::string out;
   out.reserve(text.size());
   size_t copied = 0;
   for (const technical::TokenSpan& t : tokens) {
     out.append(text, copied, t.start - copied);
     copied = t.end;
-    const std::string_view token = text.substr(t.start, t.end - t.start);
+    const std::string_view token = std::string_view(text).substr(t.start, t.end - t.start);
     if (is_dashed_phrase(token)) {
       for (char c : token) out += c == '-' ? ' ' : c;
     } else if (!state.flags.english_ctx && misc::may_hold_exception(token) &&
@@ -163,7 +165,7 @@ std::string step_technical(std::string_view text, PipelineState& state) {
 
 // A stage that takes the working text alone.
 template <std::string (*Stage)(std::string_view)>
-std::string call(std::string_view text, PipelineState&) {
+std::string call(std::string text, PipelineState&) {
   return Stage(text);
 }
 
@@ -171,33 +173,36 @@ std::string call(std::string_view text, PipelineState&) {
 
 // Scores between two teams, then the other scores of a match sentence,
 // masked: no later reader may take them for a range or a date.
-std::string step_scores(std::string_view text, PipelineState& state) {
+std::string step_scores(std::string text, PipelineState& state) {
   return stage_match_scores(stage_scores_teams(text), state.masks);
 }
 
 // Document numbers, clock ranges and two days of one month joined by a
 // dash are read or set apart first, or the date reader would take them for
 // a month and a year, or a day and a month.
-std::string step_dates_times(std::string_view text, PipelineState&) {
-  const std::string apart =
-      stage_day_ranges(datestime::read_clock_ranges(datestime::read_document_numbers(text)));
-  return datestime::normalize_time(datestime::normalize_date(apart));
+std::string step_dates_times(std::string text, PipelineState&) {
+  text = datestime::read_document_numbers(text);
+  text = datestime::read_clock_ranges(text);
+  text = stage_day_ranges(text);
+  text = datestime::normalize_date(std::move(text));
+  return datestime::normalize_time(std::move(text));
 }
 
 // Step 35: the numeric ranges are read by the stage of step 34, right after
 // the bare powers of ten, in that order.
-std::string read_in_step_34(std::string_view text, PipelineState&) { return std::string(text); }
+std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 
-std::string step_units(std::string_view text, PipelineState& state) {
-  std::string t = units::expand_scientific_notation(text);
-  t = units::expand_height_weight(t);
-  t = misc::expand_size_labels(t, state.flags.english_ctx);
-  t = units::read_units_after_words(units::expand_compound_units(t));
-  return units::expand_units_and_currency(t);
+std::string step_units(std::string text, PipelineState& state) {
+  text = units::expand_scientific_notation(text);
+  text = units::expand_height_weight(text);
+  text = misc::expand_size_labels(text, state.flags.english_ctx);
+  text = units::read_units_after_words(units::expand_compound_units(text));
+  return units::expand_units_and_currency(text);
 }
 
-std::string step_others_and_numbers(std::string_view text, PipelineState& state) {
-  return numerical::normalize_number_vi(misc::normalize_others(text, state.flags.english_ctx));
+std::string step_others_and_numbers(std::string text, PipelineState& state) {
+  text = misc::normalize_others(std::move(text), state.flags.english_ctx);
+  return numerical::normalize_number_vi(std::move(text));
 }
 
 constexpr Runs A = Runs::always;
@@ -311,9 +316,23 @@ TextContext stage_detect_context(std::string_view text, bool math_ctx) {
   return flags;
 }
 
-std::string step_entokens(std::string_view text, PipelineState& state) {
-  return RE_ENTOKEN().replace_all(
-      text, [&](const util::Match& m, std::string& out) { out += state.masks.mask(u::to_lower(m.group())); });
+// Only a placeholder behind the kra of the marks is one: the same word without it
+// is the caller's own text, read as the words it is.
+std::string step_entokens(std::string text, PipelineState& state) {
+  if (text.find(kSpanPlaceholder) == std::string_view::npos) return text;
+  std::string out;
+  size_t copied = 0;
+  RE_ENTOKEN().for_each(text, [&](const util::Match& m) {
+    const size_t mark = m.start() - std::min(m.start(), kMarkLead.size());
+    if (std::string_view(text).substr(mark, m.start() - mark) != kMarkLead) return;
+    out.append(text, copied, mark - copied);
+    std::string saved(kMarkLead);
+    saved += u::to_lower(m.group());
+    out += state.masks.mask(saved);
+    copied = m.end();
+  });
+  out.append(text, copied);
+  return out;
 }
 
 namespace {
@@ -330,9 +349,9 @@ bool may_hold_early_exception(std::string_view text) {
 
 }  // namespace
 
-std::string step_early_exceptions(std::string_view text, PipelineState& state) {
+std::string step_early_exceptions(std::string text, PipelineState& state) {
   const util::Regex* re = RE_EARLY_EXCEPTIONS();
-  if (re == nullptr || !may_hold_early_exception(text)) return std::string(text);
+  if (re == nullptr || !may_hold_early_exception(text)) return text;
   return re->replace_all(text, [&](const util::Match& m, std::string& out) { out += mask_exception(m.group(), state); });
 }
 
@@ -342,7 +361,7 @@ std::string run_steps(std::string_view text, PipelineState& state, int first, in
   std::string working(text);
   for (const Step& step : kSteps) {
     if (step.number < first || step.number > last || !runs_now(step.runs, state)) continue;
-    working = step.run(working, state);
+    working = step.run(std::move(working), state);
   }
   return working;
 }

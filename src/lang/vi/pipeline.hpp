@@ -47,11 +47,13 @@ struct PipelineState {
 // Which value of the English-context flag a step runs under.
 enum class Runs { always, english_clear, english_set };
 
+// A step owns the working text it is handed, so that a step of several
+// passes keeps no more than one text beside the one it builds.
 struct Step {
   int number;
   std::string_view name;
   Runs runs;
-  std::string (*run)(std::string_view text, PipelineState& state);
+  std::string (*run)(std::string text, PipelineState& state);
 };
 
 // All 53 steps in run order.
@@ -88,16 +90,17 @@ const util::Regex& RE_MISSING_SPACE_AFTER_PUNCT();
 // ---- Steps of this file ------------------------------------------------------
 // Each takes the working text and the call's state, as the table calls it.
 
-std::string step_entokens(std::string_view text, PipelineState& state);          //  2
-std::string step_early_exceptions(std::string_view text, PipelineState& state);  //  5
-std::string step_english_spans(std::string_view text, PipelineState& state);     // 45
-std::string step_unmask(std::string_view text, PipelineState& state);            // 48
-std::string step_en_markers(std::string_view text, PipelineState& state);        // 49
-std::string step_dashes(std::string_view text, PipelineState& state);            // 50
-std::string step_punctuation(std::string_view text, PipelineState& state);       // 51
-std::string step_result(std::string_view text, PipelineState& state);            // 52
+std::string step_entokens(std::string text, PipelineState& state);          //  2
+std::string step_early_exceptions(std::string text, PipelineState& state);  //  5
+std::string step_english_spans(std::string text, PipelineState& state);     // 45
+std::string step_unmask(std::string text, PipelineState& state);            // 48
+std::string step_en_markers(std::string text, PipelineState& state);        // 49
+std::string step_dashes(std::string text, PipelineState& state);            // 50
+std::string step_punctuation(std::string text, PipelineState& state);       // 51
+std::string step_result(std::string text, PipelineState& state);            // 52
 
-// The spans of `(?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>)`, the
+// The spans of `(?i)(?s)(__start_en__.*?__end_en__|<en>.*?</en>)`, with the
+// markers spelled as the marks kEnStart and kEnEnd (marks.hpp): the
 // English spans that step 45 masks.
 std::vector<TagSpan> internal_en_spans(std::string_view text);
 

@@ -3,6 +3,7 @@
 // punctuation, spaces and letter case.
 #include <array>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "punc/punc.hpp"
 #include "util/text.hpp"
@@ -14,7 +15,7 @@ namespace {
 namespace u = util::unicode;
 
 constexpr std::array<TagPair, 2> kInternalEnTags{{
-    {"__start_en__", "__end_en__"},
+    {kEnStart, kEnEnd},
     {"<en>", "</en>"},
 }};
 
@@ -86,33 +87,39 @@ std::string collapse_spaces(std::string_view text) {
 
 std::vector<TagSpan> internal_en_spans(std::string_view text) { return find_tag_spans(text, kInternalEnTags); }
 
-std::string step_english_spans(std::string_view text, PipelineState& state) {
+std::string step_english_spans(std::string text, PipelineState& state) {
   const std::vector<TagSpan> spans = internal_en_spans(text);
-  if (spans.empty()) return std::string(text);
+  if (spans.empty()) return text;
   std::string out;
   out.reserve(text.size());
   size_t copied = 0;
   for (const TagSpan& span : spans) {
     out.append(text, copied, span.start - copied);
-    out += state.masks.mask(std::string(text.substr(span.start, span.end - span.start)));
+    out += state.masks.mask(text.substr(span.start, span.end - span.start));
     copied = span.end;
   }
   out.append(text, copied);
   return out;
 }
 
-std::string step_unmask(std::string_view text, PipelineState& state) { return state.masks.restore(text); }
-
-std::string step_en_markers(std::string_view text, PipelineState&) {
-  return util::replace_literal(util::replace_literal(text, "__start_en__", "<en>"), "__end_en__", "</en>");
+// The pairs are dropped once restored: no later step needs them, and they
+// hold as much text again as the working text.
+std::string step_unmask(std::string text, PipelineState& state) {
+  std::string out = state.masks.restore(text);
+  state.masks.clear();
+  return out;
 }
 
-std::string step_dashes(std::string_view text, PipelineState&) {
-  std::string out(text);
-  for (char& c : out) {
+std::string step_en_markers(std::string text, PipelineState&) {
+  text = util::replace_literal(text, kEnStart, "<en>");
+  return util::replace_literal(text, kEnEnd, "</en>");
+}
+
+std::string step_dashes(std::string text, PipelineState&) {
+  for (char& c : text) {
     if (c == '_' || c == '-') c = ' ';
   }
-  return out;
+  return text;
 }
 
 namespace {
@@ -130,18 +137,18 @@ bool has_space_before_punct(std::string_view text) {
 
 }  // namespace
 
-std::string step_punctuation(std::string_view text, PipelineState&) {
-  std::string t = RE_MULTI_DOT().replace_all(text, ".");
-  t = RE_MULTI_BANG().replace_all(t, "$1");
-  t = collapse_spaces(t);
-  t = RE_EXTRA_COMMAS().replace_all(t, ",");
-  t = RE_COMMA_BEFORE_PUNCT().replace_all(t, "$1");
-  if (has_space_before_punct(t)) t = RE_SPACE_BEFORE_PUNCT().replace_all(t, "$1");
-  t = punc::collapse_punct_runs(t);
-  return RE_MISSING_SPACE_AFTER_PUNCT().replace_all(t, "$1 $2");
+std::string step_punctuation(std::string text, PipelineState&) {
+  text = RE_MULTI_DOT().replace_all(text, ".");
+  text = RE_MULTI_BANG().replace_all(text, "$1");
+  text = collapse_spaces(text);
+  text = RE_EXTRA_COMMAS().replace_all(text, ",");
+  text = RE_COMMA_BEFORE_PUNCT().replace_all(text, "$1");
+  if (has_space_before_punct(text)) text = RE_SPACE_BEFORE_PUNCT().replace_all(text, "$1");
+  text = punc::collapse_punct_runs(text);
+  return RE_MISSING_SPACE_AFTER_PUNCT().replace_all(text, "$1 $2");
 }
 
-std::string step_result(std::string_view text, PipelineState&) {
+std::string step_result(std::string text, PipelineState&) {
   return u::to_lower(trim_chars(u::trim_white_space(text), ','));
 }
 

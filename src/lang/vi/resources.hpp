@@ -7,8 +7,9 @@
 // (concurrent first callers wait for the one build), and returns the same
 // read-only table from then on. Look-ups compare bytes: keys are
 // case-sensitive, so readers lower- or upper-case before looking up. Every
-// text is UTF-8 in NFC. Readings may hold "__start_en__"..."__end_en__",
-// which enclose letters or words to be read as English.
+// text is UTF-8 in NFC. Readings may hold the English-span markers kEnStart
+// ... kEnEnd (marks.hpp), which enclose letters or words to be read as
+// English.
 #include <cstdint>
 #include <string_view>
 

@@ -58,7 +58,7 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"bar", "bar"},
     {"mbar", "millibar"},
     {"atm", "atmosphere"},
-    {"psi", "__start_en__p s i__end_en__"},
+    {"psi", "\u0138__start_en__p s i\u0138__end_en__"},
     {"j", "joule"},
     {"kj", "kilojoule"},
     {"cal", "calorie"},
@@ -78,7 +78,7 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"lbs", "pounds"},
     {"ft", "feet"},
     {"in", "inch"},
-    {"dpi", "__start_en__d p i__end_en__"},
+    {"dpi", "\u0138__start_en__d p i\u0138__end_en__"},
     {"ph", "phê hát"},
     {"gbps", "gigabits per second"},
     {"mbps", "megabits per second"},
@@ -93,12 +93,12 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"cmh2o", "xen ti mét nước"},
     {"µmol", "mic rô mol"},
     {"μmol", "mic rô mol"},
-    {"meq", "__start_en__m e q__end_en__"},
-    {"bpm", "__start_en__b p m__end_en__"},
+    {"meq", "\u0138__start_en__m e q\u0138__end_en__"},
+    {"bpm", "\u0138__start_en__b p m\u0138__end_en__"},
 };
 
 constexpr TextPair kCurrencyKey[] = {
-    {"usd", "__start_en__u s d__end_en__"},
+    {"usd", "\u0138__start_en__u s d\u0138__end_en__"},
     {"vnd", "việt nam đồng"},
     {"vnđ", "việt nam đồng"},
     {"đ", "đồng"},
@@ -114,7 +114,7 @@ constexpr TextPair kCurrencyKey[] = {
 };
 
 constexpr TextPair kCurrencySymbols[] = {
-    {"$", "__start_en__u s d__end_en__"},
+    {"$", "\u0138__start_en__u s d\u0138__end_en__"},
     {"€", "euro"},
     {"¥", "yên"},
     {"£", "pound"},

@@ -30,9 +30,11 @@ std::pair<std::size_t, std::size_t> find_marker(std::string_view text, std::size
 }  // namespace
 
 std::size_t match_marker(std::string_view text, std::size_t pos, std::string_view marker) {
-  for (char want : marker) {
+  for (std::size_t at = 0; at < marker.size();) {
     if (pos >= text.size()) return npos;
-    if (!folds_to(util::unicode::decode_next(text, pos), want)) return npos;
+    const char32_t want = util::unicode::decode_next(marker, at);
+    const char32_t got = util::unicode::decode_next(text, pos);
+    if (want < 0x80 ? !folds_to(got, static_cast<char>(want)) : got != want) return npos;
   }
   return pos;
 }

@@ -10,7 +10,8 @@
 
 namespace lang::vi {
 
-// An opening and a closing marker, lower-case ASCII.
+// An opening and a closing marker: lower-case ASCII, or a mark of marks.hpp
+// (whose kra must stand exactly as written).
 struct TagPair {
   std::string_view open;
   std::string_view close;
@@ -22,8 +23,8 @@ struct TagSpan {
   std::size_t pair;   // index into the pairs searched
 };
 
-// The end of `marker` matched at byte `pos` of `text`, or npos. Letters
-// match in either case by Unicode simple case folding, so the long s U+017F
+// The end of `marker` matched at byte `pos` of `text`, or npos. A character
+// outside ASCII matches only itself. Letters match in either case by Unicode simple case folding, so the long s U+017F
 // matches "s" and the Kelvin sign U+212A matches "k", as in a
 // case-insensitive regex.
 std::size_t match_marker(std::string_view text, std::size_t pos, std::string_view marker);

@@ -1,6 +1,7 @@
 #include "lang/vi/technical.hpp"
 
 #include <array>
+#include <utility>
 
 #include "lang/vi/letters.hpp"
 #include "lang/vi/norm_dict.hpp"
@@ -92,6 +93,23 @@ bool is_passed_over(std::string_view piece) {
   return piece.empty() || (piece.size() == 1 && kPassedOver.find(piece[0]) != std::string_view::npos);
 }
 
+// The characters RE_TECH_SPLIT matches, each a piece of its own.
+bool is_split_char(char c) {
+  constexpr std::string_view kSplit = "./:?&=_ -\\#@";
+  return kSplit.find(c) != std::string_view::npos;
+}
+
+// The piece of `text` that starts at `pos`, as detail::split_pieces(text,
+// RE_TECH_SPLIT()) cuts it, less the empty pieces between two separators:
+// one separator, or the run up to the next one. Empty at the end.
+std::string_view piece_at(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return {};
+  if (is_split_char(text[pos])) return text.substr(pos, 1);
+  size_t end = pos;
+  while (end < text.size() && !is_split_char(text[end])) ++end;
+  return text.substr(pos, end - pos);
+}
+
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -174,45 +192,51 @@ std::string read_digit_run(std::string_view digits, bool english_ctx) {
 
 std::string read_technical_token(std::string_view token, bool has_vi, bool english_ctx) {
   const Flags f{has_vi, english_ctx};
-  std::vector<std::string> words;
+  // Words go straight into the reading: a token megabytes long keeps no list
+  // of its pieces or of their words.
+  std::string joined;
+  bool first = true;
+  const auto add = [&](std::string_view word) {
+    if (!first) joined += ' ';
+    first = false;
+    joined += word;
+  };
   std::string_view rest = token;
   if (const size_t scheme = token.find("://"); scheme != std::string_view::npos) {
-    words.push_back(read_scheme(token.substr(0, scheme), f));
+    add(read_scheme(token.substr(0, scheme), f));
     rest = token.substr(scheme + 3);
   }
-  const std::vector<std::string_view> pieces = detail::split_pieces(rest, RE_TECH_SPLIT());
   bool after_dot = false;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    const std::string_view piece = pieces[i];
-    if (piece.empty()) continue;
+  for (size_t pos = 0; pos < rest.size();) {
+    const std::string_view piece = piece_at(rest, pos);
+    pos += piece.size();
     if (piece == ".") {
-      size_t next = i + 1;
-      while (next < pieces.size() && is_passed_over(pieces[next])) ++next;
-      if (next < pieces.size() && !english_ctx) {
-        if (const auto suffix = resources::DOMAIN_SUFFIX_MAP().get(detail::lower_each(pieces[next]))) {
-          words.emplace_back("chấm");
-          words.emplace_back(*suffix);
-          i = next;
+      size_t next = pos;
+      std::string_view ahead = piece_at(rest, next);
+      while (!ahead.empty() && is_passed_over(ahead)) {
+        next += ahead.size();
+        ahead = piece_at(rest, next);
+      }
+      if (!ahead.empty() && !english_ctx) {
+        if (const auto suffix = resources::DOMAIN_SUFFIX_MAP().get(detail::lower_each(ahead))) {
+          add("chấm");
+          add(*suffix);
+          pos = next + ahead.size();
           continue;
         }
       }
-      words.emplace_back(english_ctx ? "dot" : "chấm");
+      add(english_ctx ? "dot" : "chấm");
       after_dot = true;
       continue;
     }
     if (const std::string_view word = separator_word(piece, f); !word.empty()) {
-      words.emplace_back(word);
+      add(word);
     } else {
-      words.push_back(read_piece(piece, f, after_dot));
+      add(read_piece(piece, f, after_dot));
     }
     after_dot = false;
   }
-  std::string joined;
-  for (const std::string& word : words) {
-    if (&word != &words.front()) joined += ' ';
-    joined += word;
-  }
-  return tidy_reading(joined);
+  return tidy_reading(std::move(joined));
 }
 
 std::string normalize_technical(std::string_view text, bool has_vi, bool english_ctx) {

@@ -17,6 +17,7 @@
 //   start (a later start has only fewer ends to choose from), so a failure
 //   rules out the rest of the run.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -289,8 +290,13 @@ std::string replace_technical_tokens(std::string_view text, const std::function<
   std::string out;
   size_t copied = 0;
   while (const auto span = scanner.next(copied)) {
-    out.append(text, copied, span->start - copied);
-    out += read(text.substr(span->start, span->end - span->start));
+    std::string reading = read(text.substr(span->start, span->end - span->start));
+    if (out.empty() && span->start == 0) {
+      out = std::move(reading);  // a token at the start, perhaps the whole text: taken, not copied
+    } else {
+      out.append(text, copied, span->start - copied);
+      out += reading;
+    }
     copied = span->end;
   }
   if (copied == 0) return std::string(text);

@@ -100,14 +100,24 @@ bool has_ascii_digit_run(std::string_view text, size_t run) {
   return false;
 }
 
-std::string tidy_reading(std::string_view reading) {
-  std::string out;
-  out.reserve(reading.size());
+std::string tidy_reading(std::string reading) {
+  // In place: the reading only ever shrinks, and it may be the reading of a
+  // token megabytes long.
+  size_t kept = 0;
   for (size_t i = 0; i < reading.size(); ++i) {
-    out += reading[i];
+    reading[kept++] = reading[i];
     if (reading[i] == ' ' && i + 1 < reading.size() && reading[i + 1] == ' ') ++i;
   }
-  return std::string(util::unicode::trim_white_space(out));
+  reading.resize(kept);
+  trim_in_place(reading);
+  return reading;
+}
+
+void trim_in_place(std::string& text) {
+  const std::string_view kept = util::unicode::trim_white_space(text);
+  const size_t begin = static_cast<size_t>(kept.data() - text.data());
+  text.resize(begin + kept.size());
+  text.erase(0, begin);
 }
 
 bool is_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }

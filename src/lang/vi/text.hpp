@@ -88,6 +88,10 @@ bool is_lone_dash(std::string_view between);
 
 // Every "  " made " " in one pass from the left (so "   " becomes "  "),
 // then no white space at either end: how a whole reading is tidied.
-std::string tidy_reading(std::string_view reading);
+std::string tidy_reading(std::string reading);
+
+// `text` without white space (Unicode White_Space) at either end, in its
+// own buffer.
+void trim_in_place(std::string& text);
 
 }  // namespace lang::vi

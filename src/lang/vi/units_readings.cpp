@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "lang/vi/num2vi.hpp"
@@ -39,7 +40,7 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
   all += magnitude;
   all += ' ';
   all += word;
-  return tidy_reading(all);
+  return tidy_reading(std::move(all));
 }
 
 // The longest size lead word, in characters. Lower-casing never makes a

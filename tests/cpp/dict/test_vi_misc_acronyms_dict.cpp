@@ -27,7 +27,7 @@ TEST(ViAcronymReadWithDict, KnownSyllablesAreWordsInEveryContext) {
       {"BAN", "ban"},
       // Rules before the dictionary still decide first.
       {"NASA", "nasa"},
-      {"GDP", "__start_en__g d p__end_en__"},
+      {"GDP", "\u0138__start_en__g d p\u0138__end_en__"},
       {"ĂN", "ăn"},
       {"H2O", "hát hai ô"},
   };
@@ -50,8 +50,8 @@ TEST(ViAcronymReadWithDict, EnglishWordsOnlyInEnglishContext) {
       {"HELLO", "hello"},
       // A common entry counts as English as well.
       {"GOOGLE", "google"},
-      {"XYZ", "__start_en__x y z__end_en__"},
-      {"UBND", "__start_en__u b n d__end_en__"},
+      {"XYZ", "\u0138__start_en__x y z\u0138__end_en__"},
+      {"UBND", "\u0138__start_en__u b n d\u0138__end_en__"},
   });
 }
 

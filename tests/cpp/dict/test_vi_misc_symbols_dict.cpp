@@ -14,8 +14,8 @@ namespace misc = lang::vi::misc;
 
 using tests::expect_cases;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(text, false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(text, true); }
+std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
 
 TEST(ViMiscSymbolsOthersWithDict, SyllablesTheDictionaryKnowsAreWords) {
   // "hoa" has a Vietnamese reading, "ban" a common entry: read as words in
@@ -37,8 +37,8 @@ TEST(ViMiscSymbolsOthersWithDict, EnglishEntriesOnlyInEnglishContext) {
   // Table readings and the passes skipped in English context do not depend
   // on the dictionary.
   expect_cases(others_vi, {{"Trụ sở UBND", "Trụ sở uỷ ban nhân dân"}, {"kênh VTV", "kênh vê tê vê"}});
-  expect_cases(others_en, {{"Trụ sở UBND", "Trụ sở __start_en__u b n d__end_en__"},
-                           {"kênh VTV", "kênh __start_en__v t v__end_en__"}});
+  expect_cases(others_en, {{"Trụ sở UBND", "Trụ sở \u0138__start_en__u b n d\u0138__end_en__"},
+                           {"kênh VTV", "kênh \u0138__start_en__v t v\u0138__end_en__"}});
 }
 
 }  // namespace
