@@ -240,14 +240,16 @@ bool is_onset_rhyme_syllable(std::string_view text) {
 namespace detail {
 
 const SplitLexicon& default_lexicon() {
-  static const util::Forever<SplitLexicon> lexicon{
-      [](std::string_view s) { return vi_top_syllables::VI_TOP_SYLLABLES().contains(s); },
-      [](std::string_view s) { return dict_has_non_en(s); },
-      [](std::string_view s) { return vi_bigrams::VI_BIGRAMS().contains(s); },
-      [](std::string_view s) { return en::top_words::contains(s); },
-      // The longest of the common English words.
-      18,
-  };
+  static const util::Forever<SplitLexicon> lexicon = [] {
+    return SplitLexicon{
+        [](std::string_view s) { return vi_top_syllables::VI_TOP_SYLLABLES().contains(s); },
+        [](std::string_view s) { return dict_has_non_en(s); },
+        [](std::string_view s) { return vi_bigrams::VI_BIGRAMS().contains(s); },
+        [](std::string_view s) { return en::top_words::contains(s); },
+        // The longest of the common English words.
+        18,
+    };
+  }();
   return lexicon;
 }
 
