@@ -27,15 +27,6 @@ bool ends_sentence(std::string_view text, char32_t c, size_t next) noexcept {
   return next == text.size() || uc::is_white_space(peek(text, next));
 }
 
-// The end of the sentence that starts at or before `pos`.
-size_t sentence_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size()) {
-    const char32_t c = uc::decode_next(text, pos);
-    if (ends_sentence(text, c, pos)) return pos;
-  }
-  return text.size();
-}
-
 size_t digit_run_end(std::string_view text, size_t pos) noexcept {
   while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
   return pos;
@@ -113,6 +104,14 @@ void append_padded(std::string& out, std::string_view text, const Score& s, cons
 
 }  // namespace
 
+size_t sentence_end(std::string_view text, size_t pos) noexcept {
+  while (pos < text.size()) {
+    const char32_t c = uc::decode_next(text, pos);
+    if (ends_sentence(text, c, pos)) return pos;
+  }
+  return text.size();
+}
+
 std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos) {
   if (pos > text.size()) pos = text.size();
   size_t begin = 0;
@@ -144,6 +143,28 @@ bool capital_after_word(std::string_view sentence, size_t at) {
   return false;
 }
 
+// Whether `s` holds `phrase` at `start`, as whole words.
+bool phrase_at(std::string_view s, size_t start, std::string_view phrase) {
+  if (s.substr(start, phrase.size()) != phrase) return false;
+  size_t before = start;
+  const bool left = start == 0 || !is_letter(uc::decode_prev(s, before));
+  const size_t end = start + phrase.size();
+  return left && (end == s.size() || !is_letter(peek(s, end)));
+}
+
+// Whether the match word `w` at byte `at` of the lower-cased `s` is part of
+// one of `phrases`.
+bool inside_other_phrase(std::string_view s, size_t at, std::string_view w,
+                         std::span<const std::string_view> phrases) {
+  for (const std::string_view phrase : phrases) {
+    for (size_t offset = phrase.find(w); offset != std::string_view::npos && offset <= at;
+         offset = phrase.find(w, offset + 1)) {
+      if (phrase_at(s, at - offset, phrase)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool has_match_word(std::string_view sentence, const ScoreWords& words) {
@@ -159,7 +180,10 @@ bool has_match_word(std::string_view sentence, const ScoreWords& words) {
       size_t before = at;
       const bool left = at == 0 || !is_letter(uc::decode_prev(s, before));
       const bool right = at + w.size() == s.size() || !is_letter(peek(s, at + w.size()));
-      if (left && right && !(names && capital_after_word(sentence, at))) return true;
+      if (left && right && !(names && capital_after_word(sentence, at)) &&
+          !inside_other_phrase(s, at, w, words.other_phrases)) {
+        return true;
+      }
     }
   }
   return false;

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/misc_roman.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
+#include "lang/vi/units.hpp"
 #include "lang/vi/units_tables.hpp"
 #include "util/unicode.hpp"
 
@@ -93,7 +95,7 @@ const util::Regex& kRangeUnit() {
 }
 
 std::string stage_ranges_signs(std::string_view text) {
-  std::string out = RE_POWER_OF_TEN_IMPLICIT().replace_all(text, [](const util::Match& m, std::string& out) {
+  std::string out = units::read_with_unit_after(text, RE_POWER_OF_TEN_IMPLICIT(), [](const util::Match& m, std::string& out) {
     const std::string_view exponent = m.group(1);
     if (exponent.starts_with('-')) {
       out += "mười mũ trừ ";
@@ -135,7 +137,12 @@ const util::Regex& RE_TO_SANG() {
 }
 
 std::string stage_dashes_arrows(std::string_view text) {
-  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, ",") : std::string(text);
+  // A dash between two Roman numerals of a list is read "đến" by the list
+  // reader, later.
+  const auto comma = [&](const util::Match& m, std::string& out) {
+    out += misc::dash_joins_roman_run(text, m.start(), m.end()) ? m.group() : std::string_view(",");
+  };
+  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, comma) : std::string(text);
   return RE_TO_SANG().replace_all(commas, " sang ");
 }
 

@@ -38,7 +38,8 @@ const util::Regex& RE_DASH_TO_COMMA();
 // "->" or "=>" with the white space around it.
 const util::Regex& RE_TO_SANG();
 
-// "a - b" -> "a , b", then "A->B" -> "A sang B".
+// "a - b" -> "a , b", then "A->B" -> "A sang B". A dash between two items
+// of a Roman list ("Chương I – III") stays for the list reader.
 std::string stage_dashes_arrows(std::string_view text);
 
 // --- Long digit runs ---------------------------------------------------------
