@@ -1,5 +1,6 @@
 #include "core/scores.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "util/unicode.hpp"
@@ -166,6 +167,23 @@ bool inside_other_phrase(std::string_view s, size_t at, std::string_view w,
 }
 
 }  // namespace
+
+bool part_of_other_phrase(std::string_view text, size_t at, size_t length, const ScoreWords& words) {
+  if (words.other_phrases.empty() || at + length > text.size()) return false;
+  size_t longest = 0;
+  for (const std::string_view phrase : words.other_phrases) longest = std::max(longest, phrase.size());
+  // A window of the longest phrase on each side, cut at character starts.
+  size_t begin = at - std::min(at, longest);
+  while (begin > 0 && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80) --begin;
+  size_t end = std::min(text.size(), at + length + longest);
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  const std::string lower = uc::to_lower(text.substr(begin, end - begin));
+  // Offsets hold where lower-casing kept every length, as it does for the
+  // Latin letters.
+  if (lower.size() != end - begin) return false;
+  const std::string_view s = lower;
+  return inside_other_phrase(s, at - begin, s.substr(at - begin, length), words.other_phrases);
+}
 
 bool has_match_word(std::string_view sentence, const ScoreWords& words) {
   const std::string lower = uc::to_lower(sentence);

@@ -68,6 +68,11 @@ std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos);
 // Whether `sentence` holds one of the match words (case-insensitively).
 bool has_match_word(std::string_view sentence, const ScoreWords& words);
 
+// Whether the match word written at [at, at + length) of `text` is part
+// of one of the other phrases of `words` ("hòa" of "điều hòa"); letter case
+// is ignored.
+bool part_of_other_phrase(std::string_view text, size_t at, size_t length, const ScoreWords& words);
+
 // The end of the sentence that holds byte `pos`, scanning forward from
 // `pos` only: a reader that walks the sentences of a text in order calls it
 // with the end of the previous sentence.

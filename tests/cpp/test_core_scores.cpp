@@ -111,6 +111,21 @@ TEST(Scores, MatchWordInsideAnotherWordDoesNotCount) {
                             });
 }
 
+TEST(Scores, PartOfAnotherPhraseByOffset) {
+  static constexpr std::array<std::string_view, 1> kWords = {"hòa"};
+  static constexpr std::array<std::string_view, 2> kOther = {"điều hòa", "hòa bình"};
+  static constexpr core::ScoreWords kWithOther{
+      .match_words = kWords, .whole_words = true, .joiner = "", .unit_after = nullptr, .other_phrases = kOther};
+  const std::string_view text = "Máy ĐIỀU HÒA chạy; đội hòa 1-1; Hòa Bình";
+  const auto at = [&](std::string_view needle, size_t from = 0) { return text.find(needle, from); };
+  EXPECT_TRUE(core::scores::part_of_other_phrase(text, at("HÒA"), std::string_view("HÒA").size(), kWithOther));
+  EXPECT_FALSE(core::scores::part_of_other_phrase(text, at("hòa"), std::string_view("hòa").size(), kWithOther));
+  EXPECT_TRUE(core::scores::part_of_other_phrase(text, at("Hòa"), std::string_view("Hòa").size(), kWithOther));
+  // At either end of the text, and past it.
+  EXPECT_FALSE(core::scores::part_of_other_phrase("hòa", 0, std::string_view("hòa").size(), kWithOther));
+  EXPECT_FALSE(core::scores::part_of_other_phrase("hòa", 2, 10, kWithOther));
+}
+
 TEST(Scores, SentenceEndScansForwardOnly) {
   const std::string_view text = "Một câu. Hai 3.5 câu! Ba";
   const size_t first = core::scores::sentence_end(text, 0);

@@ -148,9 +148,27 @@ TEST(ViNeighbourForms, RangesOfQuantitiesWithUnits) {
       {"Nặng 5kg-10kg.", "nặng năm ki lô gam đến mười ki lô gam."},
       {"Lương 12,5tr - 15tr.", "lương mười hai phẩy năm triệu đến mười lăm triệu."},
       {"Giá 300k–500k/đêm.", "giá ba trăm nghìn đến năm trăm nghìn trên đêm."},
+      // A bare number before millions written short shares their unit.
+      {"Giá 2-3tr/tháng.", "giá hai đến ba triệu trên tháng."},
+      {"Lương 10 - 15tr.", "lương mười đến mười lăm triệu."},
+      // Two numbers with one sign after each.
+      {"Giảm 10% - 20%.", "giảm mười phần trăm đến hai mươi phần trăm."},
+      {"Nhiệt độ 20°C – 25°C.", "nhiệt độ hai mươi độ xê đến hai mươi lăm độ xê."},
       // A formula stays a formula; a clock range is read as one.
       {"Nếu 2m - 3m = 5 thì sao?", "nếu hai mét trừ ba mét bằng năm thì sao?"},
       {"Ca 8h - 10h.", "ca tám giờ đến mười giờ."},
+  });
+}
+
+// Capitals that no unit table knows, glued to the second number of a range:
+// the range keeps its word and never merges with them.
+TEST(ViNeighbourForms, CapitalsGluedToARange) {
+  expect_cases(normalize, {
+      {"Điều hòa 1-1,5HP.", "điều hòa một đến một phẩy năm <en>h p</en>."},
+      {"Máy 1,5-2HP.", "máy một phẩy năm đến hai <en>h p</en>."},
+      {"Áo size 1-2XL.", "áo size một đến hai ích lờ."},
+      // The same without a range, as before.
+      {"Điều hòa 1,5HP.", "điều hòa một phẩy năm <en>h p</en>."},
   });
 }
 
@@ -179,6 +197,7 @@ TEST(ViNeighbourForms, AddressInCapitalsBeforeAColonAndANumber) {
   expect_cases(normalize, {
       {"ĐC: 12 Lê Lợi", "địa chỉ, mười hai lê lợi"},
       {"ĐC : 5 Hàng Bài.", "địa chỉ, năm hàng bài."},
+      {"ĐC: Số 2 Hoàng Văn Thụ", "địa chỉ, số hai hoàng văn thụ"},
       // Elsewhere the capitals are spelled, as before.
       {"ĐC: Hà Nội", "đê xê, hà nội"},
   });

@@ -132,6 +132,10 @@ TEST(ViStageScores, ScoreAfterAResultWord) {
       {"thắng ٣-١", "thắng ٣ ١"},
   });
   expect_unchanged(vi::stage_scores_keyword, {"thắng 100-1", "thắng 3"});
+  // A keyword that is part of another word, or a second number that goes
+  // on as a decimal, makes no score.
+  expect_unchanged(vi::stage_scores_keyword, {"Điều hòa 1-1,5HP", "máy điều hoà 1-2", "thắng 2-1,5", "thắng 2-1.5"});
+  expect_cases(vi::stage_scores_keyword, {{"Điều hòa hỏng, đội hòa 1-1", "Điều hòa hỏng, đội hòa một một"}});
 }
 
 TEST(ViStageScores, ScoreBetweenTwoTeams) {

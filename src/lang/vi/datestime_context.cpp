@@ -389,6 +389,11 @@ std::string read_days_months(std::string_view text) {
       continue;
     }
     append_reading(out, p, reading);
+    // A reading never merges with letters glued to the pair ("1-2HP").
+    if (reading != Reading::None && p.end < text.size()) {
+      std::size_t next = p.end;
+      if (util::unicode::is_word_char(decode_next(text, next))) out += ' ';
+    }
   }
   out.append(text, copied);
   return out;

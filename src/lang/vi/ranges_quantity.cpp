@@ -42,7 +42,8 @@ bool is_range_unit(std::string_view unit) {
 }
 
 // The unit of the quantity `token` (digits and marks, letters, an optional
-// digit tail); nothing when the token has another shape.
+// digit tail), empty for a bare number; nothing when the token has another
+// shape.
 std::optional<std::string_view> unit_of(std::string_view token) {
   size_t pos = 0;
   if (pos >= token.size() || !is_digit(token[pos])) return std::nullopt;
@@ -52,7 +53,7 @@ std::optional<std::string_view> unit_of(std::string_view token) {
   }
   const size_t letters = pos;
   while (pos < token.size() && is_ascii_letter(token[pos])) ++pos;
-  if (pos == letters) return std::nullopt;
+  if (pos == letters) return pos == token.size() ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
   const size_t letters_end = pos;
   while (pos < token.size() && is_digit(token[pos])) ++pos;
   if (pos != token.size()) return std::nullopt;
@@ -101,6 +102,35 @@ size_t token_end(std::string_view text, size_t start) {
   return pos;
 }
 
+// Signs written after a number as its unit, longest first where one starts
+// another.
+constexpr std::string_view kSigns[] = {"\u00b0C", "\u00b0F", "\u00b0", "%"};
+
+// The sign that ends at `end`; empty when none does.
+std::string_view sign_before(std::string_view text, size_t end) {
+  for (const std::string_view sign : kSigns) {
+    if (end >= sign.size() && text.substr(end - sign.size(), sign.size()) == sign) return sign;
+  }
+  return {};
+}
+
+// The sign that starts at `pos` and ends its word; empty when none does.
+std::string_view sign_at(std::string_view text, size_t pos) {
+  for (const std::string_view sign : kSigns) {
+    if (text.substr(pos, sign.size()) != sign) continue;
+    size_t next = pos + sign.size();
+    if (next < text.size() && uc::is_word_char(uc::decode_next(text, next))) return {};
+    return sign;
+  }
+  return {};
+}
+
+// Whether `text` may hold a quantity: a letter glued to a digit, or a sign.
+bool may_hold_quantities(std::string_view text) {
+  return has_ascii_letter_next_to_digit(text) || text.find('%') != std::string_view::npos ||
+         text.find("\u00b0") != std::string_view::npos;
+}
+
 // The byte length of the dash at `pos`, 0 when none stands there.
 size_t dash_at(std::string_view text, size_t pos) {
   if (text[pos] == '-') return 1;
@@ -111,7 +141,7 @@ size_t dash_at(std::string_view text, size_t pos) {
 }  // namespace
 
 std::string read_quantity_ranges(std::string_view text) {
-  if (text.find('=') != std::string_view::npos || !has_ascii_letter_next_to_digit(text)) return std::string(text);
+  if (text.find('=') != std::string_view::npos || !may_hold_quantities(text)) return std::string(text);
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
@@ -120,13 +150,25 @@ std::string read_quantity_ranges(std::string_view text) {
     const size_t left_end = run_start(text, pos, is_horizontal_space);
     const size_t right_start = run_end(text, pos + dash, is_horizontal_space);
     if (left_end < copied || right_start >= text.size()) continue;
-    const size_t left_start = token_start(text, left_end);
+    const std::string_view left_sign = sign_before(text, left_end);
+    const size_t number_end = left_end - left_sign.size();
+    const size_t left_start = token_start(text, number_end);
     if (left_start == std::string_view::npos) continue;
     const size_t right_end = token_end(text, right_start);
     if (right_end == std::string_view::npos) continue;
-    const auto first = unit_of(text.substr(left_start, left_end - left_start));
+    const std::string_view right_sign = sign_at(text, right_end);
+    const auto first = unit_of(text.substr(left_start, number_end - left_start));
     const auto second = unit_of(text.substr(right_start, right_end - right_start));
-    if (!first || !second || *first != *second || !is_range_unit(*first)) continue;
+    if (!first || !second) continue;
+    if (!left_sign.empty() || !right_sign.empty()) {
+      // "10% - 20%", "20°C - 25°C": bare numbers with one sign.
+      if (left_sign != right_sign || !first->empty() || !second->empty()) continue;
+    } else if (!is_range_unit(*second) || (*first != *second && !(first->empty() && *second == "tr"))) {
+      // The number before millions written short shares their unit
+      // ("2-3tr"): the money reader reads "3tr" whole, and the dash would
+      // be lost.
+      continue;
+    }
     out.append(text, copied, left_end - copied);
     out += " đến ";
     copied = right_start;

@@ -226,9 +226,26 @@ const resources::TextSet& SCORE_TEAM_STOP_WORDS() {
   return set;
 }
 
+namespace {
+
+// Whether a keyword match is no score: the keyword is part of another word
+// ("điều hòa 1-1,5HP": an air conditioner), or the second number goes on
+// as a decimal.
+bool keyword_score_refused(const util::Match& m) {
+  const std::string_view after = m.subject().substr(m.end());
+  if (after.size() >= 2 && (after[0] == '.' || after[0] == ',') && after[1] >= '0' && after[1] <= '9') return true;
+  return core::scores::part_of_other_phrase(m.subject(), m.start(1), m.group(1).size(), match_score_words());
+}
+
+}  // namespace
+
 std::string stage_scores_keyword(std::string_view text) {
   if (!has_dash(text)) return std::string(text);  // a score needs one
   return RE_SCORE_KW().replace_all(text, [](const util::Match& m, std::string& out) {
+    if (keyword_score_refused(m)) {
+      out += m.group();
+      return;
+    }
     out += m.group(1);
     out += ' ';
     out += num2vi::n2w(m.group(2));

@@ -58,6 +58,13 @@ size_t minus_sign_before(std::string_view text, size_t end) {
   return opens ? sign_start : std::string_view::npos;
 }
 
+bool all_capitals(std::string_view word) {
+  for (const char c : word) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return !word.empty();
+}
+
 void append_range(const util::Match& m, std::string& out, bool glued_unit) {
   const std::string_view first = m.group(1), second = m.group(4);
   if (!m.group(2).empty() && m.group(3).empty()) {
@@ -109,13 +116,17 @@ std::string stage_ranges_signs(std::string_view text) {
   if (!has_dash(out)) return out;
   out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
   // A range whose second number carries a unit keeps its range word; the
-  // unit stays glued to the number for the unit reader.
+  // unit stays glued to the number for the unit reader. Capitals that no
+  // table knows ("1-1,5HP", "1-2XL") are parted from the number instead,
+  // so that neither merges with the other.
   return kRangeUnit().replace_all(out, [](const util::Match& m, std::string& out) {
-    if (!units::ALL_UNITS_MAP().contains(uc::to_lower(m.group(5)))) {
+    if (units::ALL_UNITS_MAP().contains(uc::to_lower(m.group(5)))) {
+      append_range(m, out, true);
+    } else if (all_capitals(m.group(5))) {
+      append_range(m, out, false);
+    } else {
       out += m.group();
-      return;
     }
-    append_range(m, out, true);
   });
 }
 

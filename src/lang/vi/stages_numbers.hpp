@@ -27,8 +27,9 @@ const util::Regex& RE_RANGE();
 // 5 the letters and digits of the unit, which the stage looks up.
 const util::Regex& kRangeUnit();
 
-// 10^5 -> "mười mũ năm"; then 5-10 -> " 5 đến 10 ", 1-100 -> " 1 100 ",
-// 200-300mm -> " 200 đến 300mm"; "5 -3" stays.
+// 10^5 -> "mười mũ năm", 10^3 m -> "mười mũ ba mét "; then 5-10 -> " 5 đến
+// 10 ", 1-100 -> " 1 100 ", 200-300mm -> " 200 đến 300mm", 1-1,5HP -> " 1
+// đến 1,5 HP"; "5 -3" stays.
 std::string stage_ranges_signs(std::string_view text);
 
 // --- Lone dashes and arrows --------------------------------------------------
