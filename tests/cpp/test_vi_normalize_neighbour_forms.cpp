@@ -40,6 +40,8 @@ TEST(ViNeighbourForms, PlacesNamedAfterADay) {
       {"Chợ 8/3 đông khách.", "chợ tám tháng ba đông khách."},
       {"Đại lộ 30/4 rợp cờ hoa.", "đại lộ ba mươi tháng tư rợp cờ hoa."},
       {"Sự kiện tại quảng trường 30/4.", "sự kiện tại quảng trường ba mươi tháng tư."},
+      {"Trường THPT 19/5 khai giảng.", "trường trung học phổ thông mười chín tháng năm khai giảng."},
+      {"Khám tại bệnh viện 30/4.", "khám tại bệnh viện ba mươi tháng tư."},
       // Not a day and a month, or no place before it.
       {"Công viên 31/2 vắng.", "công viên ba mươi mốt trên hai vắng."},
       {"Bán 1/2 số hàng ở chợ.", "bán một trên hai số hàng ở chợ."},
@@ -125,6 +127,8 @@ TEST(ViNeighbourForms, RangesBeforeCounterNouns) {
       {"Ghi nhận 10-12 ca mắc mới mỗi ngày.", "ghi nhận mười đến mười hai ca mắc mới mỗi ngày."},
       {"Tiêm 2-3 mũi.", "tiêm hai đến ba mũi."},
       {"Có 5-7 đợt rét trong năm.", "có năm đến bảy đợt rét trong năm."},
+      // What a match counts is no score.
+      {"Trận đấu có 2-3 cầu thủ bị thẻ vàng.", "trận đấu có hai đến ba cầu thủ bị thẻ vàng."},
       // Without a counter a date stays a date.
       {"Sáng 10-12, trời rét.", "sáng ngày mười tháng mười hai, trời rét."},
   });

@@ -17,6 +17,8 @@ constexpr std::string_view kCounterWords[] = {
     "giây", "phút", "tiếng", "giờ", "buổi", "ngày", "đêm", "tuần", "tháng", "quý", "năm", "mùa", "kỳ", "kì",
     // How often.
     "lần", "lượt", "bước", "vòng", "đợt", "cơn", "vụ", "ca", "mũi", "liều",
+    // What a match counts ("2-3 cầu thủ", "thẻ vàng", "pha bóng", "cú sút").
+    "cầu", "thẻ", "pha", "cú",
     // People and animals.
     "người", "con", "đứa", "vị", "khách", "tuổi",
     // Things.

@@ -211,13 +211,14 @@ std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
   return util::unicode::to_lower(pieces.at(span));
 }
 
-// Words of a street, a square, a park or a market named after a day
-// ("đường 2/9", "quảng trường 30/4", "công viên 29/3", "chợ 8/3"): the name
-// reads as the day and the month, without "ngày". A place of two words is
-// given as its last word and the word before it.
-constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu", "chợ", "bến"};
+// Words of a street, a square, a park, a market, a school or a hospital
+// named after a day ("đường 2/9", "quảng trường 30/4", "công viên 29/3",
+// "chợ 8/3", "THPT 19/5", "bệnh viện 30/4"): the name reads as the day and
+// the month, without "ngày". A place of two words is given as its last
+// word and the word before it.
+constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu", "chợ", "bến", "thpt", "thcs"};
 constexpr std::pair<std::string_view, std::string_view> kStreetPairs[] = {
-    {"quảng", "trường"}, {"công", "viên"}, {"đại", "lộ"}};
+    {"quảng", "trường"}, {"công", "viên"}, {"đại", "lộ"}, {"bệnh", "viện"}};
 
 bool is_street_word(std::string_view word) {
   return std::find(std::begin(kStreetWords), std::end(kStreetWords), word) != std::end(kStreetWords);
