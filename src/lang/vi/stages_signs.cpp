@@ -352,37 +352,42 @@ bool is_day_range(std::string_view first, std::string_view second, std::string_v
 
 }  // namespace
 
+namespace {
+
+// Each match of `re` (two numbers, groups `a` and `b`, and a calculation
+// word, group 1 before them when `word_first`, group 3 after them
+// otherwise) with its dash read "trừ"; a score of a sentence about a match
+// stays for the score reader.
+std::string read_subtractions(std::string_view text, const util::Regex& re, size_t a, size_t b, bool word_first) {
+  MatchSentences sentences(text);
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    if (score_of_a_match(m, a, b, sentences)) {
+      out += m.group();
+      return;
+    }
+    out += ' ';
+    if (word_first) {
+      out += m.group(1);
+      out += ' ';
+    }
+    out += m.group(a);
+    out += " trừ ";
+    out += m.group(b);
+    out += ' ';
+    if (!word_first) {
+      out += m.group(3);
+      out += ' ';
+    }
+  });
+}
+
+}  // namespace
+
 std::string stage_context_dash(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
   const std::string ranges = read_quantity_ranges(text);
-  MatchSentences sentences(ranges);
-  std::string out = RE_CONTEXT_TRU().replace_all(ranges, [&](const util::Match& m, std::string& o) {
-    if (score_of_a_match(m, 2, 3, sentences)) {
-      o += m.group();
-      return;
-    }
-    o += ' ';
-    o += m.group(1);
-    o += ' ';
-    o += m.group(2);
-    o += " trừ ";
-    o += m.group(3);
-    o += ' ';
-  });
-  MatchSentences sentences_after(out);
-  out = RE_CONTEXT_TRU_POST().replace_all(out, [&](const util::Match& m, std::string& o) {
-    if (score_of_a_match(m, 1, 2, sentences_after)) {
-      o += m.group();
-      return;
-    }
-    o += ' ';
-    o += m.group(1);
-    o += " trừ ";
-    o += m.group(2);
-    o += ' ';
-    o += m.group(3);
-    o += ' ';
-  });
+  const std::string out =
+      read_subtractions(read_subtractions(ranges, RE_CONTEXT_TRU(), 2, 3, true), RE_CONTEXT_TRU_POST(), 1, 2, false);
   // "từ 18-20/9": two days of one month, read "từ ngày 18 đến 20/9", the
   // second day left to the date reader with its month.
   return RE_CONTEXT_DEN().replace_all(out, [](const util::Match& m, std::string& o) {

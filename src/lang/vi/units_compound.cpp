@@ -296,36 +296,26 @@ std::string join_spaced_unit_slashes(std::string_view text) {
   if (text.find(" /") == std::string_view::npos && text.find("/ ") == std::string_view::npos) {
     return std::string(text);
   }
-  std::string out;
-  size_t copied = 0;
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    const size_t left_end = run_start(text, slash, is_horizontal_space);
-    const size_t right_start = run_end(text, slash + 1, is_horizontal_space);
-    if ((left_end == slash && right_start == slash + 1) || left_end < copied) continue;
+  return rewrite_spaced_slashes(text, [&](size_t, size_t left_end, size_t right_start) -> std::optional<std::string_view> {
     size_t left_start = left_end;
     while (left_start > 0 && is_ascii_letter(text[left_start - 1])) --left_start;
     if (left_start > 0) {
       size_t before = left_start;
       const char32_t c = uc::decode_prev(text, before);
-      if (is_word_char(c) && !uc::is_decimal_digit(c)) continue;
+      if (is_word_char(c) && !uc::is_decimal_digit(c)) return std::nullopt;
     }
     size_t right_end = right_start;
     while (right_end < text.size() && is_ascii_letter(text[right_end])) ++right_end;
     if (right_end < text.size()) {
       size_t next = right_end;
-      if (is_word_char(uc::decode_next(text, next))) continue;
+      if (is_word_char(uc::decode_next(text, next))) return std::nullopt;
     }
     if (!is_slash_unit(text.substr(left_start, left_end - left_start)) ||
         !is_slash_unit(text.substr(right_start, right_end - right_start))) {
-      continue;
+      return std::nullopt;
     }
-    out.append(text, copied, left_end - copied);
-    out += '/';
-    copied = right_start;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+    return "/";
+  });
 }
 
 }  // namespace
