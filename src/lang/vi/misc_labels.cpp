@@ -64,12 +64,14 @@ std::string expand_weekday_abbr(std::string_view text) {
     out += weekday_name(m, 2);
   });
   // A list that begins with a weekday written with its digit ("thứ 2 – CN")
-  // goes on like one written out.
-  current = kWeekdayDigitChain().replace_all(current, [](const util::Match& m, std::string& out) {
-    out += m.group(1);
-    out += m.group(2);
-    out += weekday_name(m, 3);
-  });
+  // goes on like one written out; "thứ" and "Thứ" end in "hứ".
+  if (current.find("hứ") != std::string::npos) {
+    current = kWeekdayDigitChain().replace_all(current, [](const util::Match& m, std::string& out) {
+      out += m.group(1);
+      out += m.group(2);
+      out += weekday_name(m, 3);
+    });
+  }
   // A name written by one pass starts the next match only in the next pass.
   for (int pass = 0; pass < kMaxChainPasses; ++pass) {
     bool changed = false;
