@@ -1,5 +1,6 @@
 #include "core/scores.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "util/unicode.hpp"
@@ -25,15 +26,6 @@ bool ends_sentence(std::string_view text, char32_t c, size_t next) noexcept {
   if (c == U'\n') return true;
   if (c != U'.' && c != U'!' && c != U'?' && c != U'\u2026') return false;
   return next == text.size() || uc::is_white_space(peek(text, next));
-}
-
-// The end of the sentence that starts at or before `pos`.
-size_t sentence_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size()) {
-    const char32_t c = uc::decode_next(text, pos);
-    if (ends_sentence(text, c, pos)) return pos;
-  }
-  return text.size();
 }
 
 size_t digit_run_end(std::string_view text, size_t pos) noexcept {
@@ -113,6 +105,14 @@ void append_padded(std::string& out, std::string_view text, const Score& s, cons
 
 }  // namespace
 
+size_t sentence_end(std::string_view text, size_t pos) noexcept {
+  while (pos < text.size()) {
+    const char32_t c = uc::decode_next(text, pos);
+    if (ends_sentence(text, c, pos)) return pos;
+  }
+  return text.size();
+}
+
 std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos) {
   if (pos > text.size()) pos = text.size();
   size_t begin = 0;
@@ -144,7 +144,46 @@ bool capital_after_word(std::string_view sentence, size_t at) {
   return false;
 }
 
+// Whether `s` holds `phrase` at `start`, as whole words.
+bool phrase_at(std::string_view s, size_t start, std::string_view phrase) {
+  if (s.substr(start, phrase.size()) != phrase) return false;
+  size_t before = start;
+  const bool left = start == 0 || !is_letter(uc::decode_prev(s, before));
+  const size_t end = start + phrase.size();
+  return left && (end == s.size() || !is_letter(peek(s, end)));
+}
+
+// Whether the match word `w` at byte `at` of the lower-cased `s` is part of
+// one of `phrases`.
+bool inside_other_phrase(std::string_view s, size_t at, std::string_view w,
+                         std::span<const std::string_view> phrases) {
+  for (const std::string_view phrase : phrases) {
+    for (size_t offset = phrase.find(w); offset != std::string_view::npos && offset <= at;
+         offset = phrase.find(w, offset + 1)) {
+      if (phrase_at(s, at - offset, phrase)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool part_of_other_phrase(std::string_view text, size_t at, size_t length, const ScoreWords& words) {
+  if (words.other_phrases.empty() || at + length > text.size()) return false;
+  size_t longest = 0;
+  for (const std::string_view phrase : words.other_phrases) longest = std::max(longest, phrase.size());
+  // A window of the longest phrase on each side, cut at character starts.
+  size_t begin = at - std::min(at, longest);
+  while (begin > 0 && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80) --begin;
+  size_t end = std::min(text.size(), at + length + longest);
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  const std::string lower = uc::to_lower(text.substr(begin, end - begin));
+  // Offsets hold where lower-casing kept every length, as it does for the
+  // Latin letters.
+  if (lower.size() != end - begin) return false;
+  const std::string_view s = lower;
+  return inside_other_phrase(s, at - begin, s.substr(at - begin, length), words.other_phrases);
+}
 
 bool has_match_word(std::string_view sentence, const ScoreWords& words) {
   const std::string lower = uc::to_lower(sentence);
@@ -159,7 +198,10 @@ bool has_match_word(std::string_view sentence, const ScoreWords& words) {
       size_t before = at;
       const bool left = at == 0 || !is_letter(uc::decode_prev(s, before));
       const bool right = at + w.size() == s.size() || !is_letter(peek(s, at + w.size()));
-      if (left && right && !(names && capital_after_word(sentence, at))) return true;
+      if (left && right && !(names && capital_after_word(sentence, at)) &&
+          !inside_other_phrase(s, at, w, words.other_phrases)) {
+        return true;
+      }
     }
   }
   return false;

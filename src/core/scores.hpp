@@ -38,6 +38,10 @@ struct ScoreWords {
   // Whether a colon joins a score too ("skor 2:1"), for a language whose
   // clock times with a colon are read before the scores.
   bool colon = false;
+  // Lower-case phrases, words parted by one space, in which a match word is
+  // part of another word ("hướng dẫn" is a guide, not a lead): a match
+  // word inside one of them, as whole words, does not count.
+  std::span<const std::string_view> other_phrases = {};
 };
 
 namespace scores {
@@ -63,6 +67,16 @@ std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos);
 
 // Whether `sentence` holds one of the match words (case-insensitively).
 bool has_match_word(std::string_view sentence, const ScoreWords& words);
+
+// Whether the match word written at [at, at + length) of `text` is part
+// of one of the other phrases of `words` ("hòa" of "điều hòa"); letter case
+// is ignored.
+bool part_of_other_phrase(std::string_view text, size_t at, size_t length, const ScoreWords& words);
+
+// The end of the sentence that holds byte `pos`, scanning forward from
+// `pos` only: a reader that walks the sentences of a text in order calls it
+// with the end of the previous sentence.
+size_t sentence_end(std::string_view text, size_t pos) noexcept;
 
 }  // namespace scores
 }  // namespace core

@@ -91,6 +91,51 @@ TEST(Scores, CapitalisedMatchWordAfterAWordIsAName) {
   EXPECT_EQ(core::scores::read("Anh Thắng mua 2-3", {kWords, true, "", nullptr}, fake_n2w), "Anh Thắng mua N2 N3");
 }
 
+// A match word that is a syllable of another word ("hướng dẫn", a guide;
+// "điều hòa", air conditioning) makes no sentence one about a match; the
+// same word beside it still does.
+TEST(Scores, MatchWordInsideAnotherWordDoesNotCount) {
+  static constexpr std::array<std::string_view, 2> kWords = {"dẫn", "hòa"};
+  static constexpr std::array<std::string_view, 3> kOther = {"hướng dẫn", "điều hòa", "dẫn chương trình"};
+  static constexpr core::ScoreWords kWithOther{
+      .match_words = kWords, .whole_words = true, .joiner = "", .unit_after = nullptr, .other_phrases = kOther};
+  const auto read = [&](const std::string& t) { return core::scores::read(t, kWithOther, fake_n2w); };
+  tests::expect_unchanged(read, {"Hướng dẫn 2-3.", "Xem hướng dẫn mục 2-3", "Máy điều hòa giảm 5-10",
+                                 "người dẫn chương trình 2-3", "HƯỚNG DẪN 2-3"});
+  tests::expect_cases(read, {
+                                {"Đội nhà dẫn 2-1", "Đội nhà dẫn N2 N1"},
+                                // The phrase must be whole words: "dẫnhướng" is not "hướng dẫn".
+                                {"hòa 1-1 dù điều hòa hỏng", "hòa N1 N1 dù điều hòa hỏng"},
+                                {"hướng dẫnx dẫn 2-1", "hướng dẫnx dẫn N2 N1"},
+                                {"Theo hướng dẫn, đội dẫn 2-1", "Theo hướng dẫn, đội dẫn N2 N1"},
+                            });
+}
+
+TEST(Scores, PartOfAnotherPhraseByOffset) {
+  static constexpr std::array<std::string_view, 1> kWords = {"hòa"};
+  static constexpr std::array<std::string_view, 2> kOther = {"điều hòa", "hòa bình"};
+  static constexpr core::ScoreWords kWithOther{
+      .match_words = kWords, .whole_words = true, .joiner = "", .unit_after = nullptr, .other_phrases = kOther};
+  const std::string_view text = "Máy ĐIỀU HÒA chạy; đội hòa 1-1; Hòa Bình";
+  const auto at = [&](std::string_view needle, size_t from = 0) { return text.find(needle, from); };
+  EXPECT_TRUE(core::scores::part_of_other_phrase(text, at("HÒA"), std::string_view("HÒA").size(), kWithOther));
+  EXPECT_FALSE(core::scores::part_of_other_phrase(text, at("hòa"), std::string_view("hòa").size(), kWithOther));
+  EXPECT_TRUE(core::scores::part_of_other_phrase(text, at("Hòa"), std::string_view("Hòa").size(), kWithOther));
+  // At either end of the text, and past it.
+  EXPECT_FALSE(core::scores::part_of_other_phrase("hòa", 0, std::string_view("hòa").size(), kWithOther));
+  EXPECT_FALSE(core::scores::part_of_other_phrase("hòa", 2, 10, kWithOther));
+}
+
+TEST(Scores, SentenceEndScansForwardOnly) {
+  const std::string_view text = "Một câu. Hai 3.5 câu! Ba";
+  const size_t first = core::scores::sentence_end(text, 0);
+  EXPECT_EQ(text.substr(0, first), "Một câu.");
+  const size_t second = core::scores::sentence_end(text, first);
+  EXPECT_EQ(text.substr(first, second - first), " Hai 3.5 câu!");
+  EXPECT_EQ(core::scores::sentence_end(text, second), text.size());
+  EXPECT_EQ(core::scores::sentence_end(text, text.size()), text.size());
+}
+
 // A language that reads its colon clock times first may let a colon join a
 // score; without the option a colon joins nothing.
 TEST(Scores, ColonWhereTheLanguageAsks) {

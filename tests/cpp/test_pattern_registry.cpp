@@ -338,6 +338,14 @@ const char* const kNotQuoted[] = {
     "lang::vi::units::kUnitAfterWordSlash",
     // the code's own: a day range before a month ("ngày 3-5/6")
     "lang::vi::kDayRangeMonth",
+    // the code's own: a day range before a month with no lead word ("18-20/9")
+    "lang::vi::kDayRangeBare",
+    // the code's own: a road's abbreviation before its number ("QL1A")
+    "lang::vi::kRoadNumber",
+    // the code's own: a weekday list that starts with a digit ("thứ 2 – CN")
+    "lang::vi::misc::kWeekdayDigitChain",
+    // the code's own: a dash between two weekdays ("thứ hai - thứ sáu")
+    "lang::vi::misc::kWeekdayRange",
     // the code's own: U+2212 before a number folded to "-" in a math block
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"

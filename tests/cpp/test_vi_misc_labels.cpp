@@ -64,6 +64,30 @@ TEST(ViWeekdays, OtherTsStay) {
   });
 }
 
+TEST(ViWeekdays, ListAfterAWeekdayWrittenWithItsDigit) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"thứ 2 – CN", "thứ 2 – chủ nhật"},
+      {"Thứ 2, T4, T6", "Thứ 2, thứ tư, thứ sáu"},
+      {"thứ 7 và CN", "thứ 7 và chủ nhật"},
+      {"thứ 2 — T5", "thứ 2 — thứ năm"},
+  });
+  expect_unchanged(misc::expand_weekday_abbr, {"thứ 8, CN", "thứ 2 CN", "thứ 2, T8", "thứ 22, CN"});
+}
+
+TEST(ViWeekdays, ADashBetweenTwoWeekdaysIsARange) {
+  expect_cases(misc::read_weekday_ranges, {
+      {"thứ hai - thứ sáu", "thứ hai đến thứ sáu"},
+      {"Thứ 2 – Chủ nhật", "Thứ 2 đến Chủ nhật"},
+      {"thứ 2-thứ 7", "thứ 2 đến thứ 7"},
+      {"THỨ HAI — THỨ BẢY", "THỨ HAI đến THỨ BẢY"},
+  });
+  expect_unchanged(misc::read_weekday_ranges, {"thứ 2 - 3", "thứ hai - ngày hội", "thứ 8 - thứ 9", "chủ nhà - thứ hai"});
+  expect_cases(misc::expand_weekdays, {
+      {"Mở cửa thứ 2 – CN", "Mở cửa thứ 2 đến chủ nhật"},
+      {"sáng T2-T6", "sáng thứ hai đến thứ sáu"},
+  });
+}
+
 TEST(ViWeekdayPatterns, MatchAsQuoted) {
   tests::expect_recorded_matches(
       "RE_WEEKDAY_LEAD", R"((?i)\b(sáng|trưa|chiều|tối|đêm|hôm|ngày|từ|đến|tới|vào|mỗi|hằng|nghỉ)\s+(?:T([2-7])|CN)\b)",
@@ -86,7 +110,10 @@ TEST(ViWeekdays, LinearOnLongRuns) {
   expect_cases(misc::expand_weekday_abbr, {
       {repeat("sáng T2 ", kSize / 9), repeat("sáng thứ hai ", kSize / 9)},
       {repeat("thứ hai, T3 ", kSize / 14), repeat("thứ hai, thứ ba ", kSize / 14)},
+      {repeat("thứ 2, CN ", kSize / 12), repeat("thứ 2, chủ nhật ", kSize / 12)},
   });
+  expect_unchanged(misc::read_weekday_ranges, {"thứ" + spaces + "2 -", repeat("thứ 2 -x ", kSize / 11), "thứ 2" + spaces + "-" + spaces + "x"});
+  expect_cases(misc::read_weekday_ranges, {{repeat("thứ 2 - ", kSize / 10) + "thứ 3", repeat("thứ 2 đến ", kSize / 10) + "thứ 3"}});
 }
 
 std::string sizes_vi(std::string_view text) { return misc::expand_size_labels(text, false); }

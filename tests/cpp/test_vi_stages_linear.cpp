@@ -111,14 +111,41 @@ TEST(ViStagesLinear, MoneyStages) {
       kCapitals, repeat("Ab", kSize / 2), repeat("aB", kSize / 2), repeat("Ab ", kSize / 3), kCapitals + " 1-1 x",
   });
   expect_cases(vi::stage_scores_teams, {{kLetters + "Ab 1-1 Cd", kLetters + "Ab một một Cd"}});
+  expect_cases(vi::stage_sup_units, {
+      {repeat("1m² ", kSize / 5), repeat("1m2 ", kSize / 5)},
+      {repeat("m²", kSize / 3), repeat("m2", kSize / 3)},
+  });
+  expect_unchanged(vi::stage_sup_units, {kLetters + "m²", repeat("1m² -", kSize / 6), repeat("1m²", kSize / 4) + "x"});
   expect_cases(vi::stage_arithmetic, {
       {words("1", " x ", kSize / 4), words("1", " nhân ", kSize / 4)},
       {kDigits + "x", kDigits + "x"},
       {"1" + kSpaces + "y", "1" + kSpaces + "y"},
   });
   expect_cases(vi::expand_money_slang, {{kDigits + "k", kDigits + " nghìn"}, {kDots + "k", kDots + "k"}});
-  expect_unchanged(vi::stage_abbreviations, {"P." + kSpaces + "x"});
-  expect_unchanged(vi::stage_day_ranges, {repeat("ngày 1-", kSize / 8)});
+  expect_unchanged(vi::stage_abbreviations, {"P." + kSpaces + "x", "QL" + kSpaces + "1", "QL." + kDigits});
+  expect_cases(vi::stage_abbreviations, {{repeat("QL1 ", kSize / 4), repeat(" quốc lộ 1 ", kSize / 4)}});
+  expect_unchanged(vi::stage_day_ranges, {
+      repeat("ngày 1-", kSize / 8), kDigits + "-1/2", "1-" + kDigits + "/2", repeat("2-1/", kSize / 4),
+      "2" + kSpaces + "-" + kSpaces + "1/3",
+  });
+  expect_cases(vi::stage_day_ranges, {
+      {repeat("1-2/3 ", kSize / 6), repeat("ngày 1 đến 2/3 ", kSize / 6)},
+      {"1" + kSpaces + "-" + kSpaces + "2/3", "ngày 1 đến 2/3"},
+  });
+}
+
+// The readers of a dash between two quantities, of a score beside a
+// calculation word and of two days after "từ", each on a long text.
+TEST(ViStagesLinear, ContextDashReaders) {
+  expect_cases(vi::stage_context_dash, {
+      {repeat("1kg-", kSize / 4) + "1kg", repeat("1kg", kSize / 4 + 1, " đến ")},
+      {repeat("Trận kết quả 1-2. ", kSize / 18), repeat("Trận kết quả 1-2. ", kSize / 18)},
+      {repeat("từ 1-2/3 ", kSize / 9), repeat(" từ ngày 1 đến 2/3 ", kSize / 9)},
+  });
+  expect_unchanged(vi::stage_context_dash, {
+      "1kg" + kSpaces + "-" + kSpaces + "x", kDigits + "kg-" + kDigits + "g", repeat("1a-", kSize / 3),
+      "1" + kLetters + "-1" + kLetters,
+  });
 }
 
 TEST(ViStagesLinear, PhoneStages) {
@@ -137,6 +164,9 @@ TEST(ViStagesLinear, NumberStages) {
       kDigits, "1-" + kDigits, "1" + kSpaces + "-" + kSpaces + "x", repeat("10^x", kSize / 4), kDots,
   });
   expect_unchanged(vi::stage_dashes_arrows, {kSpaces + "x", kSpaces + "x-", repeat("-", kSize)});
+  // Every dash between two numerals looks a bounded number of items back
+  // for a word that announces a Roman list.
+  expect_cases(vi::stage_dashes_arrows, {{"x " + repeat("I - ", kSize / 4) + "I", "x " + repeat("I , ", kSize / 4) + "I"}});
   expect_cases(vi::stage_dashes_arrows, {
       {kSpaces + "x->", kSpaces + "x sang "},
       {"a" + kSpaces + "->" + kSpaces + "b", "a sang b"},

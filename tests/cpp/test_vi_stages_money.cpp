@@ -132,6 +132,10 @@ TEST(ViStageScores, ScoreAfterAResultWord) {
       {"thắng ٣-١", "thắng ٣ ١"},
   });
   expect_unchanged(vi::stage_scores_keyword, {"thắng 100-1", "thắng 3"});
+  // A keyword that is part of another word, or a second number that goes
+  // on as a decimal, makes no score.
+  expect_unchanged(vi::stage_scores_keyword, {"Điều hòa 1-1,5HP", "máy điều hoà 1-2", "thắng 2-1,5", "thắng 2-1.5"});
+  expect_cases(vi::stage_scores_keyword, {{"Điều hòa hỏng, đội hòa 1-1", "Điều hòa hỏng, đội hòa một một"}});
 }
 
 TEST(ViStageScores, ScoreBetweenTwoTeams) {
@@ -197,8 +201,12 @@ TEST(ViStageDayRanges, TwoDaysOfOneMonth) {
       {"ngày 3-4/6", "ngày 3 đến 4/6"},
       {"Mùng 1 – 2/1", "Mùng 1 đến 2/1"},
       {"ngày 30-31/12/2024", "ngày 30 đến 31/12/2024"},
+      // Without a lead word a rising pair of days of the month is a range too.
+      {"3-4/6", "ngày 3 đến 4/6"},
+      {"diễn ra 18 - 20/9/2024.", "diễn ra ngày 18 đến 20/9/2024."},
   });
-  expect_unchanged(vi::stage_day_ranges, {"ngày 30-31/2", "ngày 3-4/13", "3-4/6", "ngày 3-4/6a"});
+  expect_unchanged(vi::stage_day_ranges, {"ngày 30-31/2", "ngày 3-4/13", "ngày 3-4/6a", "20-18/9", "30-31/2",
+                                          "1/3-4/6", "2,3-4/6", "3-4/6,5", "3-4/6a", "10:3-4/6"});
 
   const std::string read = lang::vi::datestime::normalize_date(vi::stage_day_ranges("ngày 3-4/6"));
   EXPECT_EQ(read.find("tháng tư"), std::string::npos) << read;

@@ -20,8 +20,16 @@ TEST(ViStageSuperscripts, SquaredAndCubedUnitsBecomePlainUnitKeys) {
       {"thể tích 3 cm³", "thể tích 3 cm3"},
       {"10 km² và 2 mm³", "10 km2 và 2 mm3"},
   });
-  // The unit must begin a word: a digit or letter right before it blocks.
-  expect_unchanged(vi::stage_sup_units, {"5m²", "5km³", "x²", "dm²"});
+  // A unit glued to its number is squared as one written apart is.
+  expect_cases(vi::stage_sup_units, {
+      {"5m²", "5m2"},
+      {"5km³", "5km3"},
+      {"phòng 30-40m².", "phòng 30-40m2."},
+      {"giá 45 triệu/m², 68m²", "giá 45 triệu/m2, 68m2"},
+  });
+  // A letter before the unit, a letter after the mark or a formula sign
+  // after it (a squared variable) blocks.
+  expect_unchanged(vi::stage_sup_units, {"x²", "dm²", "5xm²", "5m²x", "2m² - 5m + 3 = 0", "3m²+1"});
 }
 
 TEST(ViStageSuperscripts, SignedExponentsReadMuWithTheSign) {

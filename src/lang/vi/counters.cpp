@@ -17,14 +17,17 @@ constexpr std::string_view kCounterWords[] = {
     // Time spans and times.
     "giây", "phút", "tiếng", "giờ", "buổi", "ngày", "đêm", "tuần", "tháng", "quý", "năm", "mùa", "kỳ", "kì",
     // How often.
-    "lần", "lượt", "bước", "vòng",
+    "lần", "lượt", "bước", "vòng", "đợt", "cơn", "vụ", "ca", "mũi", "liều",
+    // What a match counts ("2-3 cầu thủ", "thẻ vàng", "pha bóng", "cú sút").
+    "cầu", "thẻ", "pha", "cú",
     // People and animals.
     "người", "con", "đứa", "vị", "khách", "tuổi",
     // Things.
     "cái", "chiếc", "quả", "trái", "cây", "bông", "hạt", "viên", "tờ", "cuốn", "quyển", "bộ", "đôi", "cặp",
     "chai", "lon", "ly", "cốc", "bát", "chén", "đĩa", "gói", "hộp", "thùng", "túi", "bao", "bó", "miếng",
     "lát", "muỗng", "thìa", "củ", "tấm", "sợi", "căn", "phòng", "tầng", "xe", "chuyến", "suất", "phần", "món",
-    "trang", "bài", "câu", "chương", "dòng", "điểm", "bàn", "lớp", "bậc", "cấp", "độ",
+    "trang", "bài", "câu", "chương", "dòng", "điểm", "bàn", "lớp", "bậc", "cấp", "độ", "giọt", "ổ", "lọ",
+    "hũ", "tô", "bức", "cuộc", "chỗ", "loại", "lá", "bản", "hộ", "nhánh", "tép",
     // Money, weights and lengths written as words.
     "đồng", "chục", "trăm", "nghìn", "ngàn", "vạn", "triệu", "tỷ", "tỉ", "ký", "cân", "lạng", "tạ", "tấn",
     "lít", "mét", "gam", "phân", "tấc", "sào", "mẫu",

@@ -9,9 +9,9 @@
 namespace lang::vi {
 
 // Lower-case counter nouns: time spans, times, people and the classifiers
-// of things, magnitude words. The nouns of a match (trận, hiệp, ván, set)
-// are left out: a score is often followed by one ("thắng 3-0 trận ra
-// quân").
+// of things, what a match counts (players, cards, chances, shots),
+// magnitude words. The nouns of a match itself (trận, hiệp, ván, set) are
+// left out: a score is often followed by one ("thắng 3-0 trận ra quân").
 const resources::TextSet& COUNTER_WORDS();
 
 // Whether `after`, the text right after a number, starts with a unit or a

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lang/vi/counters.hpp"
@@ -210,12 +211,29 @@ std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
   return util::unicode::to_lower(pieces.at(span));
 }
 
-// Words of a street or a square named after a day ("đường 2/9", "quảng
-// trường 30/4"): the name reads as the day and the month, without "ngày".
-constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu"};
+// Words of a street, a square, a park, a market, a school or a hospital
+// named after a day ("đường 2/9", "quảng trường 30/4", "công viên 29/3",
+// "chợ 8/3", "THPT 19/5", "bệnh viện 30/4"): the name reads as the day and
+// the month, without "ngày". A place of two words is given as its last
+// word and the word before it.
+constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu", "chợ", "bến", "thpt", "thcs"};
+constexpr std::pair<std::string_view, std::string_view> kStreetPairs[] = {
+    {"quảng", "trường"}, {"công", "viên"}, {"đại", "lộ"}, {"bệnh", "viện"}};
 
 bool is_street_word(std::string_view word) {
   return std::find(std::begin(kStreetWords), std::end(kStreetWords), word) != std::end(kStreetWords);
+}
+
+// The names of the days of the week, by their last word and the word
+// before it: "thứ hai" to "thứ bảy" (also with a digit), "chủ nhật".
+constexpr std::string_view kWeekdayLastWords[] = {"hai", "ba", "tư", "năm", "sáu", "bảy", "2",
+                                                  "3",   "4",  "5",  "6",   "7"};
+// Weekdays written short: "CN", "T2" to "T7".
+constexpr std::string_view kWeekdayShort[] = {"cn", "t2", "t3", "t4", "t5", "t6", "t7"};
+
+template <size_t N>
+bool among(std::string_view word, const std::string_view (&words)[N]) {
+  return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
 // Date: "ngày" and the day and month; Street: the day and month of a name.
@@ -233,9 +251,26 @@ bool after_street_word(const Pieces& pieces, std::size_t start) {
   const auto word = lookup_form(pieces, previous);
   if (!word) return false;
   if (is_street_word(*word)) return true;
-  if (*word != "trường") return false;
+  std::optional<std::string> before;
+  for (const auto& [first, last] : kStreetPairs) {
+    if (*word != last) continue;
+    if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
+    if (before && *before == first) return true;
+  }
+  return false;
+}
+
+// Whether the pair at `start` follows the name of a day of the week
+// ("chủ nhật, 22/9", "thứ Bảy 21/9", "CN 22/9"): it is that day's date.
+bool after_weekday(const Pieces& pieces, std::size_t start) {
+  const Span previous = pieces.previous_word(start);
+  const auto word = lookup_form(pieces, previous);
+  if (!word) return false;
+  if (among(*word, kWeekdayShort)) return true;
+  const bool sunday = *word == "nhật";
+  if (!sunday && !among(*word, kWeekdayLastWords)) return false;
   const auto before = lookup_form(pieces, pieces.previous_word(previous.begin));
-  return before && *before == "quảng";
+  return before && *before == (sunday ? "chủ" : "thứ");
 }
 
 Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& p) {
@@ -251,6 +286,7 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
+    if (p.separator == "/" && after_weekday(pieces, p.start)) return Reading::Date;
   }
 
   const Pieces::Context context = pieces.context(p.start, p.end);
@@ -354,6 +390,11 @@ std::string read_days_months(std::string_view text) {
       continue;
     }
     append_reading(out, p, reading);
+    // A reading never merges with letters glued to the pair ("1-2HP").
+    if (reading != Reading::None && p.end < text.size()) {
+      std::size_t next = p.end;
+      if (util::unicode::is_word_char(decode_next(text, next))) out += ' ';
+    }
   }
   out.append(text, copied);
   return out;

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -93,11 +94,39 @@ std::string replace_token(std::string_view text, std::string_view key, Reading r
   return out;
 }
 
+// "ĐC" is an address only where a colon and a number follow it ("ĐC: 12
+// Lê Lợi", "ĐC: Số 2 ..."); elsewhere it may be anything else and is left
+// to be spelled.
+constexpr std::string_view kAddressCapitals = "ĐC";
+constexpr std::string_view kAddress = "địa chỉ";
+
+// Whether `text` from `pos` holds blanks, a colon, blanks and a number,
+// "số" (in either case) and blanks allowed before it.
+bool colon_and_number_follow(std::string_view text, std::size_t pos) {
+  const auto blanks = [&](std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return at;
+  };
+  pos = blanks(pos);
+  if (pos >= text.size() || text[pos] != ':') return false;
+  pos = blanks(pos + 1);
+  for (const std::string_view number_word : {"số", "Số"}) {
+    if (text.substr(pos, number_word.size()) == number_word) pos = blanks(pos + number_word.size());
+  }
+  return pos < text.size() && text[pos] >= '0' && text[pos] <= '9';
+}
+
 }  // namespace
 
 std::string expand_abbreviations(std::string_view text) {
   const auto& table = resources::ABBRS();
   std::string current(text);
+  if (current.find(kAddressCapitals) != std::string::npos) {
+    const std::string_view view = current;
+    current = replace_token(view, kAddressCapitals, [&](std::size_t end) {
+      return colon_and_number_follow(view, end) ? kAddress : kAddressCapitals;
+    });
+  }
   for (const AbbrevKey& key : kAbbrevOrder) {
     if (current.find(key.written) == std::string::npos) continue;
     const std::string_view value = table.get(key.table_key).value_or(key.written);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lang/vi/misc_spell.hpp"
+#include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -42,6 +43,17 @@ constexpr int kMaxChainPasses = 6;
 
 }  // namespace
 
+const util::Regex& kWeekdayDigitChain() {
+  static const util::Regex re(R"(([Tt]hứ[ \t]*+[2-7])(\s*(?:,|và|-|–|—|đến|tới)\s*)(?:T([2-7])|CN)\b)");
+  return re;
+}
+
+const util::Regex& kWeekdayRange() {
+  static const util::Regex re(
+      R"((?i)\b(thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)[ \t]*+[-–—][ \t]*+(?=(?:thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)\b))");
+  return re;
+}
+
 std::string expand_weekday_abbr(std::string_view text) {
   if (text.find('T') == std::string_view::npos && text.find("CN") == std::string_view::npos) {
     return std::string(text);
@@ -51,6 +63,15 @@ std::string expand_weekday_abbr(std::string_view text) {
     out += ' ';
     out += weekday_name(m, 2);
   });
+  // A list that begins with a weekday written with its digit ("thứ 2 – CN")
+  // goes on like one written out; "thứ" and "Thứ" end in "hứ".
+  if (current.find("hứ") != std::string::npos) {
+    current = kWeekdayDigitChain().replace_all(current, [](const util::Match& m, std::string& out) {
+      out += m.group(1);
+      out += m.group(2);
+      out += weekday_name(m, 3);
+    });
+  }
   // A name written by one pass starts the next match only in the next pass.
   for (int pass = 0; pass < kMaxChainPasses; ++pass) {
     bool changed = false;
@@ -65,6 +86,16 @@ std::string expand_weekday_abbr(std::string_view text) {
   }
   return current;
 }
+
+std::string read_weekday_ranges(std::string_view text) {
+  // "thứ" and "chủ" in any case end in "hứ" or "hủ".
+  const bool weekday = text.find("hứ") != std::string_view::npos || text.find("HỨ") != std::string_view::npos ||
+                       text.find("hủ") != std::string_view::npos || text.find("HỦ") != std::string_view::npos;
+  if (!weekday || !has_dash(text)) return std::string(text);
+  return kWeekdayRange().replace_all(text, "$1 đến ");
+}
+
+std::string expand_weekdays(std::string_view text) { return read_weekday_ranges(expand_weekday_abbr(text)); }
 
 // No size code is a prefix of another and no two match at one place, so
 // the only choice the plain form

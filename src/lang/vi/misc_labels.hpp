@@ -21,11 +21,27 @@ const util::Regex& RE_WEEKDAY_LEAD();
 // and "T" with a digit 2-7 (group 3) or "CN"; case-sensitive.
 const util::Regex& RE_WEEKDAY_CHAIN();
 
-// Writes out T2 to T7 and CN after a lead word, then as further items of a
-// list that begins with a written-out weekday; each chain pass reaches one
-// item further, at most six passes. A text without a capital "T" and
-// without "CN" comes back unchanged.
+// "thứ" or "Thứ" and a digit 2-7 (group 1), a separator as in
+// RE_WEEKDAY_CHAIN or an em dash (group 2), and "T" with a digit 2-7
+// (group 3) or "CN".
+const util::Regex& kWeekdayDigitChain();
+// A weekday written out ("thứ hai" to "thứ bảy", also with the digit, or
+// "chủ nhật"; group 1) and a dash before another one, case-insensitive.
+const util::Regex& kWeekdayRange();
+
+// Writes out T2 to T7 and CN after a lead word, then the first item after
+// a weekday written with its digit ("thứ 2 – CN"), then the further items
+// of a list that begins with a written-out weekday; each chain pass
+// reaches one item further, at most six passes. A text without a capital
+// "T" and without "CN" comes back unchanged.
 std::string expand_weekday_abbr(std::string_view text);
+
+// A dash between two written-out weekdays reads as the range it is:
+// "thứ hai - thứ sáu" -> "thứ hai đến thứ sáu".
+std::string read_weekday_ranges(std::string_view text);
+
+// expand_weekday_abbr, then read_weekday_ranges.
+std::string expand_weekdays(std::string_view text);
 
 // "size" or "cỡ" in any case (group 1), white space, and one size code or
 // several joined by "/" with optional white space around each "/" (group

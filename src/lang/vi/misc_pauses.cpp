@@ -1,6 +1,7 @@
 #include "lang/vi/misc_pauses.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,25 +71,17 @@ bool number_before(std::string_view text, std::size_t pos) {
 }  // namespace
 
 std::string read_word_slashes(std::string_view text) {
-  std::string out;
-  std::size_t copied = 0;
-  for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    const std::size_t left_end = run_start(text, slash, is_horizontal_space);
-    const std::size_t right_start = run_end(text, slash + 1, is_horizontal_space);
-    if (left_end == slash || right_start == slash + 1 || left_end < copied) continue;
-    const std::size_t left_start = run_start(text, left_end, is_letter);
-    const std::size_t right_end = run_end(text, right_start, is_letter);
-    if (!is_word(text, left_start, left_end) || !is_word(text, right_start, right_end) ||
-        number_before(text, left_start)) {
-      continue;
-    }
-    out.append(text, copied, left_end - copied);
-    out += ", ";
-    copied = right_start;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+  return rewrite_spaced_slashes(
+      text, [&](std::size_t slash, std::size_t left_end, std::size_t right_start) -> std::optional<std::string_view> {
+        if (left_end == slash || right_start == slash + 1) return std::nullopt;
+        const std::size_t left_start = run_start(text, left_end, is_letter);
+        const std::size_t right_end = run_end(text, right_start, is_letter);
+        if (!is_word(text, left_start, left_end) || !is_word(text, right_start, right_end) ||
+            number_before(text, left_start)) {
+          return std::nullopt;
+        }
+        return ", ";
+      });
 }
 
 std::string expand_shorthand(std::string_view text) { return read_word_slashes(expand_abbreviations(text)); }

@@ -102,7 +102,50 @@ void collect_run(std::string_view text, const Item& first, std::vector<Item>& it
   }
 }
 
+// The numeral that ends at `end` as a whole word, if one does.
+std::optional<Item> numeral_before(std::string_view text, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && is_roman_letter(text[start - 1])) --start;
+  if (start == end) return std::nullopt;
+  std::optional<Item> item = numeral_at(text, start);
+  if (!item || item->end != end) return std::nullopt;
+  return item;
+}
+
+// Where the joiner that ends at `end` (after the spaces before an item)
+// starts; npos when none ends there.
+std::size_t joiner_start(std::string_view text, std::size_t end) {
+  if (end == 0) return std::string_view::npos;
+  std::size_t before = end;
+  const char32_t c = uni::decode_prev(text, before);
+  if (c == U',' || c == U'&' || is_dash(c)) return before;
+  for (const std::string_view word : kJoinerWords) {
+    if (end < word.size() || text.substr(end - word.size(), word.size()) != word) continue;
+    const std::size_t start = end - word.size();
+    if (start > 0 && run_start(text, start, is_horizontal_space) < start) return start;
+  }
+  return std::string_view::npos;
+}
+
+// How many items back a dash looks for the start of its run: far more
+// than any list holds, and a bound on the work one dash costs.
+constexpr int kMostItemsBack = 16;
+
 }  // namespace
+
+bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t end) {
+  if (!numeral_at(text, skip_spaces(text, end))) return false;
+  std::optional<Item> first = numeral_before(text, run_start(text, start, is_horizontal_space));
+  if (!first) return false;
+  for (int i = 0; i < kMostItemsBack; ++i) {
+    const std::size_t joiner = joiner_start(text, run_start(text, first->start, is_horizontal_space));
+    if (joiner == std::string_view::npos) break;
+    const std::optional<Item> previous = numeral_before(text, run_start(text, joiner, is_horizontal_space));
+    if (!previous) break;
+    first = previous;
+  }
+  return has_roman_context(text.substr(0, first->start));
+}
 
 std::int32_t standard_roman_value(std::string_view word) {
   if (word.empty() || word.size() > 15) return 0;  // MMMDCCCLXXXVIII is the longest

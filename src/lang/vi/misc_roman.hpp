@@ -5,6 +5,7 @@
 // a list is the item before it.
 //
 // A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ namespace lang::vi::misc {
 // " đến ", every other joiner stays. A numeral that an apostrophe follows
 // ("I'm") ends a run. Everything else is copied as it stands.
 std::string expand_roman_lists(std::string_view text);
+
+// Whether the dash at [start, end) of `text` joins two numerals of a run
+// that expand_roman_lists reads ("Chương I – III"), which reads it " đến ":
+// the lone-dash reader must leave it. Looks at most sixteen items back.
+bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t end);
 
 // The value of `word` when it is a Roman numeral written in its one
 // standard form (I to MMMCMXCIX, capitals only: "IV", not "IIII"); 0

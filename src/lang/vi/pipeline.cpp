@@ -217,7 +217,7 @@ constexpr std::array<Step, 53> kSteps{{
     {3,  "e-mail addresses masked",       A,       step_emails},
     {4,  "technical tokens",              A,       step_technical},
     {5,  "early exceptions masked",       A,       step_early_exceptions},
-    {6,  "weekday abbreviations",         A,       call<misc::expand_weekday_abbr>},
+    {6,  "weekday abbreviations",         A,       call<misc::expand_weekdays>},
     {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
     {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
     {9,  "units squared and cubed",       A,       call<stage_sup_units>},

@@ -51,12 +51,35 @@ const util::Regex& RE_ADDR_ABBR() {
   return re;
 }
 
-std::string stage_abbreviations(std::string_view text) {
-  if (text.find("P.") == std::string_view::npos && text.find("Q.") == std::string_view::npos &&
-      text.find("Đ.") == std::string_view::npos) {
+// A national road "QL1A", "QL.14", "QL 279"; a provincial one only with
+// its dot, "ĐT.741", "TL.10" ("ĐT" alone is as often a telephone). The
+// road's number, up to three digits and a letter or two, follows.
+const util::Regex& kRoadNumber() {
+  static const util::Regex re(R"(\b(?:(QL)\.?[ \t]?|(ĐT|TL)\.[ \t]?)(?=\d{1,3}(?:[A-Z]{1,2})?\b))");
+  return re;
+}
+
+namespace {
+
+std::string read_road_numbers(std::string_view text) {
+  if (text.find("QL") == std::string_view::npos && text.find("ĐT.") == std::string_view::npos &&
+      text.find("TL.") == std::string_view::npos) {
     return std::string(text);
   }
-  return RE_ADDR_ABBR().replace_all(text, [](const util::Match& m, std::string& out) {
+  return kRoadNumber().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.matched(1) ? " quốc lộ " : m.group(2) == "TL" ? " tỉnh lộ " : " đường tỉnh ";
+  });
+}
+
+}  // namespace
+
+std::string stage_abbreviations(std::string_view text) {
+  const std::string roads = read_road_numbers(text);
+  if (roads.find("P.") == std::string::npos && roads.find("Q.") == std::string::npos &&
+      roads.find("Đ.") == std::string::npos) {
+    return roads;
+  }
+  return RE_ADDR_ABBR().replace_all(roads, [](const util::Match& m, std::string& out) {
     const std::string_view letter = m.group(1);
     out += letter == "P" ? " phường " : letter == "Q" ? " quận " : " đường ";
   });
@@ -204,9 +227,26 @@ const resources::TextSet& SCORE_TEAM_STOP_WORDS() {
   return set;
 }
 
+namespace {
+
+// Whether a keyword match is no score: the keyword is part of another word
+// ("điều hòa 1-1,5HP": an air conditioner), or the second number goes on
+// as a decimal.
+bool keyword_score_refused(const util::Match& m) {
+  const std::string_view after = m.subject().substr(m.end());
+  if (after.size() >= 2 && (after[0] == '.' || after[0] == ',') && after[1] >= '0' && after[1] <= '9') return true;
+  return core::scores::part_of_other_phrase(m.subject(), m.start(1), m.group(1).size(), match_score_words());
+}
+
+}  // namespace
+
 std::string stage_scores_keyword(std::string_view text) {
   if (!has_dash(text)) return std::string(text);  // a score needs one
   return RE_SCORE_KW().replace_all(text, [](const util::Match& m, std::string& out) {
+    if (keyword_score_refused(m)) {
+      out += m.group();
+      return;
+    }
     out += m.group(1);
     out += ' ';
     out += num2vi::n2w(m.group(2));
@@ -250,9 +290,47 @@ const util::Regex& kDayRangeMonth() {
   return re;
 }
 
+// Two days and a month with no lead word ("diễn ra 18-20/9"). Never
+// starts inside a number, a date or a dash chain; only a non-word
+// character or a year ("/2024") may follow the month.
+const util::Regex& kDayRangeBare() {
+  static const util::Regex re(
+      R"((?<![\w/.,:\-\x{2013}\x{2014}])(\d{1,2})[ \t]*+[-\x{2013}\x{2014}][ \t]*+(\d{1,2})/(\d{1,2})(?!\w|[.,]\d))");
+  return re;
+}
+
+namespace {
+
+bool rising(std::string_view first, std::string_view second) {
+  return std::stoi(std::string(first)) < std::stoi(std::string(second));
+}
+
+// "18-20/9" -> "ngày 18 đến 20/9": the second day is left with its month
+// (and year) to the date reader, which reads it as a date after "đến".
+std::string read_bare_day_ranges(std::string_view text) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  return kDayRangeBare().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view first = m.group(1), second = m.group(2), month = m.group(3);
+    if (has_non_ascii_digit(m.group()) || !datestime::is_valid_date(first, month) ||
+        !datestime::is_valid_date(second, month) || !rising(first, second) ||
+        unit_follows(m.subject().substr(m.end()))) {
+      out += m.group();
+      return;
+    }
+    out += "ngày ";
+    out += first;
+    out += " đến ";
+    out += second;
+    out += '/';
+    out += month;
+  });
+}
+
+}  // namespace
+
 std::string stage_day_ranges(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
-  return kDayRangeMonth().replace_all(text, [](const util::Match& m, std::string& out) {
+  return read_bare_day_ranges(kDayRangeMonth().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view month = m.group(5);
     if (!datestime::is_valid_date(m.group(3), month) || !datestime::is_valid_date(m.group(4), month)) {
       out += m.group();
@@ -265,7 +343,7 @@ std::string stage_day_ranges(std::string_view text) {
     out += m.group(4);
     out += '/';
     out += month;
-  });
+  }));
 }
 
 }  // namespace lang::vi

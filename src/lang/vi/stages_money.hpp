@@ -33,7 +33,12 @@ std::string stage_arithmetic(std::string_view text);
 // P., Q. or Đ. at the start of a word, white space, before a digit.
 const util::Regex& RE_ADDR_ABBR();
 
-// P.5 -> " phường 5", Q. 10 -> " quận 10", Đ.3 -> " đường 3".
+// "QL" before a road's number (a dot and one space allowed), or "ĐT." or
+// "TL." before one; the number is not part of the match.
+const util::Regex& kRoadNumber();
+
+// QL1A -> " quốc lộ 1A", ĐT.741 -> " đường tỉnh 741", TL.10 -> " tỉnh lộ
+// 10"; then P.5 -> " phường 5", Q. 10 -> " quận 10", Đ.3 -> " đường 3".
 std::string stage_abbreviations(std::string_view text);
 
 // --- Money shorthand ---------------------------------------------------------
@@ -89,8 +94,12 @@ std::string stage_match_scores(std::string_view text, Masks& masks);
 // "ngày", "mùng" or "mồng", two days joined by a dash, "/" and a month.
 const util::Regex& kDayRangeMonth();
 
-// ngày 3-4/6 -> "ngày 3 đến 4/6": two days of one month, which the date
-// reader would otherwise take for a day and a month. Valid dates only.
+// Two days joined by a dash, "/" and a month, with no lead word before.
+const util::Regex& kDayRangeBare();
+
+// ngày 3-4/6 -> "ngày 3 đến 4/6", 18-20/9 -> "ngày 18 đến 20/9": two days
+// of one month, which the date reader would otherwise take for a day and a
+// month. Valid dates only, and without a lead word only a rising pair.
 std::string stage_day_ranges(std::string_view text);
 
 }  // namespace lang::vi

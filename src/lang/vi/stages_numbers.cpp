@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/misc_roman.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
+#include "lang/vi/units.hpp"
 #include "lang/vi/units_tables.hpp"
 #include "util/unicode.hpp"
 
@@ -56,6 +58,13 @@ size_t minus_sign_before(std::string_view text, size_t end) {
   return opens ? sign_start : std::string_view::npos;
 }
 
+bool all_capitals(std::string_view word) {
+  for (const char c : word) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return !word.empty();
+}
+
 void append_range(const util::Match& m, std::string& out, bool glued_unit) {
   const std::string_view first = m.group(1), second = m.group(4);
   if (!m.group(2).empty() && m.group(3).empty()) {
@@ -93,7 +102,7 @@ const util::Regex& kRangeUnit() {
 }
 
 std::string stage_ranges_signs(std::string_view text) {
-  std::string out = RE_POWER_OF_TEN_IMPLICIT().replace_all(text, [](const util::Match& m, std::string& out) {
+  std::string out = units::read_with_unit_after(text, RE_POWER_OF_TEN_IMPLICIT(), [](const util::Match& m, std::string& out) {
     const std::string_view exponent = m.group(1);
     if (exponent.starts_with('-')) {
       out += "mười mũ trừ ";
@@ -107,13 +116,17 @@ std::string stage_ranges_signs(std::string_view text) {
   if (!has_dash(out)) return out;
   out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
   // A range whose second number carries a unit keeps its range word; the
-  // unit stays glued to the number for the unit reader.
+  // unit stays glued to the number for the unit reader. Capitals that no
+  // table knows ("1-1,5HP", "1-2XL") are parted from the number instead,
+  // so that neither merges with the other.
   return kRangeUnit().replace_all(out, [](const util::Match& m, std::string& out) {
-    if (!units::ALL_UNITS_MAP().contains(uc::to_lower(m.group(5)))) {
+    if (units::ALL_UNITS_MAP().contains(uc::to_lower(m.group(5)))) {
+      append_range(m, out, true);
+    } else if (all_capitals(m.group(5))) {
+      append_range(m, out, false);
+    } else {
       out += m.group();
-      return;
     }
-    append_range(m, out, true);
   });
 }
 
@@ -135,7 +148,12 @@ const util::Regex& RE_TO_SANG() {
 }
 
 std::string stage_dashes_arrows(std::string_view text) {
-  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, ",") : std::string(text);
+  // A dash between two Roman numerals of a list is read "đến" by the list
+  // reader, later.
+  const auto comma = [&](const util::Match& m, std::string& out) {
+    out += misc::dash_joins_roman_run(text, m.start(), m.end()) ? m.group() : std::string_view(",");
+  };
+  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, comma) : std::string(text);
   return RE_TO_SANG().replace_all(commas, " sang ");
 }
 

@@ -27,8 +27,9 @@ const util::Regex& RE_RANGE();
 // 5 the letters and digits of the unit, which the stage looks up.
 const util::Regex& kRangeUnit();
 
-// 10^5 -> "mười mũ năm"; then 5-10 -> " 5 đến 10 ", 1-100 -> " 1 100 ",
-// 200-300mm -> " 200 đến 300mm"; "5 -3" stays.
+// 10^5 -> "mười mũ năm", 10^3 m -> "mười mũ ba mét "; then 5-10 -> " 5 đến
+// 10 ", 1-100 -> " 1 100 ", 200-300mm -> " 200 đến 300mm", 1-1,5HP -> " 1
+// đến 1,5 HP"; "5 -3" stays.
 std::string stage_ranges_signs(std::string_view text);
 
 // --- Lone dashes and arrows --------------------------------------------------
@@ -38,7 +39,8 @@ const util::Regex& RE_DASH_TO_COMMA();
 // "->" or "=>" with the white space around it.
 const util::Regex& RE_TO_SANG();
 
-// "a - b" -> "a , b", then "A->B" -> "A sang B".
+// "a - b" -> "a , b", then "A->B" -> "A sang B". A dash between two items
+// of a Roman list ("Chương I – III") stays for the list reader.
 std::string stage_dashes_arrows(std::string_view text);
 
 // --- Long digit runs ---------------------------------------------------------

@@ -1,9 +1,18 @@
 #include "lang/vi/stages_signs.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/scores.hpp"
+#include "lang/vi/counters.hpp"
+#include "lang/vi/datestime.hpp"
+#include "lang/vi/match_words.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/ranges_quantity.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
@@ -59,8 +68,53 @@ std::string sup_digits(std::string_view text) {
   return out;
 }
 
+namespace {
+
+constexpr std::string_view kSquaredUnits[] = {"km", "cm", "mm", "m"};
+
+// Whether a sign of a formula stands first after `pos`, past blanks: a
+// squared letter before it is a variable ("2m² - 5m + 3 = 0").
+bool operator_follows(std::string_view text, size_t pos) {
+  pos = run_end(text, pos, is_blank);
+  if (pos >= text.size()) return false;
+  size_t next = pos;
+  const char32_t c = uc::decode_next(text, next);
+  return std::u32string_view(U"+-\u2212=*/^\u00d7").find(c) != std::u32string_view::npos;
+}
+
+// "20m²", "30-40m²", "5km³": a unit glued to its number is squared or
+// cubed as one written apart is, and reads "mét vuông", "mét khối".
+std::string read_glued_sup_units(std::string_view text) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = text.find('\xC2'); pos != std::string_view::npos; pos = text.find('\xC2', pos + 1)) {
+    if (pos + 1 >= text.size() || (text[pos + 1] != '\xB2' && text[pos + 1] != '\xB3')) continue;
+    size_t start = pos;
+    while (start > 0 && pos - start < 2 && text[start - 1] >= 'a' && text[start - 1] <= 'z') --start;
+    const std::string_view unit = text.substr(start, pos - start);
+    if (start == 0 || text[start - 1] < '0' || text[start - 1] > '9' ||
+        std::find(std::begin(kSquaredUnits), std::end(kSquaredUnits), unit) == std::end(kSquaredUnits)) {
+      continue;
+    }
+    const size_t after = pos + 2;
+    if (after < text.size()) {
+      size_t next = after;
+      if (uc::is_word_char(uc::decode_next(text, next))) continue;
+    }
+    if (operator_follows(text, after)) continue;
+    out.append(text, copied, pos - copied);
+    out += text[pos + 1] == '\xB2' ? '2' : '3';
+    copied = after;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
 std::string stage_sup_units(std::string_view text) {
-  return RE_SUP_UNIT3().replace_all(RE_SUP_UNIT().replace_all(text, "${1}2"), "${1}3");
+  return read_glued_sup_units(RE_SUP_UNIT3().replace_all(RE_SUP_UNIT().replace_all(text, "${1}2"), "${1}3"));
 }
 
 std::string stage_superscript_signed(std::string_view text) {
@@ -133,13 +187,42 @@ bool has_ascii_lower(std::string_view word) {
   return false;
 }
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The runs of ASCII letters in the abbreviation table's keys that hold a
+// lower-case letter ("TTg" of "QĐ-TTg"): split, such a run would keep its
+// key from being found whole, and alone it is spelled as the key spells
+// it.
+const resources::TextSet& exception_key_pieces() {
+  static const resources::TextSet set = [] {
+    std::vector<std::string_view> pieces;
+    for (const auto& entry : resources::COMBINED_EXCEPTIONS()) {
+      const std::string_view key = entry.first;
+      for (size_t pos = 0; pos < key.size();) {
+        if (!is_ascii_letter(key[pos])) {
+          ++pos;
+          continue;
+        }
+        size_t end = pos;
+        while (end < key.size() && is_ascii_letter(key[end])) ++end;
+        const std::string_view piece = key.substr(pos, end - pos);
+        if (has_ascii_lower(piece)) pieces.push_back(piece);
+        pos = end;
+      }
+    }
+    return resources::TextSet(pieces);
+  }();
+  return set;
+}
+
 // Words that keep their letters together: formulas (NaCl), unit names
-// (mAh, kWh). A word without a lower-case letter (an acronym or not) has
-// no place where the camel-case split could put a space, so it needs no
-// test of its own.
+// (mAh, kWh), the pieces of the table's abbreviations (TTg). A word
+// without a lower-case letter (an acronym or not) has no place where the
+// camel-case split could put a space, so it needs no test of its own.
 bool keeps_whole(std::string_view word) {
   if (!has_ascii_lower(word)) return true;
   if (resources::is_chemical_formula(word)) return true;
+  if (exception_key_pieces().contains(word)) return true;
   return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(word));
 }
 
@@ -210,11 +293,116 @@ const util::Regex& RE_EQ_NEG() {
   return re;
 }
 
+namespace {
+
+// Whether the sentences of one text, asked in the order of their bytes,
+// are about a match; each sentence is looked at once, when first asked.
+class MatchSentences {
+ public:
+  explicit MatchSentences(std::string_view text) : text_(text) {}
+
+  // `pos` never goes back between two calls.
+  bool holds(size_t pos) {
+    while (pos >= end_ && end_ < text_.size()) {
+      begin_ = end_;
+      end_ = core::scores::sentence_end(text_, begin_);
+      match_.reset();
+    }
+    if (!match_) match_ = core::scores::has_match_word(text_.substr(begin_, end_ - begin_), match_score_words());
+    return *match_;
+  }
+
+ private:
+  std::string_view text_;
+  size_t begin_ = 0, end_ = 0;
+  std::optional<bool> match_;
+};
+
+bool one_or_two_digits(std::string_view number) {
+  return !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether the two numbers of a match `m`, groups `a` and `b`, are a score
+// of a sentence about a match ("Trận đấu có kết quả 3-1"): they are left
+// for the score reader, not read as a subtraction.
+bool score_of_a_match(const util::Match& m, size_t a, size_t b, MatchSentences& sentences) {
+  return one_or_two_digits(m.group(a)) && one_or_two_digits(m.group(b)) &&
+         !unit_or_counter_follows(m.subject().substr(m.end(b))) && sentences.holds(m.start());
+}
+
+// The month after the second day of "từ 18-20/9" when the two days are a
+// range of that month: "/", one or two digits, and no further digit or
+// mark and digit.
+std::optional<std::string_view> month_after(std::string_view after) {
+  if (after.size() < 2 || after[0] != '/') return std::nullopt;
+  size_t end = 1;
+  while (end < after.size() && end < 4 && after[end] >= '0' && after[end] <= '9') ++end;
+  if (end == 1 || end == 4) return std::nullopt;
+  if (end < after.size() && (after[end] == '.' || after[end] == ',') && end + 1 < after.size() &&
+      after[end + 1] >= '0' && after[end + 1] <= '9') {
+    return std::nullopt;
+  }
+  return after.substr(1, end - 1);
+}
+
+bool is_day_range(std::string_view first, std::string_view second, std::string_view month) {
+  return one_or_two_digits(first) && one_or_two_digits(second) && datestime::is_valid_date(first, month) &&
+         datestime::is_valid_date(second, month) && std::stoi(std::string(first)) < std::stoi(std::string(second));
+}
+
+}  // namespace
+
+namespace {
+
+// Each match of `re` (two numbers, groups `a` and `b`, and a calculation
+// word, group 1 before them when `word_first`, group 3 after them
+// otherwise) with its dash read "trừ"; a score of a sentence about a match
+// stays for the score reader.
+std::string read_subtractions(std::string_view text, const util::Regex& re, size_t a, size_t b, bool word_first) {
+  MatchSentences sentences(text);
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    if (score_of_a_match(m, a, b, sentences)) {
+      out += m.group();
+      return;
+    }
+    out += ' ';
+    if (word_first) {
+      out += m.group(1);
+      out += ' ';
+    }
+    out += m.group(a);
+    out += " trừ ";
+    out += m.group(b);
+    out += ' ';
+    if (!word_first) {
+      out += m.group(3);
+      out += ' ';
+    }
+  });
+}
+
+}  // namespace
+
 std::string stage_context_dash(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
-  std::string out = RE_CONTEXT_TRU().replace_all(text, " $1 $2 trừ $3 ");
-  out = RE_CONTEXT_TRU_POST().replace_all(out, " $1 trừ $2 $3 ");
-  return RE_CONTEXT_DEN().replace_all(out, " $1 $2 đến $3 ");
+  const std::string ranges = read_quantity_ranges(text);
+  const std::string out =
+      read_subtractions(read_subtractions(ranges, RE_CONTEXT_TRU(), 2, 3, true), RE_CONTEXT_TRU_POST(), 1, 2, false);
+  // "từ 18-20/9": two days of one month, read "từ ngày 18 đến 20/9", the
+  // second day left to the date reader with its month.
+  return RE_CONTEXT_DEN().replace_all(out, [](const util::Match& m, std::string& o) {
+    const std::string_view after = m.subject().substr(m.end());
+    const std::optional<std::string_view> month = month_after(after);
+    const bool days = month && is_day_range(m.group(2), m.group(3), *month) &&
+                      !unit_follows(after.substr(month->size() + 1));
+    o += ' ';
+    o += m.group(1);
+    o += days ? " ngày " : " ";
+    o += m.group(2);
+    o += " đến ";
+    o += m.group(3);
+    if (!days) o += ' ';
+  });
 }
 
 std::string stage_eq_minus(std::string_view text) {

@@ -33,7 +33,8 @@ const util::Regex& RE_SUPERSCRIPT_RUN();
 // any other character is kept.
 std::string sup_digits(std::string_view text);
 
-// km² -> km2, m³ -> m3: the plain forms the unit readers know.
+// km² -> km2, m³ -> m3: the plain forms the unit readers know; glued to a
+// number too (20m² -> 20m2), unless a formula sign follows ("2m² - 5m").
 std::string stage_sup_units(std::string_view text);
 // x⁻¹² -> "x mũ trừ mười hai ", 10⁺³ -> "10 mũ ba ".
 std::string stage_superscript_signed(std::string_view text);
@@ -61,7 +62,8 @@ const util::Regex& RE_POTENTIAL_CONCAT();
 const util::Regex& RE_CAMEL_CASE();
 
 // iPhone -> "i Phone", HTMLParser -> "HTML Parser"; chemical formulas,
-// words without a lower-case letter and unit names stay whole.
+// words without a lower-case letter, unit names and the mixed-case pieces
+// of the abbreviation table's keys ("TTg" of "QĐ-TTg") stay whole.
 std::string stage_camel_case(std::string_view text);
 
 // --- A digit before a formula ------------------------------------------------
@@ -85,8 +87,14 @@ const util::Regex& RE_EQ_MINUS();
 // "=", then a dash glued to a number.
 const util::Regex& RE_EQ_NEG();
 
-// The dash read "trừ" after or before a calculation word, "đến" after a
-// range word: "bằng 7 - 2" -> " bằng 7 trừ 2 ", "từ 5-10" -> " từ 5 đến 10 ".
+// First the ranges of two quantities with one unit (read_quantity_ranges:
+// "5kg - 10kg" -> "5kg đến 10kg"); then the dash read "trừ" after or before
+// a calculation word, "đến" after a range word: "bằng 7 - 2" -> " bằng 7
+// trừ 2 ", "từ 5-10" -> " từ 5 đến 10 ". Two numbers of one or two digits
+// in a sentence about a match are a score, left for the score reader
+// ("Trận đấu có kết quả 3-1"); two days of one month after a range word are
+// read as days, the second left with its month for the date reader: "từ
+// 18-20/9" -> " từ ngày 18 đến 20/9".
 std::string stage_context_dash(std::string_view text);
 // 5 - 3 = 2 -> "5 trừ 3 = 2".
 std::string stage_eq_minus(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 // Character classes and text steps the Vietnamese readers share.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,32 @@ size_t run_end(std::string_view text, size_t pos, Keep keep) {
     pos = next;
   }
   return pos;
+}
+
+// Rewrites the slashes of `text` that horizontal white space stands beside
+// on one side or both. For each, `join(slash, left_end, right_start)` gets
+// the slash's byte, where the text before the blanks on its left ends and
+// where the text after those on its right starts, and returns the text that
+// replaces [left_end, right_start), or nothing to keep it. A slash whose
+// left blanks reach into the previous replacement is kept. Linear: each
+// blank run is scanned from its two slashes at most.
+template <class Join>
+std::string rewrite_spaced_slashes(std::string_view text, Join join) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    const size_t left_end = run_start(text, slash, is_horizontal_space);
+    const size_t right_start = run_end(text, slash + 1, is_horizontal_space);
+    if ((left_end == slash && right_start == slash + 1) || left_end < copied) continue;
+    const std::optional<std::string_view> replacement = join(slash, left_end, right_start);
+    if (!replacement) continue;
+    out.append(text, copied, left_end - copied);
+    out += *replacement;
+    copied = right_start;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 // Whether `text` holds a hyphen-minus, an en dash, an em dash or a minus

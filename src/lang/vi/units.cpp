@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
 
@@ -152,8 +154,52 @@ std::string exponent_words(std::string_view written) {
 
 }  // namespace
 
+std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t pos) {
+  const size_t start = run_end(text, pos, is_blank);
+  if (start == pos) return std::nullopt;
+  size_t end = start;
+  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
+    ++end;
+  }
+  const std::string_view unit = text.substr(start, end - start);
+  // A capital alone is a letter or a symbol (C, A, V), not a unit to say.
+  if (unit.empty() || (unit.size() == 1 && (unit[0] < 'a' || unit[0] > 'z'))) return std::nullopt;
+  if (end < text.size()) {
+    size_t next = end;
+    const char32_t c = util::unicode::decode_next(text, next);
+    // A unit of a rate or a power ("m/s", "m²") is read with the rest of it.
+    if (util::unicode::is_word_char(c) || c == U'/' || c == U'^' || c == U'\u00b2' || c == U'\u00b3') {
+      return std::nullopt;
+    }
+  }
+  const auto reading = resources::MEASUREMENT_KEY_VI().get(util::unicode::to_lower(unit));
+  if (!reading) return std::nullopt;
+  return UnitAfter{end, *reading};
+}
+
+std::string read_with_unit_after(std::string_view text, const util::Regex& re, const MatchReading& read) {
+  std::string out;
+  size_t copied = 0;
+  re.for_each(text, [&](const util::Match& m) {
+    if (m.start() < copied) return;
+    if (out.empty()) out.reserve(text.size() + 64);
+    out.append(text, copied, m.start() - copied);
+    read(m, out);
+    copied = m.end();
+    if (const std::optional<UnitAfter> unit = unit_after_number_words(text, m.end())) {
+      out += ' ';
+      out += unit->reading;
+      out += ' ';
+      copied = unit->end;
+    }
+  });
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 std::string expand_power_of_ten(std::string_view text) {
-  std::string out = RE_POWER_OF_TEN().replace_all(text, [](const util::Match& m, std::string& out) {
+  std::string out = read_with_unit_after(text, RE_POWER_OF_TEN(), [](const util::Match& m, std::string& out) {
     out += ' ';
     out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));
     out += ' ';
@@ -162,7 +208,7 @@ std::string expand_power_of_ten(std::string_view text) {
   // An exponent in superscript digits has been read already (" mũ ...")
   // or is read later; only the product is read here.
   if (out.find(".10") == std::string::npos) return out;
-  return kDotPowerOfTen().replace_all(out, [](const util::Match& m, std::string& out) {
+  return read_with_unit_after(out, kDotPowerOfTen(), [](const util::Match& m, std::string& out) {
     out += ' ';
     if (m.matched(2)) {
       out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));

@@ -12,6 +12,7 @@
 // never give digits back; each matches exactly what its plain form matches.
 // A regex limit hit throws util::InternalError; there is no partial result.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,28 @@ std::string expand_number_with_sep(std::string_view number);
 // with "^" (group 2 the exponent) or in superscript digits, already read
 // as " mũ ..." or still written. Group 1 the number.
 const util::Regex& kDotPowerOfTen();
-// Reads every power of ten ("2.5 x 10^-3", "2.10^6"), one space at each end.
+// Reads every power of ten ("2.5 x 10^-3", "2.10^6"), one space at each end,
+// and the unit after it (read_with_unit_after).
 std::string expand_power_of_ten(std::string_view text);
+
+// A unit of the measurement table after a number that a reader has turned
+// into words: where it ends and its reading.
+struct UnitAfter {
+  size_t end;
+  std::string_view reading;
+};
+// The unit that follows byte `pos` after one or more blanks, written in
+// lower case or of two letters or more, and that ends its word (no "/",
+// "^" or superscript after it either: "m/s" and "m²" are read whole
+// later); nothing when none does.
+std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t pos);
+
+// Appends the reading of one match.
+using MatchReading = std::function<void(const util::Match&, std::string&)>;
+// Each match of `re` replaced by what `read` appends, and the unit after
+// it, if one follows, by its reading: a number read as words leaves its
+// unit to no later reader ("1,5.10^11 m." would spell the "m").
+std::string read_with_unit_after(std::string_view text, const util::Regex& re, const MatchReading& read);
 // Reads every number in e-notation ("1.5e-3"), a dash before it as "âm".
 std::string expand_scientific_notation(std::string_view text);
 // Rewrites English-style groups into the Vietnamese way: 1,234,567.89
@@ -87,7 +108,8 @@ const util::Regex& RE_HEIGHT();
 // Reads weights (60kg5), then heights (1m75).
 std::string expand_height_weight(std::string_view text);
 // Reads two units joined by a slash, with or without a number before them
-// (60km/h, km/h), and spells two single letters joined by one (a/b).
+// (60km/h, km/h), blanks around the slash allowed ("km / h"), and spells
+// two single letters joined by one (a/b).
 std::string expand_compound_units(std::string_view text);
 
 // A unit right after a word or a number and a slash, the "per" of a rate:

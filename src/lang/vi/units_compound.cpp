@@ -278,9 +278,53 @@ std::string read_units_after_words(std::string_view text) {
       text, [](const util::Match& m, std::string& out) { out += unit_word(m.group(1)); });
 }
 
-std::string expand_compound_units(std::string_view text) {
+namespace {
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether `letters` is a unit of the measurement table, a single letter
+// only in lower case (a capital alone is a letter: "A / B").
+bool is_slash_unit(std::string_view letters) {
+  if (letters.empty() || (letters.size() == 1 && !(letters[0] >= 'a' && letters[0] <= 'z'))) return false;
+  return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(letters));
+}
+
+// "km / h", "60 km / h": two units with blanks around their slash are one
+// rate, written together so that the rate reader reads it ("ki lô mét trên
+// giờ", not "trên hát"). The first unit stands alone or after its number.
+std::string join_spaced_unit_slashes(std::string_view text) {
+  if (text.find(" /") == std::string_view::npos && text.find("/ ") == std::string_view::npos) {
+    return std::string(text);
+  }
+  return rewrite_spaced_slashes(text, [&](size_t, size_t left_end, size_t right_start) -> std::optional<std::string_view> {
+    size_t left_start = left_end;
+    while (left_start > 0 && is_ascii_letter(text[left_start - 1])) --left_start;
+    if (left_start > 0) {
+      size_t before = left_start;
+      const char32_t c = uc::decode_prev(text, before);
+      if (is_word_char(c) && !uc::is_decimal_digit(c)) return std::nullopt;
+    }
+    size_t right_end = right_start;
+    while (right_end < text.size() && is_ascii_letter(text[right_end])) ++right_end;
+    if (right_end < text.size()) {
+      size_t next = right_end;
+      if (is_word_char(uc::decode_next(text, next))) return std::nullopt;
+    }
+    if (!is_slash_unit(text.substr(left_start, left_end - left_start)) ||
+        !is_slash_unit(text.substr(right_start, right_end - right_start))) {
+      return std::nullopt;
+    }
+    return "/";
+  });
+}
+
+}  // namespace
+
+std::string expand_compound_units(std::string_view text_in) {
   // Every match holds a slash.
-  if (text.find('/') == std::string_view::npos) return std::string(text);
+  if (text_in.find('/') == std::string_view::npos) return std::string(text_in);
+  const std::string joined = join_spaced_unit_slashes(text_in);
+  const std::string_view text = joined;
   CompoundScanner scanner(text);
   std::string out;
   size_t copied = 0;
