@@ -44,12 +44,12 @@ constexpr int kMaxChainPasses = 6;
 }  // namespace
 
 const util::Regex& kWeekdayDigitChain() {
-  static const util::Regex re(R"(([Tt]hứ[ \t]*+[2-7])(\s*(?:,|và|-|–|—|đến|tới)\s*)(?:T([2-7])|CN)\b)");
+  static const util::Forever<util::Regex> re(R"(([Tt]hứ[ \t]*+[2-7])(\s*(?:,|và|-|–|—|đến|tới)\s*)(?:T([2-7])|CN)\b)");
   return re;
 }
 
 const util::Regex& kWeekdayRange() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?i)\b(thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)[ \t]*+[-–—][ \t]*+(?=(?:thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)\b))");
   return re;
 }

@@ -55,7 +55,7 @@ const util::Regex& RE_ADDR_ABBR() {
 // its dot, "ĐT.741", "TL.10" ("ĐT" alone is as often a telephone). The
 // road's number, up to three digits and a letter or two, follows.
 const util::Regex& kRoadNumber() {
-  static const util::Regex re(R"(\b(?:(QL)\.?[ \t]?|(ĐT|TL)\.[ \t]?)(?=\d{1,3}(?:[A-Z]{1,2})?\b))");
+  static const util::Forever<util::Regex> re(R"(\b(?:(QL)\.?[ \t]?|(ĐT|TL)\.[ \t]?)(?=\d{1,3}(?:[A-Z]{1,2})?\b))");
   return re;
 }
 
@@ -294,7 +294,7 @@ const util::Regex& kDayRangeMonth() {
 // starts inside a number, a date or a dash chain; only a non-word
 // character or a year ("/2024") may follow the month.
 const util::Regex& kDayRangeBare() {
-  static const util::Regex re(
+  static const util::Forever<util::Regex> re(
       R"((?<![\w/.,:\-\x{2013}\x{2014}])(\d{1,2})[ \t]*+[-\x{2013}\x{2014}][ \t]*+(\d{1,2})/(\d{1,2})(?!\w|[.,]\d))");
   return re;
 }

@@ -194,7 +194,7 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 // key from being found whole, and alone it is spelled as the key spells
 // it.
 const resources::TextSet& exception_key_pieces() {
-  static const resources::TextSet set = [] {
+  static const util::Forever<resources::TextSet> set = [] {
     std::vector<std::string_view> pieces;
     for (const auto& entry : resources::COMBINED_EXCEPTIONS()) {
       const std::string_view key = entry.first;
