@@ -17,8 +17,6 @@ Then the worst family per size. Linux only.
 """
 
 import argparse
-import json
-import subprocess
 import sys
 from pathlib import Path
 
@@ -27,40 +25,9 @@ sys.path.insert(0, str(HERE.parent / "tests" / "python"))
 
 import adversarial  # noqa: E402
 
-CHILD = r"""
-import json, sys
-sys.path.insert(0, sys.argv[1])
-import adversarial, tarvek_core
-
-def status(field):
-    with open("/proc/self/status") as f:
-        for line in f:
-            if line.startswith(field + ":"):
-                return int(line.split()[1]) * 1024
-    raise RuntimeError(field)
-
-unit, size, method = json.loads(sys.argv[2])
-text = adversarial.text(unit, size)
-encoded = len(text.encode("utf-8"))
-normalizer = tarvek_core.Normalizer()
-run = getattr(normalizer, method)
-run(adversarial.text(unit, 4096))
-text.encode("utf-8")  # CPython keeps no UTF-8 copy of a str: the call makes its own
-with open("/proc/self/clear_refs", "w") as f:
-    f.write("5")
-before = status("VmRSS")
-result = run(text)
-peak = status("VmHWM")
-floor = len(result.encode("utf-8")) + sys.getsizeof(result) if isinstance(result, str) else 0
-print(json.dumps({"bytes": encoded, "rise": peak - before, "floor": floor}))
-"""
-
 
 def measure(unit, size_mib, method):
-    args = json.dumps([unit, size_mib << 20, method])
-    out = subprocess.run([sys.executable, "-c", CHILD, str(HERE.parent / "tests" / "python"), args],
-                         check=True, capture_output=True, text=True).stdout
-    got = json.loads(out)
+    got = adversarial.peak_memory(unit, size_mib << 20, method)
     return got["rise"] / got["bytes"], got["floor"] / got["bytes"]
 
 

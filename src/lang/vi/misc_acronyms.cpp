@@ -96,6 +96,40 @@ bool is_headline(std::string_view segment) {
 
 }  // namespace
 
+namespace {
+
+bool is_acronym_capital(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || c == U'Đ' || c == U'Ă' || c == U'Â' || c == U'Ê' || c == U'Ô' || c == U'Ơ' ||
+         c == U'Ư';
+}
+
+bool is_acronym_lower(char32_t c) {
+  return (c >= U'a' && c <= U'z') || c == U'đ' || c == U'ă' || c == U'â' || c == U'ê' || c == U'ô' || c == U'ơ' ||
+         c == U'ư';
+}
+
+}  // namespace
+
+// RE_ACRONYM needs a capital, at most one lower-case letter and any digits,
+// then a second capital: a text without that run has no acronym, and this
+// scan is far cheaper than the pattern's failed search. A digit of another
+// script counts as one (\d).
+bool may_hold_acronym(std::string_view text) {
+  int state = 0;  // 0: no capital before; 1: a capital (then digits); 2: a capital and one lower-case letter
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = util::unicode::decode_next(text, pos);
+    if (is_acronym_capital(c)) {
+      if (state != 0) return true;
+      state = 1;
+    } else if (state == 1 && is_acronym_lower(c)) {
+      state = 2;
+    } else if (state == 0 || !util::unicode::is_decimal_digit(c)) {
+      state = 0;
+    }
+  }
+  return false;
+}
+
 const util::Regex& RE_ACRONYMS_SPLIT() {
   static const util::Forever<util::Regex> re(R"(([.!?]+(?:\s+|$)|\n+))");
   return re;
@@ -199,6 +233,7 @@ std::string read_acronym_match(std::string_view match, bool english_ctx) {
 }
 
 std::string normalize_acronyms(std::string_view text, bool english_ctx) {
+  if (!may_hold_acronym(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   const auto append = [&](std::string_view segment, std::string_view delimiter) {

@@ -54,6 +54,9 @@ std::string read_acronym_match(std::string_view match, bool english_ctx);
 // cut at sentence delimiters, and a piece whose lettered words are all
 // capitals without digits (a headline) stays as written; every other piece
 // is searched on its own. Delimiters are kept as they are.
+// Whether `text` may hold a match of RE_ACRONYM.
+bool may_hold_acronym(std::string_view text);
+
 std::string normalize_acronyms(std::string_view text, bool english_ctx);
 
 }  // namespace lang::vi::misc

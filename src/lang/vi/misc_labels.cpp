@@ -110,6 +110,12 @@ const util::Regex& RE_SIZE_LABEL() {
 }
 
 std::string expand_size_labels(std::string_view text, bool english_ctx) {
+  static constexpr std::string_view kSize[] = {"size"};
+  // "cỡ" in either case holds "ỡ" or "Ỡ".
+  if (!may_hold_any_case(text, kSize) && text.find("\u1EE1") == std::string_view::npos &&
+      text.find("\u1EE0") == std::string_view::npos) {
+    return std::string(text);
+  }
   return RE_SIZE_LABEL().replace_all(text, [&](const util::Match& m, std::string& out) {
     out += m.group(1);
     const std::string_view sizes = m.group(2);

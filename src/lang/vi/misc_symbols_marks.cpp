@@ -1,6 +1,7 @@
 // The symbol clean-up, passes 15 to 22: powers of units, quotes, symbols,
 // brackets, temperatures and degrees.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -135,9 +136,26 @@ std::string expand_symbols(std::string_view text) {
   const auto& symbols = resources::SYMBOLS_MAP();
   const auto& superscripts = resources::SUPERSCRIPTS_MAP();
   const auto& subscripts = resources::SUBSCRIPTS_MAP();
+  // Most characters of a text are ASCII that no map reads: those are copied
+  // a run at a time, with no look-up each.
+  static const std::array<bool, 128> ascii_read = [&] {
+    std::array<bool, 128> read{};
+    for (char32_t c = 0; c < 128; ++c) read[c] = symbols.get(c) || superscripts.get(c) || subscripts.get(c);
+    return read;
+  }();
+  const auto plain_ascii = [&](char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b < 0x80 && !ascii_read[b];
+  };
   std::string out;
   out.reserve(unequal.size());
   for (std::size_t pos = 0; pos < unequal.size();) {
+    if (plain_ascii(unequal[pos])) {
+      const std::size_t run = pos;
+      while (pos < unequal.size() && plain_ascii(unequal[pos])) ++pos;
+      out.append(unequal, run, pos - run);
+      continue;
+    }
     const std::size_t at = pos;
     char32_t c;
     const std::size_t len = util::unicode::detail::decode_sequence(unequal, pos, c);

@@ -260,7 +260,7 @@ std::string stage_double_am(std::string_view text) {
 }
 
 std::string stage_dot_between_digits(std::string_view text) {
-  if (text.find('.') == std::string_view::npos) return std::string(text);
+  if (!may_hold_digits_around(text, ".")) return std::string(text);
   return RE_DOT_BETWEEN_DIGITS().replace_all(text, "$1 chấm $2");
 }
 

@@ -91,6 +91,19 @@ bool may_hold_digits_around(std::string_view text, std::string_view marks) {
   return has_ascii_digits_around(text, marks) || has_non_ascii_digit(text);
 }
 
+bool may_hold_any_case(std::string_view text, std::span<const std::string_view> words) {
+  if (text.find("\u212A") != std::string_view::npos || text.find("\u017F") != std::string_view::npos) return true;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+  for (const std::string_view word : words) {
+    for (size_t at = 0; at + word.size() <= text.size(); ++at) {
+      size_t i = 0;
+      while (i < word.size() && lower(text[at + i]) == word[i]) ++i;
+      if (i == word.size()) return true;
+    }
+  }
+  return false;
+}
+
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {

@@ -2,6 +2,7 @@
 // Character classes and text steps the Vietnamese readers share.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,12 @@ bool has_lone_ascii_letter(std::string_view text, std::string_view letters);
 // other in `text`: true when ASCII ones do, or when the text holds digits
 // of another script at all.
 bool may_hold_digits_around(std::string_view text, std::string_view marks);
+
+// Whether one of `words` (ASCII, lower case) stands in `text` in any letter
+// case, or the text holds the Kelvin sign or the long s, which a
+// case-insensitive pattern takes for "k" and "s": what a (?i) pattern that
+// needs one of the words can match at all.
+bool may_hold_any_case(std::string_view text, std::span<const std::string_view> words);
 
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);

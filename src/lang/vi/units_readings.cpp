@@ -235,6 +235,7 @@ std::string read_units_with_number(std::string_view text) {
 }
 
 std::string read_standalone_units(std::string_view text) {
+  if (!may_hold_any_case(text, kStandaloneUnits)) return std::string(text);
   return RE_STANDALONE_UNIT().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     out += unit_word(m.group(1));
