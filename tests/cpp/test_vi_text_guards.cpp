@@ -1,10 +1,13 @@
 // The character tests that let a stage skip patterns that cannot match.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/text.hpp"
+#include "pattern_checks.hpp"
 
 namespace lang::vi {
 namespace {
@@ -58,6 +61,29 @@ TEST(ViTextGuards, ExceptionKeysAnywhereCaseSensitive) {
   for (const std::string_view text : {"", "ubnd", "Hà Nội", "tp.hcm"}) {
     EXPECT_FALSE(misc::may_hold_exception(text)) << text;
   }
+}
+
+TEST(ViTextGuards, WordsInAnyCaseAndTheLettersCaseFoldingAdds) {
+  constexpr std::string_view kUnits[] = {"km", "usd"};
+  for (const std::string_view text : {"5 km", "5KM", "10 Usd", "x\u212Am", "u\u017Fd"}) {
+    EXPECT_TRUE(may_hold_any_case(text, kUnits)) << text;
+  }
+  for (const std::string_view text : {"", "k m", "us", "\u1ef1"}) {
+    EXPECT_FALSE(may_hold_any_case(text, kUnits)) << text;
+  }
+}
+
+// The test before the acronym pass may answer yes where the pattern finds
+// nothing, never the other way round.
+TEST(ViTextGuards, AcronymTestNeverMissesAnAcronym) {
+  const std::vector<std::string> pieces = {"A", "Đ", "Ư", "a", "đ", "ư", "à", "1", "\u0663", " ", ".", "-", "x", "Hà", "TP"};
+  for (const std::string& text : tests::random_texts(pieces, {.count = 30'000, .max_pieces = 8})) {
+    if (misc::RE_ACRONYM().is_match(text)) {
+      EXPECT_TRUE(misc::may_hold_acronym(text)) << testing::PrintToString(text);
+    }
+  }
+  EXPECT_FALSE(misc::may_hold_acronym("Hà Nội, Đà Nẵng và Cần Thơ"));
+  for (const std::string_view text : {"UBND", "A1B", "Ab2C", "TP.HCM"}) EXPECT_TRUE(misc::may_hold_acronym(text)) << text;
 }
 
 }  // namespace
