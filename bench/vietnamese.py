@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Vietnamese throughput of tarvek_core beside espeak-ng on the same text.
 
-    python3 bench/vietnamese.py [--sentences N] [--repeat R] [--file PATH] [--no-batch]
+    python3 bench/vietnamese.py [--sentences N] [--repeat R] [--file PATH] [--no-batch] [--espeak-repeat N]
 
 Builds a dictionary (every onset-vowel-coda syllable and over 90,000 filler
 English words as bench/corpus.py makes them, the entries of
@@ -20,7 +20,8 @@ itself from the processors the process may use; run the script under
 `--file PATH` times the lines of a file instead of the templates: a plain
 text file one text a line, or a table such as tests/data/vi_acceptance.tsv
 (its first field, escapes undone; "#" lines and blank lines skipped).
-`--no-batch` leaves out the batch figures.
+`--no-batch` leaves out the batch figures; `--espeak-repeat N` takes
+espeak-ng's best of N runs (its speed varies from run to run).
 Words are the white-space-separated words of the corpus as written, so every
 figure counts the same words. Needs `apt-get install espeak-ng` and the
 built module.
@@ -257,11 +258,16 @@ def batch_rate(data_dir, cpus, repeat):
     return result["rate"], result["busy"]
 
 
-def espeak_rate(corpus_path, words):
-    start = time.perf_counter()
-    subprocess.run(["espeak-ng", "-v", "vi", "--ipa", "-q", "-f", str(corpus_path)],
-                   check=True, stdout=subprocess.DEVNULL)
-    return words / (time.perf_counter() - start)
+def espeak_rate(corpus_path, words, repeat):
+    """espeak-ng's best rate of `repeat` runs: its speed varies from run to
+    run more than ours, and the best run is the fair comparison."""
+    best = 0.0
+    for _ in range(repeat):
+        start = time.perf_counter()
+        subprocess.run(["espeak-ng", "-v", "vi", "--ipa", "-q", "-f", str(corpus_path)],
+                       check=True, stdout=subprocess.DEVNULL)
+        best = max(best, words / (time.perf_counter() - start))
+    return best
 
 
 def main():
@@ -271,6 +277,7 @@ def main():
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--file", type=Path, help="time the lines of this file instead of the templates")
     parser.add_argument("--no-batch", action="store_true", help="leave out the normalize_batch figures")
+    parser.add_argument("--espeak-repeat", type=int, default=1, help="runs of espeak-ng, the best one counts")
     parser.add_argument("--child", type=int, help=argparse.SUPPRESS)
     parser.add_argument("--data", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -302,7 +309,7 @@ def main():
         print(f"dictionary: {entries} merged and {common} common entries; "
               f"corpus: {len(texts)} texts, {words} words; processors: {all_cpus}")
 
-        espeak = espeak_rate(corpus_path, words)
+        espeak = espeak_rate(corpus_path, words, args.espeak_repeat)
         single = best_rate(lambda: [normalizer.normalize(t) for t in texts], words, args.repeat)
         both = best_rate(lambda: [g2p.phonemize(normalizer.normalize(t)) for t in texts], words, args.repeat)
         for name, rate in [("normalize, 1 thread", single), ("normalize+phonemize, 1 thread", both),
