@@ -73,6 +73,15 @@ TEST(ViTextGuards, WordsInAnyCaseAndTheLettersCaseFoldingAdds) {
   }
 }
 
+TEST(ViTextGuards, DigitsBesideCapitals) {
+  EXPECT_TRUE(may_hold_digit_before_capital("biển 29A-123.45"));
+  EXPECT_TRUE(may_hold_digit_before_capital("\u0663\u0664A"));  // digits of another script
+  EXPECT_FALSE(may_hold_digit_before_capital("29 A, a29, A2"));
+  EXPECT_TRUE(may_hold_capital_mark_digit("mã HN-1234", '-'));
+  EXPECT_FALSE(may_hold_capital_mark_digit("HN - 1234, hn-1234, HN-a", '-'));
+  EXPECT_FALSE(may_hold_capital_mark_digit("-1", '-'));
+}
+
 // The test before the acronym pass may answer yes where the pattern finds
 // nothing, never the other way round.
 TEST(ViTextGuards, AcronymTestNeverMissesAnAcronym) {

@@ -58,6 +58,15 @@ std::string expand_weekday_abbr(std::string_view text) {
   if (text.find('T') == std::string_view::npos && text.find("CN") == std::string_view::npos) {
     return std::string(text);
   }
+  // Every match then ends in "T" and a digit from 2 to 7, or "CN", in any case.
+  const auto weekday_code = [](std::string_view t) {
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+      const char a = static_cast<char>(t[i] | 0x20), b = t[i + 1];
+      if ((a == 't' && b >= '2' && b <= '7') || (a == 'c' && (b | 0x20) == 'n')) return true;
+    }
+    return false;
+  };
+  if (!weekday_code(text)) return std::string(text);
   std::string current = RE_WEEKDAY_LEAD().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += ' ';

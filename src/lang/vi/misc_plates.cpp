@@ -94,7 +94,7 @@ std::string spell_plate_tail(std::string_view tail) {
 namespace detail {
 
 std::string read_plates(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash(text) || !may_hold_digit_before_capital(text)) return std::string(text);
   return RE_PLATE().replace_all(text, [](const util::Match& m, std::string& out) {
     out += n2w(m.group(1));
     out += ' ';
@@ -119,6 +119,7 @@ std::string read_lead_plates(std::string_view text) {
 }
 
 std::string read_codes(std::string_view text) {
+  if (!may_hold_capital_mark_digit(text, '-')) return std::string(text);
   return RE_CODE_DIGITS().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += ' ';

@@ -309,6 +309,8 @@ std::string replace_with_letter_name(const util::Regex& re, std::string_view tex
 }  // namespace
 
 std::string expand_named_letters(std::string_view text) {
+  // "chữ" and "kí tự" / "ký tự" in any case hold "ữ" or "ự".
+  if (!holds_any(text, {"\u1EEF", "\u1EEE", "\u1EF1", "\u1EF0"})) return std::string(text);
   return replace_with_letter_name(RE_LETTER(), text, 3, [](const util::Match& m, std::string_view name, std::string& out) {
     out += m.group(1);
     out += ' ';

@@ -160,6 +160,8 @@ bool thousands_dots(std::string_view token) {
 
 
 std::string read_ordinals(std::string_view text) {
+  // "thứ" and "hạng" in any case hold "ứ" or "ạ".
+  if (!holds_any(text, {"\u1EE9", "\u1EE8", "\u1EA1", "\u1EA0"})) return std::string(text);
   return RE_ORDINAL().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
     out += m.group(2);
@@ -175,6 +177,8 @@ std::string read_ordinals(std::string_view text) {
 }
 
 std::string read_mobile_numbers(std::string_view text) {
+  // The shortest number, "0" and nine digits, is ten ASCII digits in a row.
+  if (!has_ascii_digit_run(text, 10)) return std::string(text);
   return RE_PHONE().replace_all(
       text, [](const util::Match& m, std::string& out) { out += num2vi::n2w_single(m.group()); });
 }

@@ -104,6 +104,33 @@ bool may_hold_any_case(std::string_view text, std::span<const std::string_view> 
   return false;
 }
 
+bool holds_any(std::string_view text, std::initializer_list<std::string_view> pieces) {
+  for (const std::string_view piece : pieces) {
+    if (text.find(piece) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool is_ascii_capital(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+bool may_hold_digit_before_capital(std::string_view text) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (is_ascii_capital(text[i]) && is_ascii_digit(text[i - 1])) return true;
+  }
+  return has_non_ascii_digit(text);
+}
+
+bool may_hold_capital_mark_digit(std::string_view text, char mark) {
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == mark && is_ascii_capital(text[i - 1]) && is_ascii_digit(text[i + 1])) return true;
+  }
+  return has_non_ascii_digit(text);
+}
+
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {

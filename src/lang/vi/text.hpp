@@ -1,6 +1,7 @@
 #pragma once
 // Character classes and text steps the Vietnamese readers share.
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -103,6 +104,16 @@ bool may_hold_digits_around(std::string_view text, std::string_view marks);
 // case-insensitive pattern takes for "k" and "s": what a (?i) pattern that
 // needs one of the words can match at all.
 bool may_hold_any_case(std::string_view text, std::span<const std::string_view> words);
+
+// Whether `text` holds one of `pieces` as bytes.
+bool holds_any(std::string_view text, std::initializer_list<std::string_view> pieces);
+
+// Whether a digit (\d) may stand right before an ASCII capital; and
+// whether an ASCII capital, `mark` and a digit may follow each other: true
+// when ASCII digits do, or when the text holds digits of another script at
+// all.
+bool may_hold_digit_before_capital(std::string_view text);
+bool may_hold_capital_mark_digit(std::string_view text, char mark);
 
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
