@@ -318,6 +318,14 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kGroupedPhone",
     // the code's own: a hotline's digits after its context word
     "lang::th::normalizer::kHotline",
+    // the code's own: account and ID numbers in dashed groups ("123-4-56789-0")
+    "lang::th::normalizer::kDigitChain",
+    // the code's own: a plain run of digits, for the code and lottery readers
+    "lang::th::normalizer::kDigitRun",
+    // the code's own: a school grade ("ม.6", "ป.4")
+    "lang::th::normalizer::kSchoolGrade",
+    // the code's own: a dotted chain of single Thai letters ("ภ.ง.ด.")
+    "lang::th::normalizer::kLetterChain",
     // the code's own: laughter "5555"
     "lang::th::normalizer::kLaughter",
     // the code's own: dotted versions "17.4.1"

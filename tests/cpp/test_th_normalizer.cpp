@@ -204,8 +204,8 @@ TEST(ThNormalize, AdversarialInputsStayLinear) {
   expect_long(tests::repeat("1,", kLen / 2) + "x", tests::repeat("หนึ่ง", kLen / 2, " , ") + " , เอ็กซ์");
   expect_long(tests::repeat("a", kLen / 2, " "), tests::repeat("เอ", kLen / 2, " "));
   expect_long("a" + spaces + "bb", "a bb");
-  // One dotted chain the table does not know: it stays whole.
-  expect_long(tests::repeat("น.", kLen / 3), tests::repeat("น.", kLen / 3));
+  // One dotted chain the table does not know: said by its letters' names.
+  expect_long(tests::repeat("น.", kLen / 3), tests::repeat("นอ", kLen / 3, " "));
   expect_long("น. " + tests::repeat("น. ", kLen / 3), tests::repeat("นาฬิกา", kLen / 3 + 1, " "));
   expect_long(tests::repeat("น", kLen / 3) + ".", tests::repeat("น", kLen / 3) + ".");
   expect_long(std::string(kLen, '.'), ".");

@@ -20,14 +20,14 @@ TEST(ThTables, TableSizes) {
 }
 
 // The fixed pairs, the months, exactly the dotted unit abbreviations and
-// the fifty-three of real text.
+// the fifty-five of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
-  EXPECT_EQ(table.size(), 104u);
+  EXPECT_EQ(table.size(), 106u);
   for (const std::string_view key : table.keys()) {
     EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
   }
-  EXPECT_EQ(table.replacement_keys().size(), 104u);
+  EXPECT_EQ(table.replacement_keys().size(), 106u);
   EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
   EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
   EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");

@@ -2,6 +2,8 @@
 // an abbreviation, and left as written where it is the end of a word before
 // a full stop or one piece of a longer dotted chain that the table does not
 // know; three short keys stand for different words by what surrounds them.
+// What no key takes is read after them: a school grade ("ม.6") and a chain
+// of single letters ("ภ.ง.ด.") by the names of its letters.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ using core::detail::replace_in;
 // Keys that are also the last letters of common words ("บัตร.", "กมล.",
 // "ผู้ชม."): right after a Thai letter they end that word.
 constexpr std::string_view kWordEndKeys[] = {"ตร.", "มล.", "ชม.", "ดล."};
+
+// Said after a consonant, it makes the name of the letter: "ภ" is "ภอ".
+constexpr std::string_view kLetterVowel = "อ";
 
 // How far the district test looks for the rest of an address.
 constexpr size_t kAddressWindow = 300;
@@ -140,6 +145,18 @@ void read_abbreviations(std::string& text) {
   });
 }
 
+// "ม." or "ป." before the grade it names, one space at most between.
+const util::Regex& kSchoolGrade() {
+  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6]))");
+  return re;
+}
+
+// Two or more pieces of one Thai consonant and a full stop.
+const util::Regex& kLetterChain() {
+  static const util::Forever<util::Regex> re(R"((?:[\u{0E01}-\u{0E2E}]\.){2,}+)");
+  return re;
+}
+
 const util::Regex& kReignNumber() {
   static const util::Forever<util::Regex> re(R"(ร\.\s?(\d{1,2})\b)");
   return re;
@@ -150,6 +167,43 @@ void read_reign_numbers(std::string& text) {
   replace_in(text, kReignNumber(), [](const util::Match& m, std::string& r) {
     if (piece_ends_at(m.subject(), m.start())) return false;
     format_to(r, " รัชกาลที่ {} ", {num2th::n2w(m.group(1))});
+    return true;
+  });
+}
+
+// "ม.", "ป." before a grade are the levels of school, said by the names of
+// their letters ("มอหก", "ปอสี่"). The abbreviation stage has read every "ม."
+// it knows by then: after a number a metre, in an address a village.
+void read_school_grades(std::string& text) {
+  if (text.find("ม.") == std::string::npos && text.find("ป.") == std::string::npos) return;
+  replace_in(text, kSchoolGrade(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const char32_t before = char_before(s, m.start());
+    if (is_thai_letter_or_mark(before) || before == U'.') return false;
+    const char32_t after = char_at(s, m.end());
+    if (is_ascii_digit(after)) return false;
+    if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
+    format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
+    return true;
+  });
+}
+
+// A chain that no table expands ("ภ.ง.ด.", "ก.ล.ต.") is said letter by
+// letter, each consonant by its name, the dots silent.
+void read_letter_chains(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  replace_in(text, kLetterChain(), [](const util::Match& m, std::string& r) {
+    if (is_thai_letter_or_mark(char_before(m.subject(), m.start()))) return false;
+    const std::string_view chain = m.group();
+    r += ' ';
+    for (size_t pos = 0; pos < chain.size();) {
+      const size_t start = pos;
+      uc::decode_next(chain, pos);
+      r.append(chain, start, pos - start);
+      r += kLetterVowel;
+      r += ' ';
+      ++pos;  // the full stop
+    }
     return true;
   });
 }

@@ -1,11 +1,15 @@
 // Runs of digits that are not amounts: phone numbers written in groups,
-// hotlines, laughter and dotted version numbers.
+// hotlines, account and ID numbers, codes, lottery numbers, laughter and
+// dotted version numbers.
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/rewrite.hpp"
+#include "core/scores.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/readers.hpp"
@@ -51,6 +55,19 @@ const util::Regex& kNumberRange() {
   return re;
 }
 
+// Three or more groups of digits joined by hyphens or en dashes
+// ("123-4-56789-0"). A run that no dash follows is passed over whole.
+const util::Regex& kDigitChain() {
+  static const util::Forever<util::Regex> re(R"(\d++(*SKIP)(?:[-\x{2010}\x{2011}\x{2013}]\d++){2,}+)");
+  return re;
+}
+
+// A run of digits, for the code and lottery readers to judge.
+const util::Regex& kDigitRun() {
+  static const util::Forever<util::Regex> re(R"(\d++)");
+  return re;
+}
+
 // A postal code: five digits.
 const util::Regex& kPostalCode() {
   static const util::Forever<util::Regex> re(R"(\b\d{5}\b)");
@@ -79,6 +96,24 @@ constexpr std::string_view kHotlineWords[] = {
 constexpr std::string_view kPostalWords[] = {"ไปรษณีย์"};
 constexpr std::string_view kCapitalNames[] = {"กรุงเทพมหานคร", "กรุงเทพฯ", "กรุงเทพ"};
 constexpr std::string_view kProvinceWord = "จังหวัด";
+
+// Lower case: the words a code to type follows ("รหัส OTP คือ 482913").
+constexpr std::string_view kCodeWords[] = {"รหัส", "otp", "pin"};
+// At most this many words, in this many characters, stand between the code
+// word and its digits.
+constexpr size_t kCodeGapWords = 3;
+constexpr size_t kCodeGapChars = 30;
+
+// Words that make a sentence one about the lottery, whose numbers are drawn
+// digits ("ลอตเตอรี่" with or without its tone mark, and "ล็อตเตอรี่").
+constexpr std::string_view kLotteryWords[] = {"ลอตเตอรี", "ล็อตเตอรี", "สลากกินแบ่ง", "หวย", "เลขท้าย"};
+// A drawn number has two, three or six digits.
+constexpr size_t kLotteryLengths[] = {2, 3, 6};
+// Counters that the unit test does not know: after them the number counts
+// draws, prizes, sets or digits.
+constexpr std::string_view kDrawCounters[] = {"งวด", "รางวัล", "ชุด", "หลัก", "ฉบับ"};
+// Before a two-digit number these make it a year or a day, not a draw.
+constexpr std::string_view kYearWords[] = {"ปี", "ศักราช"};
 
 size_t digit_count(std::string_view s) {
   size_t n = 0;
@@ -149,7 +184,157 @@ void append_group(std::string& out, std::string_view digits) {
   }
 }
 
+// Whether one of `words` stands in the text, ASCII letters compared in
+// either case: a test far cheaper than a reader's search.
+template <size_t N>
+bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
+  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
+  for (const std::string_view w : words) {
+    const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
+              : text.find(w) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+// The groups of digits of a dashed chain, in order.
+std::vector<std::string_view> digit_groups(std::string_view chain) {
+  std::vector<std::string_view> groups;
+  for (size_t pos = 0; pos < chain.size();) {
+    const size_t start = pos;
+    while (pos < chain.size() && is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+    groups.push_back(chain.substr(start, pos - start));
+    while (pos < chain.size() && !is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+  }
+  return groups;
+}
+
+bool in_range(std::string_view digits, size_t longest, int low, int high) {
+  if (digits.empty() || digits.size() > longest) return false;
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value >= low && value <= high;
+}
+
+// A date written with dashes, day first or year first ("12-08-2567",
+// "2024-05-12"): not a number to spell.
+bool is_dashed_date(std::string_view chain) {
+  const std::vector<std::string_view> g = digit_groups(chain);
+  if (g.size() != 3) return false;
+  const auto day_month = [](std::string_view day, std::string_view month) {
+    return in_range(day, 2, 1, 31) && in_range(month, 2, 1, 12);
+  };
+  if (g[0].size() == 4) return day_month(g[2], g[1]);
+  return (g[2].size() == 4 || g[2].size() == 2) && day_month(g[0], g[1]);
+}
+
+// Whether the text after a run starts with a counter or a unit.
+bool counted(std::string_view after) {
+  if (unit_after(after)) return true;
+  after.remove_prefix(skip_spaces(after, 0));
+  return starts_with_any(after, kDrawCounters);
+}
+
+// Whether a code word ends `text` at `end`. A Latin one stands as a word of
+// its own ("PIN", not "SPIN"); ASCII letters compare in either case.
+bool code_word_ends_at(std::string_view text, size_t end) {
+  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
+  const auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
+  for (const std::string_view w : kCodeWords) {
+    if (end < w.size()) continue;
+    const std::string_view tail = text.substr(end - w.size(), w.size());
+    if (!std::equal(tail.begin(), tail.end(), w.begin(), w.end(), folded)) continue;
+    if (static_cast<unsigned char>(w.front()) >= 0x80) return true;
+    if (!letter(char_before(text, end - w.size())) && !letter(char_at(text, end))) return true;
+  }
+  return false;
+}
+
+// Whether a code word stands before `start` with no number and only a few
+// words between ("รหัส OTP คือ", "รหัสผ่านของคุณคือ", "PIN:").
+bool after_code_word(std::string_view text, size_t start) {
+  size_t pos = start;
+  size_t words = 0;
+  bool in_word = false;
+  for (size_t chars = 0;; ++chars) {
+    if (code_word_ends_at(text, pos)) return words <= kCodeGapWords;
+    if (pos == 0 || chars == kCodeGapChars) return false;
+    const char32_t c = uc::decode_prev(text, pos);
+    if (is_ascii_digit(c)) return false;
+    const bool blank = uc::is_white_space(c);
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
+  }
+}
+
+// Whether the number [start, end) is a year, a day of a month or an
+// ordinal ("งวดวันที่ 16", "16 ก.ย. 67", "รางวัลที่ 1"), by the words around
+// it. The months are read to their names by now.
+bool dated_or_ordinal(std::string_view text, size_t start, size_t end) {
+  const std::string_view before = text.substr(0, skip_spaces_back(text, start));
+  const std::string_view after = text.substr(skip_spaces(text, end));
+  if (before.ends_with("ที่")) return true;
+  for (const std::string_view month : resources::TH_MONTH_NAMES)
+    if (before.ends_with(month) || after.starts_with(month)) return true;
+  for (const std::string_view w : kYearWords)
+    if (before.ends_with(w)) return true;
+  return false;
+}
+
+bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != std::end(kLotteryLengths); }
+
+void read_lottery_sentence(std::string& out, std::string_view sentence) {
+  if (!contains_any(sentence, kLotteryWords)) {
+    out += sentence;
+    return;
+  }
+  std::string text(sentence);
+  replace_in(text, kDigitRun(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!is_draw_length(m.group().size()) || !stands_alone(s, m.start(), m.end()) || counted(s.substr(m.end())) ||
+        dated_or_ordinal(s, m.start(), m.end()))
+      return false;
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+  out += text;
+}
+
 }  // namespace
+
+void read_digit_chains(std::string& text) {
+  if (!has_dash(text) && text.find("\u2010") == std::string::npos && text.find("\u2011") == std::string::npos) return;
+  replace_in(text, kDigitChain(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!stands_alone(s, m.start(), m.end()) || is_dashed_date(m.group())) return false;
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+void read_codes(std::string& text) {
+  if (!mentions_any(text, kCodeWords)) return;
+  replace_in(text, kDigitRun(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!stands_alone(s, m.start(), m.end()) || counted(s.substr(m.end())) || !after_code_word(s, m.start()))
+      return false;
+    format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+void read_lottery_numbers(std::string& text) {
+  if (!contains_any(text, kLotteryWords)) return;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = core::scores::sentence_end(text, begin);
+    read_lottery_sentence(out, std::string_view(text).substr(begin, end - begin));
+    begin = end;
+  }
+  text = std::move(out);
+}
 
 void read_grouped_phones(std::string& text) {
   replace_in(text, kGroupedPhone(), [](const util::Match& m, std::string& r) {
@@ -166,20 +351,6 @@ void read_grouped_phones(std::string& text) {
     format_to(r, " {} ", {num2th::n2w_single(number)});
     return true;
   });
-}
-
-// Whether one of `words` stands in the text, ASCII letters compared in
-// either case: a test far cheaper than a reader's search.
-template <size_t N>
-bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
-  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
-  for (const std::string_view w : words) {
-    const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
-              : text.find(w) != std::string_view::npos)
-      return true;
-  }
-  return false;
 }
 
 void read_hotlines(std::string& text) {

@@ -404,12 +404,15 @@ std::string before_formula_numbers(std::string_view input) {
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_abbreviations(text);
   read_reign_numbers(text);
+  read_school_grades(text);
+  read_letter_chains(text);
   read_calendar_ranges(text);
   read_dates(text);
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);
   read_phones(text);
   read_grouped_phones(text);
+  read_digit_chains(text);
   read_hotlines(text);
   read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
@@ -421,6 +424,8 @@ std::string before_formula_numbers(std::string_view input) {
   read_slashes(text);
   read_number_ranges(text);
   read_versions(text);
+  read_codes(text);  // late: only runs that no unit, sign or clock has taken are left
+  read_lottery_numbers(text);
   read_laughter(text);
   read_scores(text);  // last: every number with a unit or a mark of its own is read by now
   return text;

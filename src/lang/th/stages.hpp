@@ -17,6 +17,11 @@ namespace lang::th::normalizer {
 void read_abbreviations(std::string& text);
 // "ร.9": the reign of a king by its number (abbreviations.cpp).
 void read_reign_numbers(std::string& text);
+// School grades "ม.6", "ป.4", and dotted chains of single letters that no
+// table knows ("ภ.ง.ด."), said by the names of the letters
+// (abbreviations.cpp).
+void read_school_grades(std::string& text);
+void read_letter_chains(std::string& text);
 
 // A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
 void read_calendar_ranges(std::string& text);
@@ -29,6 +34,13 @@ void read_clock_times(std::string& text);
 // after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
 void read_grouped_phones(std::string& text);
 void read_hotlines(std::string& text);
+// Account and ID numbers, three or more groups of digits joined by dashes
+// ("123-4-56789-0"), digit by digit (digit_runs.cpp).
+void read_digit_chains(std::string& text);
+// Codes after "รหัส", "OTP" or "PIN", and the drawn numbers of a sentence
+// about the lottery, digit by digit (digit_runs.cpp).
+void read_codes(std::string& text);
+void read_lottery_numbers(std::string& text);
 // Postal codes after a province, digit by digit (digit_runs.cpp).
 void read_postal_codes(std::string& text);
 
@@ -48,10 +60,14 @@ void read_scores(std::string& text);
 // built on first use.
 const util::Regex& kWeekdayRange();
 const util::Regex& kReignNumber();
+const util::Regex& kSchoolGrade();
+const util::Regex& kLetterChain();
 const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
 const util::Regex& kGroupedPhone();
 const util::Regex& kHotline();
+const util::Regex& kDigitChain();
+const util::Regex& kDigitRun();
 const util::Regex& kLaughter();
 const util::Regex& kDottedVersion();
 const util::Regex& kNumberRange();
