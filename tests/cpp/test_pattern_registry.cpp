@@ -344,6 +344,12 @@ const char* const kNotQuoted[] = {
     "lang::vi::units::kDotPowerOfTen",
     // the code's own, built from the unit table's keys: a unit after a word and a slash ("khí/cm3")
     "lang::vi::units::kUnitAfterWordSlash",
+    // the code's own: two dates joined by a dash, the second with its year ("1/3-15/3/2025")
+    "lang::vi::datestime::kYearDateRange",
+    // the code's own: the mark that closes an official letter ("Trân trọng./.")
+    "lang::vi::misc::kClosingMark",
+    // the code's own: a word that announces a code ("mã", "OTP", "PIN")
+    "lang::vi::misc::kCodeWord",
     // the code's own: a day range before a month ("ngày 3-5/6")
     "lang::vi::kDayRangeMonth",
     // the code's own: a day range before a month with no lead word ("18-20/9")

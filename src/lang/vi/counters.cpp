@@ -33,6 +33,14 @@ constexpr std::string_view kCounterWords[] = {
     "lít", "mét", "gam", "phân", "tấc", "sào", "mẫu",
 };
 
+// The counter nouns that name a span or a point of time: "15/3 năm nay",
+// "30/4 tuần này" are dates whatever the count before them looks like.
+constexpr std::string_view kTimeCounters[] = {"giây", "phút", "tiếng", "giờ", "buổi", "ngày", "đêm",
+                                              "tuần", "tháng", "quý", "năm", "mùa", "kỳ", "kì"};
+
+// A share of a whole: "1/4 số học sinh" is a quarter of the pupils.
+constexpr std::string_view kShareWords[] = {"số"};
+
 // The longest counter noun or unit has fewer characters than this; a
 // longer word is never looked up.
 constexpr std::size_t kLongestWord = 8;
@@ -61,11 +69,30 @@ const resources::TextSet& COUNTER_WORDS() {
 
 namespace {
 
-bool follows(std::string_view after, bool counters) {
+template <std::size_t N>
+bool among(std::string_view word, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+enum class Nouns { Units, Counters, Measures };
+
+bool follows(std::string_view after, Nouns nouns) {
   if (after.empty()) return false;
-  const auto known = [&](const std::string& lower) {
-    return !lower.empty() && (is_unit(lower) || (counters && COUNTER_WORDS().contains(lower)));
+  const auto counted = [&](const std::string& lower) {
+    switch (nouns) {
+      case Nouns::Units:
+        return false;
+      case Nouns::Counters:
+        return COUNTER_WORDS().contains(lower);
+      case Nouns::Measures:
+        return (COUNTER_WORDS().contains(lower) && !among(lower, kTimeCounters)) || among(lower, kShareWords);
+    }
+    return false;
   };
+  const auto known = [&](const std::string& lower) { return !lower.empty() && (is_unit(lower) || counted(lower)); };
   size_t pos = 0;
   // Glued to the number: a unit, or a counter noun written without a space.
   if (uc::is_word_char(uc::decode_next(after, pos))) return known(uc::to_lower(word_at(after)));
@@ -80,8 +107,10 @@ bool follows(std::string_view after, bool counters) {
 
 }  // namespace
 
-bool unit_or_counter_follows(std::string_view after) { return follows(after, true); }
+bool unit_or_counter_follows(std::string_view after) { return follows(after, Nouns::Counters); }
 
-bool unit_follows(std::string_view after) { return follows(after, false); }
+bool unit_follows(std::string_view after) { return follows(after, Nouns::Units); }
+
+bool measured_noun_follows(std::string_view after) { return follows(after, Nouns::Measures); }
 
 }  // namespace lang::vi

@@ -24,4 +24,10 @@ bool unit_or_counter_follows(std::string_view after);
 // follow a date too ("5/6 năm nay").
 bool unit_follows(std::string_view after);
 
+// The same test for what a share is taken of: a unit, a counter noun that
+// is no span of time (a cup, a litre, a pill, people) or "số" ("1/4 số
+// học sinh"). "2/3 chén" is a fraction of a cup, while "5/6 năm nay" is a
+// date.
+bool measured_noun_follows(std::string_view after);
+
 }  // namespace lang::vi

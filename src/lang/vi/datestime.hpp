@@ -61,6 +61,10 @@ const util::Regex& RE_ISO_FIX();
 const util::Regex& RE_YYYY_MM_DD();
 const util::Regex& RE_PERIOD_YEAR();
 const util::Regex& RE_FULL_DATE();
+// Two dates joined by a dash, the second with its year: "10/10 – 20/10/2024",
+// "1/3/2025-15/3/2025". Groups: 1 to 3 the first day, month and optional
+// year, 4 to 6 the second day, month and year.
+const util::Regex& kYearDateRange();
 const util::Regex& RE_MONTH_YEAR();
 const util::Regex& RE_DATE_RANGE();
 const util::Regex& RE_DAY_MONTH();
@@ -70,7 +74,7 @@ const util::Regex& RE_REDUNDANT_NAM();
 const util::Regex& RE_REDUNDANT_HOM_NGAY();
 const util::Regex& RE_REDUNDANT_MUNG_NGAY();
 
-// The thirteen date passes below, in order, each replacing the text it is
+// The fourteen date passes below, in order, each replacing the text it is
 // given.
 std::string normalize_date(std::string text);
 
@@ -78,15 +82,16 @@ std::string read_quarters(std::string_view text);        //  1: quý 2/2024
 std::string separate_iso_time(std::string_view text);    //  2: 15T10 -> 15 T 10, 00Z -> 00 Z
 std::string read_iso_dates(std::string_view text);       //  3: 2024-04-05
 std::string read_period_codes(std::string_view text);    //  4: Q1/2024, H2/2023
-std::string read_full_dates(std::string_view text);      //  5: 15/4/2024
-std::string read_months_years(std::string_view text);    //  6: 4/2024
-std::string read_date_ranges(std::string_view text);     //  7: từ 1/4 đến 30/4
-std::string read_days_months(std::string_view text);     //  8: 5/10 by its context
-std::string dedup_ngay(std::string_view text);           //  9: ngày ngày X
-std::string dedup_thang(std::string_view text);          // 10: tháng tháng X
-std::string dedup_year_label(std::string_view text);     // 11: năm năm X
-std::string dedup_hom_ngay(std::string_view text);       // 12: hôm ngày X
-std::string dedup_mung_ngay(std::string_view text);      // 13: mùng/mồng ngày X
+std::string read_year_date_ranges(std::string_view text);  //  5: 1/3-15/3/2025
+std::string read_full_dates(std::string_view text);      //  6: 15/4/2024
+std::string read_months_years(std::string_view text);    //  7: 4/2024
+std::string read_date_ranges(std::string_view text);     //  8: từ 1/4 đến 30/4
+std::string read_days_months(std::string_view text);     //  9: 5/10 by its context
+std::string dedup_ngay(std::string_view text);           // 10: ngày ngày X
+std::string dedup_thang(std::string_view text);          // 11: tháng tháng X
+std::string dedup_year_label(std::string_view text);     // 12: năm năm X
+std::string dedup_hom_ngay(std::string_view text);       // 13: hôm ngày X
+std::string dedup_mung_ngay(std::string_view text);      // 14: mùng/mồng ngày X
 
 // A slash chain of two numbers or more that ends in a letter code, the
 // number of a legal document ("05/2023/TT-BYT", "12/2022/QH15"), is no

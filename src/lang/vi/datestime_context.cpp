@@ -231,6 +231,10 @@ constexpr std::string_view kWeekdayLastWords[] = {"hai", "ba", "tư", "năm", "s
 // Weekdays written short: "CN", "T2" to "T7".
 constexpr std::string_view kWeekdayShort[] = {"cn", "t2", "t3", "t4", "t5", "t6", "t7"};
 
+// The words that name the day right before its number ("ngày 2/3 cốc" is
+// still the second of March).
+constexpr std::string_view kDayWords[] = {"ngày", "mùng", "mồng"};
+
 template <size_t N>
 bool among(std::string_view word, const std::string_view (&words)[N]) {
   return std::find(std::begin(words), std::end(words), word) != std::end(words);
@@ -283,10 +287,17 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   if (valid && p.separator == "/" && after_street_word(pieces, p.start)) return Reading::Street;
   const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
   if (valid && (zero_led_pair(p.day) || zero_led_pair(p.month))) return Reading::Date;
+  // A share of what follows ("2/3 chén đường", "1/4 số học sinh"): a date
+  // word further off ("vào nồi", "học sinh") says nothing of it.
+  const auto numerator = detail::parse_i32(p.day);
+  const auto denominator = detail::parse_i32(p.month);
+  const bool share = p.separator == "/" && numerator && denominator && *numerator < *denominator &&
+                     measured_noun_follows(after);
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
     if (p.separator == "/" && after_weekday(pieces, p.start)) return Reading::Date;
+    if (share && previous && among(*previous, kDayWords)) return Reading::Date;
   }
 
   const Pieces::Context context = pieces.context(p.start, p.end);
@@ -296,7 +307,7 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
     return std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(context.size),
                        [&](const std::optional<std::string>& w) { return w && test(*w); });
   };
-  if (valid && any_word([](const std::string& w) { return resources::DATE_KEYWORDS().contains(w); })) {
+  if (valid && !share && any_word([](const std::string& w) { return resources::DATE_KEYWORDS().contains(w); })) {
     return Reading::Date;
   }
   if (any_word([](const std::string& w) { return resources::MATH_KEYWORDS().contains(w); })) return Reading::Fraction;

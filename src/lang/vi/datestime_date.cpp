@@ -66,6 +66,13 @@ const util::Regex& RE_FULL_DATE() {
   return re;
 }
 
+const util::Regex& kYearDateRange() {
+  static const util::Forever<util::Regex> re(joined({R"((?<!/))", kDateHead, R"(/(\d{1,2})(?:/(\d{4}))?)", kHorizontalSpace,
+                                                     R"(*+[-\x{2013}])", kHorizontalSpace,
+                                                     R"(*+(\d{1,2})/(\d{1,2})/(\d{4})(?!\d|[.,]\d))"}));
+  return re;
+}
+
 const util::Regex& RE_MONTH_YEAR() {
   static const util::Forever<util::Regex> re(joined({kDateHead, kDateSeparator, R"({1}(\d{4})(?!\d|[.,]\d))"}));
   return re;
@@ -251,6 +258,28 @@ std::string read_period_codes(std::string_view text) {
   });
 }
 
+// The year of the second date says both are dates: the dash between them
+// reads as the range it is, not as a pause.
+std::string read_year_date_ranges(std::string_view text) {
+  if (!may_hold_digits_around(text, "/")) return std::string(text);
+  return kYearDateRange().replace_all(text, [](const util::Match& m, std::string& out) {
+    if (!is_valid_date(m.group(1), m.group(2)) || !is_valid_date(m.group(4), m.group(5))) {
+      out += m.group();
+      return;
+    }
+    if (m.matched(3)) {
+      append_date(out, m.group(1), m.group(2), m.group(3));
+    } else {
+      out += "ngày ";
+      out += detail::day_word(m.group(1));
+      out += " tháng ";
+      out += detail::month_word(m.group(2));
+    }
+    out += " đến ";
+    append_date(out, m.group(4), m.group(5), m.group(6));
+  });
+}
+
 std::string read_full_dates(std::string_view text) {
   if (!may_hold_digits_around(text, "/-.")) return std::string(text);
   return RE_FULL_DATE().replace_all(text, [](const util::Match& m, std::string& out) {
@@ -364,7 +393,7 @@ std::string read_document_numbers(std::string_view text) {
 std::string normalize_date(std::string text) {
   using Pass = std::string (*)(std::string_view);
   static constexpr Pass kPasses[] = {
-      read_quarters,    separate_iso_time, read_iso_dates, read_period_codes, read_full_dates,
+      read_quarters,    separate_iso_time, read_iso_dates, read_period_codes, read_year_date_ranges, read_full_dates,
       read_months_years, read_date_ranges, read_days_months, dedup_ngay,      dedup_thang,
       dedup_year_label, dedup_hom_ngay,    dedup_mung_ngay,
   };

@@ -84,6 +84,20 @@ std::string read_word_slashes(std::string_view text) {
       });
 }
 
-std::string expand_shorthand(std::string_view text) { return read_word_slashes(expand_abbreviations(text)); }
+// The lead is one character and the spaces are possessive: each "./." is
+// tried from one start only.
+const util::Regex& kClosingMark() {
+  static const util::Forever<util::Regex> re(R"((?<=[\w!?)\]»”"'])[ \t]*+\./\.(?=[ \t]*+(?:\r?\n|$)))");
+  return re;
+}
+
+std::string read_closing_marks(std::string_view text) {
+  if (text.find("./.") == std::string_view::npos) return std::string(text);
+  return kClosingMark().replace_all(text, ".");
+}
+
+std::string expand_shorthand(std::string_view text) {
+  return read_word_slashes(expand_abbreviations(read_closing_marks(text)));
+}
 
 }  // namespace lang::vi::misc

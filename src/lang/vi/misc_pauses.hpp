@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/regex.hpp"
+
 namespace lang::vi::misc {
 
 // Replaces each "/" that has spaces or tabs on both sides, and a word on
@@ -20,8 +22,15 @@ namespace lang::vi::misc {
 // đồng / tháng"), is left as it is.
 std::string read_word_slashes(std::string_view text);
 
-// Step 24 of the pipeline: misc::expand_abbreviations, then
-// read_word_slashes.
+// The mark "./." that closes an official letter or decree, after a word
+// or a closing sign ("!", "?", a bracket, a quote) and last on its line,
+// is a full stop: "Trân trọng./." reads "Trân trọng.". Spaces or tabs
+// before it go with it.
+const util::Regex& kClosingMark();
+std::string read_closing_marks(std::string_view text);
+
+// Step 24 of the pipeline: read_closing_marks, misc::expand_abbreviations,
+// then read_word_slashes.
 std::string expand_shorthand(std::string_view text);
 
 }  // namespace lang::vi::misc

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/misc_codes.hpp"
 #include "lang/vi/misc_masks.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
@@ -164,8 +165,8 @@ std::string read_hotlines(std::string_view text) {
 }  // namespace detail
 
 std::string expand_codes_and_plates(std::string_view text) {
-  return detail::read_hotlines(detail::read_hash_ids(
-      detail::read_codes(detail::read_lead_plates(detail::read_plates(read_masked_digits(text))))));
+  return read_code_numbers(detail::read_hotlines(detail::read_hash_ids(
+      detail::read_codes(detail::read_lead_plates(detail::read_plates(read_masked_digits(text)))))));
 }
 
 }  // namespace lang::vi::misc

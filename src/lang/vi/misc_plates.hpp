@@ -45,8 +45,9 @@ std::string spell_plate_serie(std::string_view serie);
 std::string spell_plate_tail(std::string_view tail);
 
 // Masked numbers (read_masked_digits), then the five passes below, in
-// their order, each over the output of the one before. Masked numbers and
-// plates are read first, so a later pass never sees their digits.
+// their order, each over the output of the one before, then the codes
+// after a code word (read_code_numbers). Masked numbers and plates are read
+// first, so a later pass never sees their digits.
 std::string expand_codes_and_plates(std::string_view text);
 
 namespace detail {

@@ -79,6 +79,15 @@ std::string read_exponent(std::string_view exponent) {
   return n2w(exponent);
 }
 
+// The number before a power of ten (one mark at most): a comma is the
+// decimal mark whatever the digits after it ("6,022.10^23" is six point oh
+// two two), since no one groups thousands there.
+std::string power_mantissa(std::string_view number) {
+  const size_t comma = number.find(',');
+  if (comma == std::string_view::npos) return expand_number_with_sep(number);
+  return read_decimal(number.substr(0, comma), number.substr(comma + 1), "phẩy");
+}
+
 std::string times_ten_to(std::string_view mantissa_words, std::string_view exponent_words) {
   std::string out(mantissa_words);
   out += " nhân mười mũ ";
@@ -154,6 +163,34 @@ std::string exponent_words(std::string_view written) {
 
 }  // namespace
 
+namespace {
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether a unit's letters end at `end`: no word character, and no "/",
+// "^" or square or cube sign that would make them part of a longer unit.
+bool unit_ends_at(std::string_view text, size_t end) {
+  if (end >= text.size()) return true;
+  size_t next = end;
+  const char32_t c = util::unicode::decode_next(text, next);
+  return !util::unicode::is_word_char(c) && c != U'/' && c != U'^' && c != U'\u00b2' && c != U'\u00b3';
+}
+
+// The unit of a count per unit right after byte `pos`: a slash and the
+// unit, glued ("10^9/L", "10^6/mL"). A capital alone is a unit here: after
+// a slash it names what the count is taken in, never a letter.
+std::optional<UnitAfter> per_unit_after(std::string_view text, size_t pos) {
+  if (pos >= text.size() || text[pos] != '/') return std::nullopt;
+  size_t end = pos + 1;
+  while (end < text.size() && is_ascii_letter(text[end])) ++end;
+  if (end == pos + 1 || !unit_ends_at(text, end)) return std::nullopt;
+  const auto reading = resources::MEASUREMENT_KEY_VI().get(util::unicode::to_lower(text.substr(pos + 1, end - pos - 1)));
+  if (!reading) return std::nullopt;
+  return UnitAfter{end, *reading};
+}
+
+}  // namespace
+
 std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t pos) {
   const size_t start = run_end(text, pos, is_blank);
   if (start == pos) return std::nullopt;
@@ -164,14 +201,8 @@ std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t p
   const std::string_view unit = text.substr(start, end - start);
   // A capital alone is a letter or a symbol (C, A, V), not a unit to say.
   if (unit.empty() || (unit.size() == 1 && (unit[0] < 'a' || unit[0] > 'z'))) return std::nullopt;
-  if (end < text.size()) {
-    size_t next = end;
-    const char32_t c = util::unicode::decode_next(text, next);
-    // A unit of a rate or a power ("m/s", "m²") is read with the rest of it.
-    if (util::unicode::is_word_char(c) || c == U'/' || c == U'^' || c == U'\u00b2' || c == U'\u00b3') {
-      return std::nullopt;
-    }
-  }
+  // A unit of a rate or a power ("m/s", "m²") is read with the rest of it.
+  if (!unit_ends_at(text, end)) return std::nullopt;
   const auto reading = resources::MEASUREMENT_KEY_VI().get(util::unicode::to_lower(unit));
   if (!reading) return std::nullopt;
   return UnitAfter{end, *reading};
@@ -191,6 +222,11 @@ std::string read_with_unit_after(std::string_view text, const util::Regex& re, c
       out += unit->reading;
       out += ' ';
       copied = unit->end;
+    } else if (const std::optional<UnitAfter> per = per_unit_after(text, m.end())) {
+      out += " trên ";
+      out += per->reading;
+      out += ' ';
+      copied = per->end;
     }
   });
   if (copied == 0) return std::string(text);
@@ -201,7 +237,7 @@ std::string read_with_unit_after(std::string_view text, const util::Regex& re, c
 std::string expand_power_of_ten(std::string_view text) {
   std::string out = read_with_unit_after(text, RE_POWER_OF_TEN(), [](const util::Match& m, std::string& out) {
     out += ' ';
-    out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));
+    out += times_ten_to(power_mantissa(m.group(1)), exponent_words(m.group(2)));
     out += ' ';
   });
   // "2.10^6", "6,02.10²³": a dot before ten to a power is a product sign.
@@ -211,10 +247,10 @@ std::string expand_power_of_ten(std::string_view text) {
   return read_with_unit_after(out, kDotPowerOfTen(), [](const util::Match& m, std::string& out) {
     out += ' ';
     if (m.matched(2)) {
-      out += times_ten_to(expand_number_with_sep(m.group(1)), exponent_words(m.group(2)));
+      out += times_ten_to(power_mantissa(m.group(1)), exponent_words(m.group(2)));
       out += ' ';
     } else {
-      out += expand_number_with_sep(m.group(1));
+      out += power_mantissa(m.group(1));
       out += " nhân mười";
     }
   });

@@ -64,7 +64,9 @@ std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t p
 using MatchReading = std::function<void(const util::Match&, std::string&)>;
 // Each match of `re` replaced by what `read` appends, and the unit after
 // it, if one follows, by its reading: a number read as words leaves its
-// unit to no later reader ("1,5.10^11 m." would spell the "m").
+// unit to no later reader ("1,5.10^11 m." would spell the "m"). A unit
+// glued after a slash is read "trên" and the unit ("7,5.10^9/L" ends "trên
+// lít").
 std::string read_with_unit_after(std::string_view text, const util::Regex& re, const MatchReading& read);
 // Reads every number in e-notation ("1.5e-3"), a dash before it as "âm".
 std::string expand_scientific_notation(std::string_view text);
