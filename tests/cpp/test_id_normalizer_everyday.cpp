@@ -2,7 +2,9 @@
 // that keep their reading: scores, the three slashes, short forms, "x"
 // after a number, clock ranges, doubled words, regnal numerals, announced
 // telephone numbers, ranges with separators, dotted versions, network
-// generations and pi.
+// generations and pi; a title before a name at a sentence end, laboratory
+// and battery units, chains of choices, label colons, chat short forms
+// against acronyms, and "vs".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +36,7 @@ TEST(IdEveryday, ScoresInASentenceAboutAMatch) {
       {"Timnas kalah 1-4 dari Jepang", "Timnas kalah satu empat dari Jepang"},
       {"Jonatan menang 21-18, 21-16.", "Jonatan menang dua puluh satu delapan belas, dua puluh satu enam belas."},
       {"(Persebaya unggul 2-1)", "Persebaya unggul dua satu"},
-      {"Persib vs Persija: 2-2", "Persib vs Persija, dua dua"},
+      {"Persib vs Persija: 2-2", "Persib versus Persija, dua dua"},
       {"3-1 untuk tuan rumah, yang menang.", "tiga satu untuk tuan rumah, yang menang."},
       // Match words with their affixes and of the same class; a colon.
       {"skornya 3 \u2013 2", "skornya tiga dua"},
@@ -311,6 +313,113 @@ TEST(IdEveryday, NetworkGenerationsPiAndScales) {
   });
 }
 
+// "Dr." before a one-word name that ends its sentence or clause.
+TEST(IdEveryday, TitleBeforeANameAtTheEnd) {
+  expect_normalized({
+      {"Seminar dibuka oleh Prof. Dr. Sutanto.", "Seminar dibuka oleh profesor dokter Sutanto."},
+      {"Dosen pembimbing: Dr. Ratna.", "Dosen pembimbing, dokter Ratna."},
+      {"Dr. Ratna, Sp.A", "dokter Ratna, Sp.A"},
+      {"Diperiksa dr. Budi!", "Diperiksa dokter Budi!"},
+      {"Dr. Andi. Beliau datang.", "dokter Andi. Beliau datang."},
+      {"DR. Sutanto.", "dokter Sutanto."},
+      // No capitalised word after it: still "dari".
+      {"Saya dr Jakarta.", "Saya dari Jakarta."},
+      {"surat dr. kantor.", "surat dari kantor."},
+      {"pulang dr.", "pulang dari"},
+  });
+}
+
+// Units of laboratory results, blood pressure and batteries, after a
+// number and after a unit's slash.
+TEST(IdEveryday, LaboratoryPressureAndBatteryUnits) {
+  expect_normalized({
+      {"Hb 12,0-15,5 g/dL.", "Hb dua belas koma nol sampai lima belas koma lima gram per desiliter ."},
+      {"Gula darah 126 mg/dL", "Gula darah seratus dua puluh enam miligram per desiliter"},
+      {"kolesterol 210 mg/dl.", "kolesterol dua ratus sepuluh miligram per desiliter ."},
+      {"satuan mg/dL", "satuan miligram per desiliter"},
+      {"Tensi 130/85 mmHg.", "Tensi seratus tiga puluh per delapan puluh lima milimeter merkuri ."},
+      {"Baterai 5.000 mAh", "Baterai lima ribu miliampere jam"},
+      {"baterai 4500mAh", "baterai empat ribu lima ratus miliampere jam"},
+      {"2 dL air", "dua desiliter air"},
+      // A one-letter unit before the slash, after a number.
+      {"10 m/s", "sepuluh meter per detik"},
+      {"2 g/L", "dua gram per liter"},
+      // Sizes and units without a number keep their readings.
+      {"ukuran S/M", "ukuran S atau M"},
+      {"tunggu dl ya", "tunggu dl ya"},
+  });
+}
+
+// Three or more words joined by slashes: "atau" at every slash.
+TEST(IdEveryday, ChainsOfChoices) {
+  expect_normalized({
+      {"Tersedia warna hitam/putih/abu.", "Tersedia warna hitam atau putih atau abu."},
+      {"Pilih merah / kuning / hijau/biru", "Pilih merah atau kuning atau hijau atau biru"},
+      {"Kaos S/M/L/XL", "Kaos S atau M atau L atau XL"},
+      {"lulusan SMA/SMK/MA", "lulusan es em a atau SMK atau MA"},
+      {"jenjang S1/S2/S3", "jenjang S satu atau S dua atau S tiga"},
+      // Two words, and units after a number, as before.
+      {"siswa/siswi", "siswa atau siswi"},
+      {"5 km/j", "lima kilometer per jam"},
+      {"0,5 mg/kg/hari", "nol koma lima miligram per kilogram garis miring hari"},
+      {"RT 001/RW 004", "er te nol nol satu er we nol nol empat"},
+  });
+}
+
+// A colon after a number with a blank after it closes a label: a pause.
+TEST(IdEveryday, LabelColonBeforeANumber) {
+  expect_normalized({
+      {"Tahap 2: 45 orang lolos.", "Tahap dua , empat puluh lima orang lolos."},
+      {"Gelombang 3:  120 peserta", "Gelombang tiga , seratus dua puluh peserta"},
+      {"Hotline Covid-19: 119", "Hotline Covid sembilan belas , satu satu sembilan"},
+      {"Call center BPJS Kesehatan: 165", "Call center BPJS Kesehatan, satu enam lima"},
+      {"Hotline: 119", "Hotline, satu satu sembilan"},
+      // Ratios, scores and clock times keep their readings.
+      {"Perbandingan 1:2", "Perbandingan satu banding dua"},
+      {"skala 1:100", "skala satu banding seratus"},
+      {"skala 1: 50", "skala satu banding lima puluh"},
+      {"Rasio 3 : 2", "Rasio tiga banding dua"},
+      {"Nilai 3:2", "Nilai tiga banding dua"},
+      {"Persija menang 2: 1 atas Persib.", "Persija menang dua satu atas Persib."},
+      {"Skor 3 : 2", "Skor tiga dua"},
+      {"pukul 10:30", "pukul sepuluh lewat tiga puluh menit"},
+      {"Catatan: 5 orang", "Catatan, lima orang"},
+  });
+}
+
+// Chat short forms in lower case; their letters in capitals are an
+// acronym, left for the phonemizer to spell.
+TEST(IdEveryday, ChatShortFormsAndAcronyms) {
+  expect_normalized({
+      {"hati2 di jalan ya, jgn ngebut", "hati-hati di jalan ya, jangan ngebut"},
+      {"Jgn lupa, enak bgt", "jangan lupa, enak banget"},
+      {"pd hari itu", "pada hari itu"},
+      {"Pd hari itu", "pada hari itu"},
+      {"Dengan Dr. Ahmad, Sp.PD sebagai narasumber.", "Dengan dokter Ahmad, Sp.PD sebagai narasumber."},
+      {"Ketua PD Muhammadiyah", "Ketua PD Muhammadiyah"},
+      {"Dia PD banget orangnya.", "Dia PD banget orangnya."},
+      {"lapor SPT dan cek DPT", "lapor SPT dan cek DPT"},
+      {"divisi HR", "divisi HR"},
+      {"spt biasa", "seperti biasa"},
+      // Other short forms in capitals keep their words.
+      {"YG PENTING", "yang PENTING"},
+      {"DLL.", "dan lain-lain"},
+      {"PT Maju", "perseroan terbatas Maju"},
+  });
+}
+
+// "vs" between two words is "versus"; it still marks a match.
+TEST(IdEveryday, VersusBetweenTwoNames) {
+  expect_normalized({
+      {"Real Madrid vs Barcelona 4-1", "Real Madrid versus Barcelona empat satu"},
+      {"Persib vs. Persija", "Persib versus Persija"},
+      {"PERSIB VS PERSIJA", "PERSIB versus PERSIJA"},
+      {"harga vs kualitas", "harga versus kualitas"},
+      {"vs", "vs"},
+      {"Lawan: vs", "Lawan, vs"},
+  });
+}
+
 // 100 KB of the worst input for each new pattern, read in one call.
 TEST(IdEveryday, AdversarialInputsStayLinear) {
   constexpr std::size_t n = 20'000;
@@ -335,6 +444,9 @@ TEST(IdEveryday, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize("Rp 1" + blanks + "- y"), "satu rupiah, y");
   EXPECT_EQ(norm::normalize("Charles" + blanks + "III"), "Charles tiga");
   EXPECT_EQ(norm::normalize(tests::repeat("kode ", n) + "123"), tests::repeat("kode ", n) + "satu dua tiga");
+  EXPECT_EQ(run<norm::stage_slashes>(tests::repeat("a/", 5 * n) + "1"), tests::repeat("a atau ", 5 * n - 1) + "a/1");
+  EXPECT_EQ(run<norm::stage_label_colons>(tests::repeat("1: ", 5 * n)), tests::repeat("1, ", 5 * n - 1) + "1: ");
+  EXPECT_EQ(run<norm::stage_versus>(tests::repeat("vs ", 5 * n)), "vs " + tests::repeat(" versus  ", 5 * n - 2) + "vs ");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Kind = core::abbrev::Reading::Kind;
 
 TEST(IdTables, AbbreviationKindsAndKeys) {
   const core::abbrev::AbbrevTable& table = res::ID_ABBREV();
-  EXPECT_EQ(table.size(), 67u);
+  EXPECT_EQ(table.size(), 69u);
   std::map<Kind, int> kinds;
   for (const std::string_view key : table.keys()) {
     ++kinds[table.get(key)->kind];
@@ -27,7 +27,7 @@ TEST(IdTables, AbbreviationKindsAndKeys) {
       EXPECT_NE(util::unicode::to_lower(key), util::unicode::to_lower(other)) << key;
     }
   }
-  EXPECT_EQ(kinds[Kind::Expand], 46);
+  EXPECT_EQ(kinds[Kind::Expand], 48);
   EXPECT_EQ(kinds[Kind::Word], 7);
   EXPECT_EQ(kinds[Kind::Spell], 14);
 
@@ -46,7 +46,7 @@ TEST(IdTables, UnitRecord) {
   EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
   EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
   EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
-  EXPECT_EQ(res::ID_UNITS().size(), 36u);
+  EXPECT_EQ(res::ID_UNITS().size(), 39u);
   EXPECT_EQ(norm::UNITS.lookup("gr"), "gram");
   EXPECT_EQ(norm::UNITS.ratio, "banding");
 }

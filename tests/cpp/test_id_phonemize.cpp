@@ -197,11 +197,34 @@ TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
   // are no acronym of two to six capitals.
   EXPECT_EQ(read("SIM WIB PAUD"), "sim wib pa ud");
   EXPECT_EQ(read("MPR"), "mpr");
-  EXPECT_EQ(read("Npwp npwp"), "npwp npwp");
   EXPECT_EQ(read("NPWPQXZ"), "npwpkksz");  // q is k, x is k s
-  EXPECT_EQ(read("A n"), "a n");  // a vowel reads as its name anyway; lower case is no acronym
+  EXPECT_EQ(read("A n"), "a n");  // a vowel reads as its name anyway; a lone small letter is no acronym
   EXPECT_EQ(read("M²"), "mə tər");
   EXPECT_EQ(read("HELLO"), "EN[hello]");
+}
+
+// Letters in lower or mixed case that no vowel can carry, as a domain, an
+// e-mail box or a file type leaves them ("bmkg", "cs", "mp"), are spelled
+// with the Indonesian letter names like a capital acronym; sounds written
+// with letters are said as written.
+TEST(IdPhonemize, WordsWithoutVowelsAreSpelled) {
+  const auto d = dict("id_words.trvk");
+  English english;
+  const auto read = [&](const char* text) { return phonemize_normalized(text, *d, english.reader()); };
+  EXPECT_EQ(read("titik bmkg titik"), "ti tik bə əm ka ɡə ti tik");
+  EXPECT_EQ(read("cs at"), "t͡ʃə əs at");
+  EXPECT_EQ(read("mp empat"), "əm pe əm pat");
+  EXPECT_EQ(read("Npwp npwp."), "ən pe wə pe ən pe wə pe.");
+  EXPECT_EQ(read("Sp.PD"), "əs pe pe də");
+  EXPECT_TRUE(english.calls.empty());
+  // Held by the dictionary: its reading; marked English: the English reader.
+  EXPECT_EQ(read("hm mpr"), "hm mpr");
+  EXPECT_EQ(read("hp"), "EN[hp]");
+  // Sounds, a lone letter, a word with a vowel or with "y" as its vowel.
+  for (const char* kept : {"hmm", "sst", "psst", "zzz", "wkwkwk", "ckck", "n", "gym"}) {
+    const std::string reading = read(kept);
+    EXPECT_EQ(reading.find(' '), std::string::npos) << kept << ": " << reading;
+  }
 }
 
 TEST(IdPhonemize, AttachGluesToLastPieceOrStartsOne) {
@@ -253,6 +276,9 @@ TEST(IdPhonemizeText, NormalizesThenReads) {
   }
   const Case from_words[] = {
       {"SAYA", "sa ja"},
+      // Lower-case letters without a vowel left by the normalizer.
+      {"di www.bmkg.go.id", "di wə wə wə ti tik bə əm ka ɡə ti tik ɡo ti tik id"},
+      {"Dia PD banget", "di a pe də ba ŋət"},
       {"anak-anak!", "a nak ʔa nak!"},
       {"Saya, hello.", "sa ja, EN[hello]."},
   };

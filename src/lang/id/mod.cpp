@@ -72,6 +72,30 @@ bool is_capitals(std::string_view kept) {
          std::all_of(kept.begin(), kept.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// Two to six letters with no vowel ("bmkg", "cs", "mp", "SpPD"): no
+// Indonesian word, so letters to spell. "y" counts as a vowel, for the
+// English words that carry their syllable with it ("gym").
+bool has_no_vowel(std::string_view word) {
+  return word.size() >= 2 && word.size() <= 6 && std::all_of(word.begin(), word.end(), [](char c) {
+           return c >= 'a' && c <= 'z' && c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u' && c != 'y';
+         });
+}
+
+// Sounds written with letters ("hmm", "hm", "sst", "psst", "zzz", "wkwk",
+// "ckck") are said as written, not spelled: a doubled last letter, a hum
+// or hush, or two letters written over and over.
+bool is_interjection(std::string_view word) {
+  if (word[word.size() - 1] == word[word.size() - 2]) return true;
+  const std::string_view start = word.substr(0, 2);
+  if ((start == "hm" || start == "ps" || start == "ss" || start == "sh") &&
+      word.find_first_not_of("hmpst") == std::string_view::npos)
+    return true;
+  if (word.size() < 4) return false;
+  for (std::size_t i = 2; i < word.size(); ++i)
+    if (word[i] != word[i - 2]) return false;
+  return true;
+}
+
 // The Indonesian letter names of `word`, each read as an Indonesian word:
 // from section 5 or by the rules, never by the English reader ("be" and
 // "a" are English words too).
@@ -86,7 +110,8 @@ std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) 
 }
 
 // `kept` is the token's word characters as written, `word` them lower-cased.
-// An acronym that section 5 lacks and that no Indonesian syllables can
+// A word in lower or mixed case with no vowel is spelled unless the
+// dictionary holds it. An acronym that section 5 lacks and that no Indonesian syllables can
 // carry ("NPWP", "OJK", "HP", a lone "C") is spelled, even when the
 // dictionary marks it English.
 std::string read_word(std::string_view kept, std::string_view word, const core::dict::PhonemeDict& dict,
@@ -96,6 +121,7 @@ std::string read_word(std::string_view kept, std::string_view word, const core::
   }
   if (!is_capitals(kept)) {
     if (marked_english(dict, word)) return english(word);
+    if (has_no_vowel(word) && !is_interjection(word)) return spelled(word, dict);
     return syllables_of(rules::g2p_word(word));
   }
   const std::vector<std::string> phones = rules::g2p_word(word);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -276,6 +277,24 @@ std::string stage_fold(std::string_view text) {
   return util::unicode::nfc(kept);
 }
 
+namespace {
+
+// Short forms of chats and notes whose letters, written in capitals, are a
+// common acronym instead: "PD" (a party's branch, "percaya diri"), "SPT"
+// and "DPT" (tax and voter lists), "HR", "HRS". In capitals they are left
+// to be spelled like one; "yg" and "YG" alike are still "yang".
+constexpr std::string_view kAcronymsInCapitals[] = {"pd", "spt", "dpt", "hr", "hrs"};
+
+bool is_acronym_in_capitals(std::string_view key) {
+  if (key.size() < 2 || !std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    return false;
+  const std::string lower = util::unicode::to_lower(key);
+  return std::find(std::begin(kAcronymsInCapitals), std::end(kAcronymsInCapitals), lower) !=
+         std::end(kAcronymsInCapitals);
+}
+
+}  // namespace
+
 std::string stage_abbreviations(std::string_view text) {
   const core::abbrev::AbbrevTable& table = resources::ID_ABBREV();
   std::string out;
@@ -284,6 +303,7 @@ std::string stage_abbreviations(std::string_view text) {
   RE_ABBREV().for_each(text, [&](const util::Match& m) {
     std::string_view key = m.group();
     if (key.ends_with('.')) key.remove_suffix(1);
+    if (is_acronym_in_capitals(key)) return;
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
@@ -341,6 +361,8 @@ std::string before_formula_numbers(std::string_view input) {
   stage_announced_numbers(text);
   text = stage_phone_numbers(text);
   stage_scores(text);
+  stage_label_colons(text);
+  stage_versus(text);
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);

@@ -145,6 +145,37 @@ const util::Regex& kCountedRange() {
   return re;
 }
 
+namespace {
+
+// Words before which "1: 100" is still a ratio.
+constexpr std::string_view kRatioWords[] = {"skala", "rasio", "perbandingan", "banding"};
+
+// Whether the number whose digits end at `end` follows a ratio word.
+bool after_ratio_word(std::string_view text, size_t end) {
+  size_t start = end;
+  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+  const size_t word_end = core::detail::end_without_white_space(text, start);
+  size_t word_start = word_end;
+  while (word_start > 0 && ((text[word_start - 1] | 0x20) >= 'a' && (text[word_start - 1] | 0x20) <= 'z')) --word_start;
+  const std::string word = uc::to_lower(text.substr(word_start, word_end - word_start));
+  for (const std::string_view w : kRatioWords)
+    if (w == word) return true;
+  return false;
+}
+
+}  // namespace
+
+void stage_label_colons(std::string& text) {
+  for (size_t pos = text.find(':'); pos != std::string::npos; pos = text.find(':', pos + 1)) {
+    if (pos == 0 || !is_ascii_digit(text[pos - 1]) || pos + 1 >= text.size() ||
+        (text[pos + 1] != ' ' && text[pos + 1] != '\t'))
+      continue;
+    size_t next = pos + 1;
+    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+    if (next < text.size() && is_ascii_digit(text[next]) && !after_ratio_word(text, pos)) text[pos] = ',';
+  }
+}
+
 void stage_scores(std::string& text) {
   const bool dashed = dash_between(text, is_ascii_digit, is_ascii_digit);
   if (!dashed && text.find(':') == std::string::npos) return;

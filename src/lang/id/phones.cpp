@@ -113,16 +113,27 @@ struct Announced {
   std::vector<std::string_view> groups;
 };
 
+// The end of a label's last word that starts at `end` (after the word's
+// letters): its colon, perhaps after a number joined by a dash
+// ("Covid-19:"); npos when no colon closes the label there.
+std::size_t label_colon_end(std::string_view s, std::size_t end) {
+  if (end + 1 < s.size() && s[end] == '-' && is_ascii_digit(s[end + 1])) end = digits_end(s, end + 1);
+  return end < s.size() && s[end] == ':' ? end + 1 : std::string_view::npos;
+}
+
 // The number that the word ending at `pos` announces: after a colon or a
 // full stop, at most `max_words` words of letters (the letter names of a
-// spelled name, "pe el en", count as one), and an area code.
+// spelled name, "pe el en", count as one), the last of which may close a
+// label with a colon ("Hotline Covid-19: 119"), and an area code.
 std::optional<Announced> announced_number(std::string_view s, std::size_t pos, std::size_t max_words) {
   pos = skip_blanks(s, pos);
   if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = skip_blanks(s, pos + 1);
   for (std::size_t words = 0, names = 0; pos < s.size() && is_ascii_letter(s[pos]);) {
     std::size_t end = pos;
     while (end < s.size() && is_ascii_letter(s[end])) ++end;
-    if (end < s.size() && s[end] != ' ' && s[end] != '\t') return std::nullopt;
+    const std::size_t label_end = label_colon_end(s, end);
+    if (label_end == std::string_view::npos && end < s.size() && s[end] != ' ' && s[end] != '\t')
+      return std::nullopt;
     if (end - pos <= 3 && ++names <= 6) {
       if (names == 1) ++words;
     } else {
@@ -130,6 +141,10 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
       names = 0;
     }
     if (words > max_words) return std::nullopt;
+    if (label_end != std::string_view::npos) {
+      pos = skip_blanks(s, label_end);
+      break;
+    }
     pos = skip_blanks(s, end);
   }
   Announced a{pos, pos, {}};

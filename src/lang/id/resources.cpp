@@ -40,6 +40,8 @@ constexpr std::pair<std::string_view, std::string_view> kExpansions[] = {
     {"ttg", "tentang"},
     {"sbg", "sebagai"},
     {"pd", "pada"},
+    {"jgn", "jangan"},
+    {"bgt", "banget"},
     {"ybs", "yang bersangkutan"},
     {"dll", "dan lain-lain"},
     {"dsb", "dan sebagainya"},
@@ -110,6 +112,8 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     // The shops' gram, and the speeds of internet offers.
     {"gr", "gram"},       {"kbps", "kilobit per detik"}, {"mbps", "megabit per detik"},
     {"gbps", "gigabit per detik"},
+    // Laboratory results, blood pressure and batteries.
+    {"dl", "desiliter"},  {"mmhg", "milimeter merkuri"}, {"mah", "miliampere jam"},
 };
 
 template <class Map, class Entries>

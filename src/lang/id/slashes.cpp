@@ -73,6 +73,12 @@ void rates(std::string& text) {
   });
 }
 
+// Whether a digit stands before `pos`, blanks skipped.
+bool after_number(std::string_view text, std::size_t pos) {
+  const std::size_t before = core::detail::end_without_white_space(text, pos);
+  return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
+}
+
 bool is_rt_rw(std::string_view left, std::string_view right) {
   return (left == "RT" && right == "RW") || (left == "rt" && right == "rw");
 }
@@ -86,14 +92,34 @@ void choices(std::string& text) {
     const std::string right_lower = uc::to_lower(right);
     if (right_lower == "atau" || is_rt_rw(left, right)) {
       format_to(r, "{} {}", {left, right});
-    } else if (left.size() >= 2 && unit_word(left) && unit_word(without_power(right))) {
-      // A compound unit ("kg/m3") after its number is the unit reader's.
-      std::size_t before = core::detail::end_without_white_space(text, m.start());
-      if (before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9') return false;
+    } else if (unit_word(left) && unit_word(without_power(right)) &&
+               (left.size() >= 2 || after_number(text, m.start()))) {
+      // A compound unit ("kg/m3", "g/dL") after its number is the unit
+      // reader's; without a number a one-letter "unit" is rather a size
+      // ("S/M").
+      if (after_number(text, m.start())) return false;
       if (right != without_power(right)) return false;
       format_to(r, "{} per {}", {*unit_word(left), *unit_word(right)});
     } else {
       format_to(r, "{} atau {}", {left, right});
+    }
+    return true;
+  });
+}
+
+// Three or more words joined by slashes ("hitam/putih/abu", "S/M/L/XL")
+// are a list of choices: every slash is "atau". After a number the chain
+// starts with units ("0,5 mg/kg/hari"), which the pairs below keep.
+void choice_chains(std::string& text) {
+  core::detail::replace_in(text, kWordChain(), [&](const util::Match& m, std::string& r) {
+    if (after_number(text, m.start())) return false;
+    const std::string_view chain = m.group();
+    for (std::size_t pos = 0; pos <= chain.size();) {
+      std::size_t slash = chain.find('/', pos);
+      if (slash == std::string_view::npos) slash = chain.size();
+      if (pos > 0) r += " atau ";
+      r += uc::trim_white_space(chain.substr(pos, slash - pos));
+      pos = slash + 1;
     }
     return true;
   });
@@ -120,10 +146,19 @@ const util::Regex& kWordSlash() {
   return re;
 }
 
+// Three or more words or codes with a letter, joined by slashes.
+const util::Regex& kWordChain() {
+  static const util::Forever<util::Regex> re(
+      R"(\b\d*+[A-Za-z][A-Za-z0-9]*+(?:[ \t]*+/[ \t]*+\d*+[A-Za-z][A-Za-z0-9]*+){2,}+\b)");
+  return re;
+}
+
 void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   law_years(text);
   rates(text);
+  if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
+    choice_chains(text);
   choices(text);
 }
 

@@ -42,8 +42,8 @@ void stage_dotted_dates(std::string& text);
 
 // The slash: a law or decree number's year after "nomor" or a law word
 // reads "tahun" ("6/2023"); after an amount, a count or a unit it reads
-// "per" ("Rp15.000/kg", "3 x/hari", "1 tablet/hari"); between two words
-// "atau" ("siswa/siswi"), except "dan/atau" and "RT/RW".
+// "per" ("Rp15.000/kg", "3 x/hari", "1 tablet/hari"); between words
+// "atau" ("siswa/siswi", "hitam/putih/abu"), except "dan/atau" and "RT/RW".
 void stage_slashes(std::string& text);
 
 // Clock times written with a dot and ranges of clock times: a range with
@@ -63,6 +63,13 @@ void stage_announced_numbers(std::string& text);
 
 // Scores in a sentence about a match: "menang 3-1" is "menang tiga satu".
 void stage_scores(std::string& text);
+// After the scores: a colon written after a number and followed by a
+// blank and another number closes a label ("Tahap 2: 45 orang"), a pause
+// and no ratio; after a ratio word ("skala 1: 100") it stays a ratio.
+void stage_label_colons(std::string& text);
+// "vs" between two words is "versus" ("Persib vs Persija"); after the
+// scores, for which it marks a match.
+void stage_versus(std::string& text);
 extern const core::ScoreWords ID_SCORE_WORDS;
 
 // The small forms of numbers read before the unit and formula readers:
@@ -103,12 +110,14 @@ bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(cha
 
 // The code's own patterns, process-wide and built on first use.
 const util::Regex& kReduplication();
+const util::Regex& kVersus();
 const util::Regex& kNameRange();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();
 const util::Regex& kPerSlash();
 const util::Regex& kWordSlash();
+const util::Regex& kWordChain();
 const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();

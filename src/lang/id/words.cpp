@@ -81,15 +81,14 @@ size_t skip_blanks(std::string_view s, size_t pos) {
 }
 
 // Whether a capitalised name starts at `pos`, perhaps after short titles
-// ("H.", "dr.", "Ir.", "(HC)") and blanks.
+// ("H.", "dr.", "Ir.", "(HC)") and blanks. A capitalised word is a name
+// even with a full stop after it: a one-word name may end the sentence
+// ("oleh Dr. Sutanto."), and a title there ("Dr. Ir.") is no preposition
+// either.
 bool name_follows(std::string_view s, size_t pos) {
   for (int titles = 0; titles < 4; ++titles) {
     pos = skip_blanks(s, pos);
-    if (pos + 1 < s.size() && is_upper(s[pos]) && is_lower(s[pos + 1])) {
-      size_t end = pos + 1;
-      while (end < s.size() && is_lower(s[end])) ++end;
-      if (end == s.size() || s[end] != '.') return true;  // a name, not a title
-    }
+    if (pos + 1 < s.size() && is_upper(s[pos]) && is_lower(s[pos + 1])) return true;
     const bool bracket = pos < s.size() && s[pos] == '(';
     const size_t start = pos + (bracket ? 1 : 0);
     size_t end = start;
@@ -190,6 +189,26 @@ void stage_everyday_abbreviations(std::string& text) {
   if (copied == 0) return;
   out.append(s, copied);
   text = std::move(out);
+}
+
+// "vs" and "vs." as a word of their own.
+const util::Regex& kVersus() {
+  static const util::Forever<util::Regex> re(R"((?i)\bvs\b\.?)");
+  return re;
+}
+
+void stage_versus(std::string& text) {
+  if (text.find("vs") == std::string::npos && text.find("VS") == std::string::npos &&
+      text.find("Vs") == std::string::npos && text.find("vS") == std::string::npos)
+    return;
+  core::detail::replace_in(text, kVersus(), [&](const util::Match& m, std::string& r) {
+    // Only between two words: a name, a number or a word on each side.
+    const size_t before = core::detail::end_without_white_space(text, m.start());
+    const size_t after = skip_blanks(text, m.end());
+    if (!word_char_before(text, before) || !is_word_byte_at(text, after)) return false;
+    r += " versus ";
+    return true;
+  });
 }
 
 // A word and its "2", then one of the suffixes a doubled word keeps.
