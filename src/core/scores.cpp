@@ -20,11 +20,21 @@ bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark
 // The character at `pos` (U+FFFD at the end), without moving.
 char32_t peek(std::string_view text, size_t pos) noexcept { return uc::decode_next(text, pos); }
 
+// Whether the full stop at `dot` closes "vs." ("Persib vs. Persija 2-1"),
+// which joins the two sides of a match.
+bool after_versus(std::string_view text, size_t dot) noexcept {
+  if (dot < 2 || (text[dot - 2] | 0x20) != 'v' || (text[dot - 1] | 0x20) != 's') return false;
+  if (dot == 2) return true;
+  size_t before = dot - 2;
+  return !is_letter(uc::decode_prev(text, before));
+}
+
 // Whether the sentence ends right after the character [start, next): a line
 // break, or a closing mark followed by white space or the end of the text.
 bool ends_sentence(std::string_view text, char32_t c, size_t next) noexcept {
   if (c == U'\n') return true;
   if (c != U'.' && c != U'!' && c != U'?' && c != U'\u2026') return false;
+  if (c == U'.' && after_versus(text, next - 1)) return false;
   return next == text.size() || uc::is_white_space(peek(text, next));
 }
 

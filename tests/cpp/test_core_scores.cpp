@@ -28,6 +28,9 @@ TEST(Scores, ReadInASentenceWithAMatchWord) {
                           {"Sinner thắng 6-3, 4-6, 7-6 (7-2)", "Sinner thắng N6 N3, N4 N6, N7 N6 (N7 N2)"},
                           {"Tỷ Số 2 - 1", "Tỷ Số N2 N1"},          // any case, spaced dash
                           {"MU vs Chelsea 2–1.", "MU vs Chelsea N2 N1."},  // en dash, sentence end after
+                          // The full stop of "vs." ends no sentence.
+                          {"MU vs. Chelsea 2-1", "MU vs. Chelsea N2 N1"},
+                          {"MU VS. Chelsea 2-1", "MU VS. Chelsea N2 N1"},
                           {"Hòa 0-0 ở phút 90", "Hòa N0 N0 ở phút 90"},
                           // Only the sentence with the match word.
                           {"Giá 3-5 nghìn. Đội nhà thắng 3-5.", "Giá 3-5 nghìn. Đội nhà thắng N3 N5."},
@@ -134,6 +137,11 @@ TEST(Scores, SentenceEndScansForwardOnly) {
   EXPECT_EQ(text.substr(first, second - first), " Hai 3.5 câu!");
   EXPECT_EQ(core::scores::sentence_end(text, second), text.size());
   EXPECT_EQ(core::scores::sentence_end(text, text.size()), text.size());
+  // "vs." joins two sides; a word that only ends in "vs" ends its sentence.
+  const std::string_view versus = "vs. MU vs. Chelsea. Devs. Ba";
+  const size_t match = core::scores::sentence_end(versus, 0);
+  EXPECT_EQ(versus.substr(0, match), "vs. MU vs. Chelsea.");
+  EXPECT_EQ(versus.substr(match, core::scores::sentence_end(versus, match) - match), " Devs.");
 }
 
 // A language that reads its colon clock times first may let a colon join a

@@ -361,7 +361,9 @@ TEST(IdEveryday, ChainsOfChoices) {
       // Two words, and units after a number, as before.
       {"siswa/siswi", "siswa atau siswi"},
       {"5 km/j", "lima kilometer per jam"},
-      {"0,5 mg/kg/hari", "nol koma lima miligram per kilogram garis miring hari"},
+      // After a number a chain is a compound unit and a rate.
+      {"0,5 mg/kg/hari", "nol koma lima miligram per kilogram per hari"},
+      {"Dosis 10 mg/kg/hari dibagi 3", "Dosis sepuluh miligram per kilogram per hari dibagi tiga"},
       {"RT 001/RW 004", "er te nol nol satu er we nol nol empat"},
   });
 }
@@ -413,6 +415,7 @@ TEST(IdEveryday, VersusBetweenTwoNames) {
   expect_normalized({
       {"Real Madrid vs Barcelona 4-1", "Real Madrid versus Barcelona empat satu"},
       {"Persib vs. Persija", "Persib versus Persija"},
+      {"Persib vs. Persija berakhir 0-0", "Persib versus Persija berakhir nol nol"},
       {"PERSIB VS PERSIJA", "PERSIB versus PERSIJA"},
       {"harga vs kualitas", "harga versus kualitas"},
       {"vs", "vs"},

@@ -109,16 +109,30 @@ void choices(std::string& text) {
 
 // Three or more words joined by slashes ("hitam/putih/abu", "S/M/L/XL")
 // are a list of choices: every slash is "atau". After a number the chain
-// starts with units ("0,5 mg/kg/hari"), which the pairs below keep.
+// is a compound unit and a rate ("0,5 mg/kg/hari"): the first pair is left
+// to the unit reader, and every later slash is "per".
 void choice_chains(std::string& text) {
   core::detail::replace_in(text, kWordChain(), [&](const util::Match& m, std::string& r) {
-    if (after_number(text, m.start())) return false;
+    const bool rate = after_number(text, m.start());
     const std::string_view chain = m.group();
-    for (std::size_t pos = 0; pos <= chain.size();) {
+    std::size_t pos = 0;
+    for (int piece = 0; pos <= chain.size(); ++piece) {
       std::size_t slash = chain.find('/', pos);
       if (slash == std::string_view::npos) slash = chain.size();
-      if (pos > 0) r += " atau ";
-      r += uc::trim_white_space(chain.substr(pos, slash - pos));
+      const std::string_view word = uc::trim_white_space(chain.substr(pos, slash - pos));
+      if (!rate) {
+        if (piece > 0) r += " atau ";
+        r += word;
+      } else if (piece == 0) {
+        if (!unit_word(word)) return false;
+        r += word;
+      } else if (piece == 1) {
+        if (!unit_word(without_power(word))) return false;
+        format_to(r, "/{}", {word});
+      } else {
+        const auto unit = unit_word(word);
+        format_to(r, " per {}", {unit ? *unit : word});
+      }
       pos = slash + 1;
     }
     return true;
