@@ -20,4 +20,9 @@ std::string replace_literal(std::string_view text, std::string_view from, std::s
   return out;
 }
 
+bool contains(std::string_view text, std::string_view needle) noexcept {
+  if (needle.empty()) return true;
+  return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
+}
+
 }  // namespace util

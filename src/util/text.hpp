@@ -9,4 +9,9 @@ namespace util {
 // `to`. An empty `from` replaces nothing.
 std::string replace_literal(std::string_view text, std::string_view from, std::string_view to);
 
+// Whether `needle` occurs in `text`; an empty needle always does. Unlike
+// find(), which first looks for the lead byte and so stops at nearly every
+// character of text in a non-Latin script, it reads each byte about once.
+bool contains(std::string_view text, std::string_view needle) noexcept;
+
 }  // namespace util

@@ -125,8 +125,7 @@ bool is_word_end_key(std::string_view key) {
 
 void read_abbreviations(std::string& text) {
   // Every key holds a full stop or "ฯ", but for "เลขที่".
-  if (text.find('.') == std::string::npos && text.find("ฯ") == std::string::npos &&
-      text.find("เลขที่") == std::string::npos)
+  if (text.find('.') == std::string::npos && !util::contains(text, "ฯ") && !util::contains(text, "เลขที่"))
     return;
   const auto& table = resources::TH_ABBREV();
   replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
@@ -163,7 +162,7 @@ const util::Regex& kReignNumber() {
 }
 
 void read_reign_numbers(std::string& text) {
-  if (text.find("ร.") == std::string::npos) return;
+  if (!util::contains(text, "ร.")) return;
   replace_in(text, kReignNumber(), [](const util::Match& m, std::string& r) {
     if (piece_ends_at(m.subject(), m.start())) return false;
     format_to(r, " รัชกาลที่ {} ", {num2th::n2w(m.group(1))});
@@ -175,7 +174,7 @@ void read_reign_numbers(std::string& text) {
 // their letters ("มอหก", "ปอสี่"). The abbreviation stage has read every "ม."
 // it knows by then: after a number a metre, in an address a village.
 void read_school_grades(std::string& text) {
-  if (text.find("ม.") == std::string::npos && text.find("ป.") == std::string::npos) return;
+  if (!util::contains(text, "ม.") && !util::contains(text, "ป.")) return;
   replace_in(text, kSchoolGrade(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const char32_t before = char_before(s, m.start());

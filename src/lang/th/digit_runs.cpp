@@ -192,7 +192,7 @@ bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
   for (const std::string_view w : words) {
     const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
-              : text.find(w) != std::string_view::npos)
+              : util::contains(text, w))
       return true;
   }
   return false;

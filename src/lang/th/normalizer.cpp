@@ -263,7 +263,7 @@ void read_money(std::string& text) {
   core::reading_ranges::replace_in(text, kCurrencySuffix(), kRanges, suffix(false));
   // A baht sign that no amount took. The other signs are no Thai letters:
   // the clean-up drops them, and the audit reports them.
-  if (text.find("฿") != std::string::npos) text = util::replace_literal(text, "฿", " บาท ");
+  if (util::contains(text, "฿")) text = util::replace_literal(text, "฿", " บาท ");
 }
 
 // A range or a minus sign before the number is read with it: "10-20%",

@@ -28,11 +28,7 @@ const util::Regex& RE_TONE_BEFORE_VOWEL() {
 
 namespace {
 
-// Whether `needle` occurs in `text`. memmem, since a find() that first looks
-// for the lead byte stops at nearly every character of Thai text.
-bool contains(std::string_view text, std::string_view needle) {
-  return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
-}
+using util::contains;
 
 constexpr char32_t kPaiyannoi = U'\u0E2F';  // ฯ
 constexpr char32_t kMaiyamok = U'\u0E46';   // ๆ

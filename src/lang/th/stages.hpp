@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "util/regex.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -105,7 +106,7 @@ inline bool has_dash(std::string_view text) {
 template <size_t N>
 bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
   for (const std::string_view w : words)
-    if (text.find(w) != std::string_view::npos) return true;
+    if (util::contains(text, w)) return true;
   return false;
 }
 template <size_t N>
