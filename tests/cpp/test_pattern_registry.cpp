@@ -387,6 +387,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kClockSpan",
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
+    "lang::id::normalizer::kThousandK",
     "lang::id::normalizer::kRupiahRange",
     "lang::id::normalizer::kMeasureRange",
     "lang::id::normalizer::kNetworkGeneration",

@@ -101,6 +101,47 @@ bool after_rupiah_sign(std::string_view text, size_t pos) {
 
 std::string read_group(std::string_view digits) { return read_number(digits); }
 
+// Words of screens and video, beside which "4k" and "8k" are resolutions.
+constexpr std::string_view kVideoWords[] = {"video", "resolusi", "layar", "monitor", "televisi", "tv",
+                                            "kamera", "uhd", "hdr", "fps", "display", "streaming"};
+
+bool has_video_word(std::string_view text) {
+  const std::string lower = uc::to_lower(text);
+  for (const std::string_view w : kVideoWords) {
+    for (size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1)) {
+      const size_t end = pos + w.size();
+      const bool starts = pos == 0 || !is_ascii_alnum(lower[pos - 1]);
+      if (starts && (end == lower.size() || !((lower[end] >= 'a' && lower[end] <= 'z')))) return true;
+    }
+  }
+  return false;
+}
+
+// "k" glued to a number is a thousand when the number stands alone ("89k",
+// not the code "A3k"): in lower case anywhere, in capitals only after "Rp"
+// ("5K" is rather a race or a screen). A lone 4 or 8 beside a word of
+// screens is a resolution ("video 4k").
+void thousands_k(std::string& text) {
+  bool video = false;
+  bool video_checked = false;
+  core::detail::replace_in(text, kThousandK(), [&](const util::Match& m, std::string& r) {
+    size_t start = m.start();
+    while (start > 0 && (is_ascii_digit(text[start - 1]) || text[start - 1] == '.' || text[start - 1] == ',')) --start;
+    if (start > 0 && (is_ascii_alnum(text[start - 1]) || text[start - 1] == '_') &&
+        !after_rupiah_sign(text, m.start()))
+      return false;
+    if (!is_ascii_digit(text[start])) return false;
+    const bool rupiah = after_rupiah_sign(text, m.start());
+    if (m.group(2) == "K" && !rupiah) return false;
+    if (!rupiah && m.start() == start && (text[start] == '4' || text[start] == '8')) {
+      if (!video_checked) video = has_video_word(text), video_checked = true;
+      if (video) return false;
+    }
+    format_to(r, "{} ribu ", {m.group(1)});
+    return true;
+  });
+}
+
 constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
 
 }  // namespace
@@ -195,6 +236,12 @@ const util::Regex& kMagnitudeShortForm() {
   return re;
 }
 
+// A number and a "k" glued to it, the shops' thousand ("89k", "Rp49k").
+const util::Regex& kThousandK() {
+  static const util::Forever<util::Regex> re(R"((\d)([kK])\b)");
+  return re;
+}
+
 // A number, a unit, counter or sign after it, a dash, and a digit: a range
 // of measurements ("5 kg-10 kg", "10%-20%", "30°C-35°C", "5jt-7jt").
 const util::Regex& kMeasureRange() {
@@ -239,6 +286,7 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
+  if (text.find_first_of("kK") != std::string::npos) thousands_k(text);
   if (has_short_magnitude(text)) {
     core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {
       const bool juta = (m.group(2)[0] | 0x20) == 'j';

@@ -121,6 +121,7 @@ const util::Regex& kWordChain();
 const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
+const util::Regex& kThousandK();
 const util::Regex& kRupiahRange();
 const util::Regex& kMeasureRange();
 const util::Regex& kNetworkGeneration();
