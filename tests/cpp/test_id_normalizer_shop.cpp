@@ -41,4 +41,63 @@ TEST(IdShop, KGluedToANumberIsAThousand) {
   });
 }
 
+TEST(IdShop, KitchenPharmacyAndShopCountersAfterANumber) {
+  expect_normalized({
+      {"Siapkan 2 sdm gula pasir", "Siapkan dua sendok makan gula pasir"},
+      {"Masukkan 1 sdt kaldu bubuk", "Masukkan satu sendok teh kaldu bubuk"},
+      {"Catatan: 1 sdm = 15 ml", "Catatan, satu sendok makan sama dengan lima belas mililiter"},
+      {"Tambahkan 3 btr telur, kocok lepas.", "Tambahkan tiga butir telur, kocok lepas."},
+      {"Iris 2-3 bh cabai rawit.", "Iris dua sampai tiga buah cabai rawit."},
+      {"dan 2 lbr daun salam", "dan dua lembar daun salam"},
+      {"Tetes mata 2 tts tiap 6 jam", "Tetes mata dua tetes tiap enam jam"},
+      {"stok tinggal 3 pcs", "stok tinggal tiga pieces"},
+      {"2 Sdm gula", "dua sendok makan gula"},
+      {"3btr telur", "tiga butir telur"},
+      {"Rp5.000/bh", "lima ribu rupiah per buah"},
+      {"Gunakan 500 gr daging", "Gunakan lima ratus gram daging"},
+  });
+  // Without a number, or in capitals ("SDM" are people), they stay.
+  expect_normalized({
+      {"menyiapkan 200 SDM terlatih", "menyiapkan dua ratus SDM terlatih"},
+      {"kualitas SDM/SDA", "kualitas SDM atau SDA"},
+      {"sdm dan sdt", "sdm dan sdt"},
+  });
+}
+
+TEST(IdShop, FinanceAndTelephoneShortForms) {
+  expect_normalized({
+      {"BI Rate naik 25 bps menjadi 6,25%", "BI Rate naik dua puluh lima basis poin menjadi enam koma dua lima persen"},
+      {"Bunga deposito 4,5% p.a. untuk tenor 12 bulan.",
+       "Bunga deposito empat koma lima persen per tahun untuk tenor dua belas bulan."},
+      {"bunga 6 % p.a", "bunga enam persen per tahun"},
+      {"Darurat hubungi 119 ext. 9", "Darurat hubungi satu satu sembilan ekstensi sembilan"},
+      {"Ext 45", "ekstensi empat puluh lima"},
+      {"Exp. 10 Jan. 2027", "kedaluwarsa sepuluh Januari dua ribu dua puluh tujuh"},
+  });
+  // "p.a." away from a percent, "ext" and "Exp." before no number stay.
+  expect_normalized({
+      {"p.a. saja", "p.a. saja"},
+      {"file ext lain", "file ext lain"},
+      {"Exp. date", "Exp. date"},
+  });
+}
+
+TEST(IdShop, MonthsCutShortWithAFullStop) {
+  expect_normalized({
+      {"Deadline submit report tgl 30 Sept.", "Deadline submit report tanggal tiga puluh September"},
+      {"Jan. 2025", "Januari dua ribu dua puluh lima"},
+      {"Feb. 2024", "Februari dua ribu dua puluh empat"},
+      {"17 Agu. 1945", "tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+      {"5 Okt. 2023", "lima Oktober dua ribu dua puluh tiga"},
+      {"Nop. 2023", "November dua ribu dua puluh tiga"},
+      {"10 Nov. 2023", "sepuluh November dua ribu dua puluh tiga"},
+      {"1 Des. 2024", "satu Desember dua ribu dua puluh empat"},
+  });
+  // With no number beside them they may be other words: left as written.
+  expect_normalized({
+      {"Okt. lalu", "Okt. lalu"},
+      {"Pak Jan. Dia datang", "Pak Jan. Dia datang"},
+  });
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 // "H-3", ranges of numbers with a decimal comma or dots, "3x" and dotted
 // versions.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/rewrite.hpp"
 #include "core/versions.hpp"
@@ -43,7 +45,25 @@ constexpr std::string_view kCounters[] = {
     "okt", "nov", "des",
 };
 
+// Short forms said as their words after a number; a shop's "pcs" is said
+// "pieces".
+constexpr std::pair<std::string_view, std::string_view> kCountShortForms[] = {
+    {"sdm", "sendok makan"}, {"sdt", "sendok teh"}, {"btr", "butir"},  {"bh", "buah"},
+    {"lbr", "lembar"},       {"tts", "tetes"},      {"pcs", "pieces"}, {"bps", "basis poin"},
+};
+
 }  // namespace
+
+std::optional<std::string_view> count_short_form(std::string_view written) {
+  if (written.size() < 2) return std::nullopt;
+  for (size_t i = 1; i < written.size(); ++i)
+    if (written[i] < 'a' || written[i] > 'z') return std::nullopt;
+  std::string lower(written);
+  lower[0] = static_cast<char>(lower[0] | 0x20);
+  for (const auto& [key, word] : kCountShortForms)
+    if (key == lower) return word;
+  return std::nullopt;
+}
 
 bool counter_follows(std::string_view after) {
   std::size_t pos = 0;
@@ -54,7 +74,7 @@ bool counter_follows(std::string_view after) {
   const std::string word = uc::to_lower(after.substr(pos, end - pos));
   for (const std::string_view c : kCounters)
     if (c == word) return true;
-  return resources::unit_lookup(word).has_value();
+  return resources::unit_lookup(word).has_value() || count_short_form(after.substr(pos, end - pos)).has_value();
 }
 
 namespace {
@@ -236,6 +256,14 @@ const util::Regex& kMagnitudeShortForm() {
   return re;
 }
 
+// A number and a short form of the kitchen, the pharmacy, the shop or the
+// bourse, in lower case or with a capital first letter ("2 sdm", "2 Sdm";
+// "200 SDM" are people, "sumber daya manusia").
+const util::Regex& kCountShortForm() {
+  static const util::Forever<util::Regex> re(R"((\d)([ \t]*+)([A-Za-z][a-z]{1,2}+)\b)");
+  return re;
+}
+
 // A number and a "k" glued to it, the shops' thousand ("89k", "Rp49k").
 const util::Regex& kThousandK() {
   static const util::Forever<util::Regex> re(R"((\d)([kK])\b)");
@@ -286,6 +314,12 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
+  core::detail::replace_in(text, kCountShortForm(), [](const util::Match& m, std::string& r) {
+    const auto word = count_short_form(m.group(3));
+    if (!word) return false;
+    format_to(r, "{} {} ", {m.group(1), *word});
+    return true;
+  });
   if (text.find_first_of("kK") != std::string::npos) thousands_k(text);
   if (has_short_magnitude(text)) {
     core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {

@@ -64,10 +64,11 @@ void rates(std::string& text) {
     r += text.substr(m.start(), m.start(1) - m.start());
     r += m.group(1);
     r += m.group(2);
-    if (!right_unit && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper)) {
+    const auto right_word = right_unit ? right_unit : count_short_form(right);
+    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper)) {
       format_to(r, " {}", {right});
     } else {
-      format_to(r, " per {} ", {right_unit ? *right_unit : right});
+      format_to(r, " per {} ", {right_word ? *right_word : right});
     }
     return true;
   });

@@ -101,6 +101,9 @@ std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_vie
 // unit or a month name: what makes two numbers before it an amount or a
 // range, never a score or a clock time.
 bool counter_follows(std::string_view after);
+// The word of a counter's short form written after a number ("sdm",
+// "btr", "pcs", "bps"), in lower case or with a capital first letter.
+std::optional<std::string_view> count_short_form(std::string_view written);
 
 // Whether "-", "–" or "—" stands in `text`; and whether one stands with a
 // character that `before` accepts before it and one that `after` accepts
@@ -122,6 +125,7 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kCountShortForm();
 const util::Regex& kRupiahRange();
 const util::Regex& kMeasureRange();
 const util::Regex& kNetworkGeneration();

@@ -25,6 +25,9 @@ enum Need : unsigned {
   kCapitals = 2,   // written in capitals ("UU")
   kBeforeName = 4, // a capitalised name follows, perhaps after titles ("dr. Andi")
   kNotAfterDay = 8,  // not after "hari", where "min." is Minggu
+  kAfterPercent = 16,  // right after "%" ("4,5% p.a.")
+  kBeforeNumber = 32,  // a number follows ("ext. 9", "Exp. 08/2026")
+  kBesideNumber = 64,  // a number just before or just after ("30 Sept.", "Jan. 2025")
 };
 
 struct ShortForm {
@@ -63,6 +66,25 @@ constexpr ShortForm kShortForms[] = {
     {"dr", "dokter", kDot | kBeforeName},
     {"drg", "dokter gigi", kBeforeName},
     {"uu", "undang-undang", kCapitals},
+    {"p.a", "per tahun", kAfterPercent},
+    {"ext", "ekstensi", kBeforeNumber},
+    {"exp", "kedaluwarsa", kDot | kBeforeNumber},
+    // Month names cut short with a full stop, beside a day or a year.
+    {"jan", "Januari", kDot | kBesideNumber},
+    {"feb", "Februari", kDot | kBesideNumber},
+    {"mar", "Maret", kDot | kBesideNumber},
+    {"apr", "April", kDot | kBesideNumber},
+    {"jun", "Juni", kDot | kBesideNumber},
+    {"jul", "Juli", kDot | kBesideNumber},
+    {"agu", "Agustus", kDot | kBesideNumber},
+    {"agt", "Agustus", kDot | kBesideNumber},
+    {"ags", "Agustus", kDot | kBesideNumber},
+    {"sep", "September", kDot | kBesideNumber},
+    {"sept", "September", kDot | kBesideNumber},
+    {"okt", "Oktober", kDot | kBesideNumber},
+    {"nop", "November", kDot | kBesideNumber},
+    {"nov", "November", kDot | kBesideNumber},
+    {"des", "Desember", kDot | kBesideNumber},
 };
 
 const ShortForm* short_form(std::string_view lower) {
@@ -104,6 +126,19 @@ bool after_day_word(std::string_view s, size_t pos) {
   const std::string before = uc::to_lower(s.substr(end >= 5 ? end - 5 : 0, end >= 5 ? 5 : end));
   const std::string_view b = before;
   return b.ends_with("hari") || b.ends_with("hr") || b.ends_with("hr.");
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool number_follows(std::string_view s, size_t pos) {
+  pos = skip_blanks(s, pos);
+  return pos < s.size() && is_digit(s[pos]);
+}
+
+// The last character before `pos` that is not blank is `c`.
+bool after_char(std::string_view s, size_t pos, char c) {
+  const size_t end = core::detail::end_without_white_space(s, pos);
+  return end > 0 && s[end - 1] == c;
 }
 
 bool sentence_start(std::string_view s, size_t pos) {
@@ -178,7 +213,12 @@ void stage_everyday_abbreviations(std::string& text) {
     const size_t end = found->end + (dot ? 1 : 0);
     if (((form.need & kDot) && !dot) ||
         ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
-        ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos))) {
+        ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos)) ||
+        ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
+        ((form.need & kBeforeNumber) && !number_follows(s, end)) ||
+        ((form.need & kBesideNumber) && !number_follows(s, end) &&
+         !(core::detail::end_without_white_space(s, pos) > 0 &&
+           is_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
       pos = run_end;
       continue;
     }
