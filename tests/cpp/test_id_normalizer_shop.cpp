@@ -100,4 +100,41 @@ TEST(IdShop, MonthsCutShortWithAFullStop) {
   });
 }
 
+TEST(IdShop, RomanNumeralsAfterPeriodAndStageNouns) {
+  expect_normalized({
+      {"Pertumbuhan ekonomi kuartal II 2024", "Pertumbuhan ekonomi kuartal dua dua ribu dua puluh empat"},
+      {"IHSG sesi I ditutup menguat", "IHSG sesi satu ditutup menguat"},
+      {"pada triwulan III.", "pada triwulan tiga ."},
+      {"Laporan semester I 2024", "Laporan semester satu dua ribu dua puluh empat"},
+      {"Pembangunan tahap II dimulai", "Pembangunan tahap dua dimulai"},
+      {"Kuartal IV", "Kuartal empat"},
+      {"caturwulan II", "caturwulan dua"},
+      {"pendaftaran gelombang XII", "pendaftaran gelombang dua belas"},
+      {"pembayaran termin IV", "pembayaran termin empat"},
+  });
+  // Words in lower case, numerals in no standard form and a letter that
+  // is no numeral stay.
+  expect_normalized({
+      {"tahap di mana", "tahap di mana"},
+      {"sesi mc dimulai", "sesi mc dimulai"},
+      {"tahap IIII", "tahap IIII"},
+      {"tahap C", "tahap C"},
+      {"semester MIX", "semester MIX"},
+  });
+}
+
+TEST(IdShop, XGluedToACodeIsALetter) {
+  expect_normalized({
+      {"RAM 12GB LPDDR5X, storage 512 GB", "RAM dua belas gigabita LPDDR lima X, storage lima ratus dua belas gigabita"},
+      {"kartu RTX4090X", "kartu RTX empat ribu sembilan puluh X"},
+  });
+  // A number that stands alone keeps "kali"; a product keeps its reading.
+  expect_normalized({
+      {"Minum obat 3x sehari", "Minum obat tiga kali sehari"},
+      {"12X cicilan", "dua belas kali cicilan"},
+      {"(2x) seminggu", "dua kali seminggu"},
+      {"Ukuran 3x4 meter", "Ukuran tiga kali empat meter"},
+  });
+}
+
 }  // namespace

@@ -367,6 +367,7 @@ std::string before_formula_numbers(std::string_view input) {
                                          &plate_letters);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = core::roman::expand_after_names(text, &num2id::n2w);
+  stage_period_numerals(text, &num2id::n2w);
   text = stage_ordinals(text);
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);

@@ -395,6 +395,11 @@ void stage_times_sign(std::string& text) {
     std::size_t next = m.end();
     while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
     if (next < text.size() && is_ascii_digit(text[next])) return false;
+    // The number must stand alone: in a code glued to letters ("LPDDR5X",
+    // "RTX4090X") the X is a letter of the code.
+    std::size_t start = m.start();
+    while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+    if (start > 0 && ((text[start - 1] | 0x20) >= 'a' && (text[start - 1] | 0x20) <= 'z')) return false;
     format_to(r, "{} {} ", {m.group(1), resources::ID_NUMERIC_WORDS.times});
     return true;
   });

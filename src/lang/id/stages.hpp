@@ -33,6 +33,10 @@ void stage_reduplication(std::string& text);
 // "Senin–Jumat" is "Senin sampai Jumat"; short month names are said whole.
 void stage_name_ranges(std::string& text);
 
+// A Roman numeral after a period or stage noun is its number ("kuartal
+// II", "sesi I"), said with `n2w`.
+void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view));
+
 // Day and month after a weekday, as news writes them: "Minggu (17/8)" is
 // "Minggu tujuh belas Agustus".
 void stage_weekday_dates(std::string& text);
@@ -115,6 +119,7 @@ bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(cha
 const util::Regex& kReduplication();
 const util::Regex& kVersus();
 const util::Regex& kNameRange();
+const util::Regex& kPeriodNumeral();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();

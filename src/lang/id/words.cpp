@@ -354,4 +354,43 @@ void stage_name_ranges(std::string& text) {
   });
 }
 
+namespace {
+
+// The standard spelling of 1 to 39 in I, V and X.
+std::string standard_numeral(unsigned n) {
+  static constexpr std::string_view kOnes[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  return std::string(n / 10, 'X') + std::string(kOnes[n % 10]);
+}
+
+// The value (1 to 39) of a numeral written in its standard form; 0 for
+// anything else ("IIII", "VX").
+unsigned numeral_value(std::string_view numeral) {
+  for (unsigned n = 1; n < 40; ++n)
+    if (standard_numeral(n) == numeral) return n;
+  return 0;
+}
+
+}  // namespace
+
+// A period or stage noun and a Roman numeral in capitals, "I" alone
+// included; lower-case letters after them are words ("tahap di mana").
+const util::Regex& kPeriodNumeral() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)\b(kuartal|triwulan|caturwulan|semester|sesi|tahap|gelombang|termin)([ \t]++)((?-i:[IVX]{1,6}+))\b)");
+  return re;
+}
+
+void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view)) {
+  bool numeral = false;
+  for (size_t pos = 1; pos < text.size() && !numeral; ++pos)
+    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && (text[pos - 1] == ' ' || text[pos - 1] == '\t');
+  if (!numeral) return;
+  core::detail::replace_in(text, kPeriodNumeral(), [&](const util::Match& m, std::string& r) {
+    const unsigned value = numeral_value(m.group(3));
+    if (value == 0) return false;
+    core::detail::format_to(r, "{}{}{} ", {m.group(1), m.group(2), n2w(std::to_string(value))});
+    return true;
+  });
+}
+
 }  // namespace lang::id::normalizer
