@@ -98,7 +98,8 @@ TEST(IdEveryday, SlashReadsPerTahunOrAtau) {
       {"140/90", "seratus empat puluh per sembilan puluh"},
       {"1/2 kg", "satu per dua kilogram"},
       {"22/7", "dua puluh dua per tujuh"},
-      {"pada 6/2023", "pada enam per dua ribu dua puluh tiga"},
+      // Without a law word no "tahun": a month and its year.
+      {"pada 6/2023", "pada Juni dua ribu dua puluh tiga"},
   });
 }
 

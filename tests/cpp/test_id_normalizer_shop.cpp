@@ -137,4 +137,25 @@ TEST(IdShop, XGluedToACodeIsALetter) {
   });
 }
 
+TEST(IdShop, MonthAndYearWithASlash) {
+  expect_normalized({
+      {"Baik digunakan sebelum 12/2025.", "Baik digunakan sebelum Desember dua ribu dua puluh lima ."},
+      {"Exp. 08/2026", "kedaluwarsa Agustus dua ribu dua puluh enam"},
+      {"Kartu berlaku s.d. 03/2027", "Kartu berlaku sampai dengan Maret dua ribu dua puluh tujuh"},
+      {"dibuat 1 / 1999", "dibuat Januari seribu sembilan ratus sembilan puluh sembilan"},
+  });
+  // Law numbers keep "tahun", dates and rates their readings; no month 13,
+  // no scale.
+  expect_normalized({
+      {"UU No. 6/2023", "undang-undang nomor enam tahun dua ribu dua puluh tiga"},
+      {"Perpres No. 82/2018", "Perpres nomor delapan puluh dua tahun dua ribu delapan belas"},
+      {"17/08/1945", "tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+      {"Rp15.000/kg", "lima belas ribu rupiah per kilogram"},
+      {"skala 1/2000", "skala satu per dua ribu"},
+      {"13/2025", "tiga belas per dua ribu dua puluh lima"},
+      {"0/2025", "nol per dua ribu dua puluh lima"},
+      {"12/2100", "dua belas per dua ribu seratus"},
+  });
+}
+
 }  // namespace

@@ -51,6 +51,31 @@ void law_years(std::string& text) {
   });
 }
 
+// Words before which "1/2000" is a scale, not a month.
+constexpr std::string_view kScaleWords[] = {"skala", "rasio", "perbandingan"};
+
+// A month and a year that is no law number ("sebelum 12/2025", "Exp.
+// 08/2026") is said as the month's name and the year. The end of a date,
+// an amount ("2,12/2025"), a longer slash chain and a pair glued to a dash
+// stay.
+void month_years(std::string& text) {
+  const core::detail::ContextWords scale(kScaleWords);
+  core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
+    const std::string_view month = m.group(1);
+    if (month.size() > 2) return false;
+    if (m.start() > 0) {
+      const char before = text[m.start() - 1];
+      if (before == '/' || before == '.' || before == ',' || before == '-' || (before >= '0' && before <= '9'))
+        return false;
+    }
+    if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '-')) return false;
+    const auto value = parse_ascii(month);
+    if (!value || *value < 1 || *value > 12 || scale.precede(text, m.start())) return false;
+    format_to(r, " {} {} ", {resources::ID_MONTH_NAMES[*value - 1], m.group(2)});
+    return true;
+  });
+}
+
 // "Rp15.000/kg", "20 mm/hari", "1 tablet/hari", "88 x/menit": the slash is
 // "per", and a unit after it is said whole. A capitalised code after the
 // slash is another field of an address ("RT 001/RW 004"): only a pause.
@@ -171,6 +196,7 @@ const util::Regex& kWordChain() {
 void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   law_years(text);
+  month_years(text);
   rates(text);
   if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
     choice_chains(text);
