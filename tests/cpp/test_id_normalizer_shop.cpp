@@ -158,4 +158,19 @@ TEST(IdShop, MonthAndYearWithASlash) {
   });
 }
 
+TEST(IdShop, ProductsWithADecimalComma) {
+  expect_normalized({
+      {"Ruang tamu 4x6 m dan dapur 2,5x3 m.", "Ruang tamu empat kali enam meter dan dapur dua koma lima kali tiga meter ."},
+      {"Ukuran kasur 1,6 x 2 m", "Ukuran kasur satu koma enam kali dua meter"},
+      {"4 \u00D7 6,5 m", "empat kali enam koma lima meter"},
+      {"2,5X3,5 m2", "dua koma lima kali tiga koma lima meter persegi"},
+      {"0,5 x 1,2 x 2 m", "nol koma lima kali satu koma dua kali dua meter"},
+  });
+  // Without a comma, or with a factor alone, the readings stay.
+  expect_normalized({
+      {"kamar 3x4 meter", "kamar tiga kali empat meter"},
+      {"1,5x sehari", "satu koma lima kali sehari"},
+  });
+}
+
 }  // namespace

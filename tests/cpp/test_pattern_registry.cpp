@@ -389,6 +389,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kThousandK",
+    "lang::id::normalizer::kDecimalProduct",
     "lang::id::normalizer::kCountShortForm",
     "lang::id::normalizer::kRupiahRange",
     "lang::id::normalizer::kMeasureRange",

@@ -264,6 +264,15 @@ const util::Regex& kCountShortForm() {
   return re;
 }
 
+// A product of numbers, some with a decimal comma ("2,5x3", "1,6 x 2",
+// "0,5 x 1,2 x 2"); the first starts after a character that joins no
+// number.
+const util::Regex& kDecimalProduct() {
+  static const util::Forever<util::Regex> re(
+      R"((^|[^\d.,])(\d++(?:,\d++)?+(?:[ \t]*+[xX×][ \t]*+\d++(?:,\d++)?+)++)(?![.,]?\d))");
+  return re;
+}
+
 // A number and a "k" glued to it, the shops' thousand ("89k", "Rp49k").
 const util::Regex& kThousandK() {
   static const util::Forever<util::Regex> re(R"((\d)([kK])\b)");
@@ -311,6 +320,29 @@ void stage_number_forms(std::string& text) {
       const bool sign = unit.starts_with("%") || unit.starts_with("\u00B0");
       if ((!sign && !counter_follows(unit)) || after_rupiah_sign(text, m.start())) return false;
       format_to(r, "{}{} {} {}", {m.group(1), m.group(2), word, m.group(3)});
+      return true;
+    });
+  }
+  // The first factor is read here, so that the formula reader cannot take
+  // its decimal part for a factor; the second stays digits for the unit
+  // reader ("2,5x3 m" is "... kali tiga meter").
+  if (has_separated_digits(text, ',') && text.find_first_of("xX\xC3") != std::string::npos) {
+    core::detail::replace_in(text, kDecimalProduct(), [&](const util::Match& m, std::string& r) {
+      const std::string_view chain = m.group(2);
+      if (chain.find(',') == std::string_view::npos || after_rupiah_sign(text, m.start(2))) return false;
+      r += m.group(1);
+      size_t pos = 0;
+      while (true) {
+        size_t end = pos;
+        while (end < chain.size() && (is_ascii_digit(chain[end]) || chain[end] == ',')) ++end;
+        const std::string_view factor = chain.substr(pos, end - pos);
+        if (end == chain.size()) {
+          r += factor;
+          break;
+        }
+        format_to(r, " {} {} ", {read_number(factor), resources::ID_NUMERIC_WORDS.times});
+        pos = chain.find_first_of("0123456789", end);
+      }
       return true;
     });
   }

@@ -130,6 +130,7 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kDecimalProduct();
 const util::Regex& kCountShortForm();
 const util::Regex& kRupiahRange();
 const util::Regex& kMeasureRange();
