@@ -173,4 +173,25 @@ TEST(IdShop, ProductsWithADecimalComma) {
   });
 }
 
+TEST(IdShop, HalvesAndQuartersOfRecipes) {
+  expect_normalized({
+      {"Tambahkan \u00BD sdt merica bubuk.", "Tambahkan setengah sendok teh merica bubuk."},
+      {"\u00BE gelas air", "tiga perempat gelas air"},
+      {"\u00BC kg gula", "seperempat kilogram gula"},
+      {"1\u00BD liter", "satu setengah liter"},
+      {"Campurkan 1 1/2 cangkir susu cair.", "Campurkan satu setengah cangkir susu cair."},
+      {"2 1/4 kg tepung", "dua seperempat kilogram tepung"},
+      {"1 3/4 jam", "satu tiga perempat jam"},
+      {"1 1/2 m2", "satu setengah meter persegi"},
+  });
+  // A plain fraction, other mixed numbers and dates keep their readings.
+  expect_normalized({
+      {"1/2 kg", "satu per dua kilogram"},
+      {"Siapkan 3/4 cangkir", "Siapkan tiga per empat cangkir"},
+      {"1 1/3 cangkir", "satu satu per tiga cangkir"},
+      {"17/08/1945", "tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+      {"tanggal 1 1/2/2024", "tanggal satu satu Februari dua ribu dua puluh empat"},
+  });
+}
+
 }  // namespace

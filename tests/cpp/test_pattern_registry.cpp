@@ -389,6 +389,8 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kThousandK",
+    "lang::id::normalizer::kFractionGlyph",
+    "lang::id::normalizer::kMixedNumber",
     "lang::id::normalizer::kDecimalProduct",
     "lang::id::normalizer::kCountShortForm",
     "lang::id::normalizer::kRupiahRange",

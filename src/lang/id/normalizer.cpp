@@ -369,6 +369,7 @@ std::string before_formula_numbers(std::string_view input) {
   text = core::roman::expand_after_names(text, &num2id::n2w);
   stage_period_numerals(text, &num2id::n2w);
   text = stage_ordinals(text);
+  stage_fractions(text);
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
   text = core::units::expand(text, UNITS);

@@ -76,6 +76,11 @@ void stage_label_colons(std::string& text);
 void stage_versus(std::string& text);
 extern const core::ScoreWords ID_SCORE_WORDS;
 
+// Halves and quarters as glyphs ("½ sdt", "1½") and in mixed numbers
+// ("1 1/2 cangkir"): "setengah", "seperempat", "tiga perempat", with the
+// unit after them said whole; a plain "1/2" stays a fraction.
+void stage_fractions(std::string& text);
+
 // The small forms of numbers read before the unit and formula readers:
 // ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number,
 // network generations ("5G"),
@@ -130,6 +135,8 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kFractionGlyph();
+const util::Regex& kMixedNumber();
 const util::Regex& kDecimalProduct();
 const util::Regex& kCountShortForm();
 const util::Regex& kRupiahRange();

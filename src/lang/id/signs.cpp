@@ -1,0 +1,86 @@
+// Signs and glyphs that stand beside an amount: the fraction glyphs and
+// mixed numbers of recipes.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "core/units.hpp"
+#include "lang/id/normalizer.hpp"
+#include "lang/id/num2id.hpp"
+#include "lang/id/stages.hpp"
+
+namespace lang::id::normalizer {
+namespace {
+
+using core::detail::format_to;
+
+struct Fraction {
+  std::string_view written;  // a glyph, or "n/d"
+  std::string_view said;
+};
+
+// Halves and quarters as a cook says them.
+constexpr Fraction kFractions[] = {
+    {"\u00BD", "setengah"}, {"\u00BC", "seperempat"}, {"\u00BE", "tiga perempat"},
+    {"1/2", "setengah"},    {"1/4", "seperempat"},    {"3/4", "tiga perempat"},
+};
+
+std::optional<std::string_view> fraction_word(std::string_view written) {
+  for (const Fraction& f : kFractions)
+    if (f.written == written) return f.said;
+  return std::nullopt;
+}
+
+// The unit or counter after an amount, said whole; the word as written when
+// it is neither.
+std::string unit_after(const util::Match& m, std::size_t unit_group, std::size_t marker_group) {
+  if (!m.matched(unit_group)) return {};
+  const std::string_view unit = m.group(unit_group);
+  const std::optional<std::string_view> marker =
+      m.matched(marker_group) ? std::optional<std::string_view>(m.group(marker_group)) : std::nullopt;
+  if (const auto word = core::units::read_unit(unit, marker, UNITS)) return " " + *word + " ";
+  if (const auto word = count_short_form(unit); word && !marker) return " " + std::string(*word) + " ";
+  std::string kept = " ";
+  kept += unit;
+  if (marker) kept += *marker;
+  return kept;
+}
+
+}  // namespace
+
+// A glyph of a half or a quarter, perhaps after a whole number ("1½"),
+// and the word after it (a unit when the table knows it).
+const util::Regex& kFractionGlyph() {
+  static const util::Forever<util::Regex> re(
+      R"((?:(?<![\d.,])(\d{1,3}+)[ \t]*+)?+(½|¼|¾)(?:[ \t]*+([A-Za-z]{1,5}+)([23²³])?+(?![A-Za-z0-9]))?+)");
+  return re;
+}
+
+// A whole number, a blank and a half or a quarter written with a slash
+// ("1 1/2 cangkir"), and the word after it.
+const util::Regex& kMixedNumber() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,/])(\d{1,3}+)[ \t]++([13]/[24])(?![\d/.,])(?:[ \t]*+([A-Za-z]{1,5}+)([23²³])?+(?![A-Za-z0-9]))?+)");
+  return re;
+}
+
+void stage_fractions(std::string& text) {
+  const auto read = [](const util::Match& m, std::string& r) {
+    const auto word = fraction_word(m.group(2));
+    if (!word) return false;
+    r += ' ';
+    if (m.matched(1)) format_to(r, "{} ", {num2id::n2w(m.group(1))});
+    r += *word;
+    r += unit_after(m, 3, 4);
+    r += ' ';
+    return true;
+  };
+  if (text.find("\xC2\xBD") != std::string::npos || text.find("\xC2\xBC") != std::string::npos ||
+      text.find("\xC2\xBE") != std::string::npos)
+    core::detail::replace_in(text, kFractionGlyph(), read);
+  if (text.find('/') != std::string::npos) core::detail::replace_in(text, kMixedNumber(), read);
+}
+
+}  // namespace lang::id::normalizer
