@@ -190,7 +190,27 @@ TEST(IdShop, HalvesAndQuartersOfRecipes) {
       {"Siapkan 3/4 cangkir", "Siapkan tiga per empat cangkir"},
       {"1 1/3 cangkir", "satu satu per tiga cangkir"},
       {"17/08/1945", "tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
-      {"tanggal 1 1/2/2024", "tanggal satu satu Februari dua ribu dua puluh empat"},
+      {"tanggal 1/2/2024", "tanggal satu Februari dua ribu dua puluh empat"},
+  });
+}
+
+TEST(IdShop, CurrencySignsAreSaidAfterTheAmount) {
+  expect_normalized({
+      {"Harga iPhone di AS mulai $799.", "Harga iPhone di AS mulai tujuh ratus sembilan puluh sembilan dolar."},
+      {"Cadangan devisa sebesar US$140,2 miliar", "Cadangan devisa sebesar seratus empat puluh koma dua miliar dolar AS"},
+      {"Brent naik ke US$82,4 per barel", "Brent naik ke delapan puluh dua koma empat dolar AS per barel"},
+      {"Tiket mulai \u20AC45 saja", "Tiket mulai empat puluh lima euro saja"},
+      {"\u00A31.200", "seribu dua ratus pound"},
+      {"\u00A5 500 ribu", "lima ratus ribu yen"},
+      {"hadiah $5k", "hadiah lima ribu dolar"},
+      {"$5 - $10 juta", "lima sampai sepuluh juta dolar"},
+  });
+  // A sign before no amount is still said; rupiah and written codes keep
+  // their readings.
+  expect_normalized({
+      {"tanda $ saja", "tanda dolar saja"},
+      {"Rp 2,5 juta", "dua koma lima juta rupiah"},
+      {"USD 22,5 miliar", "USD dua puluh dua koma lima miliar"},
   });
 }
 

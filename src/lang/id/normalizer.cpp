@@ -372,6 +372,7 @@ std::string before_formula_numbers(std::string_view input) {
   stage_fractions(text);
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
+  stage_currency_signs(text);
   text = core::units::expand(text, UNITS);
   stage_separated_ranges(text);  // after the units, which leave the numbers
   return text;

@@ -1,5 +1,5 @@
 // Signs and glyphs that stand beside an amount: the fraction glyphs and
-// mixed numbers of recipes.
+// mixed numbers of recipes, and the signs of foreign currencies.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "core/units.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
 
 namespace lang::id::normalizer {
@@ -48,7 +49,52 @@ std::string unit_after(const util::Match& m, std::size_t unit_group, std::size_t
   return kept;
 }
 
+struct Currency {
+  std::string_view sign;
+  std::string_view said;
+};
+
+constexpr Currency kCurrencies[] = {
+    {"US$", "dolar AS"}, {"$", "dolar"}, {"\u20AC", "euro"}, {"\u00A3", "pound"}, {"\u00A5", "yen"},
+};
+
+std::string_view currency_word(std::string_view sign) {
+  for (const Currency& c : kCurrencies)
+    if (c.sign == sign) return c.said;
+  return sign;
+}
+
 }  // namespace
+
+// A currency sign ("$", "US$", "€", "£", "¥"), an amount with a decimal
+// comma and thousands dots, perhaps a dash and a second amount (with the
+// sign again or not), and perhaps a magnitude word.
+const util::Regex& kCurrencySign() {
+  static const util::Forever<util::Regex> re(
+      R"(((?:\bUS)?+\$|€|£|¥)[ \t]*+(\d[\d.]*+(?:,\d++)?+))"
+      R"((?:[ \t]*+[-–—][ \t]*+(?:(?:US)?+\$|€|£|¥)?+[ \t]*+(\d[\d.]*+(?:,\d++)?+))?+)"
+      R"((?:[ \t]++((?i:ribu|juta|miliar|triliun))\b)?+)");
+  return re;
+}
+
+// As with "Rp", the currency is said after the amount and its magnitude:
+// "US$140,2 miliar" is "... koma dua miliar dolar AS". Full stops that end
+// the amount follow the currency word.
+void stage_currency_signs(std::string& text) {
+  if (text.find_first_of("$\xE2\xC2") == std::string::npos) return;
+  core::detail::replace_in(text, kCurrencySign(), [](const util::Match& m, std::string& r) {
+    std::string_view amount = m.group(2);
+    if (m.matched(3)) {
+      format_to(r, " {} {}", {read_number(amount), resources::ID_NUMERIC_WORDS.to});
+      amount = m.group(3);
+    }
+    const std::size_t last = amount.find_last_not_of('.');
+    format_to(r, " {} ", {read_number(amount.substr(0, last + 1))});
+    if (m.matched(4)) format_to(r, "{} ", {m.group(4)});
+    format_to(r, "{}{} ", {currency_word(m.group(1)), amount.substr(last + 1)});
+    return true;
+  });
+}
 
 // A glyph of a half or a quarter, perhaps after a whole number ("1½"),
 // and the word after it (a unit when the table knows it).

@@ -81,6 +81,10 @@ extern const core::ScoreWords ID_SCORE_WORDS;
 // unit after them said whole; a plain "1/2" stays a fraction.
 void stage_fractions(std::string& text);
 
+// Foreign currency signs before an amount are said after it, with its
+// magnitude word before them ("$799", "US$140,2 miliar").
+void stage_currency_signs(std::string& text);
+
 // The small forms of numbers read before the unit and formula readers:
 // ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number,
 // network generations ("5G"),
@@ -135,6 +139,7 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kCurrencySign();
 const util::Regex& kFractionGlyph();
 const util::Regex& kMixedNumber();
 const util::Regex& kDecimalProduct();
