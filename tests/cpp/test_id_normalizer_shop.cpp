@@ -214,4 +214,20 @@ TEST(IdShop, CurrencySignsAreSaidAfterTheAmount) {
   });
 }
 
+TEST(IdShop, MicroUnitsOfTheLaboratory) {
+  expect_normalized({
+      {"Trombosit normal 150.000-450.000/\u00B5L.",
+       "Trombosit normal seratus lima puluh ribu sampai empat ratus lima puluh ribu per mikroliter ."},
+      {"leukosit 5.000 sel/\u03BCL", "leukosit lima ribu sel per mikroliter"},
+      {"dosis 50 \u00B5g per hari", "dosis lima puluh mikrogram per hari"},
+      {"partikel 2,5 \u00B5m", "partikel dua koma lima mikrometer"},
+      {"5\u00B5l", "lima mikroliter"},
+  });
+  // A micro sign before anything else is still dropped; the plain units stay.
+  expect_normalized({
+      {"\u00B5Lab", "Lab"},
+      {"10 mL/kg", "sepuluh mililiter per kilogram"},
+  });
+}
+
 }  // namespace

@@ -389,6 +389,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kThousandK",
+    "lang::id::normalizer::kMicroUnit",
     "lang::id::normalizer::kCurrencySign",
     "lang::id::normalizer::kFractionGlyph",
     "lang::id::normalizer::kMixedNumber",

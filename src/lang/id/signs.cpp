@@ -1,5 +1,6 @@
 // Signs and glyphs that stand beside an amount: the fraction glyphs and
-// mixed numbers of recipes, and the signs of foreign currencies.
+// mixed numbers of recipes, the signs of foreign currencies and the micro
+// sign of laboratory units.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -127,6 +128,23 @@ void stage_fractions(std::string& text) {
       text.find("\xC2\xBE") != std::string::npos)
     core::detail::replace_in(text, kFractionGlyph(), read);
   if (text.find('/') != std::string::npos) core::detail::replace_in(text, kMixedNumber(), read);
+}
+
+// The micro sign (U+00B5) or the Greek mu before a litre, gram or metre,
+// perhaps after a slash.
+const util::Regex& kMicroUnit() {
+  static const util::Forever<util::Regex> re(R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)([Llgm])(?![A-Za-z]))");
+  return re;
+}
+
+void stage_micro_units(std::string& text) {
+  if (text.find("\xC2\xB5") == std::string::npos && text.find("\xCE\xBC") == std::string::npos) return;
+  core::detail::replace_in(text, kMicroUnit(), [](const util::Match& m, std::string& r) {
+    const char unit = static_cast<char>(m.group(2)[0] | 0x20);
+    const std::string_view word = unit == 'l' ? "mikroliter" : unit == 'g' ? "mikrogram" : "mikrometer";
+    format_to(r, " {}{} ", {m.matched(1) ? "per " : "", word});
+    return true;
+  });
 }
 
 }  // namespace lang::id::normalizer

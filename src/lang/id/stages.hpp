@@ -81,6 +81,10 @@ extern const core::ScoreWords ID_SCORE_WORDS;
 // unit after them said whole; a plain "1/2" stays a fraction.
 void stage_fractions(std::string& text);
 
+// Laboratory units with the micro sign: "µL" is "mikroliter", "/µL" "per
+// mikroliter"; "µg" and "µm" likewise.
+void stage_micro_units(std::string& text);
+
 // Foreign currency signs before an amount are said after it, with its
 // magnitude word before them ("$799", "US$140,2 miliar").
 void stage_currency_signs(std::string& text);
@@ -139,6 +143,7 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kMicroUnit();
 const util::Regex& kCurrencySign();
 const util::Regex& kFractionGlyph();
 const util::Regex& kMixedNumber();
