@@ -230,4 +230,17 @@ TEST(IdShop, MicroUnitsOfTheLaboratory) {
   });
 }
 
+TEST(IdShop, RoomsOfAHouseListing) {
+  expect_normalized({
+      {"Dijual rumah 2 lantai, 3 KT, 2 KM.", "Dijual rumah dua lantai, tiga kamar tidur , dua kamar mandi ."},
+      {"Rumah 4KT 3KM siap huni", "Rumah empat kamar tidur tiga kamar mandi siap huni"},
+  });
+  // "KM" without the bedrooms is the kilometre, or a marker left as written.
+  expect_normalized({
+      {"jarak 5 KM", "jarak lima kilometer"},
+      {"Tol Cikampek KM 47", "Tol Cikampek KM empat puluh tujuh"},
+      {"5 KM dan KT", "lima kilometer dan KT"},
+  });
+}
+
 }  // namespace

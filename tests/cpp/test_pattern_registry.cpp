@@ -378,6 +378,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kReduplication",
     "lang::id::normalizer::kVersus",
     "lang::id::normalizer::kNameRange",
+    "lang::id::normalizer::kRoomCount",
     "lang::id::normalizer::kPeriodNumeral",
     "lang::id::normalizer::kWeekdayDate",
     "lang::id::normalizer::kDottedDate",

@@ -371,6 +371,7 @@ std::string before_formula_numbers(std::string_view input) {
   stage_period_numerals(text, &num2id::n2w);
   text = stage_ordinals(text);
   stage_fractions(text);
+  stage_room_counts(text);  // before "KM" is read as the kilometre
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
   stage_currency_signs(text);

@@ -37,6 +37,11 @@ void stage_name_ranges(std::string& text);
 // II", "sesi I"), said with `n2w`.
 void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view));
 
+// A house listing counts its bedrooms and bathrooms: "KT" and "KM" after
+// a count, in a text that holds both ("3 KT, 2 KM"), are "kamar tidur"
+// and "kamar mandi". "KM" alone stays the kilometre.
+void stage_room_counts(std::string& text);
+
 // Day and month after a weekday, as news writes them: "Minggu (17/8)" is
 // "Minggu tujuh belas Agustus".
 void stage_weekday_dates(std::string& text);
@@ -132,6 +137,7 @@ bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(cha
 const util::Regex& kReduplication();
 const util::Regex& kVersus();
 const util::Regex& kNameRange();
+const util::Regex& kRoomCount();
 const util::Regex& kPeriodNumeral();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();

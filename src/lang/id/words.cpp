@@ -393,4 +393,22 @@ void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_vie
   });
 }
 
+// A count and "KT" or "KM" in capitals.
+const util::Regex& kRoomCount() {
+  static const util::Forever<util::Regex> re(R"((\d)([ \t]*+)(K[TM])\b)");
+  return re;
+}
+
+void stage_room_counts(std::string& text) {
+  if (text.find("KT") == std::string::npos || text.find("KM") == std::string::npos) return;
+  bool bedrooms = false;
+  bool bathrooms = false;
+  kRoomCount().for_each(text, [&](const util::Match& m) { (m.group(3) == "KT" ? bedrooms : bathrooms) = true; });
+  if (!bedrooms || !bathrooms) return;
+  core::detail::replace_in(text, kRoomCount(), [](const util::Match& m, std::string& r) {
+    core::detail::format_to(r, "{} {} ", {m.group(1), m.group(3) == "KT" ? "kamar tidur" : "kamar mandi"});
+    return true;
+  });
+}
+
 }  // namespace lang::id::normalizer
