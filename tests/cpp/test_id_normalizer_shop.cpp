@@ -243,4 +243,18 @@ TEST(IdShop, RoomsOfAHouseListing) {
   });
 }
 
+TEST(IdShop, AtSignBeforeAnAmountIsEach) {
+  expect_normalized({
+      {"Isi 12 sachet @ 25 g.", "Isi dua belas sachet masing-masing dua puluh lima gram ."},
+      {"3 kotak @Rp5.000", "tiga kotak masing-masing lima ribu rupiah"},
+      {"2 dus @ Rp 50.000", "dua dus masing-masing lima puluh ribu rupiah"},
+  });
+  // E-mail addresses and handles keep "at".
+  expect_normalized({
+      {"Email ke cs@tokobaru.co.id", "Email ke cs at tokobaru titik co titik id"},
+      {"user@123mail.com", "user at seratus dua puluh tiga mail titik com"},
+      {"follow @budi", "follow at budi"},
+  });
+}
+
 }  // namespace

@@ -390,6 +390,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kThousandK",
+    "lang::id::normalizer::kEachSign",
     "lang::id::normalizer::kMicroUnit",
     "lang::id::normalizer::kCurrencySign",
     "lang::id::normalizer::kFractionGlyph",

@@ -347,6 +347,7 @@ std::string before_formula_numbers(std::string_view input) {
   text = core::spans::expand(text, ID_SPAN_WORDS);
   stage_everyday_abbreviations(text);  // before "dr" is read "dari"
   stage_micro_units(text);
+  stage_each_sign(text);
   // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
   stage_slashes(text);
   text = stage_abbreviations(text);

@@ -1,6 +1,6 @@
 // Signs and glyphs that stand beside an amount: the fraction glyphs and
-// mixed numbers of recipes, the signs of foreign currencies and the micro
-// sign of laboratory units.
+// mixed numbers of recipes, the signs of foreign currencies, the micro
+// sign of laboratory units and "@" for "each" in a list of packs.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -143,6 +143,22 @@ void stage_micro_units(std::string& text) {
     const char unit = static_cast<char>(m.group(2)[0] | 0x20);
     const std::string_view word = unit == 'l' ? "mikroliter" : unit == 'g' ? "mikrogram" : "mikrometer";
     format_to(r, " {}{} ", {m.matched(1) ? "per " : "", word});
+    return true;
+  });
+}
+
+// "@" before an amount or a quantity, with or without "Rp".
+const util::Regex& kEachSign() {
+  static const util::Forever<util::Regex> re(R"(@(?=[ \t]*+(?:Rp\.?[ \t]*+)?\d))");
+  return re;
+}
+
+// "12 sachet @ 25 g", "3 kotak @Rp5.000": "@" is "masing-masing". Runs
+// after the span reader, which has read the e-mail addresses.
+void stage_each_sign(std::string& text) {
+  if (text.find('@') == std::string::npos) return;
+  core::detail::replace_in(text, kEachSign(), [](const util::Match&, std::string& r) {
+    r += " masing-masing ";
     return true;
   });
 }

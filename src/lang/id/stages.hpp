@@ -90,6 +90,9 @@ void stage_fractions(std::string& text);
 // mikroliter"; "µg" and "µm" likewise.
 void stage_micro_units(std::string& text);
 
+// "@" before an amount or a quantity is "masing-masing" ("@ 25 g").
+void stage_each_sign(std::string& text);
+
 // Foreign currency signs before an amount are said after it, with its
 // magnitude word before them ("$799", "US$140,2 miliar").
 void stage_currency_signs(std::string& text);
@@ -149,6 +152,7 @@ const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
+const util::Regex& kEachSign();
 const util::Regex& kMicroUnit();
 const util::Regex& kCurrencySign();
 const util::Regex& kFractionGlyph();
