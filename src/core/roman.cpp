@@ -58,6 +58,15 @@ bool may_hold_numeral_after_blank(std::string_view text) {
   return false;
 }
 
+// Whether a numeral may be read: in capitals always; with a small letter
+// only when it is made of I, V and X ("abad xxi"), since L, C, D and M in
+// small letters spell common words ("kelas di sekolah", "kelas mi").
+bool readable_case(std::string_view numeral) {
+  for (const char c : numeral)
+    if (c >= 'a' && c <= 'z') return numeral.find_first_not_of("IVXivx") == std::string_view::npos;
+  return true;
+}
+
 }  // namespace
 
 std::string expand_after_names(std::string_view text, ReadFn n2w) {
@@ -80,7 +89,7 @@ std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(1);
     // Empty matches and single letters ("I" in "Perang Dunia I") stay.
-    if (numeral.size() < 2 || !context.precede(text, m.start())) return false;
+    if (numeral.size() < 2 || !readable_case(numeral) || !context.precede(text, m.start())) return false;
     const std::int64_t sum = numeral_value(numeral);
     if (sum <= 0) return false;
     r += n2w(std::to_string(sum));

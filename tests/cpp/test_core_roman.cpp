@@ -44,9 +44,12 @@ TEST(RomanExpand, NumeralsAfterAContextWord) {
       {"subbab IV", "subbab N(4) "},  // a plain suffix test
       {"jilid MMMMCMXCIX", "jilid N(4999) "},
       {"bab CDXLIV", "bab N(444) "},
-      // Ordinary words spelled in a standard form are numerals as well.
-      {"bab di", "bab N(501) "},
-      {"bab mix", "bab N(1009) "},
+      // In capitals any standard form is a numeral; in small letters only
+      // one of I, V and X, since "di", "mi", "mix" are words.
+      {"bab DI", "bab N(501) "},
+      {"bab MIX", "bab N(1009) "},
+      {"bab xiv", "bab N(14) "},
+      {"Bab Xiv", "Bab N(14) "},
       // The context is the input text: after the first reading, "dan" ends it.
       {"bab II dan III", "bab N(2)  dan III"},
   };
@@ -63,6 +66,10 @@ TEST(RomanExpand, WhatStaysAsWritten) {
            "abad XXIa",
            "bab MMMMM",
            "seribu II",  // "seribu" does not end with "seri"
+           "kelas di sekolah",  // small letters beyond I, V and X spell words
+           "bab mix",
+           "kelas Mi",
+           "bab cd",
        })
     EXPECT_EQ(expand(in), in) << in;
 }
