@@ -371,6 +371,7 @@ std::string before_formula_numbers(std::string_view input) {
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
   text = core::units::expand(text, UNITS);
+  text = core::units::read_inch_marks(text, "inci", std::to_array<std::string_view>({"layar", "monitor", "tv", "televisi", "laptop", "tablet", "hp"}));
   stage_separated_ranges(text);  // after the units, which leave the numbers
   return text;
 }
