@@ -23,11 +23,11 @@ TEST(ThTables, TableSizes) {
 // the fifty-five of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
-  EXPECT_EQ(table.size(), 106u);
+  EXPECT_EQ(table.size(), 111u);
   for (const std::string_view key : table.keys()) {
     EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
   }
-  EXPECT_EQ(table.replacement_keys().size(), 106u);
+  EXPECT_EQ(table.replacement_keys().size(), 111u);
   EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
   EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
   EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");

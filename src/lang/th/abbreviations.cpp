@@ -122,7 +122,7 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
     return name_after ? std::optional(table_text) : std::nullopt;
   }
   if (key == "น." && number_before && minutes_after_hours(text, start)) return "นาที";
-  if (key == "มก.") return number_before ? std::optional(table_text) : std::nullopt;
+  if (key == "มก." || key == "ก." || key == "ลบ.") return number_before ? std::optional(table_text) : std::nullopt;
   if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
   if (key == "อ.") {
     if (!name_after) return std::nullopt;
