@@ -14,13 +14,13 @@ namespace {
 TEST(ThTables, TableSizes) {
   EXPECT_EQ(res::TH_SYMBOLS().size(), 21u);
   EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);
-  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 31u);
+  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 32u);
   EXPECT_EQ(res::TH_UNITS().size(), 22u);
   EXPECT_EQ(res::TH_MONTHS().size(), 12u);
 }
 
 // The fixed pairs, the months, exactly the dotted unit abbreviations and
-// the fifty-five of real text.
+// the sixty of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
   EXPECT_EQ(table.size(), 111u);

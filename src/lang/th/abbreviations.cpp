@@ -162,9 +162,10 @@ void read_abbreviations(std::string& text) {
   });
 }
 
-// "ม." or "ป." before the grade it names, one space at most between.
+// "ม." or "ป." before the grade it names, one space at most between, and
+// the class room after a slash ("ม.5/3").
 const util::Regex& kSchoolGrade() {
-  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6]))");
+  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6])(?:/(\d{1,2})\b)?+)");
   return re;
 }
 
@@ -189,7 +190,8 @@ void read_reign_numbers(std::string& text) {
 }
 
 // "ม.", "ป." before a grade are the levels of school, said by the names of
-// their letters ("มอหก", "ปอสี่"). The abbreviation stage has read every "ม."
+// their letters ("มอหก", "ปอสี่"); a class room after a slash is "ทับ" its
+// number, no fraction. The abbreviation stage has read every "ม."
 // it knows by then: after a number a metre, in an address a village.
 void read_school_grades(std::string& text) {
   if (!util::contains(text, "ม.") && !util::contains(text, "ป.")) return;
@@ -200,7 +202,11 @@ void read_school_grades(std::string& text) {
     const char32_t after = char_at(s, m.end());
     if (is_ascii_digit(after)) return false;
     if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
-    format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
+    if (m.matched(3)) {
+      format_to(r, " {}{} {} ทับ {} ", {m.group(1), kLetterVowel, m.group(2), m.group(3)});
+    } else {
+      format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
+    }
     return true;
   });
 }

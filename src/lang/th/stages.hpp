@@ -85,6 +85,7 @@ const util::Regex& kLaughter();
 const util::Regex& kDottedVersion();
 const util::Regex& kNumberRange();
 const util::Regex& kPostalCode();
+const util::Regex& kDocumentNumber();
 const util::Regex& kRateSign();
 const util::Regex& kPriceMark();
 const util::Regex& kCurrencySuffix();
