@@ -410,6 +410,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_dates(text);
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);
+  read_extensions(text);  // before the phone readers, which leave no digits to find the number by
   read_phones(text);
   read_grouped_phones(text);
   read_digit_chains(text);

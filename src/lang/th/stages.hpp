@@ -35,6 +35,9 @@ void read_clock_times(std::string& text);
 // Grouped phone numbers ("0-2123-4567", "+66 53 123 456") and hotlines
 // after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
 void read_grouped_phones(std::string& text);
+// An extension after a phone number ("ต่อ 1105"), digit by digit
+// (digit_runs.cpp).
+void read_extensions(std::string& text);
 void read_hotlines(std::string& text);
 // Account and ID numbers, three or more groups of digits joined by dashes
 // ("123-4-56789-0"), digit by digit (digit_runs.cpp).
@@ -79,6 +82,7 @@ const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
 const util::Regex& kGroupedPhone();
 const util::Regex& kHotline();
+const util::Regex& kExtension();
 const util::Regex& kDigitChain();
 const util::Regex& kDigitRun();
 const util::Regex& kLaughter();
