@@ -83,8 +83,9 @@ std::string expand(std::string_view text, const UnitWords& w) {
   return out;
 }
 
-std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words) {
-  const std::string out = expand(text, words);
+namespace {
+
+std::optional<char32_t> first_prime_after_digit(std::string_view out) {
   // An ASCII byte is always a character of its own, and each mark starts at
   // a character boundary, so a byte scan sees the same neighbouring pairs as
   // a walk over the characters.
@@ -95,6 +96,17 @@ std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& 
     if (out.compare(i, 3, "\u2033") == 0) return U'\u2033';
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words) {
+  return first_prime_after_digit(expand(text, words));
+}
+
+std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words, std::string_view inch,
+                                        std::span<const std::string_view> screen_words) {
+  return first_prime_after_digit(read_inch_marks(expand(text, words), inch, screen_words));
 }
 
 }  // namespace core::units

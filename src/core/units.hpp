@@ -4,6 +4,7 @@
 // followed by a unit (optionally squared or cubed, optionally per a second
 // unit). Numbers stay digits for the caller's later stages.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,26 @@ std::string expand(std::string_view text, const UnitWords& words);
 // right after an ASCII digit once `expand` has run: a mark the normalizer
 // would leave unread.
 std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words);
+// The same, where the normalizer also reads the inch marks of screen sizes
+// (read_inch_marks below).
+std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words, std::string_view inch,
+                                        std::span<const std::string_view> screen_words);
 
 // One unit (lower-cased before the lookup) with its optional power marker
 // ("2" or "²" squares, "3" or "³" cubes); empty when the unit is unknown.
 std::optional<std::string> read_unit(std::string_view unit, std::optional<std::string_view> marker,
                                      const UnitWords& words);
+
+// The inch mark after a screen size: "จอ 14\"", "layar 6,5″". A straight
+// quotation mark or a double prime right after a number is an inch only in
+// a sentence that speaks of a screen, and never where it closes a quotation
+// opened earlier in the sentence. Each becomes the language's word for the
+// inch between spaces; the number stays digits for the caller's later
+// stages, and where the inch word already follows, the mark is dropped
+// alone. `screen_words` are lower case; a Latin one is found as a whole
+// word, any other anywhere (Thai writes words without spaces). Run after
+// `expand`, which reads feet and inches together (inch_marks.cpp).
+std::string read_inch_marks(std::string_view text, std::string_view inch, std::span<const std::string_view> screen_words);
 
 // The rules, process-wide and built on first use.
 const util::Regex& RE_DEG_MIN_SEC();

@@ -113,6 +113,40 @@ TEST(UnitsUnhandledPrime, FirstMarkAfterAnAsciiDigitThatNoPassRead) {
     EXPECT_EQ(core::units::unhandled_prime(c.in, kWords), c.mark) << testing::PrintToString(c.in);
 }
 
+constexpr std::string_view kScreenWords[] = {"layar", "tv", "จอ"};
+
+std::string inches(std::string_view text) { return core::units::read_inch_marks(text, "inci", kScreenWords); }
+
+TEST(UnitsInchMarks, AfterANumberInASentenceAboutAScreen) {
+  const std::vector<Case> cases = {
+      {"layar 14\"", "layar  14 inci "},
+      {"Layar 6,5\u2033 baru", "Layar  6,5 inci  baru"},
+      {"TV 15.6\" dan 17\"", "TV  15.6 inci  dan  17 inci "},
+      {"จอ 27\" 4K", "จอ  27 inci  4K"},
+      // The word already said: the mark alone goes.
+      {"layar 14\" inci", "layar  14  inci"},
+      // A line break ends the sentence that speaks of the screen.
+      {"layar baru\n14\"", "layar baru\n14\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(inches(c.in), c.out) << testing::PrintToString(c.in);
+  for (const std::string_view kept : {
+           "ukuran 14\"",               // no screen word
+           "stv 14\"",                  // a Latin screen word only as a whole word
+           "dia bilang \"layar 14\"",   // the mark closes a quotation
+           "\u201Clayar 14\" saja",      // after an opening curly quotation mark too
+           "layar \"14\"",              // no digit before the opening mark, so it opens one
+           "layar x\"",                 // no number before the mark
+       }) {
+    EXPECT_EQ(inches(kept), kept) << testing::PrintToString(std::string(kept));
+  }
+}
+
+TEST(UnitsUnhandledPrime, InchMarksOfScreensAreRead) {
+  EXPECT_EQ(core::units::unhandled_prime("layar 14\"", kWords, "inci", kScreenWords), std::nullopt);
+  EXPECT_EQ(core::units::unhandled_prime("ukuran 14\"", kWords, "inci", kScreenWords), U'"');
+  EXPECT_EQ(core::units::unhandled_prime("layar 14\"", kWords), U'"');
+}
+
 TEST(UnitsExpand, InvalidUtf8NeverCrashes) {
   expect_all({
       {"\xFF" "5 km\xC3", "\xFF" "5 kilometer \xC3"},

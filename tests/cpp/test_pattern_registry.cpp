@@ -334,6 +334,14 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kCurrencySuffix",
     // the code's own: a currency sign before a range ("฿100-200")
     "lang::th::normalizer::kCurrencyPrefixRange",
+    // the code's own: a phone number's extension ("02-123-4567 ต่อ 1105")
+    "lang::th::normalizer::kExtension",
+    // the code's own: a document number with a leading zero ("0702/1234")
+    "lang::th::normalizer::kDocumentNumber",
+    // the code's own: a dash after a lending rate's name ("MRR-1.5%")
+    "lang::th::normalizer::kRateSign",
+    // the code's own: the price mark after an amount ("199.-")
+    "lang::th::normalizer::kPriceMark",
     // built from the keys of COMBINED_EXCEPTIONS
     "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)

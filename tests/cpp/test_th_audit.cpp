@@ -68,6 +68,10 @@ TEST(ThAudit, DashAndPrimeLeftByTheReaders) {
       {"3-5", U""},        // a range becomes words
       {"5\u2032", U"\u2032"},
       {"5\u203210\u2033", U""},  // feet and inches
+      // An inch mark is read after a screen size, and reported elsewhere.
+      {"จอ 14\" ทีวี 55\u2033", U""},
+      {"ยาว 14\"", U"\""},
+      {"ยาว 14\u2033", U"\u2033"},
       {"\u2665x-5\u2032", U"-\u2032\u2665"},
   };
   for (const Case& c : cases) EXPECT_EQ(audit(c.input), c.expected) << testing::PrintToString(c.input);

@@ -40,6 +40,10 @@ constexpr std::string_view kDistrictAfter[] = {"จ.", "จังหวัด"};
 constexpr std::string_view kVillageBefore[] = {"เลขที่", "บ้าน", "ที่อยู่", "ที่ตั้ง"};
 constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "อำเภอ", "จ.", "จังหวัด", "ถ.", "ถนน", "ซ.", "ซอย"};
 
+// The words for hours that make "น." after the next count its minutes
+// ("9 ชม. 30 น."), as written before the abbreviations are read.
+constexpr std::string_view kHourWords[] = {"ชม.", "ชั่วโมง"};
+
 // A piece of a dotted chain: one Thai consonant and a full stop, such as
 // "ก." of "ก.ล.ต.".
 bool piece_ends_at(std::string_view text, size_t end) {
@@ -92,6 +96,19 @@ bool in_address(std::string_view text, size_t start, size_t end, const std::stri
   return contains_any(text.substr(from, start - from), before) || contains_any(text.substr(end, to - end), after);
 }
 
+// Whether the number that ends before `start` follows a count of hours:
+// "30 น." of "9 ชม. 30 น." is thirty minutes, not half past a clock hour.
+bool minutes_after_hours(std::string_view text, size_t start) {
+  size_t pos = skip_spaces_back(text, start);
+  const size_t digits_end = pos;
+  while (pos > 0 && is_ascii_digit(static_cast<unsigned char>(text[pos - 1]))) --pos;
+  if (pos == digits_end) return false;
+  const std::string_view head = text.substr(0, skip_spaces_back(text, pos));
+  for (const std::string_view w : kHourWords)
+    if (head.ends_with(w)) return true;
+  return false;
+}
+
 // The word a context key stands for here; empty where it stands for none.
 // Any other key reads as the table says.
 std::optional<std::string_view> context_reading(std::string_view key, std::string_view table_text,
@@ -104,7 +121,8 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
     if (number_before) return "เมตร";
     return name_after ? std::optional(table_text) : std::nullopt;
   }
-  if (key == "มก.") return number_before ? std::optional(table_text) : std::nullopt;
+  if (key == "น." && number_before && minutes_after_hours(text, start)) return "นาที";
+  if (key == "มก." || key == "ก." || key == "ลบ.") return number_before ? std::optional(table_text) : std::nullopt;
   if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
   if (key == "อ.") {
     if (!name_after) return std::nullopt;
@@ -144,9 +162,10 @@ void read_abbreviations(std::string& text) {
   });
 }
 
-// "ม." or "ป." before the grade it names, one space at most between.
+// "ม." or "ป." before the grade it names, one space at most between, and
+// the class room after a slash ("ม.5/3").
 const util::Regex& kSchoolGrade() {
-  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6]))");
+  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6])(?:/(\d{1,2})\b)?+)");
   return re;
 }
 
@@ -171,7 +190,8 @@ void read_reign_numbers(std::string& text) {
 }
 
 // "ม.", "ป." before a grade are the levels of school, said by the names of
-// their letters ("มอหก", "ปอสี่"). The abbreviation stage has read every "ม."
+// their letters ("มอหก", "ปอสี่"); a class room after a slash is "ทับ" its
+// number, no fraction. The abbreviation stage has read every "ม."
 // it knows by then: after a number a metre, in an address a village.
 void read_school_grades(std::string& text) {
   if (!util::contains(text, "ม.") && !util::contains(text, "ป.")) return;
@@ -182,7 +202,11 @@ void read_school_grades(std::string& text) {
     const char32_t after = char_at(s, m.end());
     if (is_ascii_digit(after)) return false;
     if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
-    format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
+    if (m.matched(3)) {
+      format_to(r, " {}{} {} ทับ {} ", {m.group(1), kLetterVowel, m.group(2), m.group(3)});
+    } else {
+      format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
+    }
     return true;
   });
 }

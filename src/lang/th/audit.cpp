@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "core/audit.hpp"
-#include "core/units.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -42,7 +42,7 @@ std::vector<char32_t> audit_unmapped(std::string_view text) {
   // the clock, phone, money and other readers have taken their digits.
   const std::string formulas = formula_numbers(before_formula_numbers(text));
   if (dash_touches_digit(formulas)) found.push_back(U'-');
-  if (const std::optional<char32_t> prime = core::units::unhandled_prime(text, UNITS)) found.push_back(*prime);
+  if (const std::optional<char32_t> prime = unhandled_prime(text)) found.push_back(*prime);
   const std::unordered_set<char32_t> dropped =
       core::audit::dropped_characters(after_formula_numbers(formulas), RE_DROP(), kSilentMarks);
   core::audit::append_unread(text, dropped, nullptr, found);

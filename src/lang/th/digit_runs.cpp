@@ -28,6 +28,14 @@ const util::Regex& kGroupedPhone() {
   return re;
 }
 
+// A phone number with an extension after "ต่อ" ("02-123-4567 ต่อ 1105"):
+// the number as written, then the extension.
+const util::Regex& kExtension() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d+])((?:\+\d{1,3}|0)[\d -]{7,16}\d)\s*+ต่อ\.?+\s*+(\d{1,6})(?![\d.,]))");
+  return re;
+}
+
 // Three to five digits, against a Thai word or not ("สายด่วน1330").
 const util::Regex& kHotline() {
   static const util::Forever<util::Regex> re(R"(\d{3,5})");
@@ -90,6 +98,8 @@ constexpr size_t kInternationalMax = 13;
 constexpr std::string_view kHotlineWords[] = {
     "สายด่วน", "โทร", "โทรศัพท์", "ติดต่อ", "เบอร์", "call center", "callcenter", "hotline",
 };
+
+constexpr std::string_view kHotlineWord = "สายด่วน";
 
 // Lower case: the words before a postal code, and the province words
 // whose name a postal code follows.
@@ -155,7 +165,10 @@ bool after_hotline_word(std::string_view text, size_t start) {
   const std::string phrase = uc::to_lower(phrase_before(text, end));
   for (const std::string_view w : kHotlineWords)
     if (std::string_view(phrase).starts_with(w)) return true;
-  return false;
+  // "สายด่วน" says what follows is a hotline wherever the phrase holds it
+  // ("สอบถามได้ที่สายด่วนกรมควบคุมโรค 1422"); the other words are too short
+  // or too common to be trusted inside a longer phrase.
+  return phrase.find(kHotlineWord) != std::string::npos;
 }
 
 // Whether a postal code may follow the text before `start`: the word for
@@ -349,6 +362,19 @@ void read_grouped_phones(std::string& text) {
     }
     if (digits < kNationalMin || digits > kNationalMax) return false;
     format_to(r, " {} ", {num2th::n2w_single(number)});
+    return true;
+  });
+}
+
+// The extension is dialled digit by digit, as the number before it is; the
+// number itself is left to the phone readers.
+void read_extensions(std::string& text) {
+  if (!util::contains(text, "ต่อ")) return;
+  replace_in(text, kExtension(), [](const util::Match& m, std::string& r) {
+    const size_t digits = digit_count(m.group(1));
+    const size_t most = m.group(1).front() == '+' ? kInternationalMax : kNationalMax;
+    if (digits < kNationalMin || digits > most) return false;
+    format_to(r, "{} ต่อ {} ", {m.group(1), num2th::n2w_single(m.group(2))});
     return true;
   });
 }

@@ -410,6 +410,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_dates(text);
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);
+  read_extensions(text);  // before the phone readers, which leave no digits to find the number by
   read_phones(text);
   read_grouped_phones(text);
   read_digit_chains(text);
@@ -418,7 +419,11 @@ std::string before_formula_numbers(std::string_view input) {
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
   text = core::units::expand(text, UNITS);
+  read_inch_marks(text);  // after the units, which read feet and inches together
+  read_unit_ranges(text);
+  read_price_marks(text);
   read_money(text);
+  read_rate_signs(text);
   read_percentages(text);
   read_degrees(text);
   read_slashes(text);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint32_t kMaxHour = 23;
 constexpr uint32_t kMaxMinute = 59;
+// Midnight at the end of a day, as timetables write it: "24:00" only.
+constexpr uint32_t kEndOfDay = 24;
 
 bool is_thai(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E'; }
 
@@ -72,7 +74,8 @@ std::optional<std::string> read_clock_time(std::string_view hour_digits, std::st
   const std::string minute_text = fold_digits(minute_digits);
   const std::optional<uint32_t> hour = parse_u32(hour_text);
   const std::optional<uint32_t> minute = parse_u32(minute_text);
-  if (!hour || !minute || *hour > kMaxHour || *minute > kMaxMinute) return std::nullopt;
+  if (!hour || !minute || *minute > kMaxMinute) return std::nullopt;
+  if (*hour > kMaxHour && !(*hour == kEndOfDay && *minute == 0)) return std::nullopt;
 
   std::string out(1, ' ');
   out += num2th::n2w(hour_text);

@@ -50,7 +50,7 @@ constexpr CharPair kLatinLetters[] = {
 constexpr TextPair kLatinUnits[] = {
     {"km", "กิโลเมตร"},   {"m", "เมตร"},          {"cm", "เซนติเมตร"},   {"mm", "มิลลิเมตร"},
     {"nm", "นาโนเมตร"},   {"ha", "เฮกตาร์"},       {"kg", "กิโลกรัม"},    {"g", "กรัม"},
-    {"mg", "มิลลิกรัม"},   {"l", "ลิตร"},           {"ml", "มิลลิลิตร"},    {"h", "ชั่วโมง"},
+    {"mg", "มิลลิกรัม"},   {"l", "ลิตร"},           {"ml", "มิลลิลิตร"},    {"dl", "เดซิลิตร"},    {"h", "ชั่วโมง"},
     {"hr", "ชั่วโมง"},     {"min", "นาที"},         {"s", "วินาที"},        {"sec", "วินาที"},
     {"ms", "มิลลิวินาที"}, {"w", "วัตต์"},           {"kw", "กิโลวัตต์"},    {"mw", "เมกะวัตต์"},
     {"v", "โวลต์"},       {"kv", "กิโลโวลต์"},     {"hz", "เฮิรตซ์"},      {"khz", "กิโลเฮิรตซ์"},
@@ -123,12 +123,12 @@ constexpr TextPair kAbbreviations[] = {
 };
 
 // Abbreviations of real text beyond the fixed pairs: laws, titles and
-// ranks, offices, places and units. Four of them read only where their
+// ranks, offices, places and units. Six of them read only where their
 // context says which word they stand for (the normalizer decides): "ม."
 // after a number is a metre, before a name a university and before the
-// number of an address a village; "มก." after a number is a milligram;
-// "จ." before a name is a province, "อ." before a district name a
-// district.
+// number of an address a village; "มก." after a number is a milligram,
+// "ก." a gram and "ลบ." the million baht of a property listing; "จ." before
+// a name is a province, "อ." before a district name a district.
 constexpr TextPair kMoreAbbreviations[] = {
     {"พ.ร.บ.", "พระราชบัญญัติ"},
     {"พ.ร.ก.", "พระราชกำหนด"},
@@ -182,6 +182,11 @@ constexpr TextPair kMoreAbbreviations[] = {
     {"มคก.", "ไมโครกรัม"},
     {"ดล.", "เดซิลิตร"},
     {"มก.", "มิลลิกรัม"},
+    {"ก.", "กรัม"},
+    {"ช.ต.", "ช้อนโต๊ะ"},
+    {"ช.ช.", "ช้อนชา"},
+    {"ตรม.", "ตารางเมตร"},
+    {"ลบ.", "ล้านบาท"},
     {"ม.", "มหาวิทยาลัย"},
     {"จ.", "จังหวัด"},
     {"อ.", "อำเภอ"},

@@ -1,8 +1,11 @@
 // Slashes. Between two numbers a slash is a fraction bar ("ส่วน") only in
 // a fraction: a house number, a law section, a case, meeting or document
 // number and a blood pressure read it "ทับ", and a day and month after
-// "วันที่" are a date. Between a unit or currency and a unit or time word it
-// is "ต่อ" ("บาท/เดือน"). Everywhere else the symbol reader says "ทับ".
+// "วันที่" are a date; a document number whose first part keeps a leading
+// zero ("กค 0702/1234", "นร 0505/ว 123") reads "ทับ" with every digit. Between
+// a unit or currency and a unit or time word it is "ต่อ" ("บาท/เดือน"), as
+// between a currency and any noun ("บาท/หุ้น") and between two Latin units
+// after a number ("mg/dL"). Everywhere else the symbol reader says "ทับ".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,13 @@
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
+// A document number: a first part with a leading zero, a slash, and the
+// number of the letter, after the mark "ว" of a circular where it has one.
+const util::Regex& kDocumentNumber() {
+  static const util::Forever<util::Regex> re(R"((?<![\d.,])(0\d{1,5})\s*+/\s*+(?:(ว)\.?+\s*+)?+(\d{1,6})(?![\d.,]))");
+  return re;
+}
+
 namespace {
 
 using core::detail::format_to;
@@ -59,6 +69,17 @@ std::optional<unsigned> small_value(std::string_view digits) {
   return v;
 }
 
+// Every digit is said, the leading zero too: "ศูนย์ เจ็ด ศูนย์ สอง ทับ ...".
+void read_document_numbers(std::string& text) {
+  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  replace_in(text, kDocumentNumber(), [](const util::Match& m, std::string& r) {
+    if (!m.matched(2) && date_words->precede(m.subject(), m.start())) return false;
+    format_to(r, m.matched(2) ? " {} ทับ ว {} " : " {} ทับ {} ",
+              {num2th::n2w_single(m.group(1)), num2th::n2w_single(m.group(3))});
+    return true;
+  });
+}
+
 void read_number_slashes(std::string& text) {
   static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
@@ -97,6 +118,10 @@ constexpr std::string_view kPerRight[] = {
     "แพ็ค",   "คอร์ส", "ครอบครัว", "ครัวเรือน", "หลัง",  "ไมล์",  "ลูกบาศก์เมตร", "เดซิลิตร", "มิลลิลิตร",
 };
 
+// Currencies: an amount of money is "per" any noun after a slash
+// ("บาท/หุ้น", "บาท/ที่นั่ง").
+constexpr std::string_view kCurrencies[] = {"บาท", "สตางค์", "ดอลลาร์", "ยูโร", "เยน", "ปอนด์", "วอน", "หยวน"};
+
 // Thai number words, as the money, percent and unit readers leave an
 // amount: a unit after one of them is the unit of an amount.
 constexpr std::string_view kNumberWordEnds[] = {
@@ -120,6 +145,42 @@ bool amount_ends_at(std::string_view text, size_t end) {
   return suffix_in(text, end, kNumberWordEnds) > 0;
 }
 
+// The length of the run of ASCII letters that ends at `end`, or starts at
+// `start`.
+bool is_latin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+size_t latin_ending_at(std::string_view text, size_t end) {
+  size_t n = 0;
+  while (n < end && is_latin(text[end - 1 - n])) ++n;
+  return n;
+}
+size_t latin_starting_at(std::string_view text, size_t start) {
+  size_t n = 0;
+  while (start + n < text.size() && is_latin(text[start + n])) ++n;
+  return n;
+}
+
+// The longest Latin unit symbol taken as such around a slash.
+constexpr size_t kLatinUnitMax = 5;
+
+// Whether the slash between `left_end` and `right_start` joins two Latin
+// units after a number ("126 mg/dL"): letters on both sides, digits before
+// the first. "P/E" and "v/v" follow no number.
+bool between_latin_units(std::string_view text, size_t left_end, size_t right_start) {
+  const size_t left = latin_ending_at(text, left_end);
+  const size_t right = latin_starting_at(text, right_start);
+  if (left == 0 || left > kLatinUnitMax || right == 0 || right > kLatinUnitMax) return false;
+  const size_t before = skip_spaces_back(text, left_end - left);
+  return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
+}
+
+// Whether a currency said after an amount ends at `left_end`, and a Thai
+// noun starts at `right_start`.
+bool currency_per_noun(std::string_view text, size_t left_end, size_t right_start) {
+  const size_t currency = suffix_in(text, left_end, kCurrencies);
+  return currency > 0 && amount_ends_at(text, left_end - currency) && starts_thai_word(char_at(text, right_start));
+}
+
 void read_unit_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   std::string out;
@@ -129,9 +190,13 @@ void read_unit_slashes(std::string& text) {
     const size_t left_end = skip_spaces_back(text, slash);
     const size_t unit = suffix_in(text, left_end, kPerLeft);
     const size_t right_start = skip_spaces(text, slash + 1);
-    if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
-    const size_t unit_start = left_end - unit;
-    if (!amount_ends_at(text, unit_start) && skip_spaces_back(text, unit_start) != chained) continue;
+    if (left_end < copied) continue;
+    const bool per = between_latin_units(text, left_end, right_start) || currency_per_noun(text, left_end, right_start);
+    if (!per) {
+      if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
+      const size_t unit_start = left_end - unit;
+      if (!amount_ends_at(text, unit_start) && skip_spaces_back(text, unit_start) != chained) continue;
+    }
     if (out.empty()) out.reserve(text.size() + 32);
     out.append(text, copied, left_end - copied);
     out += " ต่อ ";
@@ -148,6 +213,7 @@ void read_unit_slashes(std::string& text) {
 
 void read_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
+  read_document_numbers(text);
   read_number_slashes(text);
   read_unit_slashes(text);
 }

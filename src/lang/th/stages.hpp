@@ -4,6 +4,7 @@
 // Each rewrites the whole text in place; digits are ASCII by the time any
 // of them runs.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ void read_clock_times(std::string& text);
 // Grouped phone numbers ("0-2123-4567", "+66 53 123 456") and hotlines
 // after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
 void read_grouped_phones(std::string& text);
+// An extension after a phone number ("ต่อ 1105"), digit by digit
+// (digit_runs.cpp).
+void read_extensions(std::string& text);
 void read_hotlines(std::string& text);
 // Account and ID numbers, three or more groups of digits joined by dashes
 // ("123-4-56789-0"), digit by digit (digit_runs.cpp).
@@ -44,6 +48,17 @@ void read_codes(std::string& text);
 void read_lottery_numbers(std::string& text);
 // Postal codes after a province, digit by digit (digit_runs.cpp).
 void read_postal_codes(std::string& text);
+
+// A range between two amounts with units ("6 เดือน-2 ปี"), the minus after
+// a lending rate ("MRR-1.5%"), the price mark ("199.-") and the inch mark
+// after a screen size ("จอ 14\"") (amounts.cpp).
+void read_unit_ranges(std::string& text);
+void read_rate_signs(std::string& text);
+void read_price_marks(std::string& text);
+void read_inch_marks(std::string& text);
+// The first prime or quotation mark after a digit that the unit and inch
+// readers leave unread, for the audit.
+std::optional<char32_t> unhandled_prime(std::string_view text);
 
 // Slashes between numbers and between unit words (slashes.cpp).
 void read_slashes(std::string& text);
@@ -67,12 +82,16 @@ const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
 const util::Regex& kGroupedPhone();
 const util::Regex& kHotline();
+const util::Regex& kExtension();
 const util::Regex& kDigitChain();
 const util::Regex& kDigitRun();
 const util::Regex& kLaughter();
 const util::Regex& kDottedVersion();
 const util::Regex& kNumberRange();
 const util::Regex& kPostalCode();
+const util::Regex& kDocumentNumber();
+const util::Regex& kRateSign();
+const util::Regex& kPriceMark();
 const util::Regex& kCurrencySuffix();
 const util::Regex& kCurrencyPrefixRange();
 

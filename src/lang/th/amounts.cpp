@@ -1,0 +1,136 @@
+// Amounts whose marks say more than the digits: a range between two
+// amounts that each carry a unit ("6 เดือน-2 ปี"), a sign after the name
+// of a lending rate ("MRR-1.5%"), the price mark ".-" ("199.-") and the
+// inch mark after a screen size ("จอ 14\"").
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "core/units.hpp"
+#include "lang/th/resources.hpp"
+#include "lang/th/stages.hpp"
+
+namespace lang::th::normalizer {
+
+// A rate name with a dash before a percentage: the dash is a minus.
+const util::Regex& kRateSign() {
+  static const util::Forever<util::Regex> re(
+      R"(\b(MRR|MLR|MOR|FDR|LIBOR|SOFR|THOR|BIBOR)\s*+[-–−]\s*+(?=\d[\d,]*+(?:\.\d++)?+\s*+%))");
+  return re;
+}
+
+// An amount with the price mark ".-" after it; the mark is no dash of a
+// range ("5.-10") and no part of a longer run of dashes.
+const util::Regex& kPriceMark() {
+  static const util::Forever<util::Regex> re(R"((\d[\d,]*+(?:\.\d++)?+)\.-(?![\d\-]))");
+  return re;
+}
+
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+// The units and time words an amount on either side of a range may carry,
+// as they stand once the abbreviations and Latin units are words.
+constexpr std::string_view kRangeUnits[] = {
+    "วินาที",   "นาที",     "ชั่วโมง",    "วัน",      "สัปดาห์",   "อาทิตย์",  "เดือน",    "ปี",
+    "กิโลเมตร", "เซนติเมตร", "มิลลิเมตร",  "เมตร",     "กิโลกรัม",  "มิลลิกรัม", "กรัม",     "ลิตร",
+    "มิลลิลิตร", "ตารางเมตร", "ตารางวา",   "ไร่",      "บาท",      "ล้านบาท",  "องศา",     "ครั้ง",
+    "คน",      "ชิ้น",      "ตัว",       "กิโล",     "ไมล์",     "ตัน",
+};
+
+constexpr std::string_view kBaht = "บาท";
+
+// The price mark is said where no currency is said with the amount.
+constexpr std::string_view kCurrencySigns[] = {"฿", "$", "€", "£", "¥", "₩"};
+
+// Lower case: the words of a sentence about a screen, whose size is given
+// in inches.
+constexpr std::string_view kScreenWords[] = {
+    "จอ",    "ทีวี",   "โทรทัศน์", "มอนิเตอร์", "โน้ตบุ๊ก", "โน๊ตบุ๊ค", "แท็บเล็ต", "แล็ปท็อป",
+    "monitor", "tv", "laptop", "notebook", "tablet", "display",
+};
+constexpr std::string_view kInch = "นิ้ว";
+
+// The unit word that ends at `end` after the digits of an amount, white
+// space between them; 0 when none does.
+size_t unit_of_amount(std::string_view text, size_t end) {
+  const std::string_view head = text.substr(0, end);
+  size_t best = 0;
+  for (const std::string_view w : kRangeUnits)
+    if (w.size() > best && head.ends_with(w)) best = w.size();
+  if (best == 0) return 0;
+  const size_t before = skip_spaces_back(text, end - best);
+  return before > 0 && is_ascii_digit(static_cast<unsigned char>(text[before - 1])) ? best : 0;
+}
+
+bool dash_at(std::string_view text, size_t pos, size_t& after) {
+  after = pos;
+  const char32_t c = char_at(text, pos);
+  if (c != U'-' && c != U'\u2013' && c != U'\u2014') return false;
+  after = pos + (c == U'-' ? 1 : 3);
+  return true;
+}
+
+}  // namespace
+
+// A dash between an amount with its unit and another amount is a range:
+// "6 เดือน-2 ปี", "18 เดือน - 3 ปี", "2 วัน–1 สัปดาห์".
+void read_unit_ranges(std::string& text) {
+  if (!has_dash(text)) return;
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    size_t after = pos;
+    if ((text[pos] != '-' && text[pos] != '\xE2') || !dash_at(text, pos, after)) continue;
+    const size_t left_end = skip_spaces_back(text, pos);
+    const size_t right_start = skip_spaces(text, after);
+    if (left_end < copied || right_start >= text.size() || !is_ascii_digit(static_cast<unsigned char>(text[right_start])))
+      continue;
+    if (unit_of_amount(text, left_end) == 0) continue;
+    if (out.empty()) out.reserve(text.size() + 16);
+    out.append(text, copied, left_end - copied);
+    out += " ถึง ";
+    copied = right_start;
+    pos = right_start - 1;
+  }
+  if (copied == 0) return;
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+void read_rate_signs(std::string& text) {
+  if (text.find('%') == std::string::npos) return;
+  replace_in(text, kRateSign(), [](const util::Match& m, std::string& r) {
+    format_to(r, "{} {} ", {m.group(1), "ลบ"});
+    return true;
+  });
+}
+
+// "199.-" is a price in baht; where the currency is also written
+// ("12,500.- บาท", "฿199.-") the mark stays a pause.
+void read_price_marks(std::string& text) {
+  if (!util::contains(text, ".-")) return;
+  replace_in(text, kPriceMark(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (s.substr(skip_spaces(s, m.end())).starts_with(kBaht)) return false;
+    const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
+    for (const std::string_view sign : kCurrencySigns)
+      if (before.ends_with(sign)) return false;
+    format_to(r, "{} {} ", {m.group(1), kBaht});
+    return true;
+  });
+}
+
+std::optional<char32_t> unhandled_prime(std::string_view text) {
+  return core::units::unhandled_prime(text, UNITS, kInch, kScreenWords);
+}
+
+void read_inch_marks(std::string& text) {
+  if (text.find('"') == std::string::npos && !util::contains(text, "\u2033")) return;
+  text = core::units::read_inch_marks(text, kInch, kScreenWords);
+}
+
+}  // namespace lang::th::normalizer
