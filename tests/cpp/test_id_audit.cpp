@@ -49,6 +49,8 @@ TEST(IdAudit, PrimesAfterDigits) {
       {"5'", {U'\''}},
       {"6\u20322\u2033", {}},
       {"tinggi 5\"", {U'"'}},
+      // The inch of a screen is read, so not reported.
+      {"layar 11\"", {}},
   });
 }
 

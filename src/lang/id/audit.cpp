@@ -45,7 +45,7 @@ std::vector<char32_t> audit(std::string_view text) {
   // ordinal's "ke-3" or a telephone number's dashes are read before it.
   const std::string formulas = normalizer::formula_numbers(normalizer::before_formula_numbers(text));
   if (dash_next_to_digit(formulas)) found.push_back(U'-');
-  if (const auto prime = core::units::unhandled_prime(text, normalizer::UNITS)) found.push_back(*prime);
+  if (const auto prime = core::units::unhandled_prime(text, normalizer::UNITS, normalizer::UNITS.inch, normalizer::SCREEN_WORDS)) found.push_back(*prime);
   const std::unordered_set<char32_t> dropped = core::audit::dropped_characters(
       normalizer::after_formula_numbers(formulas), normalizer::RE_DROP(), kSilentMarks);
   // A letter that accent folding turns into one that is read is read.

@@ -80,6 +80,9 @@ inline constexpr core::UnitWords UNITS = {
     .ratio = "banding",
 };
 
+// Words that make «"» after a number the inch of a screen («layar 11"»).
+inline constexpr std::string_view SCREEN_WORDS[] = {"layar", "monitor", "tv", "televisi", "laptop", "tablet", "hp"};
+
 // The rules, process-wide and built on first use.
 const util::Regex& RE_ABBREV();
 const util::Regex& RE_WEEKDAY();
