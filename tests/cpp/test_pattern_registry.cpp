@@ -228,7 +228,7 @@ const std::vector<Tie>& ties() {
     {"RE_PHONE_SPACE", lang::vi::RE_PHONE_SPACE, "never starts right after a group of a spaced number (a ruling)"},
     {"lang::vi::RE_HOTLINE", lang::vi::RE_HOTLINE},
     {"RE_POWER_OF_TEN_IMPLICIT", lang::vi::RE_POWER_OF_TEN_IMPLICIT},
-    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE},
+    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE, "an amount with two or more dotted thousands groups is one number of the range (a fault fix), taken whole"},
     {"RE_DASH_TO_COMMA", lang::vi::RE_DASH_TO_COMMA},
     {"RE_TO_SANG", lang::vi::RE_TO_SANG, "never starts inside a run of white space, possessive run"},
     {"RE_LONG_NUM", lang::vi::RE_LONG_NUM, "the sign class also takes U+2212 MINUS SIGN (a ruling), possessive digit run"},

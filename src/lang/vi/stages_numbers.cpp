@@ -89,15 +89,31 @@ const util::Regex& RE_POWER_OF_TEN_IMPLICIT() {
   return re;
 }
 
+namespace {
+
+// A number of a range: an amount with two or more dotted thousands groups
+// ("4.000.000") is taken whole, before the plain form, which holds one
+// group or decimal at most.
+constexpr std::string_view kRangeNumber = R"((?:\d{1,3}(?:\.\d{3}){2,}+(?:,\d{1,15})?|\d{1,15}(?:[,.]\d{1,15})?))";
+constexpr std::string_view kRangeHead = R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])()";
+constexpr std::string_view kRangeDash = R"()(\s*)[\u2013\-\u2014](\s*)()";
+constexpr std::string_view kRangeTail = R"()(?!\d)(?![.,]\d))";
+
+std::string range_pattern(std::string_view after) {
+  std::string out;
+  for (std::string_view piece : {kRangeHead, kRangeNumber, kRangeDash, kRangeNumber, kRangeTail, after}) out += piece;
+  return out;
+}
+
+}  // namespace
+
 const util::Regex& RE_RANGE() {
-  static const util::Forever<util::Regex> re(
-      R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?![a-zA-Z]))");
+  static const util::Forever<util::Regex> re(range_pattern(R"((?![a-zA-Z]))"));
   return re;
 }
 
 const util::Regex& kRangeUnit() {
-  static const util::Forever<util::Regex> re(
-      R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))");
+  static const util::Forever<util::Regex> re(range_pattern(R"((?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))"));
   return re;
 }
 
