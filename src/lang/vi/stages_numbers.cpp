@@ -65,6 +65,12 @@ bool all_capitals(std::string_view word) {
   return !word.empty();
 }
 
+// Whether `text` opens with a minute's prime mark (an apostrophe, U+2019 or
+// U+2032).
+bool starts_with_prime(std::string_view text) {
+  return text.starts_with('\'') || text.starts_with("\u2019") || text.starts_with("\u2032");
+}
+
 void append_range(const util::Match& m, std::string& out, bool glued_unit) {
   const std::string_view first = m.group(1), second = m.group(4);
   if (!m.group(2).empty() && m.group(3).empty()) {
@@ -130,7 +136,11 @@ std::string stage_ranges_signs(std::string_view text) {
   });
   // Both range patterns need a dash.
   if (!has_dash(out)) return out;
-  out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
+  // A prime stays glued to the second number ("3-5'"): the minute reader
+  // reads it there.
+  out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) {
+    append_range(m, out, starts_with_prime(m.subject().substr(m.end())));
+  });
   // A range whose second number carries a unit keeps its range word; the
   // unit stays glued to the number for the unit reader. Capitals that no
   // table knows ("1-1,5HP", "1-2XL") are parted from the number instead,
