@@ -368,6 +368,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMoneyTrMarked",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
+    // the code's own: a counted quantity times a number ("1 viên x 2 lần")
+    "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it
     "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read

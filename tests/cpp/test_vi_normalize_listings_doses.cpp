@@ -8,11 +8,13 @@
 #include <string>
 
 #include "lang/vi/mod.hpp"
+#include "lang/vi/stages_money.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
 using tests::expect_cases;
+using tests::repeat;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
@@ -33,6 +35,36 @@ TEST(ViListingsAndDoses, ARangeOfDottedMillionsReadsDen) {
       // Two phone numbers joined by a dash are no range.
       {"SĐT 0912.345.678 - 0987.654.321",
        "sđt không chín một hai ba bốn năm sáu bảy tám, không chín tám bảy sáu năm bốn ba hai một"},
+  });
+}
+
+TEST(ViListingsAndDoses, AnXAfterACountedQuantityReadsNhan) {
+  expect_cases(normalize, {
+      {"Uống 1 viên x 2 lần/ngày sau ăn.", "uống một viên nhân hai lần trên ngày sau ăn."},
+      {"Uống 2 gói x 3 lần.", "uống hai gói nhân ba lần."},
+      {"Uống 1 viên X 2 lần.", "uống một viên nhân hai lần."},
+      {"Uống 1,5 viên x 2 lần.", "uống một phẩy năm viên nhân hai lần."},
+      {"Tiêm 2 mũi x 2 liều.", "tiêm hai mũi nhân hai liều."},
+      {"Bán 10 thùng x 24 lon.", "bán mười thùng nhân hai mươi bốn lon."},
+      {"Tập 3 hiệp x 12 lần.", "tập ba hiệp nhân mười hai lần."},
+      // As before: a number and a unit, the sign itself.
+      {"Bơi 4 x 25 m.", "bơi bốn nhân hai mươi lăm mét."},
+      {"Uống 1 viên × 2 lần.", "uống một viên nhân hai lần."},
+      // No count before it, a word that counts nothing, or no number after:
+      // the letter.
+      {"Anh x 2 lần.", "anh ích hai lần."},
+      {"Ông Nguyễn x 2 lần.", "ông nguyễn ích hai lần."},
+      {"Có 2 bạn x và y.", "có hai bạn ích và y."},
+      {"Zoom 3x.", "zoom ba ích."},
+  });
+}
+
+TEST(ViListingsAndDoses, CountedTimesOnLongInputs) {
+  const auto products = [](const std::string& t) { return lang::vi::stage_arithmetic(t); };
+  expect_cases(products, {
+      {repeat("1 viên x ", 20'000) + "2", repeat("1 viên nhân ", 20'000) + "2"},
+      {repeat("1 " + repeat("ư", 9) + " x ", 20'000), repeat("1 " + repeat("ư", 9) + " x ", 20'000)},
+      {repeat("1 ", 50'000) + "viên x", repeat("1 ", 50'000) + "viên x"},
   });
 }
 
