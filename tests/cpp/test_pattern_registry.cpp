@@ -368,6 +368,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMoneyTrMarked",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
+    // the code's own: units read only right after a number ("220V", "200MP")
+    "lang::vi::units::kUnitAfterNumberOnly",
     // the code's own: a counted quantity times a number ("1 viên x 2 lần")
     "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it

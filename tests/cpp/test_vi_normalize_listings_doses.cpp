@@ -9,6 +9,7 @@
 
 #include "lang/vi/mod.hpp"
 #include "lang/vi/stages_money.hpp"
+#include "lang/vi/units.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -59,12 +60,41 @@ TEST(ViListingsAndDoses, AnXAfterACountedQuantityReadsNhan) {
   });
 }
 
+TEST(ViListingsAndDoses, UnitsAfterANumberReadInVietnamese) {
+  expect_cases(normalize, {
+      {"Pin AA 1.5V, bộ 4 viên.", "pin a a một chấm năm vôn, bộ bốn viên."},
+      {"Ổ cắm 220V.", "ổ cắm hai trăm hai mươi vôn."},
+      {"Điện áp 220 V.", "điện áp hai trăm hai mươi vôn."},
+      {"Điện 110-220V.", "điện một trăm mười đến hai trăm hai mươi vôn."},
+      {"Camera chính 200MP.", "camera chính hai trăm mê ga pích xeo."},
+      {"Camera 50 MP.", "camera năm mươi mê ga pích xeo."},
+      {"Thả 500 gr bún vào.", "thả năm trăm gam bún vào."},
+      {"Router hỗ trợ tốc độ 1200 Mbps.", "router hỗ trợ tốc độ một nghìn hai trăm mê ga bít trên giây."},
+      {"Mạng 100 kbps và 1 Gbps.", "mạng một trăm ki lô bít trên giây và một gi ga bít trên giây."},
+      {"Khoảng 350 kcal.", "khoảng ba trăm năm mươi ki lô ca lo."},
+      {"Năng lượng: 120 kcal/100 ml.", "năng lượng, một trăm hai mươi ki lô ca lo trên một trăm mi li lít."},
+      {"Ăn 200 cal.", "ăn hai trăm ca lo."},
+      // Not after a number, or part of a name: as before.
+      {"V/v: nghỉ học.", "về việc, nghỉ học."},
+      {"Đội 3 V-League.", "đội ba vê league."},
+      {"Mùa 2023 V.League.", "mùa hai nghìn không trăm hai mươi ba vê league."},
+      {"Vitamin V và MP3.", "vitamin vê và mờ phê ba."},
+      {"Nghị sĩ MP Anh.", "nghị sĩ mờ phê anh."},
+  });
+}
+
 TEST(ViListingsAndDoses, CountedTimesOnLongInputs) {
   const auto products = [](const std::string& t) { return lang::vi::stage_arithmetic(t); };
   expect_cases(products, {
       {repeat("1 viên x ", 20'000) + "2", repeat("1 viên nhân ", 20'000) + "2"},
       {repeat("1 " + repeat("ư", 9) + " x ", 20'000), repeat("1 " + repeat("ư", 9) + " x ", 20'000)},
       {repeat("1 ", 50'000) + "viên x", repeat("1 ", 50'000) + "viên x"},
+  });
+  const auto units = [](const std::string& t) { return lang::vi::units::detail::read_units_after_number_only(t); };
+  expect_cases(units, {
+      {repeat("1.", 50'000) + " V", repeat("1.", 50'000) + " V"},
+      {repeat("1 \t", 50'000) + "Va", repeat("1 \t", 50'000) + "Va"},
+      {"1.5V", " một chấm năm vôn "},
   });
 }
 

@@ -305,7 +305,9 @@ TEST(ViUnitTables, OtherReadings) {
       {"psi", "\u0138__start_en__p s i\u0138__end_en__"},
       {"mmhg", "mi li mét thuỷ ngân"},
       {"cmh2o", "xen ti mét nước"},
-      {"gbps", "gigabits per second"},
+      {"gbps", "gi ga bít trên giây"},
+      {"mbps", "mê ga bít trên giây"},
+      {"kcal", "ki lô ca lo"},
       {"lbs", "pounds"},
       {"sqm", "mét vuông"},
   };
