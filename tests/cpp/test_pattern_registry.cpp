@@ -370,6 +370,13 @@ const char* const kNotQuoted[] = {
     "lang::vi::kProduct",
     // the code's own: units read only right after a number ("220V", "200MP")
     "lang::vi::units::kUnitAfterNumberOnly",
+    // the code's own: the shorthand of listings ("LH", "DT", "2PN", "cp", "35 tr", "3N2Đ")
+    "lang::vi::misc::kContactLead",
+    "lang::vi::misc::kAreaLead",
+    "lang::vi::misc::kBedrooms",
+    "lang::vi::misc::kShares",
+    "lang::vi::misc::kMillionsSpaced",
+    "lang::vi::misc::kTourDays",
     // the code's own: a counted quantity times a number ("1 viên x 2 lần")
     "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it

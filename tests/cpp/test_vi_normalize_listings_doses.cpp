@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "lang/vi/misc_listings.hpp"
 #include "lang/vi/mod.hpp"
 #include "lang/vi/stages_money.hpp"
 #include "lang/vi/units.hpp"
@@ -83,6 +84,37 @@ TEST(ViListingsAndDoses, UnitsAfterANumberReadInVietnamese) {
   });
 }
 
+TEST(ViListingsAndDoses, AbbreviationsAListenerHearsAsWords) {
+  expect_cases(normalize, {
+      {"NHNN giữ nguyên lãi suất điều hành 4,5%.", "ngân hàng nhà nước giữ nguyên lãi suất điều hành bốn phẩy năm phần trăm."},
+      {"Bán lô đất 100m2 tại KDC Phú Mỹ.", "bán lô đất một trăm mét vuông tại khu dân cư phú mỹ."},
+      {"Cần bán xe, LH 0935xxx789.", "cần bán xe, liên hệ không chín ba năm ích ích ích bảy tám chín."},
+      {"LH: 0912 345 678.", "liên hệ, không chín một hai, ba bốn năm, sáu bảy tám."},
+      {"Bán nhà 4 tầng, DT 52m², sổ hồng.", "bán nhà bốn tầng, diện tích năm mươi hai mét vuông, sổ hồng."},
+      {"DT: 80 m2, giá 3 tỷ.", "diện tích, tám mươi mét vuông, giá ba tỷ."},
+      {"Đất DT 5x20m thổ cư.", "đất diện tích năm nhân hai mươi mét thổ cư."},
+      {"Căn hộ 2PN 2WC, 68 m2.", "căn hộ hai phòng ngủ hai wc, sáu mươi tám mét vuông."},
+      {"Căn 3 PN, 2 WC.", "căn ba phòng ngủ, hai vê kép xê."},
+      {"Xuống 68.500 đồng/cp.", "xuống sáu mươi tám nghìn năm trăm đồng trên cổ phiếu."},
+      {"Mua 10.000 cp VNM.", "mua mười nghìn cổ phiếu vê nờ mờ."},
+      {"Giá 35 tr/m².", "giá ba mươi lăm triệu trên mét vuông."},
+      {"Lương 20 tr/tháng.", "lương hai mươi triệu trên tháng."},
+      {"Tour Đà Lạt 3N2Đ chỉ 2tr5/người.", "tour đà lạt ba ngày hai đêm chỉ hai triệu năm trăm nghìn trên người."},
+      {"Tour 4n3đ giá rẻ.", "tour bốn ngày ba đêm giá rẻ."},
+      // The date words stay date words.
+      {"HSD: 12/2025. NSX: 06/2024.",
+       "hạn sử dụng, tháng mười hai năm hai nghìn không trăm hai mươi lăm. ngày sản xuất, tháng sáu năm hai nghìn không "
+       "trăm hai mươi bốn."},
+      {"HSD 15/5.", "hạn sử dụng ngày mười lăm tháng năm."},
+      // Out of their context: spelled as before.
+      {"LH chị Lan.", "lờ hát chị lan."},
+      {"Anh DT về quê.", "anh đê tê về quê."},
+      {"PN là ai?", "phê nờ là ai?"},
+      {"Vitamin N2Đ.", "vitamin nờ hai đê."},
+      {"Lương 15tr/tháng.", "lương mười lăm triệu trên tháng."},
+  });
+}
+
 TEST(ViListingsAndDoses, CountedTimesOnLongInputs) {
   const auto products = [](const std::string& t) { return lang::vi::stage_arithmetic(t); };
   expect_cases(products, {
@@ -95,6 +127,13 @@ TEST(ViListingsAndDoses, CountedTimesOnLongInputs) {
       {repeat("1.", 50'000) + " V", repeat("1.", 50'000) + " V"},
       {repeat("1 \t", 50'000) + "Va", repeat("1 \t", 50'000) + "Va"},
       {"1.5V", " một chấm năm vôn "},
+  });
+  const auto shorthand = [](const std::string& t) { return lang::vi::misc::expand_listing_shorthand(t); };
+  expect_cases(shorthand, {
+      {repeat("1.", 50'000) + " cp", repeat("1.", 50'000) + " cp"},
+      {repeat("1 ", 50'000) + "trx", repeat("1 ", 50'000) + "trx"},
+      {"DT " + repeat("1", 100'000) + "x", "DT " + repeat("1", 100'000) + "x"},
+      {repeat("1N", 50'000), repeat("1N", 50'000)},
   });
 }
 
