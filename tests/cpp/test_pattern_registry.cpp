@@ -228,7 +228,7 @@ const std::vector<Tie>& ties() {
     {"RE_PHONE_SPACE", lang::vi::RE_PHONE_SPACE, "never starts right after a group of a spaced number (a ruling)"},
     {"lang::vi::RE_HOTLINE", lang::vi::RE_HOTLINE},
     {"RE_POWER_OF_TEN_IMPLICIT", lang::vi::RE_POWER_OF_TEN_IMPLICIT},
-    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE},
+    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE, "an amount with two or more dotted thousands groups is one number of the range (a fault fix), taken whole"},
     {"RE_DASH_TO_COMMA", lang::vi::RE_DASH_TO_COMMA},
     {"RE_TO_SANG", lang::vi::RE_TO_SANG, "never starts inside a run of white space, possessive run"},
     {"RE_LONG_NUM", lang::vi::RE_LONG_NUM, "the sign class also takes U+2212 MINUS SIGN (a ruling), possessive digit run"},
@@ -376,6 +376,17 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMoneyTrMarked",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
+    // the code's own: units read only right after a number ("220V", "200MP")
+    "lang::vi::units::kUnitAfterNumberOnly",
+    // the code's own: the shorthand of listings ("LH", "DT", "2PN", "cp", "35 tr", "3N2Đ")
+    "lang::vi::misc::kContactLead",
+    "lang::vi::misc::kAreaLead",
+    "lang::vi::misc::kBedrooms",
+    "lang::vi::misc::kShares",
+    "lang::vi::misc::kMillionsSpaced",
+    "lang::vi::misc::kTourDays",
+    // the code's own: a counted quantity times a number ("1 viên x 2 lần")
+    "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it
     "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read

@@ -74,7 +74,8 @@ TEST(ViPrimeLinear, LongRunsOfMarks) {
   expect_long(prime("x" + marks + "a"), "ích" + repeat(" phẩy", kSize - 1) + "'a");
   expect_long(prime(marks), marks);
   expect_long(prime(repeat("x'", kSize / 2)), repeat("x'", kSize / 2 - 1) + "ích phẩy");
-  expect_long(prime(repeat("1'", kSize / 2)), repeat("1 phẩy ", kSize / 2 - 1) + "một phẩy");
+  // The last mark, after a short number and before nothing, is a minute.
+  expect_long(prime(repeat("1'", kSize / 2)), repeat("1 phẩy ", kSize / 2 - 1) + "1 phút ");
   expect_long(prime(repeat("1\"", kSize / 2)), repeat("1 phẩy phẩy ", kSize / 2));
 }
 

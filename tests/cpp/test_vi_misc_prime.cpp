@@ -31,8 +31,9 @@ TEST(ViPrime, LoneLetterOrDigitReadsOnePhayPerMark) {
       {"x'''", "ích phẩy phẩy phẩy"},
       {"A'", "a phẩy"},
       {"B’", "bê phẩy"},
-      {"5'", "năm phẩy"},
-      {"góc 5’", "góc năm phẩy"},
+      // Inside a quote a digit's mark is no minute.
+      {"'5'", "'năm phẩy"},
+      {"góc ‘5’", "góc ‘năm phẩy"},
       // Nothing is added around the reading: "(" is no word character.
       {"f'(x)", "ép phẩy(x)"},
       {"y = f''", "y = ép phẩy phẩy"},
@@ -46,8 +47,8 @@ TEST(ViPrime, LoneLetterOrDigitReadsOnePhayPerMark) {
 
 TEST(ViPrime, MarksAfterANumberReadOnceOrTwice) {
   expect_cases(prime, {
-      {"15’", "15 phẩy "},
-      {"15'", "15 phẩy "},
+      {"1500’", "1500 phẩy "},
+      {"1500'", "1500 phẩy "},
       {"15''", "15 phẩy phẩy "},
       {"15'''", "15 phẩy phẩy "},
       {"15\"", "15 phẩy phẩy "},
@@ -87,13 +88,36 @@ TEST(ViMatchMinutes, ElsewhereTheMarkReadsPhut) {
   });
 }
 
+TEST(ViMatchMinutes, AShortCountReadsPhutAnywhere) {
+  expect_cases(minutes, {
+      {"Thời gian chuẩn bị: 15'.", "Thời gian chuẩn bị: 15 phút ."},
+      {"nghỉ 5'", "nghỉ 5 phút "},
+      {"Nghỉ 5′ rồi chạy.", "Nghỉ 5 phút  rồi chạy."},
+      {"Phim dài 120’.", "Phim dài 120 phút ."},
+      {"Góc 5' trong hình học.", "Góc 5 phút  trong hình học."},
+      {"Đội nhà thắng. Góc 30' là góc nhọn.", "Đội nhà thắng. Góc 30 phút  là góc nhọn."},
+      // A quote opened and closed before the number does not count.
+      {"Bài 'Mùa thu' dài 4'.", "Bài 'Mùa thu' dài 4 phút ."},
+  });
+}
+
 TEST(ViMatchMinutes, OtherMarksStay) {
   tests::expect_unchanged(minutes, {
       "",
-      // No match word in the sentence, or it is another sentence.
-      "Góc 5' trong hình học.",
-      "15'",
-      "Đội nhà thắng. Góc 30' là góc nhọn.",
+      // A longer number with no match word in the sentence, or in another
+      // sentence; a decade.
+      "Góc 1500' trong hình học.",
+      "1500'",
+      "Đội nhà thắng. Góc 3000' là góc lớn.",
+      "Những năm 80' sôi động.",
+      "Thập niên 90' đã qua.",
+      // The mark closes a quote opened in the sentence.
+      "Hạng 'Top 10' năm nay.",
+      "Hạng ‘Top 10’ năm nay.",
+      // Between digits, or before a second mark.
+      "Chạy 5'30 mỗi km.",
+      "Nghỉ 5'' rồi chạy.",
+      "Nghỉ 5′′ rồi chạy.",
       // Feet and inches, seconds, two marks, a letter's prime.
       "cao 5'8\"",
       "thắng sau 5'30\"",
@@ -115,8 +139,9 @@ TEST(ViMatchMinutes, LinearOnLongInputs) {
       {"thắng " + tests::repeat("1' ", 30'000), "thắng " + tests::repeat("1 phút  ", 30'000)},
       // The first mark closes the quote.
       {"thắng '" + tests::repeat("a 1' ", 20'000), "thắng 'a 1' " + tests::repeat("a 1 phút  ", 19'999)},
-      {tests::repeat("1'", 50'000), tests::repeat("1'", 50'000)},
-      {tests::repeat("1' . ", 20'000), tests::repeat("1' . ", 20'000)},
+      {tests::repeat("1'", 50'000), tests::repeat("1'", 49'999) + "1 phút "},
+      {tests::repeat("1' . ", 20'000), tests::repeat("1 phút  . ", 20'000)},
+      {"x " + tests::repeat("a", 100'000) + " 1'", "x " + tests::repeat("a", 100'000) + " 1 phút "},
       {std::string(100'000, '1') + "'", std::string(100'000, '1') + "'"},
   });
 }

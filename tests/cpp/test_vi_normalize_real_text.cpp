@@ -45,7 +45,7 @@ TEST(ViRealText, DayAndMonthWithASlash) {
       {"Khuyến mãi đến 15/5", "khuyến mãi đến ngày mười lăm tháng năm"},
       {"Nghỉ từ 29/4-3/5", "nghỉ từ ngày hai mươi chín tháng tư đến ngày ba tháng năm"},
       {"Vào ngày 30/4 – 1/5 nghỉ lễ.", "vào ngày ba mươi tháng tư đến ngày một tháng năm nghỉ lễ."},
-      {"HSD: 20/10, hạn chót 15/8.", "hát ét đê, ngày hai mươi tháng mười, hạn chót ngày mười lăm tháng tám."},
+      {"HSD: 20/10, hạn chót 15/8.", "hạn sử dụng, ngày hai mươi tháng mười, hạn chót ngày mười lăm tháng tám."},
       // Fractions elsewhere, and dates with a year, as before.
       {"Uống 1/2 cốc nước.", "uống một trên hai cốc nước."},
       {"3/4 số phiếu tán thành.", "ba trên bốn số phiếu tán thành."},

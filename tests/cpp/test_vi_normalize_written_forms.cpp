@@ -113,9 +113,16 @@ TEST(ViWrittenForms, PrimeAfterAMatchMinuteIsTheMinute) {
        "quang hải ghi bàn ở phút chín mươi cộng ba, giúp việt nam thắng."},
       {"Hiệp 1 kết thúc, 45' trôi qua.", "hiệp một kết thúc, bốn mươi lăm phút trôi qua."},
       {"Trận đấu: 12' Quang Hải, 67' Tiến Linh", "trận đấu, mười hai phút quang hải, sáu mươi bảy phút tiến linh"},
-      // No match, no minute: a prime as before.
-      {"Góc 5' trong hình học.", "góc năm phẩy trong hình học."},
-      {"15'", "mười lăm phẩy"},
+      // A short count is minutes in any sentence; a longer number keeps its
+      // prime, and so does one that closes a quote.
+      {"Góc 5' trong hình học.", "góc năm phút trong hình học."},
+      {"15'", "mười lăm phút"},
+      {"Khẩu phần: 4 người. Thời gian chuẩn bị: 15'.", "khẩu phần, bốn người. thời gian chuẩn bị, mười lăm phút."},
+      {"Luộc 3-5' là chín.", "luộc ba đến năm phút là chín."},
+      {"Nướng 10 - 15′ cho vàng.", "nướng mười đến mười lăm phút cho vàng."},
+      {"Quay 90-120' mới xong.", "quay chín mươi đến một trăm hai mươi phút mới xong."},
+      {"Góc 1500' lớn.", "góc một nghìn năm trăm phẩy lớn."},
+      {"Hạng 'Top 10' năm nay.", "hạng top mười phẩy năm nay."},
   });
 }
 

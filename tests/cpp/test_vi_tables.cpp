@@ -55,10 +55,10 @@ TEST(ViOrderedMap, LaterValueWinsAndFirstPlaceStays) {
 TEST(ViAbbrev, HoldsEveryKeyOnceWithTheKindOfItsFirstSource) {
   const auto& table = res::VI_ABBREV();
   const auto keys = table.keys();
-  ASSERT_EQ(keys.size(), 457u);
+  ASSERT_EQ(keys.size(), 461u);
   std::map<Reading::Kind, std::size_t> kinds;
   for (std::string_view key : keys) ++kinds[table.get(key)->kind];
-  EXPECT_EQ(kinds[Reading::Kind::Expand], 124u);
+  EXPECT_EQ(kinds[Reading::Kind::Expand], 128u);
   EXPECT_EQ(kinds[Reading::Kind::Term], 20u);
   EXPECT_EQ(kinds[Reading::Kind::Word], 127u);
   EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 179u);
@@ -70,17 +70,18 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   // on hashing: each source's first key directly follows the previous
   // source's keys.
   const auto keys = res::VI_ABBREV().keys();
-  ASSERT_EQ(keys.size(), 457u);
+  ASSERT_EQ(keys.size(), 461u);
   EXPECT_EQ(keys[0], "CĐV");
   EXPECT_EQ(keys[123], "QH16");
-  EXPECT_EQ(keys[124], "JSON");
-  EXPECT_EQ(keys[143], "KI");
-  EXPECT_EQ(keys[144], "UNESCO");
-  EXPECT_EQ(keys[270], "DESC");  // 129 word-like keys less the two already taken
-  EXPECT_EQ(keys[271], "IT");
-  EXPECT_EQ(keys[449], "OT");
-  EXPECT_EQ(keys[450], "VTV");
-  EXPECT_EQ(keys[456], "ROI");
+  EXPECT_EQ(keys[127], "NSX");
+  EXPECT_EQ(keys[128], "JSON");
+  EXPECT_EQ(keys[147], "KI");
+  EXPECT_EQ(keys[148], "UNESCO");
+  EXPECT_EQ(keys[274], "DESC");  // 129 word-like keys less the two already taken
+  EXPECT_EQ(keys[275], "IT");
+  EXPECT_EQ(keys[453], "OT");
+  EXPECT_EQ(keys[454], "VTV");
+  EXPECT_EQ(keys[460], "ROI");
 }
 
 TEST(ViAbbrev, Readings) {
@@ -128,7 +129,7 @@ TEST(ViAbbrev, Readings) {
 
 TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   const auto& combined = res::COMBINED_EXCEPTIONS();
-  ASSERT_EQ(combined.size(), 144u);
+  ASSERT_EQ(combined.size(), 148u);
   for (const auto& [key, text] : combined) {
     SCOPED_TRACE(key);
     const auto reading = res::VI_ABBREV().get(key);
@@ -146,7 +147,7 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   }
   // The order the pipeline's early exception pattern keeps.
   EXPECT_EQ(combined.entries().front().first, "CĐV");
-  EXPECT_EQ(combined.entries()[124].first, "JSON");
+  EXPECT_EQ(combined.entries()[128].first, "JSON");
   EXPECT_EQ(combined.entries().back().first, "KI");
 }
 
@@ -305,7 +306,9 @@ TEST(ViUnitTables, OtherReadings) {
       {"psi", "\u0138__start_en__p s i\u0138__end_en__"},
       {"mmhg", "mi li mét thuỷ ngân"},
       {"cmh2o", "xen ti mét nước"},
-      {"gbps", "gigabits per second"},
+      {"gbps", "gi ga bít trên giây"},
+      {"mbps", "mê ga bít trên giây"},
+      {"kcal", "ki lô ca lo"},
       {"lbs", "pounds"},
       {"sqm", "mét vuông"},
   };

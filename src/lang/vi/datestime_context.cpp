@@ -326,7 +326,12 @@ void append_day_month(std::string& out, const Pair& p) {
   out += month_word(p.month);
 }
 
-void append_reading(std::string& out, const Pair& p, Reading reading) {
+bool is_prime_at(std::string_view text, std::size_t pos) {
+  const std::string_view rest = text.substr(std::min(pos, text.size()));
+  return rest.starts_with('\'') || rest.starts_with("\u2019") || rest.starts_with("\u2032");
+}
+
+void append_reading(std::string& out, std::string_view text, const Pair& p, Reading reading) {
   switch (reading) {
     case Reading::Date:
       out += "ngày ";
@@ -343,7 +348,13 @@ void append_reading(std::string& out, const Pair& p, Reading reading) {
     case Reading::Plain:
       out += n2w(p.day);
       out += p.separator == "-" ? " đến " : " trên ";
-      out += n2w(p.month);
+      // A prime after the range ("3-5'") is read with the second number
+      // by the minute reader, which needs its digits.
+      if (p.separator == "-" && is_prime_at(text, p.end)) {
+        out += p.month;
+      } else {
+        out += n2w(p.month);
+      }
       return;
     case Reading::None:
       out.append(p.day.data(), static_cast<std::size_t>(p.month.data() + p.month.size() - p.day.data()));
@@ -394,13 +405,13 @@ std::string read_days_months(std::string_view text) {
     if (i + 1 < pairs.size() && (reading == Reading::Date || reading == Reading::Street || reading == Reading::Plain) &&
         is_date_range(text, p, pairs[i + 1])) {
       const Reading both = reading == Reading::Street ? Reading::Street : Reading::Date;
-      append_reading(out, p, both);
+      append_reading(out, text, p, both);
       out += " đến ";
-      append_reading(out, pairs[++i], both);
+      append_reading(out, text, pairs[++i], both);
       copied = pairs[i].end;
       continue;
     }
-    append_reading(out, p, reading);
+    append_reading(out, text, p, reading);
     // A reading never merges with letters glued to the pair ("1-2HP").
     if (reading != Reading::None && p.end < text.size()) {
       std::size_t next = p.end;

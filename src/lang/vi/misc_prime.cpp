@@ -3,7 +3,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "core/scores.hpp"
@@ -34,13 +36,18 @@ bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The one prime mark (an apostrophe or U+2019) at `pos`: its length in
-// bytes, or 0 when none stands there.
+// The one prime mark (an apostrophe, U+2019 or the prime U+2032) at `pos`:
+// its length in bytes, or 0 when none stands there.
 std::size_t prime_length(std::string_view text, std::size_t pos) {
   if (pos < text.size() && text[pos] == '\'') return 1;
-  if (text.substr(pos, 3) == "\u2019") return 3;
+  if (text.substr(pos, 3) == "\u2019" || text.substr(pos, 3) == "\u2032") return 3;
   return 0;
 }
+
+// A number of minutes outside a match is short; a longer one, or one after
+// "năm" or "thập niên" ("những năm 80'"), is something else.
+constexpr std::size_t kMinuteDigits = 3;
+constexpr std::string_view kDecadeWords[] = {"năm", "niên"};
 
 std::size_t skip_spaces_back(std::string_view text, std::size_t pos) {
   return run_start(text, pos, is_horizontal_space);
@@ -83,6 +90,15 @@ bool after_minute_word(std::string_view text, std::size_t pos) {
     if (u::is_word_char(u::decode_prev(text, before))) return false;
   }
   return u::to_lower(text.substr(start, kMinute.size())) == kMinute;
+}
+
+// Whether the word before `pos`, spaces aside, is one of `words` (any case).
+bool after_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
+  pos = skip_spaces_back(text, pos);
+  const std::size_t start = run_start(text, pos, [](char32_t c) { return u::is_word_char(c); });
+  if (start == pos) return false;
+  const std::string lower = u::to_lower(text.substr(start, pos - start));
+  return std::ranges::find(words, lower) != std::ranges::end(words);
 }
 
 // The sentences of a text, asked about positions in increasing order; each
@@ -153,7 +169,10 @@ std::string read_match_minutes(std::string_view text) {
     if (after < text.size()) {
       std::size_t next = after;
       const char32_t c = u::decode_next(text, next);
-      if (u::is_word_char(c) || is_apostrophe(c) || c == U'"' || c == U'\u201D') continue;
+      if (u::is_word_char(c) || is_apostrophe(c) || c == U'"' || c == U'\u201D' || c == U'\u2032' ||
+          c == U'\u2033') {
+        continue;
+      }
     }
     const std::size_t start = minute_start(text, pos);
     if (start == std::string_view::npos || start < copied) continue;
@@ -162,7 +181,9 @@ std::string read_match_minutes(std::string_view text) {
     // The added time of a match ("90+3'") needs no match word around it.
     const bool added_time = digits_back(text, pos) != start;
     const bool silent = after_minute_word(text, start);
-    if (!silent && !added_time && !sentences.is_match()) continue;
+    // Elsewhere a short count of minutes ("nghỉ 5'", "chuẩn bị: 15'").
+    const bool minutes = pos - start <= kMinuteDigits && !after_word(text, start, kDecadeWords);
+    if (!silent && !added_time && !minutes && !sentences.is_match()) continue;
     out.append(text, copied, pos - copied);
     out += silent ? " " : " phút ";
     copied = after;
@@ -189,7 +210,7 @@ const util::Regex& RE_AMPERSAND_ACRONYM() {
 
 std::string expand_prime(std::string_view text) {
   if (text.find_first_of("'\"") == std::string_view::npos && text.find("\u2019") == std::string_view::npos &&
-      text.find("\u201D") == std::string_view::npos) {
+      text.find("\u201D") == std::string_view::npos && text.find("\u2032") == std::string_view::npos) {
     return std::string(text);
   }
   const std::string minutes = read_match_minutes(text);

@@ -14,6 +14,7 @@
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
+#include "lang/vi/misc_listings.hpp"
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
@@ -192,6 +193,12 @@ std::string step_dates_times(std::string text, PipelineState&) {
 // the bare powers of ten, in that order.
 std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 
+// A phone number after "LH" and a tour's "3N2Đ" would be read as codes:
+// the shorthand of listings is read first.
+std::string step_codes_and_plates(std::string text, PipelineState&) {
+  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(text));
+}
+
 std::string step_units(std::string text, PipelineState& state) {
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
@@ -228,7 +235,7 @@ constexpr std::array<Step, 53> kSteps{{
     {14, "minus before a function",       EnClear, call<stage_neg_functions>},
     {15, "minus between letters",         EnClear, call<stage_minus_single_vars>},
     {16, "camel case",                    A,       call<stage_camel_case>},
-    {17, "codes and plates",              EnClear, call<misc::expand_codes_and_plates>},
+    {17, "codes and plates",              EnClear, step_codes_and_plates},
     {18, "digit before a formula",        EnClear, call<stage_chem_digit_prefix>},
     {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},
     {20, "products",                      A,       call<stage_arithmetic>},

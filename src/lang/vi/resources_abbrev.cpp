@@ -142,6 +142,10 @@ constexpr TextPair kAcronymsExceptionsVi[] = {
     {"QH14", "quốc hội mười bốn"},
     {"QH15", "quốc hội mười lăm"},
     {"QH16", "quốc hội mười sáu"},
+    {"NHNN", "ngân hàng nhà nước"},
+    {"KDC", "khu dân cư"},
+    {"HSD", "hạn sử dụng"},
+    {"NSX", "ngày sản xuất"},
 };
 
 // Mixed terms with a fixed reading.

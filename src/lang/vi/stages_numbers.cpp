@@ -65,6 +65,12 @@ bool all_capitals(std::string_view word) {
   return !word.empty();
 }
 
+// Whether `text` opens with a minute's prime mark (an apostrophe, U+2019 or
+// U+2032).
+bool starts_with_prime(std::string_view text) {
+  return text.starts_with('\'') || text.starts_with("\u2019") || text.starts_with("\u2032");
+}
+
 void append_range(const util::Match& m, std::string& out, bool glued_unit) {
   const std::string_view first = m.group(1), second = m.group(4);
   if (!m.group(2).empty() && m.group(3).empty()) {
@@ -89,15 +95,31 @@ const util::Regex& RE_POWER_OF_TEN_IMPLICIT() {
   return re;
 }
 
+namespace {
+
+// A number of a range: an amount with two or more dotted thousands groups
+// ("4.000.000") is taken whole, before the plain form, which holds one
+// group or decimal at most.
+constexpr std::string_view kRangeNumber = R"((?:\d{1,3}(?:\.\d{3}){2,}+(?:,\d{1,15})?|\d{1,15}(?:[,.]\d{1,15})?))";
+constexpr std::string_view kRangeHead = R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])()";
+constexpr std::string_view kRangeDash = R"()(\s*)[\u2013\-\u2014](\s*)()";
+constexpr std::string_view kRangeTail = R"()(?!\d)(?![.,]\d))";
+
+std::string range_pattern(std::string_view after) {
+  std::string out;
+  for (std::string_view piece : {kRangeHead, kRangeNumber, kRangeDash, kRangeNumber, kRangeTail, after}) out += piece;
+  return out;
+}
+
+}  // namespace
+
 const util::Regex& RE_RANGE() {
-  static const util::Forever<util::Regex> re(
-      R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?![a-zA-Z]))");
+  static const util::Forever<util::Regex> re(range_pattern(R"((?![a-zA-Z]))"));
   return re;
 }
 
 const util::Regex& kRangeUnit() {
-  static const util::Forever<util::Regex> re(
-      R"((?<!\d)(?<!\d[,.])(?<![a-zA-Z])(\d{1,15}(?:[,.]\d{1,15})?)(\s*)[\u2013\-\u2014](\s*)(\d{1,15}(?:[,.]\d{1,15})?)(?!\d)(?![.,]\d)(?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))");
+  static const util::Forever<util::Regex> re(range_pattern(R"((?=([a-zA-Z][a-zA-Z0-9]*+)(?!\w)))"));
   return re;
 }
 
@@ -114,7 +136,11 @@ std::string stage_ranges_signs(std::string_view text) {
   });
   // Both range patterns need a dash.
   if (!has_dash(out)) return out;
-  out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) { append_range(m, out, false); });
+  // A prime stays glued to the second number ("3-5'"): the minute reader
+  // reads it there.
+  out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) {
+    append_range(m, out, starts_with_prime(m.subject().substr(m.end())));
+  });
   // A range whose second number carries a unit keeps its range word; the
   // unit stays glued to the number for the unit reader. Capitals that no
   // table knows ("1-1,5HP", "1-2XL") are parted from the number instead,

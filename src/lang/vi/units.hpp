@@ -89,6 +89,10 @@ const util::Regex& RE_PERCENTAGE();
 // word and a unit of UNITS_RE_PATTERN ending at a word boundary. Groups:
 // 1 number, 2 magnitude word, 3 unit.
 const util::Regex& RE_UNITS_WITH_NUM();
+// A number and a unit read as one only after a number, in the case shown:
+// "V", "MP", "gr". Groups: 1 number, 2 unit.
+const util::Regex& kUnitAfterNumberOnly();
+
 // One of ten unit abbreviations standing alone, not after a digit, '.' or
 // ','. Group 1 the unit.
 const util::Regex& RE_STANDALONE_UNIT();
@@ -130,6 +134,7 @@ namespace detail {
 std::string read_prefix_currency(std::string_view text);
 std::string read_suffix_currency(std::string_view text);
 std::string read_percentages(std::string_view text);
+std::string read_units_after_number_only(std::string_view text);
 std::string read_units_with_number(std::string_view text);
 std::string read_standalone_units(std::string_view text);
 

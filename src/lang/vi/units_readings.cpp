@@ -29,6 +29,15 @@ constexpr std::string_view kWholeNumber = R"((\d++(?:[.,]\d++)*+))";
 // would otherwise scan a long number once per digit.
 constexpr std::string_view kNotInsideNumber = R"((?<!\d)(?<!\d[.,]))";
 
+// Units written in one case only and read as units only right after a
+// number: a lone "V" is as often a name or a letter, "MP" and "gr" a word
+// or an abbreviation of something else.
+constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] = {
+    {"V", "vôn"},
+    {"MP", "mê ga pích xeo"},
+    {"gr", "gam"},
+};
+
 constexpr std::string_view kStandaloneUnits[] = {"km", "cm", "mm", "kg", "mg", "usd", "vnd", "ph", "mmhg", "cmh2o"};
 
 // The number words, the magnitude word and the unit or currency word with
@@ -139,6 +148,14 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
   return re;
 }
 
+// Not before a letter, a digit, a dash or a dot and a letter: "V-League",
+// "V.League" are names.
+const util::Regex& kUnitAfterNumberOnly() {
+  static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
+                                             R"([ \t]*+(V|MP|gr)(?![\w-])(?!\.\w))");
+  return re;
+}
+
 const util::Regex& RE_PERCENTAGE() {
   static const util::Forever<util::Regex> re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) + R"(\s*+%)");
   return re;
@@ -206,6 +223,16 @@ std::string read_percentages(std::string_view text) {
   });
 }
 
+std::string read_units_after_number_only(std::string_view text) {
+  if (!has_ascii_digit_run(text, 1)) return std::string(text);
+  return kUnitAfterNumberOnly().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto entry = std::ranges::find(kUnitsAfterNumberOnly, m.group(2), &std::pair<std::string_view, std::string_view>::first);
+    out += ' ';
+    out += joined_reading(expand_number_with_sep(m.group(1)), "", entry->second);
+    out += ' ';
+  });
+}
+
 std::string read_units_with_number(std::string_view text) {
   // The words around a match are read from this pass's input (the match's
   // subject), never from replacements already made.
@@ -249,6 +276,7 @@ std::string expand_units_and_currency(std::string_view text) {
   std::string out = detail::read_prefix_currency(text);
   out = detail::read_suffix_currency(out);
   out = detail::read_percentages(out);
+  out = detail::read_units_after_number_only(out);
   out = detail::read_units_with_number(out);
   return detail::read_standalone_units(out);
 }
