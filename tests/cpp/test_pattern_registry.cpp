@@ -358,6 +358,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kClosingMark",
     // the code's own: a word that announces a code ("mã", "OTP", "PIN")
     "lang::vi::misc::kCodeWord",
+    // the code's own: dotted thousands before a full stop ("Giá 1.500.000.")
+    "lang::vi::kThousandsBeforeFullStop",
     // the code's own: a day range before a month ("ngày 3-5/6")
     "lang::vi::kDayRangeMonth",
     // the code's own: a day range before a month with no lead word ("18-20/9")

@@ -78,6 +78,7 @@ TEST(ViListingsAndDoses, UnitsAfterANumberReadInVietnamese) {
       // Not after a number, or part of a name: as before.
       {"V/v: nghỉ học.", "về việc, nghỉ học."},
       {"Đội 3 V-League.", "đội ba vê league."},
+      {"Học sinh lớp 12V.", "học sinh lớp mười hai vê."},  // a class, not volts
       {"Mùa 2023 V.League.", "mùa hai nghìn không trăm hai mươi ba vê league."},
       {"Vitamin V và MP3.", "vitamin vê và mờ phê ba."},
       {"Nghị sĩ MP Anh.", "nghị sĩ mờ phê anh."},

@@ -99,8 +99,12 @@ TEST(ViStageDecimals, DottedThousandsLoseTheirDots) {
   expect_cases(vi::stage_decimals, {
       {"1.000.000", "1000000"},
       {"giá 25.000 đồng", "giá 25000 đồng"},
+      // The full stop of a sentence after the number is no part of it.
+      {"Giá 1.500.000.", "Giá 1500000."},
+      {"giá 25.000. Liên hệ", "giá 25000. Liên hệ"},
+      {"hết 2.000.\n", "hết 2000.\n"},
   });
-  expect_unchanged(vi::stage_decimals, {"3.14", "1.2345", "1.000.5", "1..000"});
+  expect_unchanged(vi::stage_decimals, {"3.14", "1.2345", "1.000.5", "1..000", "1.000.5.", "192.168.1.1."});
 }
 
 // A minus sign before a decimal keeps its sign.

@@ -226,6 +226,14 @@ const util::Regex& RE_STRIP_DOT_SEP() {
   return re;
 }
 
+// The same number at the end of a sentence, its full stop after it
+// ("Giá 1.500.000."), which the pattern above refuses as the dot of a
+// longer number.
+const util::Regex& kThousandsBeforeFullStop() {
+  static const util::Forever<util::Regex> re(R"((?<![\d.])\d++(?:\.\d{3})++(?=\.(?!\d)))");
+  return re;
+}
+
 std::string stage_decimals(std::string_view text) {
   // The first two patterns need a comma between two digits, the third a dot
   // between two digits; digits of another script may stand for them.
@@ -254,8 +262,8 @@ std::string stage_decimals(std::string_view text) {
   });
   out.append(lists, copied);
 
-  return RE_STRIP_DOT_SEP().replace_all(
-      out, [](const util::Match& m, std::string& out) { out += without(m.group(), "."); });
+  const auto strip = [](const util::Match& m, std::string& out) { out += without(m.group(), "."); };
+  return kThousandsBeforeFullStop().replace_all(RE_STRIP_DOT_SEP().replace_all(out, strip), strip);
 }
 
 // --- Doubled minus word, dots between digits ----------------------------------

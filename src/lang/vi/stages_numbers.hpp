@@ -60,6 +60,8 @@ const util::Regex& RE_MULTI_COMMA();
 const util::Regex& RE_FLOAT_WITH_COMMA();
 // A number in dotted thousands (1.000.000).
 const util::Regex& RE_STRIP_DOT_SEP();
+// A dotted-thousands number right before a full stop that ends a sentence.
+const util::Regex& kThousandsBeforeFullStop();
 
 // 1,2,3 -> "một phẩy hai phẩy ba"; 3,14 -> " ba phẩy một bốn ", a minus
 // sign before it read "âm"; 1.000.000 -> 1000000.

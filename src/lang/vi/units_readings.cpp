@@ -38,6 +38,9 @@ constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] 
     {"gr", "gam"},
 };
 
+// After these a letter glued to the number names a class ("lớp 12V").
+constexpr std::string_view kClassWords[] = {"lớp", "khối"};
+
 constexpr std::string_view kStandaloneUnits[] = {"km", "cm", "mm", "kg", "mg", "usd", "vnd", "ph", "mmhg", "cmh2o"};
 
 // The number words, the magnitude word and the unit or currency word with
@@ -223,9 +226,22 @@ std::string read_percentages(std::string_view text) {
   });
 }
 
+// Whether the word before `end`, blanks skipped, is one of the class words.
+bool after_class_word(std::string_view text, size_t end) {
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  size_t start = end;
+  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\t' && text[start - 1] != '\n') --start;
+  const std::string word = uc::to_lower(text.substr(start, end - start));
+  return std::ranges::find(kClassWords, word) != std::end(kClassWords);
+}
+
 std::string read_units_after_number_only(std::string_view text) {
   if (!has_ascii_digit_run(text, 1)) return std::string(text);
   return kUnitAfterNumberOnly().replace_all(text, [](const util::Match& m, std::string& out) {
+    if (m.group(2) == "V" && after_class_word(m.subject(), m.start())) {
+      out += m.group();
+      return;
+    }
     const auto entry = std::ranges::find(kUnitsAfterNumberOnly, m.group(2), &std::pair<std::string_view, std::string_view>::first);
     out += ' ';
     out += joined_reading(expand_number_with_sep(m.group(1)), "", entry->second);
