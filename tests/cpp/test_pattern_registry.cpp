@@ -404,6 +404,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kWeekdayDate",
     "lang::id::normalizer::kDottedDate",
     "lang::id::normalizer::kLawNumber",
+    "lang::id::normalizer::kDayMonth",
     "lang::id::normalizer::kPerSlash",
     "lang::id::normalizer::kWordSlash",
     "lang::id::normalizer::kWordChain",

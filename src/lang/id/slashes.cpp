@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
 #include "util/unicode.hpp"
@@ -72,6 +73,33 @@ void month_years(std::string& text) {
     const auto value = parse_ascii(month);
     if (!value || *value < 1 || *value > 12 || scale.precede(text, m.start())) return false;
     format_to(r, " {} {} ", {resources::ID_MONTH_NAMES[*value - 1], m.group(2)});
+    return true;
+  });
+}
+
+// Words after which a day and a month stand for a fraction's numbers:
+// "hingga 1/2 harga" is half the price.
+constexpr std::string_view kFractionNouns[] = {"harga", "bagian", "porsi", "dosis"};
+
+bool fraction_noun_follows(std::string_view after) {
+  after = uc::trim_white_space(after);
+  for (const std::string_view w : kFractionNouns)
+    if (after.size() >= w.size() && uc::to_lower(after.substr(0, w.size())) == w &&
+        (after.size() == w.size() || !uc::is_word_char(static_cast<unsigned char>(after[w.size()]))))
+      return true;
+  return false;
+}
+
+// A day and a month with no year after a word of dates ("tgl 20/7",
+// "berlaku hingga 31/12"): the day and the month's name, not a fraction.
+// A counter or a unit after them keeps the fraction ("per 1/2 kg").
+void day_months(std::string& text) {
+  core::detail::replace_in(text, kDayMonth(), [&](const util::Match& m, std::string& r) {
+    const auto month = month_of_date(m.group(1), m.group(2));
+    const std::string_view after = std::string_view(text).substr(m.end());
+    if (!month || counter_follows(after) || fraction_noun_follows(after)) return false;
+    r += text.substr(m.start(), m.start(1) - m.start());
+    format_to(r, " {} {} ", {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1]});
     return true;
   });
 }
@@ -172,6 +200,15 @@ const util::Regex& kLawNumber() {
   return re;
 }
 
+// A word of dates, then a day and a month joined by a slash that no year,
+// digit or decimal follows.
+const util::Regex& kDayMonth() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)\b(?:tgl|tanggal|hingga|sampai(?:[ \t]++dengan)?+|berlaku|sejak|mulai|batas|deadline|per|hari[ \t]++ini)\.?+)"
+      R"([ \t]*+(\d{1,2}+)[ \t]*+/[ \t]*+(\d{1,2}+)(?![\d/]|[.,]\d))");
+  return re;
+}
+
 // An amount (its digits, dots and commas) after a character that joins no
 // number, an optional word or unit with its power, the slash, and a word.
 const util::Regex& kPerSlash() {
@@ -197,6 +234,7 @@ void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   law_years(text);
   month_years(text);
+  day_months(text);
   rates(text);
   if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
     choice_chains(text);

@@ -53,6 +53,7 @@ void stage_dotted_dates(std::string& text);
 // reads "tahun" ("6/2023"); after an amount, a count or a unit it reads
 // "per" ("Rp15.000/kg", "3 x/hari", "1 tablet/hari"); between words
 // "atau" ("siswa/siswi", "hitam/putih/abu"), except "dan/atau" and "RT/RW".
+// A day and a month after a word of dates ("tgl 20/7") are a date.
 void stage_slashes(std::string& text);
 
 // Clock times written with a dot and ranges of clock times: a range with
@@ -145,6 +146,7 @@ const util::Regex& kPeriodNumeral();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();
+const util::Regex& kDayMonth();
 const util::Regex& kPerSlash();
 const util::Regex& kWordSlash();
 const util::Regex& kWordChain();

@@ -1,0 +1,46 @@
+// Forms of notices, listings and reports that a reader meets every day:
+// a day and a month after a word of dates, "M" for a billion and for an
+// earthquake's magnitude, numbers in dashed digit groups, decimal ratings
+// with a slash, pairs of players, postal codes ending an address and the
+// short forms of notes; each with the nearby forms that keep their reading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lang/id/normalizer.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace norm = lang::id::normalizer;
+
+void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_cases(norm::normalize, cases); }
+
+TEST(IdListings, DayAndMonthAfterAWordOfDates) {
+  expect_normalized({
+      {"Kontrol ulang tgl 20/7 di poli.", "Kontrol ulang tanggal dua puluh Juli di poli."},
+      {"Promo berlaku hingga 31/12.", "Promo berlaku hingga tiga puluh satu Desember ."},
+      {"Rapat tanggal 5/3 pagi", "Rapat tanggal lima Maret pagi"},
+      {"Diskon s.d. 15/8 saja", "Diskon sampai dengan lima belas Agustus saja"},
+      {"buka sejak 1/6, mulai 2 / 9", "buka sejak satu Juni , mulai dua September"},
+      {"deadline 30/9 ya", "deadline tiga puluh September ya"},
+      {"tgl. 12/10 libur", "tanggal dua belas Oktober libur"},
+      {"Hari ini 17/8 upacara", "Hari ini tujuh belas Agustus upacara"},
+      {"Harga baru per 1/4 nanti", "Harga baru per satu April nanti"},
+  });
+  // A fraction before a counter, a unit or "harga", no date word, a day or
+  // month out of range, and a month with its year keep their readings.
+  expect_normalized({
+      {"Harga per 1/2 kg", "Harga per satu per dua kilogram"},
+      {"Diskon hingga 1/2 harga", "Diskon hingga satu per dua harga"},
+      {"Tambahkan 1/2 sdt garam", "Tambahkan satu per dua sendok teh garam"},
+      {"nilai 20/7 saja", "nilai dua puluh per tujuh saja"},
+      {"tanggal 32/7", "tanggal tiga puluh dua per tujuh"},
+      {"tanggal 20/13", "tanggal dua puluh per tiga belas"},
+      {"Kartu berlaku s.d. 03/2027", "Kartu berlaku sampai dengan Maret dua ribu dua puluh tujuh"},
+      {"tanggal 17/08/1945", "tanggal tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+  });
+}
+
+}  // namespace
