@@ -43,4 +43,23 @@ TEST(IdListings, DayAndMonthAfterAWordOfDates) {
   });
 }
 
+TEST(IdListings, CapitalMIsABillionOrAMagnitude) {
+  expect_normalized({
+      {"Harga 1,2 M nego", "Harga satu koma dua miliar nego"},
+      {"Budget naik 15%, total 1,5M.", "Budget naik lima belas persen , total satu koma lima miliar ."},
+      {"Rumah dijual 2M saja", "Rumah dijual dua miliar saja"},
+      {"Harga Rp1,2 M nego", "Harga satu koma dua miliar rupiah nego"},
+      {"Gempa M 5,6 mengguncang Cianjur", "Gempa magnitudo lima koma enam mengguncang Cianjur"},
+      {"Menurut BMKG, lindu M5,0 terasa", "Menurut BMKG, lindu magnitudo lima koma nol terasa"},
+  });
+  // The metre in small letters, "M" with no money word, a square metre,
+  // and "M" before a number in a text about no earthquake stay.
+  expect_normalized({
+      {"Harga 1,5 m kain", "Harga satu koma lima meter kain"},
+      {"Kolam renang 50 M dalam", "Kolam renang lima puluh meter dalam"},
+      {"Harga 10 M2 tanah", "Harga sepuluh meter persegi tanah"},
+      {"Kode M 5 di Jakarta", "Kode M lima di Jakarta"},
+  });
+}
+
 }  // namespace

@@ -422,6 +422,8 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kRupiahRange",
     "lang::id::normalizer::kMeasureRange",
     "lang::id::normalizer::kNetworkGeneration",
+    "lang::id::normalizer::kBillionM",
+    "lang::id::normalizer::kMagnitudeM",
     "lang::id::normalizer::kDegreeScale",
     "lang::id::normalizer::kDayBefore",
     "lang::id::normalizer::kPiFraction",

@@ -4,6 +4,7 @@
 // versions.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,6 +163,54 @@ void thousands_k(std::string& text) {
   });
 }
 
+// Words of money: in a text that holds one, a capital "M" after a number
+// is "miliar" even without "Rp" ("Harga 1,2 M nego").
+constexpr std::string_view kMoneyWords[] = {
+    "harga", "total", "budget", "anggaran", "dana", "biaya", "omzet", "omset", "gaji", "modal",
+    "kerugian", "investasi", "aset", "pendapatan", "laba", "nego", "utang", "pinjaman", "dijual",
+    "jual", "bayar", "transaksi", "penjualan", "rupiah", "rp", "proyek", "kontrak", "subsidi", "cicilan",
+};
+
+// Words of earthquakes: beside one, "M" before a number is the magnitude.
+constexpr std::string_view kQuakeWords[] = {"gempa", "magnitudo", "bmkg"};
+
+// Whether a word of `words` (lower case) starts a word of `text`; the word
+// may go on ("gempanya").
+bool has_word_start(std::string_view text, std::span<const std::string_view> words) {
+  const std::string lower = uc::to_lower(text);
+  for (const std::string_view w : words)
+    for (size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
+      if (pos == 0 || !is_ascii_alnum(lower[pos - 1])) return true;
+  return false;
+}
+
+// "SR", the Richter scale, written in capitals as a word of its own.
+bool has_richter(std::string_view text) {
+  for (size_t pos = text.find("SR"); pos != std::string::npos; pos = text.find("SR", pos + 1))
+    if ((pos == 0 || !is_ascii_alnum(text[pos - 1])) && (pos + 2 == text.size() || !is_ascii_alnum(text[pos + 2])))
+      return true;
+  return false;
+}
+
+// A capital "M" after a number of a text about money is "miliar"; before a
+// number of a text about an earthquake it is "magnitudo". "m" stays the
+// metre, and so does "M" anywhere else.
+void capital_m(std::string& text) {
+  if (has_word_start(text, kMoneyWords)) {
+    core::detail::replace_in(text, kBillionM(), [&](const util::Match& m, std::string& r) {
+      if (after_rupiah_sign(text, m.start())) return false;
+      format_to(r, "{} miliar ", {m.group(1)});
+      return true;
+    });
+  }
+  if (has_word_start(text, kQuakeWords) || has_richter(text)) {
+    core::detail::replace_in(text, kMagnitudeM(), [](const util::Match& m, std::string& r) {
+      format_to(r, " magnitudo {}", {m.group(1)});
+      return true;
+    });
+  }
+}
+
 constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
 
 }  // namespace
@@ -286,6 +335,19 @@ const util::Regex& kMeasureRange() {
   return re;
 }
 
+// A number and a capital "M" that ends the word ("1,2 M", "1,5M"), no
+// digit after it.
+const util::Regex& kBillionM() {
+  static const util::Forever<util::Regex> re(R"((\d)[ \t]*+M\b(?![.,]?\d))");
+  return re;
+}
+
+// A capital "M" alone before a number ("M 5,6", "M5,6").
+const util::Regex& kMagnitudeM() {
+  static const util::Forever<util::Regex> re(R"(\bM[ \t]*+(\d))");
+  return re;
+}
+
 // "5G", "4G": a capital G glued to a single digit.
 const util::Regex& kNetworkGeneration() {
   static const util::Forever<util::Regex> re(R"(\b(\d)G\b)");
@@ -366,6 +428,7 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
+  if (text.find('M') != std::string::npos) capital_m(text);
   if (text.find('G') != std::string::npos) {
     core::detail::replace_in(text, kNetworkGeneration(), [](const util::Match& m, std::string& r) {
       format_to(r, "{} ge ", {m.group(1)});

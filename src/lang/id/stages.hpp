@@ -99,7 +99,9 @@ void stage_each_sign(std::string& text);
 void stage_currency_signs(std::string& text);
 
 // The small forms of numbers read before the unit and formula readers:
-// ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number,
+// ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number, "M"
+// for "miliar" in a text about money and for "magnitudo" beside an
+// earthquake,
 // network generations ("5G"),
 // degrees Celsius and Fahrenheit, "H-3", and ranges of numbers with a
 // decimal comma or dots ("2,5-4,0", "1.500-2.000").
@@ -164,6 +166,8 @@ const util::Regex& kCountShortForm();
 const util::Regex& kRupiahRange();
 const util::Regex& kMeasureRange();
 const util::Regex& kNetworkGeneration();
+const util::Regex& kBillionM();
+const util::Regex& kMagnitudeM();
 const util::Regex& kDegreeScale();
 const util::Regex& kDayBefore();
 const util::Regex& kPiFraction();
