@@ -62,4 +62,20 @@ TEST(IdListings, CapitalMIsABillionOrAMagnitude) {
   });
 }
 
+TEST(IdListings, DashedDigitGroupsAreReadDigitByDigit) {
+  expect_normalized({
+      {"Transfer ke 123-456-7890 ya", "Transfer ke satu dua tiga, empat lima enam, tujuh delapan sembilan nol ya"},
+      {"Kirim ke 0812-3456-7890", "Kirim ke nol delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol"},
+      {"formasi 4-3-3 dipakai", "formasi empat, tiga, tiga dipakai"},
+      {"ID 12-345-67-8", "ID satu dua, tiga empat lima, enam tujuh, delapan"},
+      {"Ekonomi kuartal II-2024 tumbuh", "Ekonomi kuartal dua dua ribu dua puluh empat tumbuh"},
+      {"Data semester I - 2023", "Data semester satu dua ribu dua puluh tiga"},
+  });
+  // Two groups and a date with its year keep their readings.
+  expect_normalized({
+      {"Pesawat Boeing 737-800 itu", "Pesawat Boeing tujuh ratus tiga puluh tujuh sampai delapan ratus itu"},
+      {"Pada 17-08-1945 merdeka", "Pada tujuh belas Agustus seribu sembilan ratus empat puluh lima merdeka"},
+  });
+}
+
 }  // namespace

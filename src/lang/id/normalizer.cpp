@@ -362,6 +362,7 @@ std::string before_formula_numbers(std::string_view input) {
   // After dates and clock times, which keep their readings.
   stage_announced_numbers(text);
   text = stage_phone_numbers(text);
+  stage_dashed_groups(text);
   stage_scores(text);
   stage_label_colons(text);
   stage_versus(text);

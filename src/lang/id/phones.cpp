@@ -68,6 +68,45 @@ std::string stage_phone_numbers(std::string_view text) {
   });
 }
 
+// Three or more digit groups joined by dashes, after a character that
+// joins no number and with no decimal or slash after them.
+const util::Regex& kDashedGroups() {
+  static const util::Forever<util::Regex> re(R"((^|[^0-9A-Za-z.,/-])(\d++(?:-\d++){2,}+)(?![.,/]?\d))");
+  return re;
+}
+
+namespace {
+
+// "2024-05-12": a year, a month and a day, a date for its own reader.
+bool iso_date(std::string_view groups) {
+  if (groups.size() != 10 || groups[4] != '-' || groups[7] != '-') return false;
+  const auto month = parse_ascii(groups.substr(5, 2));
+  const auto day = parse_ascii(groups.substr(8, 2));
+  return month && day && *month >= 1 && *month <= 12 && *day >= 1 && *day <= 31;
+}
+
+}  // namespace
+
+void stage_dashed_groups(std::string& text) {
+  if (!dash_between(text, [](char c) { return c >= '0' && c <= '9'; }, [](char c) { return c >= '0' && c <= '9'; }))
+    return;
+  core::detail::replace_in(text, kDashedGroups(), [](const util::Match& m, std::string& out) {
+    const std::string_view number = m.group(2);
+    if (iso_date(number)) return false;
+    out += m.group(1);
+    out += ' ';
+    for (std::size_t pos = 0; pos < number.size();) {
+      std::size_t end = number.find('-', pos);
+      if (end == std::string_view::npos) end = number.size();
+      if (pos > 0) out += ", ";
+      out += num2id::n2w_single(number.substr(pos, end - pos));
+      pos = end + 1;
+    }
+    out += ' ';
+    return true;
+  });
+}
+
 }  // namespace lang::id::normalizer
 
 namespace lang::id::normalizer {

@@ -71,6 +71,11 @@ void write_clock(std::string& out, std::string_view clock, std::string_view hour
 // code and a postal code in a sentence about one, digit by digit in groups.
 void stage_announced_numbers(std::string& text);
 
+// Three or more digit groups joined by dashes ("123-456-7890", an account
+// or a code) are read digit by digit, group by group, like a telephone
+// number; a year, a month and a day stay a date.
+void stage_dashed_groups(std::string& text);
+
 // Scores in a sentence about a match: "menang 3-1" is "menang tiga satu".
 void stage_scores(std::string& text);
 // After the scores: a colon written after a number and followed by a
@@ -154,6 +159,7 @@ const util::Regex& kWordSlash();
 const util::Regex& kWordChain();
 const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
+const util::Regex& kDashedGroups();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
 const util::Regex& kEachSign();

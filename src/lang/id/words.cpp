@@ -373,10 +373,13 @@ unsigned numeral_value(std::string_view numeral) {
 }  // namespace
 
 // A period or stage noun and a Roman numeral in capitals, "I" alone
-// included; lower-case letters after them are words ("tahap di mana").
+// included; lower-case letters after them are words ("tahap di mana"). A
+// dash between the numeral and a year joins them ("kuartal II-2024"): it
+// goes with the numeral, so that no minus is read.
 const util::Regex& kPeriodNumeral() {
   static const util::Forever<util::Regex> re(
-      R"((?i)\b(kuartal|triwulan|caturwulan|semester|sesi|tahap|gelombang|termin)([ \t]++)((?-i:[IVX]{1,6}+))\b)");
+      R"((?i)\b(kuartal|triwulan|caturwulan|semester|sesi|tahap|gelombang|termin)([ \t]++)((?-i:[IVX]{1,6}+))\b)"
+      R"((?:[ \t]*+-[ \t]*+(?=(?:19|20)\d\d\b))?+)");
   return re;
 }
 
