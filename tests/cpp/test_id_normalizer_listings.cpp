@@ -78,4 +78,19 @@ TEST(IdListings, DashedDigitGroupsAreReadDigitByDigit) {
   });
 }
 
+TEST(IdListings, DecimalOverANumberKeepsItsComma) {
+  expect_normalized({
+      {"Rating 4,9/5 dari pembeli", "Rating empat koma sembilan dari lima dari pembeli"},
+      {"Hotel ini 4,5 / 5 bintang", "Hotel ini empat koma lima dari lima bintang"},
+      {"Skor rata-rata 8,7/10", "Skor rata-rata delapan koma tujuh dari sepuluh"},
+      {"Hasil 4,9/5 saja", "Hasil empat koma sembilan per lima saja"},
+      {"IPK 3,75/4,00 cumlaude", "IPK tiga koma tujuh lima per empat koma nol nol cumlaude"},
+  });
+  // A whole number over a number and a rate after an amount keep theirs.
+  expect_normalized({
+      {"Rating 9/10", "Rating sembilan per sepuluh"},
+      {"Harga Rp1,5/kg", "Harga satu koma lima rupiah per kilogram"},
+  });
+}
+
 }  // namespace

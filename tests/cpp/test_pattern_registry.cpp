@@ -405,6 +405,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kDottedDate",
     "lang::id::normalizer::kLawNumber",
     "lang::id::normalizer::kDayMonth",
+    "lang::id::normalizer::kDecimalRatio",
     "lang::id::normalizer::kPerSlash",
     "lang::id::normalizer::kWordSlash",
     "lang::id::normalizer::kWordChain",

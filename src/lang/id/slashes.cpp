@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
@@ -100,6 +101,29 @@ void day_months(std::string& text) {
     if (!month || counter_follows(after) || fraction_noun_follows(after)) return false;
     r += text.substr(m.start(), m.start(1) - m.start());
     format_to(r, " {} {} ", {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1]});
+    return true;
+  });
+}
+
+// Words of ratings: beside one, a score out of a number reads "dari".
+constexpr std::string_view kRatingWords[] = {"rating", "skor", "nilai", "bintang"};
+
+bool has_rating_word(std::string_view text) {
+  const std::string lower = uc::to_lower(text);
+  for (const std::string_view w : kRatingWords)
+    for (std::size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
+      if (pos == 0 || !uc::is_word_char(static_cast<unsigned char>(lower[pos - 1]))) return true;
+  return false;
+}
+
+// A number with a decimal comma over another number ("4,9/5") keeps its
+// comma: a score out of a number, "dari" beside a word of ratings and "per"
+// elsewhere.
+void decimal_ratios(std::string& text) {
+  if (text.find(',') == std::string::npos) return;
+  const std::string_view over = has_rating_word(text) ? "dari" : "per";
+  core::detail::replace_in(text, kDecimalRatio(), [&](const util::Match& m, std::string& r) {
+    format_to(r, "{} {} {} {} ", {m.group(1), read_number(m.group(2)), over, read_number(m.group(3))});
     return true;
   });
 }
@@ -209,6 +233,14 @@ const util::Regex& kDayMonth() {
   return re;
 }
 
+// A number with a decimal comma after a character that joins no number, a
+// slash and a number that no further digit, slash or decimal follows.
+const util::Regex& kDecimalRatio() {
+  static const util::Forever<util::Regex> re(
+      R"((^|[^\d.,])(\d++,\d++)[ \t]*+/[ \t]*+(\d++(?:,\d++)?+)(?![.,/]?\d))");
+  return re;
+}
+
 // An amount (its digits, dots and commas) after a character that joins no
 // number, an optional word or unit with its power, the slash, and a word.
 const util::Regex& kPerSlash() {
@@ -235,6 +267,7 @@ void stage_slashes(std::string& text) {
   law_years(text);
   month_years(text);
   day_months(text);
+  decimal_ratios(text);
   rates(text);
   if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
     choice_chains(text);

@@ -53,7 +53,8 @@ void stage_dotted_dates(std::string& text);
 // reads "tahun" ("6/2023"); after an amount, a count or a unit it reads
 // "per" ("Rp15.000/kg", "3 x/hari", "1 tablet/hari"); between words
 // "atau" ("siswa/siswi", "hitam/putih/abu"), except "dan/atau" and "RT/RW".
-// A day and a month after a word of dates ("tgl 20/7") are a date.
+// A day and a month after a word of dates ("tgl 20/7") are a date; a
+// decimal over a number keeps its comma ("Rating 4,9/5").
 void stage_slashes(std::string& text);
 
 // Clock times written with a dot and ranges of clock times: a range with
@@ -154,6 +155,7 @@ const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();
 const util::Regex& kDayMonth();
+const util::Regex& kDecimalRatio();
 const util::Regex& kPerSlash();
 const util::Regex& kWordSlash();
 const util::Regex& kWordChain();
