@@ -93,4 +93,20 @@ TEST(IdListings, DecimalOverANumberKeepsItsComma) {
   });
 }
 
+TEST(IdListings, TwoNamesOfAPairInAMatchSentence) {
+  expect_normalized({
+      {"Ganda putra Fajar/Rian lolos ke perempat final.", "Ganda putra Fajar dan Rian lolos ke perempat final."},
+      {"Rinov/Pitha menang 21-18 atas lawannya", "Rinov dan Pitha menang dua puluh satu delapan belas atas lawannya"},
+      {"Duet Apriyani / Fadia juara", "Duet Apriyani dan Fadia juara"},
+  });
+  // Names with no match in their sentence, words in small letters and
+  // acronyms stay a choice.
+  expect_normalized({
+      {"Pilih Jakarta/Bandung untuk tujuan.", "Pilih Jakarta atau Bandung untuk tujuan."},
+      {"Persib menang. Pilih Senin/Selasa.", "Persib menang. Pilih Senin atau Selasa."},
+      {"Skor siswa/siswi naik", "Skor siswa atau siswi naik"},
+      {"Laga SMP/SMK nanti", "Laga es em pe atau SMK nanti"},
+  });
+}
+
 }  // namespace

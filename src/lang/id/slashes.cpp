@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "core/scores.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
@@ -157,12 +158,35 @@ bool after_number(std::string_view text, std::size_t pos) {
   return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
 }
 
+// A capitalised name: a capital and small letters only ("Fajar").
+bool is_name(std::string_view word) {
+  return word.size() >= 2 && is_upper(word[0]) &&
+         std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Words of doubles: a pair of players named beside one is one side.
+constexpr std::string_view kPairWords[] = {"ganda", "pasangan", "duet"};
+
+// Whether the sentence around `pos` is about a match or a pair of players.
+bool match_sentence(std::string_view text, std::size_t pos) {
+  const auto [begin, end] = core::scores::sentence_around(text, pos);
+  const std::string_view sentence = text.substr(begin, end - begin);
+  if (core::scores::has_match_word(sentence, ID_SCORE_WORDS)) return true;
+  const std::string lower = uc::to_lower(sentence);
+  for (const std::string_view w : kPairWords)
+    for (std::size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
+      if (at == 0 || !uc::is_word_char(static_cast<unsigned char>(lower[at - 1]))) return true;
+  return false;
+}
+
 bool is_rt_rw(std::string_view left, std::string_view right) {
   return (left == "RT" && right == "RW") || (left == "rt" && right == "rw");
 }
 
 // "siswa/siswi", "SMA/SMK", "benar/salah": "atau". "dan/atau" is said as
-// the two words; "km/jam" without a number is still a rate.
+// the two words; "km/jam" without a number is still a rate. Two names in a
+// sentence about a match are a pair of players, one side: "dan"
+// ("Fajar/Rian").
 void choices(std::string& text) {
   core::detail::replace_in(text, kWordSlash(), [&](const util::Match& m, std::string& r) {
     const std::string_view left = m.group(1);
@@ -170,6 +194,8 @@ void choices(std::string& text) {
     const std::string right_lower = uc::to_lower(right);
     if (right_lower == "atau" || is_rt_rw(left, right)) {
       format_to(r, "{} {}", {left, right});
+    } else if (is_name(left) && is_name(right) && match_sentence(text, m.start())) {
+      format_to(r, "{} dan {}", {left, right});
     } else if (unit_word(left) && unit_word(without_power(right)) &&
                (left.size() >= 2 || after_number(text, m.start()))) {
       // A compound unit ("kg/m3", "g/dL") after its number is the unit
