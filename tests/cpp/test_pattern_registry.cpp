@@ -412,6 +412,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kClockSpan",
     "lang::id::normalizer::kAnnouncingWord",
     "lang::id::normalizer::kDashedGroups",
+    "lang::id::normalizer::kPostalCode",
     "lang::id::normalizer::kMagnitudeShortForm",
     "lang::id::normalizer::kThousandK",
     "lang::id::normalizer::kEachSign",

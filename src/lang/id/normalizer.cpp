@@ -361,6 +361,7 @@ std::string before_formula_numbers(std::string_view input) {
   stage_times(text);
   // After dates and clock times, which keep their readings.
   stage_announced_numbers(text);
+  stage_postal_codes(text);
   text = stage_phone_numbers(text);
   stage_dashed_groups(text);
   stage_scores(text);

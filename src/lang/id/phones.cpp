@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,67 @@ std::string stage_phone_numbers(std::string_view text) {
 const util::Regex& kDashedGroups() {
   static const util::Forever<util::Regex> re(R"((^|[^0-9A-Za-z.,/-])(\d++(?:-\d++){2,}+)(?![.,/]?\d))");
   return re;
+}
+
+// A capitalised word, perhaps a comma, blanks and five digits that no
+// digit, decimal or slash follows: the postal code that ends an address.
+const util::Regex& kPostalCode() {
+  static const util::Forever<util::Regex> re(R"(\b([A-Z][a-z]++),?+[ \t]++([1-9]\d{4})\b(?![.,/]?\d))");
+  return re;
+}
+
+namespace {
+
+// Words of addresses, as written and as the short forms are read; a text
+// that holds one holds an address.
+constexpr std::string_view kAddressWords[] = {
+    "jl", "jln", "jalan", "kec", "kecamatan", "kab", "kabupaten", "kota", "kel", "kelurahan", "rt", "rw",
+    "er te", "er we", "gg", "gang", "blok", "no", "nomor", "alamat",
+};
+
+// Words that a number follows inside an address, and "Rp": the number
+// after them is no postal code.
+constexpr std::string_view kNumberedWords[] = {"jalan", "gang", "blok", "kav", "kaveling", "lantai",
+                                               "nomor", "no", "rp", "kota", "kode"};
+
+bool is_word_char_at(std::string_view s, std::size_t pos) {
+  const char c = s[pos];
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool holds_word(std::string_view lower, std::span<const std::string_view> words) {
+  for (const std::string_view w : words)
+    for (std::size_t pos = lower.find(w); pos != std::string_view::npos; pos = lower.find(w, pos + 1)) {
+      const std::size_t end = pos + w.size();
+      if ((pos == 0 || !is_word_char_at(lower, pos - 1)) && (end == lower.size() || !is_word_char_at(lower, end)))
+        return true;
+    }
+  return false;
+}
+
+// Whether the address ends after the number: a mark that closes it, then
+// the end of the text or anything but a word in small letters.
+bool address_ends(std::string_view after) {
+  if (!after.empty() && (after[0] == '.' || after[0] == ',' || after[0] == ';' || after[0] == ')'))
+    after.remove_prefix(1);
+  std::size_t pos = 0;
+  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t' || after[pos] == '\n')) ++pos;
+  return pos == after.size() || !(after[pos] >= 'a' && after[pos] <= 'z');
+}
+
+}  // namespace
+
+void stage_postal_codes(std::string& text) {
+  if (!core::detail::has_decimal_digit(text)) return;
+  const std::string lower = util::unicode::to_lower(text);
+  if (!holds_word(lower, kAddressWords)) return;
+  core::detail::replace_in(text, kPostalCode(), [&](const util::Match& m, std::string& out) {
+    const std::string name = util::unicode::to_lower(m.group(1));
+    if (holds_word(name, kNumberedWords) || !address_ends(std::string_view(text).substr(m.end()))) return false;
+    out.append(text, m.start(), m.start(2) - m.start());
+    core::detail::format_to(out, " {} ", {num2id::n2w_single(m.group(2))});
+    return true;
+  });
 }
 
 namespace {

@@ -72,6 +72,11 @@ void write_clock(std::string& out, std::string_view clock, std::string_view hour
 // code and a postal code in a sentence about one, digit by digit in groups.
 void stage_announced_numbers(std::string& text);
 
+// Five digits after the name of a city or district, ending an address in
+// a text that holds one ("Depok 16415."), are its postal code, digit by
+// digit.
+void stage_postal_codes(std::string& text);
+
 // Three or more digit groups joined by dashes ("123-456-7890", an account
 // or a code) are read digit by digit, group by group, like a telephone
 // number; a year, a month and a day stay a date.
@@ -162,6 +167,7 @@ const util::Regex& kWordChain();
 const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();
 const util::Regex& kDashedGroups();
+const util::Regex& kPostalCode();
 const util::Regex& kMagnitudeShortForm();
 const util::Regex& kThousandK();
 const util::Regex& kEachSign();
