@@ -127,4 +127,30 @@ TEST(IdListings, PostalCodeEndingAnAddress) {
   });
 }
 
+TEST(IdListings, ShortFormsOfNotesAndReports) {
+  expect_normalized({
+      {"1 Ramadan 1445 H jatuh besok", "satu Ramadan seribu empat ratus empat puluh lima hijriah jatuh besok"},
+      {"Idulfitri 1446H digelar", "Idulfitri seribu empat ratus empat puluh enam hijriah digelar"},
+      {"Kecelakaan di Km 57 Tol", "Kecelakaan di kilometer lima puluh tujuh Tol"},
+      {"macet parah di KM 66", "macet parah di kilometer enam puluh enam"},
+      {"Pasien Ny. Siti Aminah", "Pasien nyonya Siti Aminah"},
+      {"Transfer ke rek. 1234567", "Transfer ke rekening satu dua tiga empat lima enam tujuh"},
+      {"Akhirnya lulus jg", "Akhirnya lulus juga"},
+      {"Ibadah pk. 07.00 & 09.30", "Ibadah pukul tujuh dan pukul sembilan lewat tiga puluh menit"},
+      {"Lowongan admin, kirim CV ke kantor", "Lowongan admin, kirim ce ve ke kantor"},
+  });
+  // "H" after a year of the common era and "H-3" after a Hijri year, the
+  // unit "km" and bathrooms counted after a number, the short forms
+  // without their full stop or number, and the firm's "CV" keep theirs.
+  expect_normalized({
+      {"Tahun 2024 H kosong", "Tahun dua ribu dua puluh empat H kosong"},
+      {"mudik 1445 H-3", "mudik seribu empat ratus empat puluh lima H min tiga"},
+      {"Jarak 5 km 10 menit", "Jarak lima kilometer sepuluh menit"},
+      {"Rumah 3 KT, 2 KM 150 juta", "Rumah tiga kamar tidur , dua kamar mandi seratus lima puluh juta"},
+      {"Rek. BCA aman, pk 7 dan Ny Ani", "Rek. BCA aman, pk tujuh dan Ny Ani"},
+      {"PT dan CV di Jakarta.", "perseroan terbatas dan commanditaire vennootschap di Jakarta."},
+      {"Lowongan di CV Maju Jaya", "Lowongan di commanditaire vennootschap Maju Jaya"},
+  });
+}
+
 }  // namespace

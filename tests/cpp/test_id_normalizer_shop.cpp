@@ -235,10 +235,11 @@ TEST(IdShop, RoomsOfAHouseListing) {
       {"Dijual rumah 2 lantai, 3 KT, 2 KM.", "Dijual rumah dua lantai, tiga kamar tidur , dua kamar mandi ."},
       {"Rumah 4KT 3KM siap huni", "Rumah empat kamar tidur tiga kamar mandi siap huni"},
   });
-  // "KM" without the bedrooms is the kilometre, or a marker left as written.
+  // "KM" without the bedrooms is the kilometre, after a number or before
+  // one as a toll road's marker.
   expect_normalized({
       {"jarak 5 KM", "jarak lima kilometer"},
-      {"Tol Cikampek KM 47", "Tol Cikampek KM empat puluh tujuh"},
+      {"Tol Cikampek KM 47", "Tol Cikampek kilometer empat puluh tujuh"},
       {"5 KM dan KT", "lima kilometer dan KT"},
   });
 }

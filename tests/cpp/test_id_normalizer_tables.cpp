@@ -17,7 +17,7 @@ using Kind = core::abbrev::Reading::Kind;
 
 TEST(IdTables, AbbreviationKindsAndKeys) {
   const core::abbrev::AbbrevTable& table = res::ID_ABBREV();
-  EXPECT_EQ(table.size(), 69u);
+  EXPECT_EQ(table.size(), 70u);
   std::map<Kind, int> kinds;
   for (const std::string_view key : table.keys()) {
     ++kinds[table.get(key)->kind];
@@ -27,7 +27,7 @@ TEST(IdTables, AbbreviationKindsAndKeys) {
       EXPECT_NE(util::unicode::to_lower(key), util::unicode::to_lower(other)) << key;
     }
   }
-  EXPECT_EQ(kinds[Kind::Expand], 48);
+  EXPECT_EQ(kinds[Kind::Expand], 49);
   EXPECT_EQ(kinds[Kind::Word], 7);
   EXPECT_EQ(kinds[Kind::Spell], 14);
 

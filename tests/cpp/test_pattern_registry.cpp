@@ -429,6 +429,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kMagnitudeM",
     "lang::id::normalizer::kDegreeScale",
     "lang::id::normalizer::kDayBefore",
+    "lang::id::normalizer::kHijriYear",
     "lang::id::normalizer::kPiFraction",
     "lang::id::normalizer::kCountedRange",
     "lang::id::normalizer::kSeparatedRange",

@@ -293,6 +293,25 @@ bool is_acronym_in_capitals(std::string_view key) {
          std::end(kAcronymsInCapitals);
 }
 
+// Words of job offers and applications: beside one, "CV" is a résumé,
+// spelled, and not the firm.
+constexpr std::string_view kJobWords[] = {"kirim", "lamaran", "lowongan", "melamar", "loker"};
+
+bool has_job_word(std::string_view text) {
+  const std::string lower = util::unicode::to_lower(text);
+  for (const std::string_view w : kJobWords)
+    for (std::size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
+      if (pos == 0 || !util::unicode::is_word_char(static_cast<unsigned char>(lower[pos - 1]))) return true;
+  return false;
+}
+
+// Whether a capitalised word follows `pos`, blanks skipped: the firm's
+// name after "CV" ("CV Maju Jaya").
+bool firm_name_follows(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  return pos + 1 < text.size() && text[pos] >= 'A' && text[pos] <= 'Z' && text[pos + 1] >= 'a' && text[pos + 1] <= 'z';
+}
+
 }  // namespace
 
 std::string stage_abbreviations(std::string_view text) {
@@ -307,6 +326,7 @@ std::string stage_abbreviations(std::string_view text) {
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
+    const bool resume = key == "CV" && !firm_name_follows(text, m.end()) && has_job_word(text);
 
     // A dash that joins two readings ("org-org") is a word joint, not a
     // minus sign: once both sides are padded with spaces the formula reader
@@ -318,7 +338,7 @@ std::string stage_abbreviations(std::string_view text) {
     } else {
       out += gap;
     }
-    format_to(out, " {} ", {reading->replaces() ? std::string(reading->text) : spell_latin(key)});
+    format_to(out, " {} ", {reading->replaces() && !resume ? std::string(reading->text) : spell_latin(key)});
     copied = m.end();
     replaced = true;
   });

@@ -365,6 +365,12 @@ const util::Regex& kPiFraction() {
   return re;
 }
 
+// A year of four digits and "H" after it ("1445 H", "1445H").
+const util::Regex& kHijriYear() {
+  static const util::Forever<util::Regex> re(R"(\b(\d{4})[ \t]*+H\b(?![ \t]*+[-–—]))");
+  return re;
+}
+
 // "H-3", "H - 1": the days before a holiday.
 const util::Regex& kDayBefore() {
   static const util::Forever<util::Regex> re(R"(\bH[ \t]*+-[ \t]*+(\d{1,3})\b)");
@@ -419,6 +425,16 @@ void stage_number_forms(std::string& text) {
     core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {
       const bool juta = (m.group(2)[0] | 0x20) == 'j';
       format_to(r, "{} {} ", {m.group(1), juta ? "juta" : "ribu"});
+      return true;
+    });
+  }
+  // The years of the Hijri era now written stand from 1400 to 1500; "H-3"
+  // after a year is still the days before a holiday.
+  if (text.find('H') != std::string::npos) {
+    core::detail::replace_in(text, kHijriYear(), [](const util::Match& m, std::string& r) {
+      const auto year = parse_ascii(m.group(1));
+      if (!year || *year < 1400 || *year > 1500) return false;
+      format_to(r, "{} hijriah ", {m.group(1)});
       return true;
     });
   }

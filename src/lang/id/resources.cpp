@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kExpansions[] = {
     {"sdh", "sudah"},
     {"blm", "belum"},
     {"jd", "jadi"},
+    {"jg", "juga"},
     {"bhw", "bahwa"},
     {"spt", "seperti"},
     {"dpt", "dapat"},

@@ -112,7 +112,7 @@ void stage_currency_signs(std::string& text);
 // The small forms of numbers read before the unit and formula readers:
 // ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number, "M"
 // for "miliar" in a text about money and for "magnitudo" beside an
-// earthquake,
+// earthquake, "H" after a Hijri year ("1445 H"),
 // network generations ("5G"),
 // degrees Celsius and Fahrenheit, "H-3", and ranges of numbers with a
 // decimal comma or dots ("2,5-4,0", "1.500-2.000").
@@ -184,6 +184,7 @@ const util::Regex& kBillionM();
 const util::Regex& kMagnitudeM();
 const util::Regex& kDegreeScale();
 const util::Regex& kDayBefore();
+const util::Regex& kHijriYear();
 const util::Regex& kPiFraction();
 const util::Regex& kCountedRange();
 const util::Regex& kSeparatedRange();

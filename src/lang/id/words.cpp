@@ -28,6 +28,8 @@ enum Need : unsigned {
   kAfterPercent = 16,  // right after "%" ("4,5% p.a.")
   kBeforeNumber = 32,  // a number follows ("ext. 9", "Exp. 08/2026")
   kBesideNumber = 64,  // a number just before or just after ("30 Sept.", "Jan. 2025")
+  kNotSmall = 128,     // not all in small letters ("Km 57", "KM 66"; "km" is the unit's)
+  kNotAfterNumber = 256,  // no number just before ("2 KM" counts bathrooms)
 };
 
 struct ShortForm {
@@ -69,6 +71,10 @@ constexpr ShortForm kShortForms[] = {
     {"p.a", "per tahun", kAfterPercent},
     {"ext", "ekstensi", kBeforeNumber},
     {"exp", "kedaluwarsa", kDot | kBeforeNumber},
+    {"km", "kilometer", kNotSmall | kBeforeNumber | kNotAfterNumber},  // a toll road's marker
+    {"ny", "nyonya", kDot | kBeforeName},
+    {"rek", "rekening", kDot | kBeforeNumber},
+    {"pk", "pukul", kDot | kBeforeNumber},
     // Month names cut short with a full stop, beside a day or a year.
     {"jan", "Januari", kDot | kBesideNumber},
     {"feb", "Februari", kDot | kBesideNumber},
@@ -216,6 +222,9 @@ void stage_everyday_abbreviations(std::string& text) {
         ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos)) ||
         ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
         ((form.need & kBeforeNumber) && !number_follows(s, end)) ||
+        ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), is_lower)) ||
+        ((form.need & kNotAfterNumber) && core::detail::end_without_white_space(s, pos) > 0 &&
+         is_digit(s[core::detail::end_without_white_space(s, pos) - 1])) ||
         ((form.need & kBesideNumber) && !number_follows(s, end) &&
          !(core::detail::end_without_white_space(s, pos) > 0 &&
            is_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
