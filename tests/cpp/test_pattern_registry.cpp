@@ -395,6 +395,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name
     "core::roman::kRomanAfterName",
+    // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
+    "core::numeric::kProductChain",
     // the code's own: the Indonesian forms of everyday writing
     "lang::id::normalizer::kReduplication",
     "lang::id::normalizer::kVersus",
