@@ -342,6 +342,12 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kRateSign",
     // the code's own: the price mark after an amount ("199.-")
     "lang::th::normalizer::kPriceMark",
+    // the code's own: the class of a driving licence ("ท.2")
+    "lang::th::normalizer::kLicenceClass",
+    // the code's own: a day and month before a clock time ("14/02 09:12")
+    "lang::th::normalizer::kDayMonthBeforeClock",
+    // the code's own: "M" after an amount of money ("งบ 2.5M")
+    "lang::th::normalizer::kMillionMark",
     // built from the keys of COMBINED_EXCEPTIONS
     "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)

@@ -4,6 +4,7 @@
 
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
 
@@ -32,8 +33,10 @@ constexpr std::string_view kWhenWords[] = {
     "วันนี้", "คืนนี้", "ปีนี้", "เดือนนี้", "นัดนี้", "นัดที่", "นัดแรก", "นัดล่าสุด", "นัดก่อน", "นัดหน้า",
 };
 
+// "บอล" also finds "ฟุตบอล", "บอลโลก" and "ผลบอล"; "ตีเสมอ" holds "เสมอ".
 constexpr std::string_view kMatchWords[] = {
-    "ชนะ", "แพ้", "เสมอ", "สกอร์", "ผลบอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
+    "ชนะ", "แพ้", "เสมอ", "สกอร์", "บอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
+    "ถล่ม", "ครึ่งแรก", "ครึ่งหลัง", "นำอยู่",
 };
 
 }  // namespace
@@ -49,6 +52,10 @@ bool unit_after(std::string_view after) {
   for (const std::string_view w : kWhenWords)
     if (after.starts_with(w)) return false;
   for (const std::string_view w : kUnitWords)
+    if (after.starts_with(w)) return true;
+  // A month after two days makes them a range of dates ("10-15 มิถุนายน"),
+  // whatever the sentence is about.
+  for (const std::string_view w : resources::TH_MONTH_NAMES)
     if (after.starts_with(w)) return true;
   return false;
 }
