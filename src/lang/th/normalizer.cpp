@@ -422,6 +422,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
   read_abbreviations(text);
+  read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
   read_reign_numbers(text);
   read_school_grades(text);
   read_letter_chains(text);

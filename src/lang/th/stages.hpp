@@ -75,6 +75,10 @@ void read_number_ranges(std::string& text);
 void read_laughter(std::string& text);
 void read_versions(std::string& text);
 
+// The shop "7-11" / "7-Eleven", where no unit, month or context word makes
+// "7-11" a range (number_context.cpp).
+void read_shop_names(std::string& text);
+
 // Match scores "3-2" in a sentence about a match (number_context.cpp).
 void read_scores(std::string& text);
 
@@ -84,6 +88,7 @@ const util::Regex& kWeekdayRange();
 const util::Regex& kReignNumber();
 const util::Regex& kSchoolGrade();
 const util::Regex& kLicenceClass();
+const util::Regex& kSevenElevenShop();
 const util::Regex& kLetterChain();
 const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
