@@ -1,6 +1,7 @@
 #include "core/numeric.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "util/unicode.hpp"
 
@@ -20,6 +21,20 @@ const util::Regex& RE_TIMES() {
   static const util::Forever<util::Regex> re(R"(\b(\d+)\s*[x×*]\s*(\d+)\b)");
   return re;
 }
+
+namespace {
+
+// A product of three or more factors, or of factors with a decimal or
+// thousands mark: "120 x 60 x 75", "10x20x30", "1.5 x 2". The start guard
+// keeps a factor whole ("1.5" is never read from its "5"); a chain that
+// ends inside a word is no product, and its factors are not tried again.
+const util::Regex& kProductChain() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])\b\d++(?:[.,]\d++)*+(?:[ \t]*+[xX×*][ \t]*+\d++(?:[.,]\d++)*+)++(*SKIP)\b)");
+  return re;
+}
+
+}  // namespace
 
 const util::Regex& RE_FRACTION() {
   static const util::Forever<util::Regex> re(R"(\b(\d+)\s*/\s*(\d+)\b)");
@@ -168,6 +183,41 @@ bool has_dash(std::string_view s) noexcept {
          s.find("\u2014") != std::string_view::npos;
 }
 
+bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// Each factor of a product chain is read, and each sign between two of them
+// is the times word. A factor with a decimal or thousands mark stays as
+// written for the caller's number reader, which knows the language's marks.
+// Two plain factors are left to the product rule, and so is a capital X
+// between only two: "3X4" may be a code, "120X60X75" is a size.
+void read_product_chains(std::string& out, const NumericWords& w, ReadFn n2w) {
+  replace_in(out, kProductChain(), [&](const util::Match& m, std::string& r) {
+    const std::string_view chain = m.group(0);
+    std::vector<std::string_view> factors;
+    bool marked = false;
+    bool capital = false;
+    for (size_t pos = 0; pos < chain.size();) {
+      size_t end = pos;
+      while (end < chain.size() && (is_ascii_digit(chain[end]) || chain[end] == '.' || chain[end] == ',')) ++end;
+      factors.push_back(chain.substr(pos, end - pos));
+      marked = marked || factors.back().find_first_of(".,") != std::string_view::npos;
+      pos = end;
+      for (; pos < chain.size() && !is_ascii_digit(chain[pos]); ++pos) capital = capital || chain[pos] == 'X';
+    }
+    if (factors.size() == 2 && (!marked || capital)) return false;
+    r += ' ';
+    for (size_t i = 0; i < factors.size(); ++i) {
+      if (i > 0) format_to(r, "{} ", {w.times});
+      if (factors[i].find_first_of(".,") == std::string_view::npos)
+        r += n2w(factors[i]);
+      else
+        r += factors[i];
+      r += ' ';
+    }
+    return true;
+  });
+}
+
 // The stages whose rules all need a digit, in order.
 void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
   // The mantissa stays as written for the caller's decimal reader.
@@ -190,6 +240,7 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
     return true;
   });
 
+  read_product_chains(out, w, n2w);
   const auto binary = [&](std::string_view word) {
     return [&, word](const util::Match& m, std::string& r) {
       format_to(r, " {} {} {} ", {n2w(m.group(1)), word, n2w(m.group(2))});

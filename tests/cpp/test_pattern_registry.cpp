@@ -342,6 +342,14 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kRateSign",
     // the code's own: the price mark after an amount ("199.-")
     "lang::th::normalizer::kPriceMark",
+    // the code's own: the class of a driving licence ("ท.2")
+    "lang::th::normalizer::kLicenceClass",
+    // the code's own: the shop "7-11", "7-Eleven"
+    "lang::th::normalizer::kSevenElevenShop",
+    // the code's own: a day and month before a clock time ("14/02 09:12")
+    "lang::th::normalizer::kDayMonthBeforeClock",
+    // the code's own: "M" after an amount of money ("งบ 2.5M")
+    "lang::th::normalizer::kMillionMark",
     // built from the keys of COMBINED_EXCEPTIONS
     "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)
@@ -395,6 +403,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name
     "core::roman::kRomanAfterName",
+    // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
+    "core::numeric::kProductChain",
     // the code's own: the Indonesian forms of everyday writing
     "lang::id::normalizer::kReduplication",
     "lang::id::normalizer::kVersus",

@@ -14,7 +14,7 @@ namespace {
 TEST(ThTables, TableSizes) {
   EXPECT_EQ(res::TH_SYMBOLS().size(), 21u);
   EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);
-  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 32u);
+  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 34u);
   EXPECT_EQ(res::TH_UNITS().size(), 22u);
   EXPECT_EQ(res::TH_MONTHS().size(), 12u);
 }
@@ -23,11 +23,11 @@ TEST(ThTables, TableSizes) {
 // the sixty of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
-  EXPECT_EQ(table.size(), 111u);
+  EXPECT_EQ(table.size(), 112u);
   for (const std::string_view key : table.keys()) {
     EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
   }
-  EXPECT_EQ(table.replacement_keys().size(), 111u);
+  EXPECT_EQ(table.replacement_keys().size(), 112u);
   EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
   EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
   EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");

@@ -30,6 +30,11 @@ constexpr std::string_view kWordEndKeys[] = {"ตร.", "มล.", "ชม.", "�
 // Said after a consonant, it makes the name of the letter: "ภ" is "ภอ".
 constexpr std::string_view kLetterVowel = "อ";
 
+// Words before the class of a driving licence ("ใบขับขี่ ท.2"), and how far
+// before the class they may stand.
+constexpr std::string_view kLicenceWords[] = {"ใบขับขี่", "ใบอนุญาตขับขี่", "ใบอนุญาตขับรถ"};
+constexpr size_t kLicenceWindow = 120;
+
 // How far the district test looks for the rest of an address.
 constexpr size_t kAddressWindow = 300;
 
@@ -122,7 +127,8 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
     return name_after ? std::optional(table_text) : std::nullopt;
   }
   if (key == "น." && number_before && minutes_after_hours(text, start)) return "นาที";
-  if (key == "มก." || key == "ก." || key == "ลบ.") return number_before ? std::optional(table_text) : std::nullopt;
+  // "สต." of "รพ.สต." is a health centre, no satang.
+  if (key == "มก." || key == "ก." || key == "ลบ." || key == "สต.") return number_before ? std::optional(table_text) : std::nullopt;
   if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
   if (key == "อ.") {
     if (!name_after) return std::nullopt;
@@ -158,6 +164,27 @@ void read_abbreviations(std::string& text) {
     const std::optional<std::string_view> word = context_reading(key, reading->text, s, m.start(), m.end());
     if (!word) return false;
     format_to(r, " {} ", {*word});
+    return true;
+  });
+}
+
+// One consonant, a full stop and a digit: the class of a driving licence
+// ("ท.2", "บ.2").
+const util::Regex& kLicenceClass() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{M}.])([\u{0E01}-\u{0E2E}])\. ?+([1-4])(?![\d.,]))");
+  return re;
+}
+
+// After the words of a driving licence a class is said by the name of its
+// letter ("ทอ สอง"); read before the abbreviations, where "บ." is the baht.
+void read_licence_classes(std::string& text) {
+  if (!contains_any(text, kLicenceWords)) return;
+  replace_in(text, kLicenceClass(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const size_t from = m.start() > kLicenceWindow ? m.start() - kLicenceWindow : 0;
+    // The window may cut a character; the words are found whole or not.
+    if (!contains_any(s.substr(from, m.start() - from), kLicenceWords)) return false;
+    format_to(r, " {}{} {} ", {m.group(1), kLetterVowel, m.group(2)});
     return true;
   });
 }

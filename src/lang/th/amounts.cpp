@@ -27,6 +27,15 @@ const util::Regex& kPriceMark() {
   return re;
 }
 
+// An amount with a capital M after it, glued or after one space, that no
+// letter or digit continues: "2.5M", "1.2 M", "$3M" (not "5MB", "3Mbps").
+// Group 1 is a currency sign before the amount.
+const util::Regex& kMillionMark() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\w.,])(?:([฿$€£¥₩]) ?)?+(\d[\d,]*+(?:\.\d++)?+) ?M(?![\p{L}\p{N}]))");
+  return re;
+}
+
 namespace {
 
 using core::detail::format_to;
@@ -42,6 +51,14 @@ constexpr std::string_view kRangeUnits[] = {
 };
 
 constexpr std::string_view kBaht = "บาท";
+
+// Words of a sentence about money, in which "M" after an amount is a
+// million ("งบ 2.5M", "ราคา 1.2M"); elsewhere it is left to the units, as
+// the metre. A currency after the mark says the same.
+constexpr std::string_view kMoneyWords[] = {
+    "งบ", "ราคา", "เงิน", "ทุน", "รายได้", "ยอดขาย", "กำไร", "มูลค่า", "บาท", "ดอลลาร์", "฿", "$",
+};
+constexpr std::string_view kMillion = "ล้าน";
 
 // The price mark is said where no currency is said with the amount.
 constexpr std::string_view kCurrencySigns[] = {"฿", "$", "€", "£", "¥", "₩"};
@@ -105,6 +122,24 @@ void read_rate_signs(std::string& text) {
   if (text.find('%') == std::string::npos) return;
   replace_in(text, kRateSign(), [](const util::Match& m, std::string& r) {
     format_to(r, "{} {} ", {m.group(1), "ลบ"});
+    return true;
+  });
+}
+
+void read_million_marks(std::string& text) {
+  if (text.find('M') == std::string::npos) return;
+  replace_in(text, kMillionMark(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const size_t line = s.rfind('\n', m.start());
+    const std::string_view before = s.substr(line == std::string_view::npos ? 0 : line + 1, m.start());
+    const std::string_view after = s.substr(skip_spaces(s, m.end()));
+    const std::string_view sign = m.group(1);
+    if (sign.empty() && !contains_any(before, kMoneyWords) && !starts_with_any(after, kMoneyWords)) return false;
+    // The currency of a sign is said after the million: "$3M" is three
+    // million dollars.
+    const auto& units = resources::TH_UNITS();
+    const auto currency = sign.empty() ? units.end() : units.find(sign);
+    format_to(r, " {} {} {} ", {m.group(2), kMillion, currency == units.end() ? std::string_view{} : currency->second});
     return true;
   });
 }

@@ -101,6 +101,10 @@ constexpr std::string_view kHotlineWords[] = {
 
 constexpr std::string_view kHotlineWord = "สายด่วน";
 
+// Words right before an emergency number ("พบเห็นแจ้ง 191"); too common to
+// be trusted at the start of a longer phrase ("แจ้งยอด 1500").
+constexpr std::string_view kReportWords[] = {"แจ้ง"};
+
 // Lower case: the words before a postal code, and the province words
 // whose name a postal code follows.
 constexpr std::string_view kPostalWords[] = {"ไปรษณีย์"};
@@ -117,6 +121,14 @@ constexpr size_t kCodeGapChars = 30;
 // Words that make a sentence one about the lottery, whose numbers are drawn
 // digits ("ลอตเตอรี่" with or without its tone mark, and "ล็อตเตอรี่").
 constexpr std::string_view kLotteryWords[] = {"ลอตเตอรี", "ล็อตเตอรี", "สลากกินแบ่ง", "หวย", "เลขท้าย"};
+// Words of a prize that name a draw only beside its numbers: a sentence
+// with one of them is about the lottery where it holds a six-digit draw
+// ("รางวัลที่ 1 ได้แก่ 835538") or says how many digits a draw has right
+// after the word ("เลขหน้า 3 ตัว"). A prize of a contest or the number of a
+// page keeps its numbers.
+constexpr std::string_view kPrizeWords[] = {"รางวัลที่", "เลขหน้า"};
+constexpr size_t kFullDraw = 6;
+constexpr std::string_view kDigitCounter = "ตัว";
 // A drawn number has two, three or six digits.
 constexpr size_t kLotteryLengths[] = {2, 3, 6};
 // Counters that the unit test does not know: after them the number counts
@@ -160,8 +172,9 @@ size_t context_end(std::string_view text, size_t start) {
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
   static const util::Forever<core::detail::ContextWords> words(kHotlineWords);
+  static const util::Forever<core::detail::ContextWords> report_words(kReportWords);
   const size_t end = context_end(text, start);
-  if (words->precede(text, end)) return true;
+  if (words->precede(text, end) || report_words->precede(text, end)) return true;
   const std::string phrase = uc::to_lower(phrase_before(text, end));
   for (const std::string_view w : kHotlineWords)
     if (std::string_view(phrase).starts_with(w)) return true;
@@ -297,8 +310,37 @@ bool dated_or_ordinal(std::string_view text, size_t start, size_t end) {
 
 bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != std::end(kLotteryLengths); }
 
+// Whether a prize word of `sentence` is followed by a count of digits
+// ("เลขหน้า 3 ตัว"), or the sentence holds a six-digit number alone.
+bool names_a_draw(std::string_view sentence) {
+  for (const std::string_view w : kPrizeWords) {
+    for (size_t at = sentence.find(w); at != std::string_view::npos; at = sentence.find(w, at + 1)) {
+      size_t pos = skip_spaces(sentence, at + w.size());
+      const size_t digits = pos;
+      while (pos < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) ++pos;
+      if (pos > digits && sentence.substr(skip_spaces(sentence, pos)).starts_with(kDigitCounter)) return true;
+    }
+  }
+  for (size_t pos = 0; pos < sentence.size();) {
+    if (!is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) {
+      ++pos;
+      continue;
+    }
+    size_t end = pos;
+    while (end < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[end]))) ++end;
+    if (end - pos == kFullDraw && stands_alone(sentence, pos, end)) return true;
+    pos = end;
+  }
+  return false;
+}
+
+bool about_the_lottery(std::string_view sentence) {
+  if (contains_any(sentence, kLotteryWords)) return true;
+  return contains_any(sentence, kPrizeWords) && names_a_draw(sentence);
+}
+
 void read_lottery_sentence(std::string& out, std::string_view sentence) {
-  if (!contains_any(sentence, kLotteryWords)) {
+  if (!about_the_lottery(sentence)) {
     out += sentence;
     return;
   }
@@ -338,7 +380,7 @@ void read_codes(std::string& text) {
 }
 
 void read_lottery_numbers(std::string& text) {
-  if (!contains_any(text, kLotteryWords)) return;
+  if (!contains_any(text, kLotteryWords) && !contains_any(text, kPrizeWords)) return;
   std::string out;
   out.reserve(text.size());
   for (size_t begin = 0; begin < text.size();) {
@@ -380,7 +422,7 @@ void read_extensions(std::string& text) {
 }
 
 void read_hotlines(std::string& text) {
-  if (!mentions_any(text, kHotlineWords)) return;
+  if (!mentions_any(text, kHotlineWords) && !contains_any(text, kReportWords)) return;
   replace_in(text, kHotline(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || !after_hotline_word(s, m.start()) || unit_after(s.substr(m.end())))

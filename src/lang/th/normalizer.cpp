@@ -219,6 +219,24 @@ void read_dates(std::string& text) {
   });
 }
 
+// A day and month without a year, followed by a clock time: the date and
+// time of a bank message or a post ("เมื่อ 14/02 09:12").
+const util::Regex& kDayMonthBeforeClock() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d/.,])(\d{1,2})/(\d{1,2})(?=[ \t]++(?:เวลา[ \t]*+)?+(?:\d{1,2}:\d{2}(?![\d:])|\d{1,2}\.\d{2}[ \t]*+(?:น\.|นาฬิกา))))");
+  return re;
+}
+
+void read_dates_before_clocks(std::string& text) {
+  replace_in(text, kDayMonthBeforeClock(), [](const util::Match& m, std::string& r) {
+    const std::optional<uint32_t> day = value_of(m.group(1));
+    const std::optional<uint32_t> month = value_of(m.group(2));
+    if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
+    format_to(r, " {} {} ", {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1]});
+    return true;
+  });
+}
+
 void read_phones(std::string& text) {
   replace_in(text, RE_PHONE(), [](const util::Match& m, std::string& r) {
     format_to(r, " {} ", {num2th::n2w_single(m.group())});
@@ -402,12 +420,15 @@ std::string before_formula_numbers(std::string_view input) {
   std::string text = space_digits_from_letters(fold_digits(segment::normalize_spelling(input)));
   text = core::spans::expand(text, TH_SPAN_WORDS);
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
+  read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
   read_abbreviations(text);
+  read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
   read_reign_numbers(text);
   read_school_grades(text);
   read_letter_chains(text);
   read_calendar_ranges(text);
   read_dates(text);
+  read_dates_before_clocks(text);  // before the clock, whose time makes them dates
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);
   read_extensions(text);  // before the phone readers, which leave no digits to find the number by
@@ -418,6 +439,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
+  read_million_marks(text);  // before the units, which would take "M" for the metre
   text = core::units::expand(text, UNITS);
   read_inch_marks(text);  // after the units, which read feet and inches together
   read_unit_ranges(text);

@@ -4,6 +4,7 @@
 
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
 
@@ -32,11 +33,49 @@ constexpr std::string_view kWhenWords[] = {
     "วันนี้", "คืนนี้", "ปีนี้", "เดือนนี้", "นัดนี้", "นัดที่", "นัดแรก", "นัดล่าสุด", "นัดก่อน", "นัดหน้า",
 };
 
+// "บอล" also finds "ฟุตบอล", "บอลโลก" and "ผลบอล"; "ตีเสมอ" holds "เสมอ".
 constexpr std::string_view kMatchWords[] = {
-    "ชนะ", "แพ้", "เสมอ", "สกอร์", "ผลบอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
+    "ชนะ", "แพ้", "เสมอ", "สกอร์", "บอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
+    "ถล่ม", "ครึ่งแรก", "ครึ่งหลัง", "นำอยู่",
 };
 
+// The shop, as Thai says its name.
+constexpr std::string_view kSevenEleven = "เซเว่นอีเลฟเว่น";
+
+// Words before "7-11" that make it a range of days, ages or items: "วันที่
+// 7-11", "อายุ 7-11", "ข้อ 7-11".
+constexpr std::string_view kRangeBefore[] = {"วันที่", "อายุ", "ช่วง", "ระหว่าง", "ข้อ", "หน้า", "ตั้งแต่"};
+
+// Time words after "7-11" that make it hours ("7-11 โมง", "7-11 น.").
+constexpr std::string_view kHoursAfter[] = {"โมง", "น.", "นาฬิกา"};
+
 }  // namespace
+
+// The shop "7-11", "7-Eleven", "7-eleven", with no Latin letter, digit or
+// mark of a longer number around it; Thai may be written against it.
+const util::Regex& kSevenElevenShop() {
+  static const util::Forever<util::Regex> re(R"((?<![A-Za-z0-9_.,/\-])7 ?+[-–] ?+(11|(?i:eleven))(?![A-Za-z0-9_.,/\-]))");
+  return re;
+}
+
+void read_shop_names(std::string& text) {
+  if (text.find('7') == std::string::npos || !has_dash(text)) return;
+  core::detail::replace_in(text, kSevenElevenShop(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (m.group(1) == "11") {
+      // Written with digits only, it is a range where its words say so.
+      const std::string_view after = s.substr(skip_spaces(s, m.end()));
+      const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
+      if (unit_after(after) || starts_with_any(after, kHoursAfter)) return false;
+      for (const std::string_view month : resources::TH_MONTH_NAMES)
+        if (after.starts_with(month)) return false;
+      for (const std::string_view w : kRangeBefore)
+        if (before.ends_with(w)) return false;
+    }
+    core::detail::format_to(r, " {} ", {kSevenEleven});
+    return true;
+  });
+}
 
 bool unit_after(std::string_view after) {
   size_t start = 0;
@@ -49,6 +88,10 @@ bool unit_after(std::string_view after) {
   for (const std::string_view w : kWhenWords)
     if (after.starts_with(w)) return false;
   for (const std::string_view w : kUnitWords)
+    if (after.starts_with(w)) return true;
+  // A month after two days makes them a range of dates ("10-15 มิถุนายน"),
+  // whatever the sentence is about.
+  for (const std::string_view w : resources::TH_MONTH_NAMES)
     if (after.starts_with(w)) return true;
   return false;
 }

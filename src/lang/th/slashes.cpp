@@ -181,6 +181,21 @@ bool currency_per_noun(std::string_view text, size_t left_end, size_t right_star
   return currency > 0 && amount_ends_at(text, left_end - currency) && starts_thai_word(char_at(text, right_start));
 }
 
+// Whether a bare amount, digits with no unit or currency, ends at
+// `left_end` and a time or unit word starts at `right_start`: a price per
+// month, person or hour in an advertisement ("ค่าเช่า 9,500/เดือน",
+// "500/คน"). A house or law number keeps its slash.
+bool bare_amount_per_unit(std::string_view text, size_t left_end, size_t right_start) {
+  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
+  if (left_end == 0 || !is_ascii_digit(static_cast<unsigned char>(text[left_end - 1]))) return false;
+  if (!starts_with_any(text.substr(right_start), kPerRight)) return false;
+  size_t start = left_end;
+  while (start > 0 && (is_ascii_digit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == ',' ||
+                       text[start - 1] == '.'))
+    --start;
+  return !number_words->precede(text, start);
+}
+
 void read_unit_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   std::string out;
@@ -191,7 +206,8 @@ void read_unit_slashes(std::string& text) {
     const size_t unit = suffix_in(text, left_end, kPerLeft);
     const size_t right_start = skip_spaces(text, slash + 1);
     if (left_end < copied) continue;
-    const bool per = between_latin_units(text, left_end, right_start) || currency_per_noun(text, left_end, right_start);
+    const bool per = between_latin_units(text, left_end, right_start) ||
+                     currency_per_noun(text, left_end, right_start) || bare_amount_per_unit(text, left_end, right_start);
     if (!per) {
       if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
       const size_t unit_start = left_end - unit;

@@ -14,6 +14,9 @@
 
 namespace lang::th::normalizer {
 
+// The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
+// letter (abbreviations.cpp).
+void read_licence_classes(std::string& text);
 // Abbreviations of TH_ABBREV, each where its context allows it
 // (abbreviations.cpp).
 void read_abbreviations(std::string& text);
@@ -53,6 +56,9 @@ void read_postal_codes(std::string& text);
 // a lending rate ("MRR-1.5%"), the price mark ("199.-") and the inch mark
 // after a screen size ("จอ 14\"") (amounts.cpp).
 void read_unit_ranges(std::string& text);
+// "M" after an amount in a sentence about money: a million ("งบ 2.5M";
+// amounts.cpp).
+void read_million_marks(std::string& text);
 void read_rate_signs(std::string& text);
 void read_price_marks(std::string& text);
 void read_inch_marks(std::string& text);
@@ -69,6 +75,10 @@ void read_number_ranges(std::string& text);
 void read_laughter(std::string& text);
 void read_versions(std::string& text);
 
+// The shop "7-11" / "7-Eleven", where no unit, month or context word makes
+// "7-11" a range (number_context.cpp).
+void read_shop_names(std::string& text);
+
 // Match scores "3-2" in a sentence about a match (number_context.cpp).
 void read_scores(std::string& text);
 
@@ -77,6 +87,8 @@ void read_scores(std::string& text);
 const util::Regex& kWeekdayRange();
 const util::Regex& kReignNumber();
 const util::Regex& kSchoolGrade();
+const util::Regex& kLicenceClass();
+const util::Regex& kSevenElevenShop();
 const util::Regex& kLetterChain();
 const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
@@ -92,6 +104,7 @@ const util::Regex& kPostalCode();
 const util::Regex& kDocumentNumber();
 const util::Regex& kRateSign();
 const util::Regex& kPriceMark();
+const util::Regex& kMillionMark();
 const util::Regex& kCurrencySuffix();
 const util::Regex& kCurrencyPrefixRange();
 
