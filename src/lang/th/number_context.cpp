@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/rewrite.hpp"
+#include "core/scores.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
@@ -71,6 +72,9 @@ void read_shop_names(std::string& text) {
         if (after.starts_with(month)) return false;
       for (const std::string_view w : kRangeBefore)
         if (before.ends_with(w)) return false;
+      // In a sentence about a match it is the score ("แพ้ 7-11").
+      const auto [begin, end] = core::scores::sentence_around(s, m.start());
+      if (core::scores::has_match_word(s.substr(begin, end - begin), TH_SCORE_WORDS)) return false;
     }
     core::detail::format_to(r, " {} ", {kSevenEleven});
     return true;
