@@ -376,6 +376,14 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMoneyK",
     // the code's own: money slang with a decimal or thousands mark "12,5tr"
     "lang::vi::kMoneyTrMarked",
+    // the code's own: a debit's sign before an amount ("-1.250.000VND") and
+    // the words of a bank message
+    "lang::vi::kSignedAmount",
+    "lang::vi::kBankWords",
+    // the code's own: a hotline in three groups ("1900 545 413") and the
+    // tail of a number ("kết thúc bằng 5678")
+    "lang::vi::kHotlineGroups",
+    "lang::vi::kNumberTail",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
     // the code's own: units read only right after a number ("220V", "200MP")

@@ -199,6 +199,10 @@ std::string step_codes_and_plates(std::string text, PipelineState&) {
   return misc::expand_codes_and_plates(misc::expand_listing_shorthand(text));
 }
 
+// A debit's sign is read before the money slang, which would set its amount
+// apart from it.
+std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
+
 std::string step_units(std::string text, PipelineState& state) {
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
@@ -244,7 +248,7 @@ constexpr std::array<Step, 53> kSteps{{
     {23, "negative after equals",         A,       call<stage_eq_neg>},
     {24, "abbreviations",                 A,       call<misc::expand_shorthand>},
     {25, "address abbreviations",         A,       call<stage_abbreviations>},
-    {26, "money slang",                   A,       call<expand_money_slang>},
+    {26, "money slang",                   A,       step_money},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
     {28, "percent ranges and negatives",  A,       call<stage_percentages>},
     {29, "scores after a keyword",        A,       call<stage_scores_keyword>},

@@ -1,0 +1,72 @@
+// Bank messages, hotlines, the tail of a card's number and the other forms
+// of everyday messages through the whole Vietnamese normalizer, each beside
+// the nearby forms that keep their readings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/vi/mod.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+using tests::expect_cases;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
+TEST(ViMessages, DebitSignReadsTru) {
+  expect_cases(normalize, {
+      {"Tài khoản 0123456789 -1.250.000VND lúc 09:15.",
+       "tài khoản không một hai ba bốn năm sáu bảy tám chín trừ một triệu hai trăm năm mươi nghìn việt nam đồng lúc "
+       "chín giờ mười lăm phút."},
+      {"Số dư -500.000đ.", "số dư trừ năm trăm nghìn đồng."},
+      {"Tài khoản 0123 - 2.000.000 VND", "tài khoản không một hai ba trừ hai triệu việt nam đồng"},
+      {"Tài khoản 0123 – 2.000.000 VND", "tài khoản không một hai ba trừ hai triệu việt nam đồng"},
+      {"Giao dịch: - 1.000.000 VND", "giao dịch, trừ một triệu việt nam đồng"},
+      {"Hoàn tiền (-50.000đ)", "hoàn tiền, trừ năm mươi nghìn đồng"},
+      // A credit keeps its "cộng".
+      {"Tài khoản 1903xxxx4567 +500,000 VND", "tài khoản một chín không ba ích ích ích ích bốn năm sáu bảy cộng năm trăm nghìn "
+                                        "việt nam đồng"},
+  });
+}
+
+TEST(ViMessages, DashesThatAreNoDebitKeepTheirReading) {
+  expect_cases(normalize, {
+      {"Nhiệt độ -5 độ C", "nhiệt độ âm năm độ xê"},
+      {"Lãi -0,5%", "lãi âm không phẩy năm phần trăm"},
+      {"Giá 1.500.000 - 2.000.000 đồng.", "giá một triệu năm trăm nghìn đến hai triệu đồng."},
+      {"Giá 1000 - 2000 đồng.", "giá một nghìn đến hai nghìn đồng."},
+      {"Phạt từ 2 - 3 triệu đồng", "phạt từ hai đến ba triệu đồng"},
+      {"Lương 8tr - 12tr tùy năng lực.", "lương tám triệu đến mười hai triệu tùy năng lực."},
+      // Set apart outside a bank message, or after a word, the dash is a
+      // pause, as before.
+      {"Phí - 20.000 VND", "phí, hai mươi nghìn việt nam đồng"},
+      {"Mã 0123 - 2.000.000 VND", "mã không một hai ba, hai triệu việt nam đồng"},
+  });
+}
+
+TEST(ViMessages, HotlineInThreeGroups) {
+  expect_cases(normalize, {
+      {"Hotline: 1900 545 413.", "hotline, một chín không không, năm bốn năm, bốn một ba."},
+      {"Gọi 1800 599 920 nhé.", "gọi một tám không không, năm chín chín, chín hai không nhé."},
+      {"Gọi 1900.545.413 nhé.", "gọi một chín không không, năm bốn năm, bốn một ba nhé."},
+      {"Gọi 1900-545-413 nhé.", "gọi một chín không không, năm bốn năm, bốn một ba nhé."},
+      // Two groups read as before.
+      {"Gọi 1900 1234 nhé.", "gọi một chín không không một hai ba bốn nhé."},
+      {"Tổng đài 18001234.", "tổng đài một tám không không một hai ba bốn."},
+  });
+}
+
+TEST(ViMessages, TailOfANumberDigitByDigit) {
+  expect_cases(normalize, {
+      {"Số CCCD của bạn kết thúc bằng 5678.", "số căn cước công dân của bạn kết thúc bằng năm sáu bảy tám."},
+      {"Thẻ đuôi 0099 vừa giao dịch.", "thẻ đuôi không không chín chín vừa giao dịch."},
+      {"Nhập 4 số cuối 9876.", "nhập bốn số cuối chín tám bảy sáu."},
+      {"4 số cuối là 2024.", "bốn số cuối là hai không hai bốn."},
+      // Not four digits, or no tail word: a quantity.
+      {"Trận đấu kết thúc bằng 12 điểm cách biệt.", "trận đấu kết thúc bằng mười hai điểm cách biệt."},
+      {"Mua 1900 cái.", "mua một nghìn chín trăm cái."},
+  });
+}
+
+}  // namespace
