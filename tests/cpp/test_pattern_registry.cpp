@@ -395,6 +395,15 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kShares",
     "lang::vi::misc::kMillionsSpaced",
     "lang::vi::misc::kTourDays",
+    // the code's own: the shorthand of bank messages and personal notes
+    // ("TK", "SD", "SN", an age's "18t")
+    "lang::vi::misc::kAccountLead",
+    "lang::vi::misc::kBalanceLead",
+    "lang::vi::misc::kMoneyAmount",
+    "lang::vi::misc::kBirthYearLead",
+    "lang::vi::misc::kAgeInYears",
+    "lang::vi::misc::kPersonWords",
+    "lang::vi::misc::kAgeLeadWord",
     // the code's own: a counted quantity times a number ("1 viên x 2 lần")
     "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it

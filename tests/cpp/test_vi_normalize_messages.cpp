@@ -69,4 +69,39 @@ TEST(ViMessages, TailOfANumberDigitByDigit) {
   });
 }
 
+TEST(ViMessages, ShorthandReadAsWords) {
+  expect_cases(normalize, {
+      {"Chuyển khoản cho STK 1023456789 Techcombank.",
+       "chuyển khoản cho số tài khoản một không hai ba bốn năm sáu bảy tám chín techcombank."},
+      {"TK 1903xxxx4567 +500,000 VND",
+       "tài khoản một chín không ba ích ích ích ích bốn năm sáu bảy cộng năm trăm nghìn việt nam đồng"},
+      {"TK: 0123456789", "tài khoản, không một hai ba bốn năm sáu bảy tám chín"},
+      {"TK 0123 - 2.000.000 VND", "tài khoản không một hai ba trừ hai triệu việt nam đồng"},
+      {"SD: 3.456.789VND.", "số dư, ba triệu bốn trăm năm mươi sáu nghìn bảy trăm tám mươi chín việt nam đồng."},
+      {"SD 15.000đ", "số dư mười lăm nghìn đồng"},
+      {"Ông Nguyễn Văn A (SN 1985, trú tại Hà Nội)",
+       "ông nguyễn văn a, sinh năm một nghìn chín trăm tám mươi lăm, trú tại hà nội"},
+      {"Đội đứng thứ 3 trên BXH.", "đội đứng thứ ba trên bảng xếp hạng."},
+      {"Tra cứu BKS trên cổng thông tin.", "tra cứu biển kiểm soát trên cổng thông tin."},
+      {"Chúc mừng sinh nhật em 18t nha", "chúc mừng sinh nhật em mười tám tuổi nha"},
+      {"Bé Na, SN 2006, 18t, cao 1m60",
+       "bé na, sinh năm hai nghìn không trăm lẻ sáu, mười tám tuổi, cao một mét sáu mươi"},
+      {"Con tôi năm nay 5t rồi.", "con tôi năm nay năm tuổi rồi."},
+  });
+}
+
+TEST(ViMessages, ShorthandOutOfItsContextStaysLetters) {
+  expect_cases(normalize, {
+      // No number after TK or SN, no amount of money beside SD.
+      {"Tôi có TK ngân hàng", "tôi có tê ca ngân hàng"},
+      {"Thẻ nhớ SD: 64GB", "thẻ nhớ ét đê, sáu mươi bốn gigabyte"},
+      {"SN 12 người", "ét nờ mười hai người"},
+      // A "t" that is no age: no person, a load after a verb, three digits.
+      {"Mua 5t gạo", "mua năm tê gạo"},
+      {"Anh ấy chở 10t hàng", "anh ấy chở mười tê hàng"},
+      {"Em đặt 100t", "em đặt một trăm tê"},
+      {"tốt nghiệp CĐ trở lên", "tốt nghiệp xê đê trở lên"},
+  });
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
 #include "lang/vi/misc_listings.hpp"
+#include "lang/vi/misc_messages.hpp"
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
@@ -193,10 +194,11 @@ std::string step_dates_times(std::string text, PipelineState&) {
 // the bare powers of ten, in that order.
 std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 
-// A phone number after "LH" and a tour's "3N2Đ" would be read as codes:
-// the shorthand of listings is read first.
+// A phone number after "LH", a tour's "3N2Đ" and a masked account number
+// after "TK" would be read as codes: the shorthand of listings and
+// messages is read first.
 std::string step_codes_and_plates(std::string text, PipelineState&) {
-  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(text));
+  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(misc::expand_message_shorthand(text)));
 }
 
 // A debit's sign is read before the money slang, which would set its amount
