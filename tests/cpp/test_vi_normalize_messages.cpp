@@ -104,4 +104,16 @@ TEST(ViMessages, ShorthandOutOfItsContextStaysLetters) {
   });
 }
 
+TEST(ViMessages, HorsepowerAfterANumber) {
+  expect_cases(normalize, {
+      // The dotted decimal reads as it does before any unit ("1.5kW").
+      {"Máy lạnh 1.5HP tiết kiệm điện.", "máy lạnh một chấm năm mã lực tiết kiệm điện."},
+      {"Máy lạnh 1,5HP", "máy lạnh một phẩy năm mã lực"},
+      {"Điều hòa 2 HP inverter", "điều hòa hai mã lực inverter"},
+      {"Động cơ 150HP.", "động cơ một trăm năm mươi mã lực."},
+      // The maker's name, with no number before it, stays letters.
+      {"Máy tính HP 14 inch", "máy tính <en>h p</en> mười bốn inch"},
+  });
+}
+
 }  // namespace
