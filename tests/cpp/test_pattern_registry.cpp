@@ -370,6 +370,10 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kWeekdayDigitChain",
     // the code's own: a dash between two weekdays ("thứ hai - thứ sáu")
     "lang::vi::misc::kWeekdayRange",
+    // the code's own: a dashed weekday range with no lead word ("T2-T7") and
+    // a range of sizes ("size M-XL")
+    "lang::vi::misc::kWeekdayBareRange",
+    "lang::vi::misc::kSizeRange",
     // the code's own: U+2212 before a number folded to "-" in a math block
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"

@@ -116,4 +116,19 @@ TEST(ViMessages, HorsepowerAfterANumber) {
   });
 }
 
+TEST(ViMessages, WeekdayAndSizeRanges) {
+  expect_cases(normalize, {
+      {"Phòng khám mở cửa T2-T7, 7h30-11h30.",
+       "phòng khám mở cửa thứ hai đến thứ bảy, bảy giờ ba mươi phút đến mười một giờ ba mươi phút."},
+      {"Mở cửa T2 – CN.", "mở cửa thứ hai đến chủ nhật."},
+      {"Làm việc từ T2-T6.", "làm việc từ thứ hai đến thứ sáu."},
+      {"Áo thun size M-XL, giá 129.000đ.", "áo thun size mờ đến ích lờ, giá một trăm hai mươi chín nghìn đồng."},
+      {"Áo cỡ S–L.", "áo cỡ ét đến lờ."},
+      // A list of days, towers and a single size: as before.
+      {"Mở T2, T4, T6.", "mở tê hai, tê bốn, tê sáu."},
+      {"Tòa T2-T5 khu đô thị.", "tòa tê hai tê năm khu đô thị."},
+      {"Áo size M.", "áo size mờ."},
+  });
+}
+
 }  // namespace

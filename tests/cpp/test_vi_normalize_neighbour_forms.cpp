@@ -191,8 +191,9 @@ TEST(ViNeighbourForms, RomanRangesWithASpacedDash) {
       {"Chương I – III", "chương một đến ba"},
       {"Thế kỷ XV - XVII.", "thế kỷ mười lăm đến mười bảy."},
       {"Chương I, II – IV.", "chương một, hai đến bốn."},
-      // No word announces a numeral: the dash stays a pause.
-      {"Áo size M – L.", "áo size mờ, lờ."},
+      // No word announces a numeral: two sizes make a range of sizes, and
+      // a title stays a pause.
+      {"Áo size M – L.", "áo size mờ đến lờ."},
       {"Phần I - Tổng quan.", "phần một, tổng quan."},
   });
 }

@@ -201,6 +201,12 @@ std::string step_codes_and_plates(std::string text, PipelineState&) {
   return misc::expand_codes_and_plates(misc::expand_listing_shorthand(misc::expand_message_shorthand(text)));
 }
 
+// The weekdays, then a range of sizes, whose dash a later step would take
+// for a pause.
+std::string step_labels(std::string text, PipelineState&) {
+  return misc::read_size_ranges(misc::expand_weekdays(text));
+}
+
 // A debit's sign is read before the money slang, which would set its amount
 // apart from it.
 std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
@@ -230,7 +236,7 @@ constexpr std::array<Step, 53> kSteps{{
     {3,  "e-mail addresses masked",       A,       step_emails},
     {4,  "technical tokens",              A,       step_technical},
     {5,  "early exceptions masked",       A,       step_early_exceptions},
-    {6,  "weekday abbreviations",         A,       call<misc::expand_weekdays>},
+    {6,  "weekday abbreviations",         A,       step_labels},
     {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
     {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
     {9,  "units squared and cubed",       A,       call<stage_sup_units>},
