@@ -408,6 +408,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kAgeInYears",
     "lang::vi::misc::kPersonWords",
     "lang::vi::misc::kAgeLeadWord",
+    // the code's own: "#" before an order's code ("#SPX240517")
+    "lang::vi::misc::kHashCode",
     // the code's own: a counted quantity times a number ("1 viên x 2 lần")
     "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it

@@ -131,4 +131,15 @@ TEST(ViMessages, WeekdayAndSizeRanges) {
   });
 }
 
+TEST(ViMessages, HashBeforeAnOrderCodeIsSilent) {
+  expect_cases(normalize, {
+      {"Đơn hàng #SPX240517 đã được giao.", "đơn hàng ét phê ích hai bốn không năm một bảy đã được giao."},
+      {"Đơn #12345 đã giao.", "đơn một hai ba bốn năm đã giao."},
+      // Hashtags of words keep their reading.
+      {"Đi Đà Lạt không? #dalat #travel", "đi đà lạt không? thăng dalat thăng travel"},
+      {"Xem #Tet2024 nhé", "xem thăng tet hai nghìn không trăm hai mươi bốn nhé"},
+      {"#U23 Việt Nam", "thăng u hai mươi ba việt nam"},
+  });
+}
+
 }  // namespace
