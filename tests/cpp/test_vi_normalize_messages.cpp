@@ -95,6 +95,7 @@ TEST(ViMessages, ShorthandOutOfItsContextStaysLetters) {
       // No number after TK or SN, no amount of money beside SD.
       {"Tôi có TK ngân hàng", "tôi có tê ca ngân hàng"},
       {"Thẻ nhớ SD: 64GB", "thẻ nhớ ét đê, sáu mươi bốn gigabyte"},
+      {"Thẻ SD 64GB giá 200.000đ", "thẻ ét đê sáu mươi bốn gigabyte giá hai trăm nghìn đồng"},
       {"SN 12 người", "ét nờ mười hai người"},
       // A "t" that is no age: no person, a load after a verb, three digits.
       {"Mua 5t gạo", "mua năm tê gạo"},

@@ -12,7 +12,8 @@ const util::Regex& kAccountLead() {
 }
 
 const util::Regex& kBalanceLead() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])SD(?=[ \t]*+[:\d]))");
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}])SD(?=[ \t]*+:|[ \t]*+\d++(?:[.,]\d++)*+[ \t]?(?:VND|VNĐ|vnd|vnđ|đồng|đ|USD)(?![\p{L}\p{N}])))");
   return re;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The shorthand of bank messages and personal notes that a listener hears
 // as words, each only where its context makes it one: "TK" before an
-// account number is "tài khoản", "SD" before a colon or an amount in a
-// message that holds an amount of money "số dư", "SN" before a year "sinh
+// account number is "tài khoản", "SD" before a colon or an amount, in a
+// message that holds an amount of money, "số dư", "SN" before a year "sinh
 // năm", and a "t" glued to an age of one or two digits, in a sentence
 // about a person, "tuổi". Elsewhere each is left to the acronym and letter
 // readers ("TK" alone, "SD" card, "5t gạo").
@@ -17,7 +17,7 @@ namespace lang::vi::misc {
 
 // "TK" before a number or a masked one, a colon allowed between.
 const util::Regex& kAccountLead();
-// "SD" before a colon or a digit.
+// "SD" before a colon, or before an amount with its currency.
 const util::Regex& kBalanceLead();
 // A number glued to or spaced from a currency (VND, VNĐ, đ, đồng, USD).
 const util::Regex& kMoneyAmount();
