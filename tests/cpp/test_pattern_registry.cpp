@@ -378,12 +378,24 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kWeekdayDigitChain",
     // the code's own: a dash between two weekdays ("thứ hai - thứ sáu")
     "lang::vi::misc::kWeekdayRange",
+    // the code's own: a dashed weekday range with no lead word ("T2-T7") and
+    // a range of sizes ("size M-XL")
+    "lang::vi::misc::kWeekdayBareRange",
+    "lang::vi::misc::kSizeRange",
     // the code's own: U+2212 before a number folded to "-" in a math block
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"
     "lang::vi::kMoneyK",
     // the code's own: money slang with a decimal or thousands mark "12,5tr"
     "lang::vi::kMoneyTrMarked",
+    // the code's own: a debit's sign before an amount ("-1.250.000VND") and
+    // the words of a bank message
+    "lang::vi::kSignedAmount",
+    "lang::vi::kBankWords",
+    // the code's own: a hotline in three groups ("1900 545 413") and the
+    // tail of a number ("kết thúc bằng 5678")
+    "lang::vi::kHotlineGroups",
+    "lang::vi::kNumberTail",
     // the code's own: the number reader's product without a unit "x"
     "lang::vi::kProduct",
     // the code's own: units read only right after a number ("220V", "200MP")
@@ -395,6 +407,17 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kShares",
     "lang::vi::misc::kMillionsSpaced",
     "lang::vi::misc::kTourDays",
+    // the code's own: the shorthand of bank messages and personal notes
+    // ("TK", "SD", "SN", an age's "18t")
+    "lang::vi::misc::kAccountLead",
+    "lang::vi::misc::kBalanceLead",
+    "lang::vi::misc::kMoneyAmount",
+    "lang::vi::misc::kBirthYearLead",
+    "lang::vi::misc::kAgeInYears",
+    "lang::vi::misc::kPersonWords",
+    "lang::vi::misc::kAgeLeadWord",
+    // the code's own: "#" before an order's code ("#SPX240517")
+    "lang::vi::misc::kHashCode",
     // the code's own: a counted quantity times a number ("1 viên x 2 lần")
     "lang::vi::kCountedTimes",
     // the code's own: a number range with a unit after it

@@ -49,10 +49,29 @@ TEST(ViWeekdays, ListItemsAfterAWrittenOutWeekday) {
   });
 }
 
+TEST(ViWeekdays, DashedRangeWithoutALeadWord) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"T2-T6", "thứ hai - thứ sáu"},
+      {"mở cửa T2 – CN", "mở cửa thứ hai - chủ nhật"},
+      {"T3—T7.", "thứ ba - thứ bảy."},
+  });
+  // A falling pair, a tower or a floor, a longer code, lower case, a
+  // lone day: as before.
+  expect_unchanged(misc::expand_weekday_abbr, {"T7-T2", "tòa T2-T5", "Tầng T2-T4", "A-T2-T7", "T2-T7-X", "t2-t6", "T2"});
+}
+
+TEST(ViSizes, DashedRangeReadsDen) {
+  expect_cases(misc::read_size_ranges, {
+      {"size M-XL", "size M đến XL"},
+      {"Cỡ S – L", "Cỡ S đến L"},
+      {"size XS-XXL", "size XS đến XXL"},
+  });
+  expect_unchanged(misc::read_size_ranges, {"size M", "cỡ S/M/L", "giảm 10-20%", "size M-XLarge", "áo M-L"});
+}
+
 TEST(ViWeekdays, OtherTsStay) {
   expect_unchanged(misc::expand_weekday_abbr, {
       "",
-      "T2-T6",
       "sáng T8",
       "sáng T1",
       "sáng T2B",

@@ -1,4 +1,4 @@
-// A slash set apart by white space between two words.
+// A slash between two words, set apart by white space or glued to them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,14 +43,30 @@ TEST(ViWordSlashes, OtherSlashesStay) {
       "10 triệu đồng / tháng",
       "100 nghìn / người",
       "Mua 2 cái / người",
-      // White space missing on a side, or a line break.
-      "Nam/Nữ",
+      // White space missing on one side only, or a line break.
       "Nam /Nữ",
       "Nam/ Nữ",
       "Nam /\nNữ",
       // Not a word on a side.
       "xanh / (mây)",
       "xanh / -",
+  });
+}
+
+TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
+  expect_cases(misc::read_word_slashes, {
+      {"Nam/Nữ", "Nam, Nữ"},
+      {"Yêu cầu: nam/nữ 22-35 tuổi", "Yêu cầu: nam, nữ 22-35 tuổi"},
+      {"ca sáng/chiều/tối.", "ca sáng, chiều, tối."},
+      {"(có/không)", "(có, không)"},
+      {"vợ/chồng", "vợ, chồng"},
+  });
+  expect_unchanged(misc::read_word_slashes, {
+      // Units, currencies, rates, codes, one-letter words, after a number.
+      "km/h", "đồng/kg", "đồng/lượng", "lần/phút", "vé/người", "USD/VND", "TCP/IP", "HĐ/CP", "A/B", "a/b",
+      "Tuyển 2 nam/nữ", "20.000 đồng/kg",
+      // Part of a longer token: a path, a word glued to a digit, a date.
+      "vnexpress.net/thoi-su", "abc/xyz.html", "nam/nữ2", "-nam/nữ", "ngày 2/9",
   });
 }
 
@@ -68,6 +84,10 @@ TEST(ViWordSlashes, LinearOnLongInputs) {
       {std::string(100'000, 'a') + " / " + std::string(100'000, 'b'),
        std::string(100'000, 'a') + ", " + std::string(100'000, 'b')},
       {repeat("1 ab / ", 15'000), repeat("1 ab / ", 15'000)},
+      {repeat("ab/", 50'000) + "ab", repeat("ab, ", 50'000) + "ab"},
+      {repeat("ab/1", 50'000), repeat("ab/1", 50'000)},
+      {std::string(100'000, 'a') + "/" + std::string(100'000, 'b') + "/",
+       std::string(100'000, 'a') + "/" + std::string(100'000, 'b') + "/"},
   });
 }
 

@@ -168,11 +168,11 @@ TEST(ViNeighbourForms, RangesOfQuantitiesWithUnits) {
 // the range keeps its word and never merges with them.
 TEST(ViNeighbourForms, CapitalsGluedToARange) {
   expect_cases(normalize, {
-      {"Điều hòa 1-1,5HP.", "điều hòa một đến một phẩy năm <en>h p</en>."},
-      {"Máy 1,5-2HP.", "máy một phẩy năm đến hai <en>h p</en>."},
+      {"Điều hòa 1-1,5HP.", "điều hòa một đến một phẩy năm mã lực."},
+      {"Máy 1,5-2HP.", "máy một phẩy năm đến hai mã lực."},
       {"Áo size 1-2XL.", "áo size một đến hai ích lờ."},
       // The same without a range, as before.
-      {"Điều hòa 1,5HP.", "điều hòa một phẩy năm <en>h p</en>."},
+      {"Điều hòa 1,5HP.", "điều hòa một phẩy năm mã lực."},
   });
 }
 
@@ -191,8 +191,9 @@ TEST(ViNeighbourForms, RomanRangesWithASpacedDash) {
       {"Chương I – III", "chương một đến ba"},
       {"Thế kỷ XV - XVII.", "thế kỷ mười lăm đến mười bảy."},
       {"Chương I, II – IV.", "chương một, hai đến bốn."},
-      // No word announces a numeral: the dash stays a pause.
-      {"Áo size M – L.", "áo size mờ, lờ."},
+      // No word announces a numeral: two sizes make a range of sizes, and
+      // a title stays a pause.
+      {"Áo size M – L.", "áo size mờ đến lờ."},
       {"Phần I - Tổng quan.", "phần một, tổng quan."},
   });
 }

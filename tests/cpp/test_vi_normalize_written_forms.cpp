@@ -42,8 +42,11 @@ TEST(ViWrittenForms, SpacedSlashBetweenWordsIsAPause) {
       {"Lương 10 triệu đồng / tháng", "lương mười triệu đồng trên tháng"},
       {"Mua 2 cái / người", "mua hai cái trên người"},
       {"Áo có size XL / XXL", "áo có size ích lờ ích ích lờ"},
-      // Without white space on both sides the slash is not this pause.
-      {"Nam/Nữ", "nam trên nữ"},
+      // Glued to two words it is the same pause; glued to a rate's words
+      // or after a number it keeps "trên".
+      {"Nam/Nữ", "nam, nữ"},
+      {"Mạch 88 lần/phút", "mạch tám mươi tám lần trên phút"},
+      {"Giá vàng 80 triệu đồng/lượng", "giá vàng tám mươi triệu đồng trên lượng"},
   });
 }
 

@@ -55,10 +55,10 @@ TEST(ViOrderedMap, LaterValueWinsAndFirstPlaceStays) {
 TEST(ViAbbrev, HoldsEveryKeyOnceWithTheKindOfItsFirstSource) {
   const auto& table = res::VI_ABBREV();
   const auto keys = table.keys();
-  ASSERT_EQ(keys.size(), 461u);
+  ASSERT_EQ(keys.size(), 464u);
   std::map<Reading::Kind, std::size_t> kinds;
   for (std::string_view key : keys) ++kinds[table.get(key)->kind];
-  EXPECT_EQ(kinds[Reading::Kind::Expand], 128u);
+  EXPECT_EQ(kinds[Reading::Kind::Expand], 131u);
   EXPECT_EQ(kinds[Reading::Kind::Term], 20u);
   EXPECT_EQ(kinds[Reading::Kind::Word], 127u);
   EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 179u);
@@ -70,18 +70,19 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   // on hashing: each source's first key directly follows the previous
   // source's keys.
   const auto keys = res::VI_ABBREV().keys();
-  ASSERT_EQ(keys.size(), 461u);
+  ASSERT_EQ(keys.size(), 464u);
   EXPECT_EQ(keys[0], "CĐV");
   EXPECT_EQ(keys[123], "QH16");
   EXPECT_EQ(keys[127], "NSX");
-  EXPECT_EQ(keys[128], "JSON");
-  EXPECT_EQ(keys[147], "KI");
-  EXPECT_EQ(keys[148], "UNESCO");
-  EXPECT_EQ(keys[274], "DESC");  // 129 word-like keys less the two already taken
-  EXPECT_EQ(keys[275], "IT");
-  EXPECT_EQ(keys[453], "OT");
-  EXPECT_EQ(keys[454], "VTV");
-  EXPECT_EQ(keys[460], "ROI");
+  EXPECT_EQ(keys[130], "BKS");
+  EXPECT_EQ(keys[131], "JSON");
+  EXPECT_EQ(keys[150], "KI");
+  EXPECT_EQ(keys[151], "UNESCO");
+  EXPECT_EQ(keys[277], "DESC");  // 129 word-like keys less the two already taken
+  EXPECT_EQ(keys[278], "IT");
+  EXPECT_EQ(keys[456], "OT");
+  EXPECT_EQ(keys[457], "VTV");
+  EXPECT_EQ(keys[463], "ROI");
 }
 
 TEST(ViAbbrev, Readings) {
@@ -102,6 +103,8 @@ TEST(ViAbbrev, Readings) {
       {"ThS", Reading::expand("thạc sĩ")},
       {"Th.S", Reading::expand("thạc sĩ")},
       {"UBND", Reading::expand("uỷ ban nhân dân")},
+      {"STK", Reading::expand("số tài khoản")},
+      {"BXH", Reading::expand("bảng xếp hạng")},
       {"TAND", Reading::expand("tòa án nhân dân")},
       {"TNHH MTV", Reading::expand("trách nhiệm hữu hạn một thành viên")},
       {"LĐ-TB&XH", Reading::expand("lao động thương binh xã hội")},
@@ -129,7 +132,7 @@ TEST(ViAbbrev, Readings) {
 
 TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   const auto& combined = res::COMBINED_EXCEPTIONS();
-  ASSERT_EQ(combined.size(), 148u);
+  ASSERT_EQ(combined.size(), 151u);
   for (const auto& [key, text] : combined) {
     SCOPED_TRACE(key);
     const auto reading = res::VI_ABBREV().get(key);
@@ -147,7 +150,7 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   }
   // The order the pipeline's early exception pattern keeps.
   EXPECT_EQ(combined.entries().front().first, "CĐV");
-  EXPECT_EQ(combined.entries()[128].first, "JSON");
+  EXPECT_EQ(combined.entries()[131].first, "JSON");
   EXPECT_EQ(combined.entries().back().first, "KI");
 }
 

@@ -38,6 +38,20 @@ std::string_view weekday_name(const util::Match& m, std::size_t g) {
   return kWeekdayNames[m.group(g).front() - '2'];
 }
 
+// Words before which "T2-T5" names towers or floors, not days.
+constexpr std::string_view kBuildingWords[] = {"tòa", "toà", "tầng", "block", "lô", "dãy", "khu", "phòng"};
+
+// Whether the word before byte `at` of `text`, past blanks, is one of
+// kBuildingWords, in either case.
+bool after_building_word(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\t') --start;
+  const std::string word = util::unicode::to_lower(text.substr(start, end - start));
+  return std::find(std::begin(kBuildingWords), std::end(kBuildingWords), word) != std::end(kBuildingWords);
+}
+
 // A list of a written-out weekday and six more days reaches a whole week.
 constexpr int kMaxChainPasses = 6;
 
@@ -51,6 +65,12 @@ const util::Regex& kWeekdayDigitChain() {
 const util::Regex& kWeekdayRange() {
   static const util::Forever<util::Regex> re(
       R"((?i)\b(thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)[ \t]*+[-–—][ \t]*+(?=(?:thứ[ \t]++(?:hai|ba|tư|năm|sáu|bảy|[2-7])|chủ[ \t]++nhật)\b))");
+  return re;
+}
+
+const util::Regex& kWeekdayBareRange() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}\-\x{2013}\x{2014}/.])T([2-7])[ \t]*+[-\x{2013}\x{2014}][ \t]*+(?:T([2-7])|CN)(?![\p{L}\p{N}]|[-\x{2013}\x{2014}/.]\w))");
   return re;
 }
 
@@ -81,6 +101,18 @@ std::string expand_weekday_abbr(std::string_view text) {
       out += weekday_name(m, 3);
     });
   }
+  // With no lead word, a dash between two days still makes a range
+  // ("mở cửa T2-T7"), when the second comes later in the week.
+  const std::string_view before_bare = current;
+  current = kWeekdayBareRange().replace_all(before_bare, [&](const util::Match& m, std::string& out) {
+    if ((m.matched(2) && m.group(2) <= m.group(1)) || after_building_word(before_bare, m.start())) {
+      out += m.group();
+      return;
+    }
+    out += weekday_name(m, 1);
+    out += " - ";
+    out += weekday_name(m, 2);
+  });
   // A name written by one pass starts the next match only in the next pass.
   for (int pass = 0; pass < kMaxChainPasses; ++pass) {
     bool changed = false;
@@ -116,6 +148,17 @@ const util::Regex& RE_SIZE_LABEL() {
   static const util::Forever<util::Regex> re(
       R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*+/\s*+(?:xxxl|xxl|xl|xs|[sml])\b)*+)\b)");
   return re;
+}
+
+const util::Regex& kSizeRange() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)\b(size|cỡ)([ \t]++)(xxxl|xxl|xl|xs|[sml])[ \t]*+[-\x{2013}\x{2014}][ \t]*+(?=(?:xxxl|xxl|xl|xs|[sml])\b))");
+  return re;
+}
+
+std::string read_size_ranges(std::string_view text) {
+  if (!has_dash(text)) return std::string(text);
+  return kSizeRange().replace_all(text, "$1$2$3 đến ");
 }
 
 std::string expand_size_labels(std::string_view text, bool english_ctx) {

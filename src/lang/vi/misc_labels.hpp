@@ -29,9 +29,15 @@ const util::Regex& kWeekdayDigitChain();
 // "chủ nhật"; group 1) and a dash before another one, case-insensitive.
 const util::Regex& kWeekdayRange();
 
+// "T" with a digit 2-7 (group 1), a dash, and "T" with a digit 2-7 (group
+// 2) or "CN", neither inside a longer code ("A-T2-T7").
+const util::Regex& kWeekdayBareRange();
+
 // Writes out T2 to T7 and CN after a lead word, then the first item after
 // a weekday written with its digit ("thứ 2 – CN"), then the further items
-// of a list that begins with a written-out weekday; each chain pass
+// of a list that begins with a written-out weekday, with the two days of
+// a dashed range with no lead word ("T2-T7", "T2 – CN", the second day
+// later in the week) between; each chain pass
 // reaches one item further, at most six passes. A text without a capital
 // "T" and without "CN" comes back unchanged.
 std::string expand_weekday_abbr(std::string_view text);
@@ -49,6 +55,14 @@ std::string expand_weekdays(std::string_view text);
 // in any case. Written so that a long list is matched without backtracking
 // into it.
 const util::Regex& RE_SIZE_LABEL();
+
+// "size" or "cỡ" (group 1), white space (group 2), a size code (group 3), a
+// dash before a second code.
+const util::Regex& kSizeRange();
+
+// The dash between two sizes reads "đến": "size M-XL" -> "size M đến XL",
+// "cỡ S – L" -> "cỡ S đến L". It runs before a spaced dash becomes a pause.
+std::string read_size_ranges(std::string_view text);
 
 // Spells each size code after "size" or "cỡ": with Vietnamese letter names
 // ("cỡ XL" reads "cỡ ích lờ"), or, in English context, as lower-case

@@ -1,5 +1,8 @@
 #include "lang/vi/misc_pauses.hpp"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -68,10 +71,104 @@ bool number_before(std::string_view text, std::size_t pos) {
   return false;
 }
 
+// Words of a rate written without spaces ("đồng/lượng", "lần/phút",
+// "vé/người"): money, time and the counters a price or a dose is given
+// for. A glued slash beside one keeps "trên".
+constexpr std::string_view kRateWords[] = {
+    "đồng", "đô",  "giây", "phút", "giờ",  "tiếng", "ngày", "đêm", "tuần", "tháng", "quý",  "năm",  "lượng",
+    "chỉ",  "cây", "người", "lần", "lượt", "suất",  "khách", "cái", "chiếc", "hộp",  "gói", "chai", "lon",
+    "ly",   "cốc", "bát",  "tô",   "phần", "vé",    "phòng", "căn", "viên", "liều", "chuyến", "km", "ký",
+};
+
+bool is_rate_word(std::string_view word) {
+  const std::string lower = uni::to_lower(word);
+  return std::find(std::begin(kRateWords), std::end(kRateWords), lower) != std::end(kRateWords);
+}
+
+// Whether `word` holds two capitals or more: a code ("TCP/IP", "NĐ/CP"),
+// not a word.
+bool is_code(std::string_view word) {
+  int capitals = 0;
+  for (std::size_t pos = 0; pos < word.size();) {
+    if (u_isUUppercase(static_cast<UChar32>(uni::decode_next(word, pos))) && ++capitals >= 2) return true;
+  }
+  return false;
+}
+
+// What may stand right before a list of words joined by slashes, and right
+// after it: white space, an opening or closing sign, a pause. A "." after
+// it must end the sentence, not start a domain's ending (".net/...").
+constexpr std::u32string_view kBeforeList = U"([\"'\u201c\u00ab,;:";
+constexpr std::u32string_view kAfterList = U")]\"'\u201d\u00bb,;:!?";
+
+bool list_may_start(std::string_view text, std::size_t start) {
+  if (start == 0) return true;
+  const char32_t c = uni::decode_prev(text, start);
+  return uni::is_white_space(c) || kBeforeList.find(c) != std::u32string_view::npos;
+}
+
+bool list_may_end(std::string_view text, std::size_t end) {
+  if (end >= text.size()) return true;
+  const char32_t c = uni::decode_next(text, end);
+  if (uni::is_white_space(c) || kAfterList.find(c) != std::u32string_view::npos) return true;
+  if (c != U'.') return false;
+  return end >= text.size() || !uni::is_word_char(uni::decode_next(text, end));
+}
+
+// "nam/nữ", "sáng/chiều/tối": words glued to the slashes between them,
+// each of two letters or more, none a unit, a currency, a size, a code or
+// a word of a rate,
+// the list set apart from what surrounds it and no number just before it.
+// The slashes read as the pauses of a list. Returns the text unchanged
+// when no list qualifies.
+std::string read_glued_word_slashes(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = text.find('/', from);
+    if (slash == std::string_view::npos || slash + 1 >= text.size()) break;
+    from = slash + 1;
+    const std::size_t start = run_start(text, slash, is_letter);
+    if (start == slash || start < copied) continue;
+    std::size_t end = run_end(text, slash + 1, is_letter);
+    if (end == slash + 1) continue;
+    std::size_t slashes = 1;
+    while (end + 1 < text.size() && text[end] == '/') {
+      const std::size_t next = run_end(text, end + 1, is_letter);
+      if (next == end + 1) break;
+      end = next;
+      ++slashes;
+    }
+    from = end;
+    if (!list_may_start(text, start) || !list_may_end(text, end) || number_before(text, start)) continue;
+    bool words = true;
+    for (std::size_t at = start; at < end && words;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      const std::string_view word = text.substr(at, word_end - at);
+      words = is_word(text, at, word_end) && !is_code(word) && !is_rate_word(word);
+      at = word_end + 1;
+    }
+    if (!words) continue;
+    out.append(text, copied, start - copied);
+    for (std::size_t at = start; at < end;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      if (at > start) out += ", ";
+      out.append(text, at, word_end - at);
+      at = word_end + 1;
+    }
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace
 
 std::string read_word_slashes(std::string_view text) {
-  return rewrite_spaced_slashes(
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  const std::string spaced = rewrite_spaced_slashes(
       text, [&](std::size_t slash, std::size_t left_end, std::size_t right_start) -> std::optional<std::string_view> {
         if (left_end == slash || right_start == slash + 1) return std::nullopt;
         const std::size_t left_start = run_start(text, left_end, is_letter);
@@ -82,6 +179,7 @@ std::string read_word_slashes(std::string_view text) {
         }
         return ", ";
       });
+  return read_glued_word_slashes(spaced);
 }
 
 // The lead is one character and the spaces are possessive: each "./." is

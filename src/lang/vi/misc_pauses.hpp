@@ -1,8 +1,9 @@
 #pragma once
-// A slash set apart by white space between two words is a pause, as
-// between the items of a list: "Trời xanh / mây trắng" reads "trời xanh,
-// mây trắng", not "trời xanh trên mây trắng". Between numbers, units or
-// one-letter variables the slash keeps its reading ("trên").
+// A slash between two words is a pause, as between the items of a list:
+// "Trời xanh / mây trắng" reads "trời xanh, mây trắng", not "trời xanh
+// trên mây trắng", and so does "nam/nữ" glued. Between numbers, units,
+// the words of a rate or one-letter variables the slash keeps its reading
+// ("trên").
 //
 // A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
 #include <string>
@@ -20,6 +21,12 @@ namespace lang::vi::misc {
 // is none. A slash that follows a
 // quantity, a number among the two words before the left word ("10 triệu
 // đồng / tháng"), is left as it is.
+// Then each run of such words glued to the slashes between them ("nam/nữ",
+// "sáng/chiều/tối"), set apart from what surrounds it (white space, a
+// bracket, a quote or a pause mark; a "." only at a sentence's end), with
+// none of two capitals or more (a code), none of a rate's words (đồng,
+// phút, người, ...) and no number among the two words before it: each
+// slash becomes ", ".
 std::string read_word_slashes(std::string_view text);
 
 // The mark "./." that closes an official letter or decree, after a word

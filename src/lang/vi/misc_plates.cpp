@@ -128,9 +128,38 @@ std::string read_codes(std::string_view text) {
   });
 }
 
+const util::Regex& kHashCode() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}_#])#([A-Z\d]{5,}+)(?![\p{L}\p{N}_]))");
+  return re;
+}
+
+namespace {
+
+// An order's or a parcel's code holds capitals and three digits or more
+// ("SPX240517"); a tag of a word and a year ("#Tet2024") has small letters
+// and never matches, nor does "#U23".
+bool is_order_code(std::string_view code) {
+  int digits = 0;
+  bool letter = false;
+  for (const char c : code) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      letter = true;
+    }
+  }
+  return letter && digits >= 3;
+}
+
+}  // namespace
+
 std::string read_hash_ids(std::string_view text) {
-  return RE_HASH_ID().replace_all(text,
-                                  [](const util::Match& m, std::string& out) { out += n2w_single(m.group(1)); });
+  const std::string numbers = RE_HASH_ID().replace_all(
+      text, [](const util::Match& m, std::string& out) { out += n2w_single(m.group(1)); });
+  if (numbers.find('#') == std::string::npos) return numbers;
+  return kHashCode().replace_all(numbers, [](const util::Match& m, std::string& out) {
+    out += is_order_code(m.group(1)) ? m.group(1) : m.group();
+  });
 }
 
 std::string read_hotlines(std::string_view text) {

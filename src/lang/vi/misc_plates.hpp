@@ -60,7 +60,12 @@ std::string read_lead_plates(std::string_view text);
 // Letter-digit codes: the capitals stay for the acronym reader, the digits
 // are read one by one and the hyphen goes.
 std::string read_codes(std::string_view text);
-// Hash identifiers: the digits one by one, the "#" dropped.
+// "#" and five or more capitals A-Z and digits (group 1), alone as a token.
+const util::Regex& kHashCode();
+// Hash identifiers: the digits one by one, the "#" dropped; then the "#"
+// before an order's or a parcel's code of capitals and three digits or
+// more ("#SPX240517") dropped too, the code left for the code readers.
+// A hashtag of words ("#dalat", "#Tet2024") keeps its "#".
 std::string read_hash_ids(std::string_view text);
 // Hotlines: the keyword as written and the number digit by digit, its dots
 // dropped. Further digit groups of the same shape that follow on the same

@@ -15,6 +15,7 @@
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
 #include "lang/vi/misc_listings.hpp"
+#include "lang/vi/misc_messages.hpp"
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
@@ -193,11 +194,22 @@ std::string step_dates_times(std::string text, PipelineState&) {
 // the bare powers of ten, in that order.
 std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 
-// A phone number after "LH" and a tour's "3N2Đ" would be read as codes:
-// the shorthand of listings is read first.
+// A phone number after "LH", a tour's "3N2Đ" and a masked account number
+// after "TK" would be read as codes: the shorthand of listings and
+// messages is read first.
 std::string step_codes_and_plates(std::string text, PipelineState&) {
-  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(text));
+  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(misc::expand_message_shorthand(text)));
 }
+
+// The weekdays, then a range of sizes, whose dash a later step would take
+// for a pause.
+std::string step_labels(std::string text, PipelineState&) {
+  return misc::read_size_ranges(misc::expand_weekdays(text));
+}
+
+// A debit's sign is read before the money slang, which would set its amount
+// apart from it.
+std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
 
 std::string step_units(std::string text, PipelineState& state) {
   text = units::expand_scientific_notation(text);
@@ -224,7 +236,7 @@ constexpr std::array<Step, 53> kSteps{{
     {3,  "e-mail addresses masked",       A,       step_emails},
     {4,  "technical tokens",              A,       step_technical},
     {5,  "early exceptions masked",       A,       step_early_exceptions},
-    {6,  "weekday abbreviations",         A,       call<misc::expand_weekdays>},
+    {6,  "weekday abbreviations",         A,       step_labels},
     {7,  "digit between letters",         A,       call<num2en::expand_sandwich_digits>},
     {8,  "English numbers and units",     EnSet,   call<num2en::english_prenormalize>},
     {9,  "units squared and cubed",       A,       call<stage_sup_units>},
@@ -244,7 +256,7 @@ constexpr std::array<Step, 53> kSteps{{
     {23, "negative after equals",         A,       call<stage_eq_neg>},
     {24, "abbreviations",                 A,       call<misc::expand_shorthand>},
     {25, "address abbreviations",         A,       call<stage_abbreviations>},
-    {26, "money slang",                   A,       call<expand_money_slang>},
+    {26, "money slang",                   A,       step_money},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},
     {28, "percent ranges and negatives",  A,       call<stage_percentages>},
     {29, "scores after a keyword",        A,       call<stage_scores_keyword>},

@@ -146,6 +146,9 @@ constexpr TextPair kAcronymsExceptionsVi[] = {
     {"KDC", "khu dân cư"},
     {"HSD", "hạn sử dụng"},
     {"NSX", "ngày sản xuất"},
+    {"STK", "số tài khoản"},
+    {"BXH", "bảng xếp hạng"},
+    {"BKS", "biển kiểm soát"},
 };
 
 // Mixed terms with a fixed reading.

@@ -73,6 +73,20 @@ const util::Regex& RE_HOTLINE() {
   return re;
 }
 
+// The second separator must be the first one again: "1900 545.413" is no
+// one number.
+const util::Regex& kHotlineGroups() {
+  static const util::Forever<util::Regex> re(
+      R"(\b(1800|1900)([ \t.\-\x{2013}])(\d{3})\2(\d{3})(?!\d|[.,]\d))");
+  return re;
+}
+
+const util::Regex& kNumberTail() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)(?<!\p{L})(kết thúc bằng|đuôi|số cuối)([ \t]*+:?[ \t]*+(?:là[ \t]++)?)(\d{4})(?![\p{L}\p{N}]|[.,]\d))");
+  return re;
+}
+
 std::string stage_dash_groups(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
   return RE_NUMERIC_DASH_GROUPS().replace_all(text, [](const util::Match& m, std::string& out) {
@@ -91,12 +105,26 @@ std::string stage_phones(std::string_view text) {
   out = RE_PHONE_SPACE().replace_all(out, [](const util::Match& m, std::string& out) {
     append_digit_groups(out, m.group(), [](char32_t c) { return uc::is_white_space(c); }, false);
   });
-  return RE_HOTLINE().replace_all(out, [](const util::Match& m, std::string& out) {
+  out = kHotlineGroups().replace_all(out, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    for (int group = 1; group <= 4; ++group) {
+      if (group == 2) continue;
+      if (group > 1) out += ", ";
+      out += num2vi::n2w_single(m.group(group));
+    }
+    out += ' ';
+  });
+  out = RE_HOTLINE().replace_all(out, [](const util::Match& m, std::string& out) {
     out += ' ';
     out += num2vi::n2w_single(m.group(1));
     out += ' ';
     out += num2vi::n2w_single(m.group(2));
     out += ' ';
+  });
+  return kNumberTail().replace_all(out, [](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    out += m.group(2);
+    out += num2vi::n2w_single(m.group(3));
   });
 }
 

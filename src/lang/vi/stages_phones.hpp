@@ -27,12 +27,21 @@ const util::Regex& RE_LANDLINE();
 const util::Regex& RE_PHONE_SPACE();
 // "1800" or "1900", an optional separator, 3 to 6 digits.
 const util::Regex& RE_HOTLINE();
+// "1800" or "1900" and two groups of three digits, all three parted by one
+// space, dot or dash, the same each time (1900 545 413, 1800.599.920).
+const util::Regex& kHotlineGroups();
+// "kết thúc bằng", "đuôi" or "số cuối", then four digits that end the
+// number: the tail of a card's or an ID's number.
+const util::Regex& kNumberTail();
 
 // 0912-345-678 -> "không chín một hai, ba bốn năm, sáu bảy tám".
 std::string stage_dash_groups(std::string_view text);
 // Landlines, then spaced numbers, then hotlines:
 // (028) 3822 1234 -> " không hai tám, ba tám hai hai, một hai ba bốn ",
-// 1900 6789 -> " một chín không không sáu bảy tám chín ".
+// 1900 6789 -> " một chín không không sáu bảy tám chín ",
+// 1900 545 413 -> " một chín không không, năm bốn năm, bốn một ba ";
+// then the tail of a number: kết thúc bằng 5678 -> "kết thúc bằng năm
+// sáu bảy tám".
 std::string stage_phones(std::string_view text);
 
 }  // namespace lang::vi

@@ -30,11 +30,12 @@ constexpr std::string_view kWholeNumber = R"((\d++(?:[.,]\d++)*+))";
 constexpr std::string_view kNotInsideNumber = R"((?<!\d)(?<!\d[.,]))";
 
 // Units written in one case only and read as units only right after a
-// number: a lone "V" is as often a name or a letter, "MP" and "gr" a word
-// or an abbreviation of something else.
+// number: a lone "V" is as often a name or a letter, "MP", "HP" and "gr" a
+// word, a maker or an abbreviation of something else.
 constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] = {
     {"V", "vôn"},
     {"MP", "mê ga pích xeo"},
+    {"HP", "mã lực"},
     {"gr", "gam"},
 };
 
@@ -155,7 +156,7 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
 // "V.League" are names.
 const util::Regex& kUnitAfterNumberOnly() {
   static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                                             R"([ \t]*+(V|MP|gr)(?![\w-])(?!\.\w))");
+                                             R"([ \t]*+(V|MP|HP|gr)(?![\w-])(?!\.\w))");
   return re;
 }
 
