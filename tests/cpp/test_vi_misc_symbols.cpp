@@ -105,7 +105,8 @@ TEST(ViMiscSymbolsRoman, SingleLettersAfterAContextWord) {
       {"phần I", "phần một"},
       {"lớp X", "lớp mười"},
   });
-  expect_unchanged(misc::expand_roman_letters, {"I'm", "I. Giới thiệu", "đội X", "chương I’", "chương L", "V", ""});
+  expect_unchanged(misc::expand_roman_letters, {"I'm", "I. Giới thiệu", "đội X", "chương I’", "chương L", "V", "",
+                                                 "hạng V-League", "hạng V.League"});
 }
 
 TEST(ViMiscSymbolsRoman, ContextIsTheLastWordTrimmedAndLowerCased) {

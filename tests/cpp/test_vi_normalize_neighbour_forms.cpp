@@ -152,6 +152,8 @@ TEST(ViNeighbourForms, RangesOfQuantitiesWithUnits) {
       {"Nặng 5kg-10kg.", "nặng năm ki lô gam đến mười ki lô gam."},
       {"Lương 12,5tr - 15tr.", "lương mười hai phẩy năm triệu đến mười lăm triệu."},
       {"Giá 300k–500k/đêm.", "giá ba trăm nghìn đến năm trăm nghìn trên đêm."},
+      {"Giá 200.000đ-300.000đ.", "giá hai trăm nghìn đồng đến ba trăm nghìn đồng."},
+      {"Giá 200.000đ - 300.000đ.", "giá hai trăm nghìn đồng đến ba trăm nghìn đồng."},
       // A bare number before millions written short shares their unit.
       {"Giá 2-3tr/tháng.", "giá hai đến ba triệu trên tháng."},
       {"Lương 10 - 15tr.", "lương mười đến mười lăm triệu."},

@@ -278,10 +278,22 @@ std::string expand_roman_numbers(std::string_view text) {
   });
 }
 
+namespace {
+
+// Whether a dash or a dot and a letter follow `end`: the letter begins a
+// name ("V-League", "V.League"), not a numeral.
+bool name_goes_on(std::string_view text, std::size_t end) {
+  if (end + 1 >= text.size() || (text[end] != '-' && text[end] != '.')) return false;
+  std::size_t next = end + 1;
+  return util::unicode::is_alphabetic(util::unicode::decode_next(text, next));
+}
+
+}  // namespace
+
 std::string expand_roman_letters(std::string_view text) {
   if (!has_lone_ascii_letter(text, "IVX")) return std::string(text);
   return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {
-    if (!has_roman_context(text.substr(0, m.start()))) {
+    if (name_goes_on(text, m.end()) || !has_roman_context(text.substr(0, m.start()))) {
       out += m.group();
       return;
     }

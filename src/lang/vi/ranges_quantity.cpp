@@ -23,8 +23,8 @@ bool is_lower_letter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr std::string_view kClockUnits[] = {"h", "g", "p"};
 // Capitals that are a unit on their own.
 constexpr std::string_view kCapitalUnits[] = {"L", "V", "W"};
-// Money slang: millions and thousands.
-constexpr std::string_view kMoneySlang[] = {"tr", "k"};
+// Money slang: millions and thousands, and the đồng sign.
+constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
 
 template <size_t N>
 bool among(std::string_view word, const std::string_view (&words)[N]) {
@@ -52,6 +52,7 @@ std::optional<std::string_view> unit_of(std::string_view token) {
     ++pos;
   }
   const size_t letters = pos;
+  if (token.substr(pos).starts_with("đ")) pos += std::string_view("đ").size();
   while (pos < token.size() && is_ascii_letter(token[pos])) ++pos;
   if (pos == letters) return pos == token.size() ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
   const size_t letters_end = pos;
@@ -60,9 +61,16 @@ std::optional<std::string_view> unit_of(std::string_view token) {
   return token.substr(letters, letters_end - letters);
 }
 
+// Either byte of the đồng sign "đ" (C4 91), which ends an amount as a unit
+// letter does.
+bool in_dong_sign(std::string_view text, size_t pos) {
+  if (text[pos] == '\xC4') return pos + 1 < text.size() && text[pos + 1] == '\x91';
+  return text[pos] == '\x91' && pos > 0 && text[pos - 1] == '\xC4';
+}
+
 bool is_token_char(std::string_view text, size_t pos) {
   const char c = text[pos];
-  return is_digit(c) || is_ascii_letter(c);
+  return is_digit(c) || is_ascii_letter(c) || in_dong_sign(text, pos);
 }
 
 // Where the quantity that ends at `end` starts, or npos when what ends
@@ -127,8 +135,12 @@ std::string_view sign_at(std::string_view text, size_t pos) {
 
 // Whether `text` may hold a quantity: a letter glued to a digit, or a sign.
 bool may_hold_quantities(std::string_view text) {
-  return has_ascii_letter_next_to_digit(text) || text.find('%') != std::string_view::npos ||
-         text.find("\u00b0") != std::string_view::npos;
+  if (has_ascii_letter_next_to_digit(text) || text.find('%') != std::string_view::npos ||
+      text.find("\u00b0") != std::string_view::npos)
+    return true;
+  for (size_t pos = text.find("đ"); pos != std::string_view::npos; pos = text.find("đ", pos + 1))
+    if (pos > 0 && is_digit(text[pos - 1])) return true;
+  return false;
 }
 
 // The byte length of the dash at `pos`, 0 when none stands there.

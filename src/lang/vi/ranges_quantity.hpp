@@ -21,7 +21,7 @@ namespace lang::vi {
 // alone: no word character touches it, no "/", "." "," or ":" stands
 // before the first one, and no "^" or superscript follows the second one
 // (a "/" may: "300k-500k/đêm"). The unit is a unit of the
-// unit table or the money slang "tr" and "k"; the units of the clock (h,
+// unit table, the money slang "tr" and "k" or the đồng sign "đ"; the units of the clock (h,
 // g, p) are left to the clock-range reader, and a capital letter alone
 // counts only for the litre, volt and watt (L, V, W), so that "3G-4G" and
 // "10A-12A" stay. A text that holds "=" is a formula and stays.
