@@ -110,6 +110,10 @@ TEST(IdRealText, PhoneNumbers) {
       {"021.555.1234", "nol dua satu, lima lima lima, satu dua tiga empat"},
       {"Telp. (021) 5551234", "telepon nol dua satu, lima lima lima satu dua tiga empat"},
       {"kode 007", "kode nol nol tujuh"},
+      // Two numbers parted by a slash are two numbers.
+      {"Hubungi 0812-1111-2222/0813-3333-4444",
+       "Hubungi nol delapan satu dua, satu satu satu satu, dua dua dua dua garis miring nol delapan satu tiga, tiga "
+       "tiga tiga tiga, empat empat empat empat"},
       // Dates, clock times, decimals and the parts of other numbers keep
       // their own readings.
       {"01-08-2024", "satu Agustus dua ribu dua puluh empat"},

@@ -114,6 +114,9 @@ TEST(ViNeighbourForms, WeekdayRangesAndLists) {
       {"Mở cửa thứ 2 – CN.", "mở cửa thứ hai đến chủ nhật."},
       {"Làm việc Thứ Hai - Thứ Sáu.", "làm việc thứ hai đến thứ sáu."},
       {"Học thứ 2-thứ 7.", "học thứ hai đến thứ bảy."},
+      {"Mở cửa thứ 2-6.", "mở cửa thứ hai đến sáu."},
+      {"Thứ 2-3 nghỉ.", "thứ hai đến ba nghỉ."},
+      {"Đội xếp thứ 2-3 bảng A.", "đội xếp thứ hai đến ba bảng a."},
       {"Nghỉ thứ 7 và CN.", "nghỉ thứ bảy và chủ nhật."},
       {"Sáng T2 - T6 có lớp.", "sáng thứ hai đến thứ sáu có lớp."},
       // A dash before another word is a pause, as before.

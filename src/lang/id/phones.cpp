@@ -254,8 +254,11 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
   if (pos >= s.size() || !is_ascii_digit(s[pos])) return std::nullopt;
   if (pos > 0 && (is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
   a.end = digit_groups(s, pos, a.groups);
-  // Part of a decimal or another number, or glued to a word.
-  if (a.end < s.size() && (s[a.end] == ',' || s[a.end] == '/') && a.end + 1 < s.size() && is_ascii_digit(s[a.end + 1]))
+  // Part of a decimal or another number, or glued to a word. A slash
+  // after a number in groups parts it from a second one ("0812-1111-2222/
+  // 0813-3333-4444").
+  if (a.end < s.size() && (s[a.end] == ',' || (s[a.end] == '/' && a.groups.size() < 2)) && a.end + 1 < s.size() &&
+      is_ascii_digit(s[a.end + 1]))
     return std::nullopt;
   if (a.end < s.size() && is_ascii_letter(s[a.end])) return std::nullopt;
   return a;

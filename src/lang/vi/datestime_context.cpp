@@ -293,6 +293,11 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   const auto denominator = detail::parse_i32(p.month);
   const bool share = p.separator == "/" && numerator && denominator && *numerator < *denominator &&
                      measured_noun_follows(after);
+  // "thứ 2-6" are the days of a week, "xếp thứ 2-3" places: no date.
+  if (p.separator == "-") {
+    const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
+    if (previous && *previous == "thứ") return Reading::None;
+  }
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
