@@ -185,12 +185,33 @@ bool has_dash(std::string_view s) noexcept {
 
 bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
+// Whether a times sign ("x", "X", "*", "×") stands between two digits,
+// blanks allowed: the cheap test before the chain pattern.
+bool has_product_sign(std::string_view text) {
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    size_t after = pos;
+    if (text[pos] == 'x' || text[pos] == 'X' || text[pos] == '*') {
+      after = pos + 1;
+    } else if (text.substr(pos).starts_with("\u00D7")) {
+      after = pos + 2;
+    } else {
+      continue;
+    }
+    size_t before = pos;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (before > 0 && is_ascii_digit(text[before - 1]) && after < text.size() && is_ascii_digit(text[after])) return true;
+  }
+  return false;
+}
+
 // Each factor of a product chain is read, and each sign between two of them
 // is the times word. A factor with a decimal or thousands mark stays as
 // written for the caller's number reader, which knows the language's marks.
 // Two plain factors are left to the product rule, and so is a capital X
 // between only two: "3X4" may be a code, "120X60X75" is a size.
 void read_product_chains(std::string& out, const NumericWords& w, ReadFn n2w) {
+  if (!has_product_sign(out)) return;
   replace_in(out, kProductChain(), [&](const util::Match& m, std::string& r) {
     const std::string_view chain = m.group(0);
     std::vector<std::string_view> factors;

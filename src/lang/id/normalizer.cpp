@@ -399,7 +399,8 @@ std::string before_formula_numbers(std::string_view input) {
   text = stage_rupiah(text);
   stage_currency_signs(text);
   text = core::units::expand(text, UNITS);
-  text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
+  if (text.find('"') != std::string::npos || text.find("\u2033") != std::string::npos)
+    text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
   stage_separated_ranges(text);  // after the units, which leave the numbers
   return text;
 }

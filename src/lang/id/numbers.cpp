@@ -142,6 +142,47 @@ bool has_video_word(std::string_view text) {
 // not the code "A3k"): in lower case anywhere, in capitals only after "Rp"
 // ("5K" is rather a race or a screen). A lone 4 or 8 beside a word of
 // screens is a resolution ("video 4k").
+// Whether a short form of a count ("2 sdm", "3btr") follows a digit: the
+// words after numbers are looked up by hand before the pattern runs.
+bool has_count_short_form(std::string_view text) {
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    if (!is_ascii_digit(text[pos])) continue;
+    size_t start = pos + 1;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    size_t end = start;
+    while (end < text.size() && end - start < 4 && is_ascii_alnum(text[end]) && !is_ascii_digit(text[end])) ++end;
+    if (end - start >= 2 && end - start <= 3 && (end == text.size() || !is_ascii_alnum(text[end])) &&
+        count_short_form(text.substr(start, end - start)))
+      return true;
+  }
+  return false;
+}
+
+// Whether one of `letters` stands right after a digit, with blanks between
+// where `blanks` allows them: the cheap test before the readers of "49k",
+// "1,2 M" and "1445 H", whose letters stand in most texts as parts of words.
+bool after_digit(std::string_view text, std::string_view letters, bool blanks) {
+  for (size_t pos = text.find_first_of(letters); pos != std::string_view::npos;
+       pos = text.find_first_of(letters, pos + 1)) {
+    size_t before = pos;
+    while (blanks && before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before > 0 && is_ascii_digit(text[before - 1])) return true;
+  }
+  return false;
+}
+
+// Whether "M" stands next to a number, after it or before it ("1,2 M",
+// "M 5,6").
+bool m_next_to_digit(std::string_view text) {
+  if (after_digit(text, "M", true)) return true;
+  for (size_t pos = text.find('M'); pos != std::string_view::npos; pos = text.find('M', pos + 1)) {
+    size_t after = pos + 1;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (after < text.size() && is_ascii_digit(text[after])) return true;
+  }
+  return false;
+}
+
 void thousands_k(std::string& text) {
   bool video = false;
   bool video_checked = false;
@@ -414,13 +455,13 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
-  core::detail::replace_in(text, kCountShortForm(), [](const util::Match& m, std::string& r) {
+  if (has_count_short_form(text)) core::detail::replace_in(text, kCountShortForm(), [](const util::Match& m, std::string& r) {
     const auto word = count_short_form(m.group(3));
     if (!word) return false;
     format_to(r, "{} {} ", {m.group(1), *word});
     return true;
   });
-  if (text.find_first_of("kK") != std::string::npos) thousands_k(text);
+  if (after_digit(text, "kK", false)) thousands_k(text);
   if (has_short_magnitude(text)) {
     core::detail::replace_in(text, kMagnitudeShortForm(), [](const util::Match& m, std::string& r) {
       const bool juta = (m.group(2)[0] | 0x20) == 'j';
@@ -430,7 +471,7 @@ void stage_number_forms(std::string& text) {
   }
   // The years of the Hijri era now written stand from 1400 to 1500; "H-3"
   // after a year is still the days before a holiday.
-  if (text.find('H') != std::string::npos) {
+  if (after_digit(text, "H", true)) {
     core::detail::replace_in(text, kHijriYear(), [](const util::Match& m, std::string& r) {
       const auto year = parse_ascii(m.group(1));
       if (!year || *year < 1400 || *year > 1500) return false;
@@ -444,7 +485,7 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
-  if (text.find('M') != std::string::npos) capital_m(text);
+  if (m_next_to_digit(text)) capital_m(text);
   if (text.find('G') != std::string::npos) {
     core::detail::replace_in(text, kNetworkGeneration(), [](const util::Match& m, std::string& r) {
       format_to(r, "{} ge ", {m.group(1)});

@@ -124,8 +124,27 @@ bool address_ends(std::string_view after) {
 
 }  // namespace
 
+namespace {
+
+// Whether a run of exactly five ASCII digits stands in the text: the cheap
+// test before the address words are looked for.
+bool has_five_digit_run(std::string_view text) {
+  size_t run = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++run;
+    } else {
+      if (run == 5) return true;
+      run = 0;
+    }
+  }
+  return run == 5;
+}
+
+}  // namespace
+
 void stage_postal_codes(std::string& text) {
-  if (!core::detail::has_decimal_digit(text)) return;
+  if (!has_five_digit_run(text)) return;
   const std::string lower = util::unicode::to_lower(text);
   if (!holds_word(lower, kAddressWords)) return;
   core::detail::replace_in(text, kPostalCode(), [&](const util::Match& m, std::string& out) {

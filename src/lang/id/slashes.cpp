@@ -243,6 +243,21 @@ void choice_chains(std::string& text) {
   });
 }
 
+// Whether a slash stands between two digits, blanks allowed: what a law
+// number, a month and year, a day and month and a rating all need.
+bool slash_between_digits(std::string_view text) {
+  for (size_t pos = text.find('/'); pos != std::string_view::npos; pos = text.find('/', pos + 1)) {
+    size_t before = pos;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    size_t after = pos + 1;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9' && after < text.size() && text[after] >= '0' &&
+        text[after] <= '9')
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const util::Regex& kLawNumber() {
@@ -290,10 +305,12 @@ const util::Regex& kWordChain() {
 
 void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
-  law_years(text);
-  month_years(text);
-  day_months(text);
-  decimal_ratios(text);
+  if (slash_between_digits(text)) {
+    law_years(text);
+    month_years(text);
+    day_months(text);
+    decimal_ratios(text);
+  }
   rates(text);
   if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
     choice_chains(text);
