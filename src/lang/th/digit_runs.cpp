@@ -210,14 +210,17 @@ void append_group(std::string& out, std::string_view digits) {
   }
 }
 
+// Whether the text's byte `a` is the lower-case word's byte `b`, an ASCII
+// capital folded.
+bool folds_to(char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; }
+
 // Whether one of `words` stands in the text, ASCII letters compared in
 // either case: a test far cheaper than a reader's search.
 template <size_t N>
 bool mentions_any(std::string_view text, const std::string_view (&words)[N]) {
-  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
   for (const std::string_view w : words) {
     const bool ascii = std::ranges::all_of(w, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folded) != text.end()
+    if (ascii ? std::search(text.begin(), text.end(), w.begin(), w.end(), folds_to) != text.end()
               : util::contains(text, w))
       return true;
   }
@@ -265,12 +268,11 @@ bool counted(std::string_view after) {
 // Whether a code word ends `text` at `end`. A Latin one stands as a word of
 // its own ("PIN", not "SPIN"); ASCII letters compare in either case.
 bool code_word_ends_at(std::string_view text, size_t end) {
-  const auto folded = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
   const auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
   for (const std::string_view w : kCodeWords) {
     if (end < w.size()) continue;
     const std::string_view tail = text.substr(end - w.size(), w.size());
-    if (!std::equal(tail.begin(), tail.end(), w.begin(), w.end(), folded)) continue;
+    if (!std::equal(tail.begin(), tail.end(), w.begin(), w.end(), folds_to)) continue;
     if (static_cast<unsigned char>(w.front()) >= 0x80) return true;
     if (!letter(char_before(text, end - w.size())) && !letter(char_at(text, end))) return true;
   }

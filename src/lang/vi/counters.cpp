@@ -69,14 +69,6 @@ const resources::TextSet& COUNTER_WORDS() {
 
 namespace {
 
-template <std::size_t N>
-bool among(std::string_view word, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words) {
-    if (w == word) return true;
-  }
-  return false;
-}
-
 enum class Nouns { Units, Counters, Measures };
 
 bool follows(std::string_view after, Nouns nouns) {

@@ -235,11 +235,6 @@ constexpr std::string_view kWeekdayShort[] = {"cn", "t2", "t3", "t4", "t5", "t6"
 // still the second of March).
 constexpr std::string_view kDayWords[] = {"ngày", "mùng", "mồng"};
 
-template <size_t N>
-bool among(std::string_view word, const std::string_view (&words)[N]) {
-  return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
 // Date: "ngày" and the day and month; Street: the day and month of a name.
 enum class Reading { Date, Street, Fraction, Plain, None };
 

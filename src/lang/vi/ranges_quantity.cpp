@@ -26,14 +26,6 @@ constexpr std::string_view kCapitalUnits[] = {"L", "V", "W"};
 // Money slang: millions and thousands, and the đồng sign.
 constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
 
-template <size_t N>
-bool among(std::string_view word, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words) {
-    if (w == word) return true;
-  }
-  return false;
-}
-
 bool is_range_unit(std::string_view unit) {
   if (among(unit, kClockUnits)) return false;
   if (among(unit, kMoneySlang) || among(unit, kCapitalUnits)) return true;

@@ -11,6 +11,15 @@
 
 namespace lang::vi {
 
+// Whether `word` is one of `words`, compared byte for byte.
+template <size_t N>
+bool among(std::string_view word, const std::string_view (&words)[N]) {
+  for (const std::string_view w : words) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
 // White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
 // U+2029), as a regex class: white space that may stand inside one reading,
 // where a line break never does.
