@@ -1,5 +1,6 @@
 import os
 import re
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -9,6 +10,7 @@ import pytest
 ROOT = Path(__file__).resolve().parents[2]
 DEMO = ROOT / "scripts" / "demo"
 TONE_LETTERS = set("˥˦˧˨˩")
+VIETNAMESE_LETTERS = set("àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ")
 
 
 def run_demo(*texts):
@@ -57,11 +59,87 @@ def test_demo_reads_given_text_with_the_sample_dictionary():
     assert fields(lines, "phonemes") == [f"{tsv_reading('xin')} {tsv_reading('chào')}"]
 
 
-def test_demo_leaves_no_dictionary_behind():
+def test_demo_reads_the_sample_dictionary_that_setup_builds():
     header = next(line for line in run_demo("xin chào") if line.startswith("dictionary:"))
-    path = header.rsplit(" in ", 1)[1]
-    assert os.path.isabs(path)
-    assert not os.path.exists(os.path.dirname(path))
+    assert header.split(":", 1)[1].strip() == str(ROOT / "build" / "sample.trvk")
+
+
+@pytest.mark.parametrize(
+    "text",
+    ["Hẹn gặp lại!", "phở bò", "Chúc mừng năm mới, hẹn gặp lại!"],
+)
+def test_demo_reads_everyday_vietnamese_as_syllables(text):
+    phonemes = fields(run_demo(text), "phonemes")
+    assert len(phonemes) == 1
+    words = phonemes[0].strip("!").replace(",", "").split(" ")
+    # One toned syllable a word, no letter left as written.
+    assert len(words) == len(text.split())
+    assert all(TONE_LETTERS & set(word) for word in words), phonemes
+    assert not set(phonemes[0]) & VIETNAMESE_LETTERS, phonemes
+
+
+# ---- which interpreter the scripts run with ----
+
+def fake_checkout(tmp_path, *files):
+    """A copy of the named files of the checkout, and an interpreter at
+    .venv/bin/python that only says it ran."""
+    for name in files:
+        (tmp_path / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy(ROOT / name, tmp_path / name)
+    return fake_python(tmp_path / ".venv" / "bin" / "python", "venv")
+
+
+def fake_python(path, label, real_for=None):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    body = f'echo "{label} python: $*"'
+    if real_for:
+        body = f'case "$1" in {real_for}) echo "{label} python: $*";; *) exec {sys.executable} "$@";; esac'
+    path.write_text(f"#!/bin/sh\n{body}\n")
+    path.chmod(0o755)
+    return path
+
+
+def without_python_variable():
+    return {name: value for name, value in os.environ.items() if name not in ("PYTHON", "TARVEK_DEMO_INTERPRETER")}
+
+
+def test_scripts_choose_the_checkout_venv_unless_python_is_given(tmp_path):
+    venv = fake_checkout(tmp_path, "scripts/python.sh", "tools/externally_managed.py")
+    show = ["bash", "-c", "source scripts/python.sh; echo \"$PYTHON\""]
+    env = without_python_variable()
+    chosen = subprocess.run(show, cwd=tmp_path, env=env, capture_output=True, text=True, check=True)
+    assert chosen.stdout.strip() == str(venv)
+    env["PYTHON"] = sys.executable
+    chosen = subprocess.run(show, cwd=tmp_path, env=env, capture_output=True, text=True, check=True)
+    assert chosen.stdout.strip() == sys.executable
+
+
+def test_demo_runs_with_the_checkout_venv_or_the_given_python(tmp_path):
+    fake_checkout(tmp_path, "scripts/demo", "tools/externally_managed.py")
+    demo = [sys.executable, str(tmp_path / "scripts" / "demo"), "xin chào"]
+    env = without_python_variable()
+    done = subprocess.run(demo, env=env, capture_output=True, text=True, timeout=60)
+    assert done.stdout.startswith("venv python: "), done.stdout + done.stderr
+    env["PYTHON"] = str(fake_python(tmp_path / "other" / "python", "given"))
+    done = subprocess.run(demo, env=env, capture_output=True, text=True, timeout=60)
+    assert done.stdout.startswith("given python: "), done.stdout + done.stderr
+
+
+def test_scripts_test_says_which_module_it_tests(tmp_path):
+    import tarvek_core
+
+    fake_checkout(tmp_path, "scripts/test", "scripts/python.sh", "tools/externally_managed.py")
+    (tmp_path / "tests").mkdir()
+    bin_dir = tmp_path / "bin"
+    fake_python(bin_dir / "ctest", "ctest")
+    # Runs the module check for real, pytest only says it was asked.
+    given = fake_python(tmp_path / "given" / "python", "given", real_for="-m")
+    env = {**without_python_variable(), "PYTHON": str(given), "PATH": f"{bin_dir}:{os.environ['PATH']}"}
+    done = subprocess.run(["bash", str(tmp_path / "scripts" / "test")], cwd=tmp_path, env=env,
+                          capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr
+    assert f"test: {tarvek_core.__file__} with " in done.stdout
+    assert "given python: -m pytest" in done.stdout
 
 
 TRVK = ROOT / "tools" / "trvk.py"
