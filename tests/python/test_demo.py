@@ -176,3 +176,34 @@ def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
     assert done.returncode != 0
     assert f"{words}{where}" in done.stderr
     assert not out.exists()
+
+
+def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
+    blocks = re.findall(r"```python\n(.*?)```", (ROOT / "README.md").read_text(encoding="utf-8"), re.S)
+    assert len(blocks) == 2
+    outputs = []
+    for block in blocks:
+        done = subprocess.run([sys.executable, "-c", block], cwd=ROOT, capture_output=True, text=True, timeout=120)
+        assert done.returncode == 0, done.stderr
+        outputs.append(done.stdout.splitlines())
+    # The second line of the first example is the phonemes of its sentence;
+    # the worker example prints the phonemes of its two sentences.
+    for phonemes in (outputs[0][1], outputs[1][0]):
+        assert TONE_LETTERS & set(phonemes), phonemes
+        assert not set(phonemes) & VIETNAMESE_LETTERS, phonemes
+
+
+@pytest.mark.parametrize(
+    "fact",
+    [
+        "`g++` 12 or later",  # the compiler, which scripts/setup installs where missing
+        "`libicu72`, `libtbb12` and `libpcre2-8-0`",  # what a built wheel needs at run time
+        "`multiprocessing.Pool` loses the task",  # and ProcessPoolExecutor hands the error back
+        "lines in `normalize_batch`",  # throughput: split long text
+        "`tools/sample_dict.py OUT`",  # what the sample holds and how to build one's own
+        "[thai-freq]",
+    ],
+)
+def test_readme_tells_what_a_user_needs(fact):
+    text = " ".join((ROOT / "README.md").read_text(encoding="utf-8").split())
+    assert fact in text
