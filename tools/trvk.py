@@ -371,6 +371,10 @@ def main(argv):
         print("\n".join(f"{name}: {problem}" for problem in shown), file=sys.stderr)
         print(f"{name}: {source} refused: {out} not written", file=sys.stderr)
         return 1
+    except UnicodeDecodeError as error:
+        print(f"{name}: {source}: not a JSON spec: not UTF-8 text (byte 0x{error.object[error.start]:02x})",
+              file=sys.stderr)
+        return 1
     except (OSError, ValueError) as error:
         print(f"{name}: {error}", file=sys.stderr)
         return 1

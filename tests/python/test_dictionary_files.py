@@ -97,17 +97,18 @@ def test_trvk_help_and_usage():
 
 
 @pytest.mark.parametrize(
-    "content, says",
+    "name, content, says",
     [
-        (trvk.build(merged={"a": "b"}), "dictionary file, not a word list"),
-        (b"xin\tsin\n\xa2\xff\n", "not UTF-8"),
-        (b"\x7fELF\x02\x01\x01\x00\x00\x00", "not a word list"),
-        (b"just some prose\nwithout a single tab\n", "not a word list"),
+        ("input", trvk.build(merged={"a": "b"}), "dictionary file, not a word list"),
+        ("input", b"xin\tsin\n\xa2\xff\n", "not UTF-8"),
+        ("input", b"\x7fELF\x02\x01\x01\x00\x00\x00", "not a word list"),
+        ("input", b"just some prose\nwithout a single tab\n", "not a word list"),
+        ("spec.json", b"\xa2\xff{}", "not UTF-8"),
     ],
-    ids=["dictionary", "latin-1", "binary", "prose"],
+    ids=["dictionary", "latin-1", "binary", "prose", "json"],
 )
-def test_trvk_says_plainly_when_the_input_is_no_word_list(tmp_path, content, says):
-    source = tmp_path / "input"
+def test_trvk_says_plainly_when_the_input_is_no_word_list(tmp_path, name, content, says):
+    source = tmp_path / name
     source.write_bytes(content)
     done = run_trvk(tmp_path / "out.trvk", source)
     assert done.returncode == 1
