@@ -1,6 +1,6 @@
-# Sourced by scripts/setup, scripts/test, scripts/demo's shell callers and
-# scripts/fuzz from the checkout's root: sets PYTHON to the interpreter they
-# install into and run with.
+# Sourced by scripts/setup, scripts/test and scripts/fuzz from the checkout's
+# root: sets PYTHON to the interpreter they install into and run with
+# (scripts/demo makes the same choice in Python).
 # - PYTHON given: that interpreter, unless it refuses installs (it is
 #   externally managed, as Debian's own python3 is): then the checkout's
 #   virtual environment .venv, which scripts/setup makes from it, and

@@ -89,12 +89,16 @@ def fake_checkout(tmp_path, *files):
     return fake_python(tmp_path / ".venv" / "bin" / "python", "venv")
 
 
-def fake_python(path, label, real_for=None):
+def fake_python(path, label, real_for=None, refuses_installs=False):
+    """An interpreter that says it ran; it answers tools/externally_managed.py
+    as told, and runs the real interpreter for arguments other than `real_for`
+    where that is given."""
     path.parent.mkdir(parents=True, exist_ok=True)
     body = f'echo "{label} python: $*"'
     if real_for:
-        body = f'case "$1" in {real_for}) echo "{label} python: $*";; *) exec {sys.executable} "$@";; esac'
-    path.write_text(f"#!/bin/sh\n{body}\n")
+        body = f'case "$1" in {real_for}) {body};; *) exec {sys.executable} "$@";; esac'
+    managed = f'case "$1" in *externally_managed.py) exit {0 if refuses_installs else 1};; esac'
+    path.write_text(f"#!/bin/sh\n{managed}\n{body}\n")
     path.chmod(0o755)
     return path
 
@@ -114,15 +118,19 @@ def test_scripts_choose_the_checkout_venv_unless_python_is_given(tmp_path):
     assert chosen.stdout.strip() == sys.executable
 
 
-def test_demo_runs_with_the_checkout_venv_or_the_given_python(tmp_path):
+@pytest.mark.parametrize(
+    "given, refuses_installs, runs",
+    [(False, False, "venv"), (True, False, "given"), (True, True, "venv")],
+    ids=["venv", "given", "given-refuses-installs"],
+)
+def test_demo_runs_with_the_interpreter_setup_installed_into(tmp_path, given, refuses_installs, runs):
     fake_checkout(tmp_path, "scripts/demo", "tools/externally_managed.py")
-    demo = [sys.executable, str(tmp_path / "scripts" / "demo"), "xin chào"]
     env = without_python_variable()
+    if given:
+        env["PYTHON"] = str(fake_python(tmp_path / "other" / "python", "given", refuses_installs=refuses_installs))
+    demo = [sys.executable, str(tmp_path / "scripts" / "demo"), "xin chào"]
     done = subprocess.run(demo, env=env, capture_output=True, text=True, timeout=60)
-    assert done.stdout.startswith("venv python: "), done.stdout + done.stderr
-    env["PYTHON"] = str(fake_python(tmp_path / "other" / "python", "given"))
-    done = subprocess.run(demo, env=env, capture_output=True, text=True, timeout=60)
-    assert done.stdout.startswith("given python: "), done.stdout + done.stderr
+    assert done.stdout.startswith(f"{runs} python: "), done.stdout + done.stderr
 
 
 def test_scripts_test_says_which_module_it_tests(tmp_path):
