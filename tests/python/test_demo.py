@@ -150,42 +150,6 @@ def test_scripts_test_says_which_module_it_tests(tmp_path):
     assert "given python: -m pytest" in done.stdout
 
 
-TRVK = ROOT / "tools" / "trvk.py"
-
-
-def run_trvk(*args):
-    return subprocess.run([sys.executable, str(TRVK), *map(str, args)], capture_output=True, text=True, timeout=60)
-
-
-def test_trvk_turns_a_word_list_into_a_dictionary(tmp_path):
-    import tarvek_core
-
-    out = tmp_path / "words.trvk"
-    done = run_trvk(out, ROOT / "data" / "demo_dict.tsv")
-    assert done.returncode == 0, done.stderr
-    g2p = tarvek_core.G2P(str(out))
-    assert g2p.phonemize("xin chào") == f"{tsv_reading('xin')} {tsv_reading('chào')}"
-
-
-@pytest.mark.parametrize(
-    "lines, where",
-    [
-        (["xin\tsin", "xin\tsin2"], ":2:"),
-        (["# a comment", "", "xin\tsin\tsin\tsin"], ":3:"),
-        (["xin"], ":1:"),
-    ],
-    ids=["twice", "four-fields", "one-field"],
-)
-def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
-    words = tmp_path / "words.tsv"
-    words.write_text("\n".join(lines) + "\n", encoding="utf-8")
-    out = tmp_path / "words.trvk"
-    done = run_trvk(out, words)
-    assert done.returncode != 0
-    assert f"{words}{where}" in done.stderr
-    assert not out.exists()
-
-
 def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
     blocks = re.findall(r"```python\n(.*?)```", (ROOT / "README.md").read_text(encoding="utf-8"), re.S)
     assert len(blocks) == 2

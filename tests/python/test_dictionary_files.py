@@ -50,6 +50,37 @@ def write_list(path, lines):
     return path
 
 
+def test_trvk_turns_a_word_list_into_a_dictionary(tmp_path):
+    import tarvek_core
+
+    words = ROOT / "data" / "demo_dict.tsv"
+    merged, _, _ = trvk.read_words(words)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, words)
+    assert done.returncode == 0, done.stderr
+    g2p = tarvek_core.G2P(str(out))
+    assert g2p.phonemize("xin chào") == f"{merged['xin']} {merged['chào']}"
+
+
+@pytest.mark.parametrize(
+    "lines, where",
+    [
+        (["xin\tsin", "xin\tsin2"], ":2:"),
+        (["# a comment", "", "xin\tsin\tsin\tsin"], ":3:"),
+        (["xin"], ":1:"),
+    ],
+    ids=["twice", "four-fields", "one-field"],
+)
+def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
+    words = tmp_path / "words.tsv"
+    words.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, words)
+    assert done.returncode != 0
+    assert f"{words}{where}" in done.stderr
+    assert not out.exists()
+
+
 @pytest.mark.parametrize(
     "lines, line, words",
     [
@@ -57,7 +88,6 @@ def write_list(path, lines):
         (["chào\t"], 1, "empty reading"),
         (["chào\t  <en> "], 1, "empty reading"),
         (["an\tʔaːn˧˧\t"], 1, "empty reading"),
-        (["xin\tsin", "# a comment", "xin\tsin2"], 3, "twice"),
         (["xin\tsin", "[indonesian]", "Saya\ts a j a"], 3, "upper-case"),
         (["[thai]", "กิน\tkin", "กิน\tkin"], 3, "twice"),
         (["[thai-freq]", "กิน\t12a"], 2, "whole number"),
@@ -65,7 +95,7 @@ def write_list(path, lines):
         (["[sanskrit]", "x\ty"], 1, "unknown section"),
         (["cafe\u0301\tkafe"], 1, "NFC"),
     ],
-    ids=["upper-case", "empty", "only-marker", "empty-english", "twice", "indonesian-case",
+    ids=["upper-case", "empty", "only-marker", "empty-english", "indonesian-case",
          "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed"],
 )
 def test_trvk_names_each_bad_line_and_writes_nothing(tmp_path, lines, line, words):
