@@ -1,9 +1,11 @@
-"""The sample phoneme dictionary kept as text in data/demo_dict.tsv.
+"""The hand-kept words of data/demo_dict.tsv, a small dictionary of their own
+for benchmarks and soak runs (the sample dictionary of scripts/demo is
+tools/sample_dict.py's).
 
     read(path=TSV) -> (merged, common)
 
 `merged` maps word -> reading, `common` word -> (Vietnamese reading,
-English reading), ready for `trvk.write`; the format is `trvk.read_tsv`'s.
+English reading), ready for `trvk.write`; the format is `trvk.read_words`'s.
 """
 
 from pathlib import Path
@@ -14,4 +16,5 @@ TSV = Path(__file__).resolve().parents[1] / "data" / "demo_dict.tsv"
 
 
 def read(path=TSV):
-    return trvk.read_tsv(path)
+    merged, common, _ = trvk.read_words(path)
+    return merged, common

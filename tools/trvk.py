@@ -22,13 +22,30 @@ String ids are given in order of first use: the merged table in sorted order
 (key, value), the common table (key, value1, value2), then each section
 (key, value). Equal strings share one id.
 
-    read_tsv(path) -> (merged, common)
+    read(path) -> (merged, common, sections)
+
+reads a dictionary file back, in the forms `build` takes.
+
+    read_words(path) -> (merged, common, sections)
 
 reads a word list kept as text, in the format of data/demo_dict.tsv: one
 entry a line, fields separated by a tab; two fields (word, reading) make a
 merged-table entry, three (word, Vietnamese reading, English reading) a
 common-table entry. A reading that begins with "<en>" is English. Lines that
-start with "#" and blank lines are skipped; a word may appear once.
+start with "#" and blank lines are skipped. A line that is a section name in
+brackets puts the entries after it into that part of the dictionary:
+
+    [words]         the merged and common tables (where a list starts)
+    [thai]          section 3: a Thai word and its reading
+    [thai-freq]     section 4: a Thai word and how often it occurs (digits)
+    [indonesian]    section 5: a word and its phones separated by blanks
+
+`sections` is a list of (id, {word: value}) in section order. The engine
+looks up the words of the tables and of [indonesian] in lower case, NFC, so a
+key in another form could never be found: such a key, an empty reading, a
+word given twice in one part, a line of the wrong shape or an unknown
+section name is refused with a `WordListError` that names every bad line as
+FILE:LINE.
 
 Command line:
 
@@ -39,6 +56,8 @@ Command line:
                              pairs]) and "version" (default 2)
 
 An input whose name ends in ".json" is a SPEC; any other is a word list.
+OUT is replaced only if it is missing, empty or a dictionary file: a word
+list given as OUT by mistake is left alone.
 """
 
 import json
@@ -46,6 +65,7 @@ import os
 import struct
 import sys
 import tempfile
+import unicodedata
 from array import array
 from collections.abc import Mapping
 
@@ -144,6 +164,37 @@ def build(merged=(), common=(), sections=(), version=2):
     return b"".join(parts)
 
 
+def read(path):
+    """(merged, common, sections) of a dictionary file, as `build` takes them:
+    {key: value}, {key: (value1, value2)}, [(id, {key: value})] in record
+    order. For checking what a file holds; the module itself maps files."""
+    with open(path, "rb") as source:
+        data = source.read()
+    if len(data) < 32 or not data.startswith(MAGIC):
+        raise ValueError(f"{os.fspath(path)}: not a dictionary file")
+    version, strings, merged_count, common_count, index_at, merged_at, common_at = \
+        struct.unpack_from("<7I", data, 4)
+    header_size = 48 if version >= 2 else 32
+    section_count, section_at = struct.unpack_from("<2I", data, 32) if version >= 2 else (0, 0)
+
+    def text(string_id):
+        start = header_size + struct.unpack_from("<I", data, index_at + 4 * string_id)[0]
+        end = data.find(b"\0", start)
+        return data[start:end if end >= 0 else len(data)].decode("utf-8")
+
+    def rows(offset, count, width):
+        ids = struct.unpack_from(f"<{count * width}I", data, offset)
+        return [tuple(text(i) for i in ids[n:n + width]) for n in range(0, len(ids), width)]
+
+    merged = dict(rows(merged_at, merged_count, 2))
+    common = {row[0]: row[1:] for row in rows(common_at, common_count, 3)}
+    sections = []
+    for section_id, count, offset in (struct.unpack_from("<3I", data, section_at + 12 * n)
+                                      for n in range(section_count)):
+        sections.append((section_id, dict(rows(offset, count, 2))))
+    return merged, common, sections
+
+
 def write(path, merged=(), common=(), sections=(), version=2):
     """Writes the dictionary to a temporary file beside `path`, then renames
     it over `path`. A dictionary in use is mapped into memory: rewriting it
@@ -167,43 +218,168 @@ def write(path, merged=(), common=(), sections=(), version=2):
         raise
 
 
-def read_tsv(path):
+# Section names of a word list -> (section id, what its values are).
+SECTIONS = {
+    "thai": (3, "reading"),
+    "thai-freq": (4, "count"),
+    "indonesian": (5, "reading"),
+}
+# Parts whose keys the engine looks up lower-cased.
+_LOWER_CASE_PARTS = ("words", "indonesian")
+
+_SHORT_USAGE = "usage: trvk.py OUT WORDS.tsv | OUT SPEC.json"
+USAGE = (_SHORT_USAGE + "\n\nWrites the phoneme dictionary OUT from a word list or a JSON spec.\n\n"
+         + __doc__[__doc__.index("    read_words(path)"):])
+
+
+class WordListError(ValueError):
+    """A word list with bad lines; `problems` holds one "FILE:LINE: what"
+    text per bad line."""
+
+    def __init__(self, problems):
+        self.problems = list(problems)
+        super().__init__("\n".join(self.problems))
+
+
+def _decode_word_list(path):
+    with open(path, "rb") as source:
+        data = source.read()
+    where = os.fspath(path)
+    if data.startswith(MAGIC):
+        raise WordListError([f"{where}: this is a dictionary file, not a word list "
+                             "(the word list comes second: trvk.py OUT WORDS.tsv)"])
+    if b"\0" in data:
+        raise WordListError([f"{where}: not a word list: it holds NUL bytes (a binary file?)"])
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = data.count(b"\n", 0, error.start) + 1
+        raise WordListError([f"{where}:{line}: not a word list: not UTF-8 text "
+                             f"(byte 0x{data[error.start]:02x})"]) from None
+
+
+def _check_entry(part, fields, seen):
+    """What is wrong with one entry of `part`, or None."""
+    key, values = fields[0], fields[1:]
+    width = (1, 2) if part == "words" else (1,)
+    if len(values) not in width:
+        allowed = " or ".join(str(n + 1) for n in width)
+        return f"expected {allowed} tab-separated fields, got {len(fields)}"
+    if not key.strip():
+        return "empty word"
+    if key != unicodedata.normalize("NFC", key):
+        return f"word {key!r} is not in NFC form, so no look-up finds it"
+    if part in _LOWER_CASE_PARTS and key != key.lower():
+        return f"word {key!r} has upper-case letters, so no look-up finds it: write {key.lower()!r}"
+    for value in values:
+        if not value.replace("<en>", "").strip():
+            return f"empty reading for {key!r}"
+    if part == "thai-freq" and not (values[0].isascii() and values[0].isdigit()):
+        return f"count {values[0]!r} for {key!r} is not a whole number in digits"
+    if key in seen:
+        return f"{key!r} appears twice (first on line {seen[key]})"
+    return None
+
+
+def read_words(path):
+    text = _decode_word_list(path)
+    where = os.fspath(path)
     merged, common = {}, {}
-    with open(path, encoding="utf-8") as lines:
-        for number, line in enumerate(lines, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            key = fields[0]
-            if key in merged or key in common:
-                raise ValueError(f"{path}:{number}: {key!r} appears twice")
-            if len(fields) == 2:
-                merged[key] = fields[1]
-            elif len(fields) == 3:
-                common[key] = (fields[1], fields[2])
+    sections = {name: {} for name in SECTIONS}
+    seen = {name: {} for name in ("words", *SECTIONS)}
+    problems = []
+    part = "words"
+    data_lines = 0
+    for number, line in enumerate(text.split("\n"), 1):
+        line = line.removesuffix("\r")
+        if not line.strip() or line.startswith("#"):
+            continue
+        stripped = line.strip()
+        if stripped.startswith("[") and stripped.endswith("]") and "\t" not in line:
+            name = stripped[1:-1].strip()
+            if name == "words" or name in SECTIONS:
+                part = name
             else:
-                raise ValueError(f"{path}:{number}: expected 2 or 3 tab-separated fields, got {len(fields)}")
-    return merged, common
+                known = ", ".join(f"[{known}]" for known in ("words", *SECTIONS))
+                problems.append(f"{where}:{number}: unknown section {stripped!r} (known: {known})")
+            continue
+        fields = line.split("\t")
+        data_lines += "\t" in line
+        problem = _check_entry(part, fields, seen[part])
+        if problem:
+            problems.append(f"{where}:{number}: {problem}")
+            continue
+        seen[part][fields[0]] = number
+        if part != "words":
+            sections[part][fields[0]] = fields[1]
+        elif len(fields) == 2:
+            merged[fields[0]] = fields[1]
+        else:
+            common[fields[0]] = (fields[1], fields[2])
+    if problems and not data_lines:
+        problems.insert(0, f"{where}: not a word list: no line holds a word, a tab and a reading")
+    if problems:
+        raise WordListError(problems)
+    return merged, common, [(SECTIONS[name][0], entries) for name, entries in sections.items() if entries]
+
+
+def _may_replace(path):
+    """Whether OUT may be written: missing, empty, or a dictionary already."""
+    try:
+        with open(path, "rb") as existing:
+            head = existing.read(len(MAGIC))
+    except FileNotFoundError:
+        return True
+    except IsADirectoryError:
+        return False
+    return head in (b"", MAGIC)
+
+
+_MAX_REPORTED = 20
 
 
 def main(argv):
+    if any(arg in ("-h", "--help") for arg in argv[1:]):
+        print(USAGE)
+        return 0
     if len(argv) != 3:
-        sys.exit(f"usage: {argv[0]} OUT WORDS.tsv | OUT SPEC.json")
+        print(f"{_SHORT_USAGE}\n(trvk.py --help tells more)", file=sys.stderr)
+        return 2
     out, source = argv[1], argv[2]
+    name = os.path.basename(argv[0])
     try:
         if source.lower().endswith(".json"):
             with open(source, encoding="utf-8") as spec_file:
                 spec = json.load(spec_file)
-            write(out, spec.get("merged", ()), spec.get("common", ()),
-                  spec.get("sections", ()), spec.get("version", 2))
+            merged, common = spec.get("merged", ()), spec.get("common", ())
+            sections, version = spec.get("sections", ()), spec.get("version", 2)
         else:
-            merged, common = read_tsv(source)
-            write(out, merged=merged, common=common)
-            print(f"{out}: {len(merged)} merged and {len(common)} common entries")
+            merged, common, sections = read_words(source)
+            version = 2
+        if not _may_replace(out):
+            print(f"{name}: {out} exists and is not a dictionary file: not replacing it "
+                  f"({_SHORT_USAGE})", file=sys.stderr)
+            return 1
+        write(out, merged, common, sections, version)
+        if not source.lower().endswith(".json"):
+            counts = "".join(f", {len(entries)} in section {section_id}" for section_id, entries in sections)
+            print(f"{out}: {len(merged)} merged and {len(common)} common entries{counts}")
+    except WordListError as error:
+        shown = error.problems[:_MAX_REPORTED]
+        if len(error.problems) > len(shown):
+            shown.append(f"... and {len(error.problems) - len(shown)} more bad lines")
+        print("\n".join(f"{name}: {problem}" for problem in shown), file=sys.stderr)
+        print(f"{name}: {source} refused: {out} not written", file=sys.stderr)
+        return 1
+    except UnicodeDecodeError as error:
+        print(f"{name}: {source}: not a JSON spec: not UTF-8 text (byte 0x{error.object[error.start]:02x})",
+              file=sys.stderr)
+        return 1
     except (OSError, ValueError) as error:
-        sys.exit(f"{argv[0]}: {error}")
+        print(f"{name}: {error}", file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    sys.exit(main(sys.argv))

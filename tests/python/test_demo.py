@@ -1,5 +1,6 @@
 import os
 import re
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -9,6 +10,7 @@ import pytest
 ROOT = Path(__file__).resolve().parents[2]
 DEMO = ROOT / "scripts" / "demo"
 TONE_LETTERS = set("˥˦˧˨˩")
+VIETNAMESE_LETTERS = set("àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ")
 
 
 def run_demo(*texts):
@@ -57,44 +59,123 @@ def test_demo_reads_given_text_with_the_sample_dictionary():
     assert fields(lines, "phonemes") == [f"{tsv_reading('xin')} {tsv_reading('chào')}"]
 
 
-def test_demo_leaves_no_dictionary_behind():
+def test_demo_reads_the_sample_dictionary_that_setup_builds():
     header = next(line for line in run_demo("xin chào") if line.startswith("dictionary:"))
-    path = header.rsplit(" in ", 1)[1]
-    assert os.path.isabs(path)
-    assert not os.path.exists(os.path.dirname(path))
-
-
-TRVK = ROOT / "tools" / "trvk.py"
-
-
-def run_trvk(*args):
-    return subprocess.run([sys.executable, str(TRVK), *map(str, args)], capture_output=True, text=True, timeout=60)
-
-
-def test_trvk_turns_a_word_list_into_a_dictionary(tmp_path):
-    import tarvek_core
-
-    out = tmp_path / "words.trvk"
-    done = run_trvk(out, ROOT / "data" / "demo_dict.tsv")
-    assert done.returncode == 0, done.stderr
-    g2p = tarvek_core.G2P(str(out))
-    assert g2p.phonemize("xin chào") == f"{tsv_reading('xin')} {tsv_reading('chào')}"
+    assert header.split(":", 1)[1].strip() == str(ROOT / "build" / "sample.trvk")
 
 
 @pytest.mark.parametrize(
-    "lines, where",
-    [
-        (["xin\tsin", "xin\tsin2"], ":2:"),
-        (["# a comment", "", "xin\tsin\tsin\tsin"], ":3:"),
-        (["xin"], ":1:"),
-    ],
-    ids=["twice", "four-fields", "one-field"],
+    "text",
+    ["Hẹn gặp lại!", "phở bò", "Chúc mừng năm mới, hẹn gặp lại!"],
 )
-def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
-    words = tmp_path / "words.tsv"
-    words.write_text("\n".join(lines) + "\n", encoding="utf-8")
-    out = tmp_path / "words.trvk"
-    done = run_trvk(out, words)
-    assert done.returncode != 0
-    assert f"{words}{where}" in done.stderr
-    assert not out.exists()
+def test_demo_reads_everyday_vietnamese_as_syllables(text):
+    phonemes = fields(run_demo(text), "phonemes")
+    assert len(phonemes) == 1
+    words = phonemes[0].strip("!").replace(",", "").split(" ")
+    # One toned syllable a word, no letter left as written.
+    assert len(words) == len(text.split())
+    assert all(TONE_LETTERS & set(word) for word in words), phonemes
+    assert not set(phonemes[0]) & VIETNAMESE_LETTERS, phonemes
+
+
+# ---- which interpreter the scripts run with ----
+
+def fake_checkout(tmp_path, *files):
+    """A copy of the named files of the checkout, and an interpreter at
+    .venv/bin/python that only says it ran."""
+    for name in files:
+        (tmp_path / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy(ROOT / name, tmp_path / name)
+    return fake_python(tmp_path / ".venv" / "bin" / "python", "venv")
+
+
+def fake_python(path, label, real_for=None, refuses_installs=False):
+    """An interpreter that says it ran; it answers tools/externally_managed.py
+    as told, and runs the real interpreter for arguments other than `real_for`
+    where that is given."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    body = f'echo "{label} python: $*"'
+    if real_for:
+        body = f'case "$1" in {real_for}) {body};; *) exec {sys.executable} "$@";; esac'
+    managed = f'case "$1" in *externally_managed.py) exit {0 if refuses_installs else 1};; esac'
+    path.write_text(f"#!/bin/sh\n{managed}\n{body}\n")
+    path.chmod(0o755)
+    return path
+
+
+def without_python_variable():
+    return {name: value for name, value in os.environ.items() if name not in ("PYTHON", "TARVEK_DEMO_INTERPRETER")}
+
+
+def test_scripts_choose_the_checkout_venv_unless_python_is_given(tmp_path):
+    venv = fake_checkout(tmp_path, "scripts/python.sh", "tools/externally_managed.py")
+    show = ["bash", "-c", "source scripts/python.sh; echo \"$PYTHON\""]
+    env = without_python_variable()
+    chosen = subprocess.run(show, cwd=tmp_path, env=env, capture_output=True, text=True, check=True)
+    assert chosen.stdout.strip() == str(venv)
+    env["PYTHON"] = sys.executable
+    chosen = subprocess.run(show, cwd=tmp_path, env=env, capture_output=True, text=True, check=True)
+    assert chosen.stdout.strip() == sys.executable
+
+
+@pytest.mark.parametrize(
+    "given, refuses_installs, runs",
+    [(False, False, "venv"), (True, False, "given"), (True, True, "venv")],
+    ids=["venv", "given", "given-refuses-installs"],
+)
+def test_demo_runs_with_the_interpreter_setup_installed_into(tmp_path, given, refuses_installs, runs):
+    fake_checkout(tmp_path, "scripts/demo", "tools/externally_managed.py")
+    env = without_python_variable()
+    if given:
+        env["PYTHON"] = str(fake_python(tmp_path / "other" / "python", "given", refuses_installs=refuses_installs))
+    demo = [sys.executable, str(tmp_path / "scripts" / "demo"), "xin chào"]
+    done = subprocess.run(demo, env=env, capture_output=True, text=True, timeout=60)
+    assert done.stdout.startswith(f"{runs} python: "), done.stdout + done.stderr
+
+
+def test_scripts_test_says_which_module_it_tests(tmp_path):
+    import tarvek_core
+
+    fake_checkout(tmp_path, "scripts/test", "scripts/python.sh", "tools/externally_managed.py")
+    (tmp_path / "tests").mkdir()
+    bin_dir = tmp_path / "bin"
+    fake_python(bin_dir / "ctest", "ctest")
+    # Runs the module check for real, pytest only says it was asked.
+    given = fake_python(tmp_path / "given" / "python", "given", real_for="-m")
+    env = {**without_python_variable(), "PYTHON": str(given), "PATH": f"{bin_dir}:{os.environ['PATH']}"}
+    done = subprocess.run(["bash", str(tmp_path / "scripts" / "test")], cwd=tmp_path, env=env,
+                          capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr
+    assert f"test: {tarvek_core.__file__} with " in done.stdout
+    assert "given python: -m pytest" in done.stdout
+
+
+def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
+    blocks = re.findall(r"```python\n(.*?)```", (ROOT / "README.md").read_text(encoding="utf-8"), re.S)
+    assert len(blocks) == 2
+    outputs = []
+    for block in blocks:
+        done = subprocess.run([sys.executable, "-c", block], cwd=ROOT, capture_output=True, text=True, timeout=120)
+        assert done.returncode == 0, done.stderr
+        outputs.append(done.stdout.splitlines())
+    # The second line of the first example is the phonemes of its sentence;
+    # the worker example prints the phonemes of its two sentences.
+    for phonemes in (outputs[0][1], outputs[1][0]):
+        assert TONE_LETTERS & set(phonemes), phonemes
+        assert not set(phonemes) & VIETNAMESE_LETTERS, phonemes
+
+
+@pytest.mark.parametrize(
+    "fact",
+    [
+        "`g++` 12 or later",  # the compiler, which scripts/setup installs where missing
+        "`libicu72`, `libtbb12` and `libpcre2-8-0`",  # what a built wheel needs at run time
+        "`multiprocessing.Pool` loses the task",  # and ProcessPoolExecutor hands the error back
+        "lines in `normalize_batch`",  # throughput: split long text
+        "`tools/sample_dict.py OUT`",  # what the sample holds and how to build one's own
+        "[thai-freq]",
+    ],
+)
+def test_readme_tells_what_a_user_needs(fact):
+    text = " ".join((ROOT / "README.md").read_text(encoding="utf-8").split())
+    assert fact in text

@@ -3,6 +3,11 @@ new file over the old one, so the object keeps reading the file it opened."""
 
 import os
 import stat
+import subprocess
+import sys
+from pathlib import Path
+
+import pytest
 
 import trvk
 
@@ -28,3 +33,174 @@ def test_the_written_file_gets_the_usual_mode_and_no_leftovers(tmp_path):
     os.umask(umask)
     assert stat.S_IMODE(path.stat().st_mode) == 0o666 & ~umask
     assert sorted(p.name for p in tmp_path.iterdir()) == ["d.trvk"]
+
+
+# ---- tools/trvk.py on word lists ----
+
+ROOT = Path(__file__).resolve().parents[2]
+TRVK = ROOT / "tools" / "trvk.py"
+
+
+def run_trvk(*args):
+    return subprocess.run([sys.executable, str(TRVK), *map(str, args)], capture_output=True, text=True, timeout=60)
+
+
+def write_list(path, lines):
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return path
+
+
+def test_trvk_turns_a_word_list_into_a_dictionary(tmp_path):
+    import tarvek_core
+
+    words = ROOT / "data" / "demo_dict.tsv"
+    merged, _, _ = trvk.read_words(words)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, words)
+    assert done.returncode == 0, done.stderr
+    g2p = tarvek_core.G2P(str(out))
+    assert g2p.phonemize("xin chào") == f"{merged['xin']} {merged['chào']}"
+
+
+@pytest.mark.parametrize(
+    "lines, where",
+    [
+        (["xin\tsin", "xin\tsin2"], ":2:"),
+        (["# a comment", "", "xin\tsin\tsin\tsin"], ":3:"),
+        (["xin"], ":1:"),
+    ],
+    ids=["twice", "four-fields", "one-field"],
+)
+def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
+    words = tmp_path / "words.tsv"
+    words.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, words)
+    assert done.returncode != 0
+    assert f"{words}{where}" in done.stderr
+    assert not out.exists()
+
+
+@pytest.mark.parametrize(
+    "lines, line, words",
+    [
+        (["xin\tsin", "Xin\tsin"], 2, "upper-case"),
+        (["chào\t"], 1, "empty reading"),
+        (["chào\t  <en> "], 1, "empty reading"),
+        (["an\tʔaːn˧˧\t"], 1, "empty reading"),
+        (["xin\tsin", "[indonesian]", "Saya\ts a j a"], 3, "upper-case"),
+        (["[thai]", "กิน\tkin", "กิน\tkin"], 3, "twice"),
+        (["[thai-freq]", "กิน\t12a"], 2, "whole number"),
+        (["[thai]", "กิน\tkin\tkin"], 2, "expected 2"),
+        (["[sanskrit]", "x\ty"], 1, "unknown section"),
+        (["cafe\u0301\tkafe"], 1, "NFC"),
+    ],
+    ids=["upper-case", "empty", "only-marker", "empty-english", "indonesian-case",
+         "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed"],
+)
+def test_trvk_names_each_bad_line_and_writes_nothing(tmp_path, lines, line, words):
+    source = write_list(tmp_path / "words.tsv", lines)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 1
+    assert f"{source}:{line}: " in done.stderr and words in done.stderr, done.stderr
+    assert "Traceback" not in done.stderr
+    assert not out.exists()
+
+
+def test_trvk_reports_every_bad_line_of_a_file(tmp_path):
+    source = write_list(tmp_path / "words.tsv", ["Xin\tsin", "chào\tcaw", "hẹn\t"])
+    done = run_trvk(tmp_path / "out.trvk", source)
+    assert done.returncode == 1
+    assert f"{source}:1: " in done.stderr and f"{source}:3: " in done.stderr
+    assert f"{source}:2: " not in done.stderr
+
+
+def test_trvk_help_and_usage():
+    done = run_trvk("--help")
+    assert done.returncode == 0
+    assert done.stdout.startswith("usage: trvk.py OUT WORDS.tsv")
+    assert "[thai]" in done.stdout and "[indonesian]" in done.stdout
+    done = run_trvk()
+    assert done.returncode == 2
+    assert "usage:" in done.stderr
+
+
+@pytest.mark.parametrize(
+    "name, content, says",
+    [
+        ("input", trvk.build(merged={"a": "b"}), "dictionary file, not a word list"),
+        ("input", b"xin\tsin\n\xa2\xff\n", "not UTF-8"),
+        ("input", b"\x7fELF\x02\x01\x01\x00\x00\x00", "not a word list"),
+        ("input", b"just some prose\nwithout a single tab\n", "not a word list"),
+        ("spec.json", b"\xa2\xff{}", "not UTF-8"),
+    ],
+    ids=["dictionary", "latin-1", "binary", "prose", "json"],
+)
+def test_trvk_says_plainly_when_the_input_is_no_word_list(tmp_path, name, content, says):
+    source = tmp_path / name
+    source.write_bytes(content)
+    done = run_trvk(tmp_path / "out.trvk", source)
+    assert done.returncode == 1
+    assert says in done.stderr
+    assert "codec" not in done.stderr and "Traceback" not in done.stderr
+
+
+def test_trvk_with_swapped_arguments_leaves_the_word_list_whole(tmp_path):
+    words = write_list(tmp_path / "words.tsv", ["xin\tsin"])
+    dictionary = tmp_path / "words.trvk"
+    assert run_trvk(dictionary, words).returncode == 0
+    before = words.read_bytes()
+    done = run_trvk(words, dictionary)
+    assert done.returncode == 1
+    assert words.read_bytes() == before
+    # Nor is an existing file that is not a dictionary replaced.
+    notes = write_list(tmp_path / "notes.txt", ["keep me"])
+    assert run_trvk(notes, words).returncode == 1
+    assert notes.read_text(encoding="utf-8") == "keep me\n"
+
+
+@pytest.mark.parametrize(
+    "frequent, split",
+    [(("ตาก", "ลม"), ["ตาก", "ลม"]), (("ตา", "กลม"), ["ตา", "กลม"])],
+    ids=["dry-wind", "round-eye"],
+)
+def test_one_word_list_describes_a_whole_dictionary(tmp_path, frequent, split):
+    import tarvek_core
+
+    counts = {word: "500" if word in frequent else "1" for word in ("ตาก", "ลม", "ตา", "กลม")}
+
+    source = write_list(tmp_path / "all.tsv", [
+        "# The tables first, then each section.",
+        "xin\tsin˧˧",
+        "can\tkaːn˧˧\t<en>kæn",
+        "[thai]",
+        "ตา\ttaː˧",
+        "กลม\tklom˧",
+        "ตาก\ttaːk̚˨˩",
+        "ลม\tlom˧",
+        "[thai-freq]",
+        *(f"{word}\t{count}" for word, count in counts.items()),
+        "[indonesian]",
+        "kopi\tk o p i",
+        "[words]",
+        "chào\tcaːw˨˩",
+    ])
+    out = tmp_path / "all.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 0, done.stderr
+    merged, common, sections = trvk.read(out)
+    assert merged == {"xin": "sin˧˧", "chào": "caːw˨˩"}
+    assert common == {"can": ("kaːn˧˧", "<en>kæn")}
+    assert dict(sections) == {
+        3: {"ตา": "taː˧", "กลม": "klom˧", "ตาก": "taːk̚˨˩", "ลม": "lom˧"},
+        4: counts,
+        5: {"kopi": "k o p i"},
+    }
+    g2p = tarvek_core.G2P(str(out))
+    assert g2p.phonemize("xin chào") == "sin˧˧ caːw˨˩"
+    # The counts decide the split of «ตากลม»; the readings come from the Thai section.
+    assert [text for text, _ in g2p.segment_th("ตากลม")] == split
+    readings = dict(sections)[3]
+    assert g2p.phonemize_th("ตากลม") == " ".join(readings[word] for word in split)
+    assert g2p.phonemize_id("kopi") == "ko pi"
