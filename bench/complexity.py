@@ -49,6 +49,8 @@ _KINDS = (
     ("size letters", VI, "size ", "L "),
     ("inch marks", VI, "màn hình ", '15" '),
     ("quoted primes", VI, "", "'a' 5' "),
+    ("scores in many sentences", VI, "", "Đội nhà thắng 3-1. "),
+    ("ages in many sentences", VI, "", "Bé nhà tôi, 5t. "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -63,6 +65,8 @@ _KINDS = (
     ("pressure slashes", TH, "ความดัน ", "120/80 "),
     ("postal codes", TH, "กรุงเทพ ", "10110 "),
     ("abbreviations", TH, "", "ม. "),
+    ("scores in many sentences", TH, "", "ชนะ 3-2\n"),
+    ("million marks on many lines", TH, "", "งบ 2.5M\n"),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -80,6 +84,9 @@ _KINDS = (
     ("doubled words", ID, "", "Anak2 "),
     ("ratios", ID, "rasio ", "1.5 "),
     ("day words", ID, "hari ", "Senin "),
+    ("billions after a money word", ID, "harga ", "1,2 M "),
+    ("scores in many sentences", ID, "", "Persib menang 3-1. "),
+    ("doubled words in many sentences", ID, "", "Anak2 main. "),
 )
 
 # name -> (method, lead, unit)
