@@ -94,10 +94,11 @@ FAMILIES = {f"{method}: {kind}": (method, lead, unit) for kind, methods, lead, u
 
 
 def text(family, size):
-    """The family's lead and then its unit repeated to `size` characters."""
+    """The family's lead and then as many whole units as fit in `size`
+    characters (at least one): a unit cut at the end would make one size
+    end in another form than the next, and time differently."""
     _, lead, unit = FAMILIES[family]
-    times = max(size - len(lead), 0) // len(unit) + 1
-    return (lead + unit * times)[:size]
+    return lead + unit * max(1, (size - len(lead)) // len(unit))
 
 
 def small_dictionary(path):
