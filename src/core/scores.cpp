@@ -20,24 +20,6 @@ bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark
 // The character at `pos` (U+FFFD at the end), without moving.
 char32_t peek(std::string_view text, size_t pos) noexcept { return uc::decode_next(text, pos); }
 
-// Whether the full stop at `dot` closes "vs." ("Persib vs. Persija 2-1"),
-// which joins the two sides of a match.
-bool after_versus(std::string_view text, size_t dot) noexcept {
-  if (dot < 2 || (text[dot - 2] | 0x20) != 'v' || (text[dot - 1] | 0x20) != 's') return false;
-  if (dot == 2) return true;
-  size_t before = dot - 2;
-  return !is_letter(uc::decode_prev(text, before));
-}
-
-// Whether the sentence ends right after the character [start, next): a line
-// break, or a closing mark followed by white space or the end of the text.
-bool ends_sentence(std::string_view text, char32_t c, size_t next) noexcept {
-  if (c == U'\n') return true;
-  if (c != U'.' && c != U'!' && c != U'?' && c != U'\u2026') return false;
-  if (c == U'.' && after_versus(text, next - 1)) return false;
-  return next == text.size() || uc::is_white_space(peek(text, next));
-}
-
 size_t digit_run_end(std::string_view text, size_t pos) noexcept {
   while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
   return pos;
@@ -115,22 +97,17 @@ void append_padded(std::string& out, std::string_view text, const Score& s, cons
 
 }  // namespace
 
-size_t sentence_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size()) {
-    const char32_t c = uc::decode_next(text, pos);
-    if (ends_sentence(text, c, pos)) return pos;
-  }
-  return text.size();
-}
+size_t sentence_end(std::string_view text, size_t pos) noexcept { return sentences::end_from(text, pos); }
 
 std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos) {
   if (pos > text.size()) pos = text.size();
   size_t begin = 0;
-  for (size_t at = 0; at < pos;) {
-    const char32_t c = uc::decode_next(text, at);
-    if (at <= pos && ends_sentence(text, c, at)) begin = at;
+  while (begin < pos) {
+    const size_t end = sentences::end_from(text, begin);
+    if (end > pos) break;
+    begin = end;
   }
-  return {begin, sentence_end(text, pos)};
+  return {begin, sentences::end_from(text, pos)};
 }
 
 namespace {
@@ -195,34 +172,42 @@ bool part_of_other_phrase(std::string_view text, size_t at, size_t length, const
   return inside_other_phrase(s, at - begin, s.substr(at - begin, length), words.other_phrases);
 }
 
+namespace {
+
+// Whether the match word at [at, at + length) of the context's lower-cased
+// view counts: not part of a name or of another phrase.
+bool counts_as_match_word(SentenceContext& context, size_t at, size_t length, const void* data) {
+  const ScoreWords& words = *static_cast<const ScoreWords*>(data);
+  if (!words.whole_words) return true;
+  const std::string_view s = context.lower();
+  if (words.capital_after_word_is_name && capital_after_word(context.text(), context.original(at))) return false;
+  return !inside_other_phrase(s, at, s.substr(at, length), words.other_phrases);
+}
+
+WordSet match_word_set(const ScoreWords& words) {
+  return WordSet{.words = words.match_words,
+                 .edge = words.whole_words ? WordEdge::kWholeWord : WordEdge::kAnywhere,
+                 .accept = counts_as_match_word,
+                 .data = &words};
+}
+
+}  // namespace
+
+bool in_match_sentence(SentenceContext& context, size_t pos, const ScoreWords& words) {
+  return context.holds(pos, match_word_set(words));
+}
+
 bool has_match_word(std::string_view sentence, const ScoreWords& words) {
-  const std::string lower = uc::to_lower(sentence);
-  const std::string_view s = lower;
-  // Offsets into the lower-cased text are offsets into the sentence when
-  // lower-casing kept every length, as it does for the Latin letters.
-  const bool names = words.capital_after_word_is_name && s.size() == sentence.size();
-  for (const std::string_view w : words.match_words) {
-    if (w.empty()) continue;
-    for (size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
-      if (!words.whole_words) return true;
-      size_t before = at;
-      const bool left = at == 0 || !is_letter(uc::decode_prev(s, before));
-      const bool right = at + w.size() == s.size() || !is_letter(peek(s, at + w.size()));
-      if (left && right && !(names && capital_after_word(sentence, at)) &&
-          !inside_other_phrase(s, at, w, words.other_phrases)) {
-        return true;
-      }
-    }
-  }
-  return false;
+  SentenceContext context(sentence);
+  return context.text_holds(match_word_set(words));
 }
 
 std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading) {
   std::string out;
   size_t copied = 0;
+  SentenceContext context(text);
   for (size_t begin = 0; begin < text.size();) {
-    const size_t end = sentence_end(text, begin);
-    std::optional<bool> match_sentence;  // asked once, and only when a score is found
+    const size_t end = context.around(begin).second;
     for (size_t at = begin; at < end;) {
       if (!is_ascii_digit(text[at])) {
         ++at;
@@ -230,8 +215,7 @@ std::string read_each(std::string_view text, const ScoreWords& words, const Scor
       }
       size_t resume = at;
       const std::optional<Score> s = score_at(text, at, end, words, resume);
-      if (s && !match_sentence) match_sentence = has_match_word(text.substr(begin, end - begin), words);
-      if (s && *match_sentence) {
+      if (s && in_match_sentence(context, s->start, words)) {
         if (out.empty()) out.reserve(text.size() + 64);
         out.append(text, copied, s->start - copied);
         append_padded(out, text, *s, reading);

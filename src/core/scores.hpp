@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 
 namespace core {
 
@@ -60,13 +61,17 @@ using ScoreReading = std::function<void(std::string_view first, std::string_view
 // apart from the later passes). The padding around a score is the reader's.
 std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading);
 
-// The sentence around byte `pos` as [begin, end): it ends after a line
-// break, or after ".", "!", "?" or "…" followed by white space or the end
-// of the text (a decimal point does not end one).
+// The sentence around byte `pos` as [begin, end) (core/sentences.hpp).
+// A reader that asks about many positions of one text keeps a
+// `SentenceContext` instead.
 std::pair<size_t, size_t> sentence_around(std::string_view text, size_t pos);
 
 // Whether `sentence` holds one of the match words (case-insensitively).
 bool has_match_word(std::string_view sentence, const ScoreWords& words);
+
+// Whether the sentence of `context` that holds byte `pos` holds one of the
+// match words; one pass over the text for every question of a context.
+bool in_match_sentence(SentenceContext& context, size_t pos, const ScoreWords& words);
 
 // Whether the match word written at [at, at + length) of `text` is part
 // of one of the other phrases of `words` ("hòa" of "điều hòa"); letter case

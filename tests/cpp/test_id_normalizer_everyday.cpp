@@ -203,6 +203,10 @@ TEST(IdEveryday, DoubledWordsWrittenWithTwo) {
       {"kepala2nya", "kepala-kepalanya"},
       {"Buah2an", "Buah-buahan"},
       {"Anak2 bermain. Hati2 ya", "Anak-anak bermain. Hati-hati ya"},
+      // A sentence that ends inside a quotation; a capital in mid-sentence
+      // is a name or a code.
+      {"Dia bilang \"pergi.\" Anak2 senang", "Dia bilang pergi. Anak-anak senang"},
+      {"Dia bilang Anak2 senang", "Dia bilang Anak dua senang"},
       // Codes, formulas and names keep their readings.
       {"B2", "B dua"},
       {"H2O", "H dua O"},

@@ -36,6 +36,13 @@ TEST(ThFreshForms, MillionMarkInASentenceAboutMoney) {
       {"วิ่ง 100m", "วิ่ง หนึ่งร้อย เมตร"},
       {"ราคา 5MB", "ราคา ห้า เมกะไบต์"},
   });
+  // A money word counts earlier on the line of the mark or right after it:
+  // not on an earlier line, nor later on its own.
+  expect_normalized({
+      {"งบ\nวิ่ง 100M", "งบ วิ่ง หนึ่งร้อย เมตร"},
+      {"สวัสดีครับทุกคน\nวิ่ง 100M แล้วงบ", "สวัสดีครับทุกคน วิ่ง หนึ่งร้อย เมตร แล้วงบ"},
+      {"สวัสดีครับทุกคน\nงบ 2.5M", "สวัสดีครับทุกคน งบ สองจุดห้า ล้าน"},
+  });
 }
 
 TEST(ThFreshForms, DayAndMonthBeforeAClockTime) {

@@ -11,6 +11,7 @@
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
+#include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
@@ -297,13 +298,7 @@ bool is_acronym_in_capitals(std::string_view key) {
 // spelled, and not the firm.
 constexpr std::string_view kJobWords[] = {"kirim", "lamaran", "lowongan", "melamar", "loker"};
 
-bool has_job_word(std::string_view text) {
-  const std::string lower = util::unicode::to_lower(text);
-  for (const std::string_view w : kJobWords)
-    for (std::size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
-      if (pos == 0 || !util::unicode::is_word_char(static_cast<unsigned char>(lower[pos - 1]))) return true;
-  return false;
-}
+constexpr core::WordSet kJobWordSet{.words = kJobWords, .edge = core::WordEdge::kWordStart};
 
 // Whether a capitalised word follows `pos`, blanks skipped: the firm's
 // name after "CV" ("CV Maju Jaya").
@@ -319,6 +314,7 @@ std::string stage_abbreviations(std::string_view text) {
   std::string out;
   std::size_t copied = 0;
   bool replaced = false;
+  core::SentenceContext context(text);
   RE_ABBREV().for_each(text, [&](const util::Match& m) {
     std::string_view key = m.group();
     if (key.ends_with('.')) key.remove_suffix(1);
@@ -326,7 +322,7 @@ std::string stage_abbreviations(std::string_view text) {
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
-    const bool resume = key == "CV" && !firm_name_follows(text, m.end()) && has_job_word(text);
+    const bool resume = key == "CV" && !firm_name_follows(text, m.end()) && context.text_holds(kJobWordSet);
 
     // A dash that joins two readings ("org-org") is a word joint, not a
     // minus sign: once both sides are padded with spaces the formula reader

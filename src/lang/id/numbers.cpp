@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "core/versions.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
@@ -126,16 +127,19 @@ std::string read_group(std::string_view digits) { return read_number(digits); }
 constexpr std::string_view kVideoWords[] = {"video", "resolusi", "layar", "monitor", "televisi", "tv",
                                             "kamera", "uhd", "hdr", "fps", "display", "streaming"};
 
+// A video word may take no letter after it ("video4k", not "videonya").
+bool no_letter_after(core::SentenceContext& context, size_t at, size_t length, const void*) {
+  const std::string_view s = context.lower();
+  const size_t end = at + length;
+  return end == s.size() || !(s[end] >= 'a' && s[end] <= 'z');
+}
+
+constexpr core::WordSet kVideoWordSet{
+    .words = kVideoWords, .edge = core::WordEdge::kWordStart, .accept = no_letter_after};
+
 bool has_video_word(std::string_view text) {
-  const std::string lower = uc::to_lower(text);
-  for (const std::string_view w : kVideoWords) {
-    for (size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1)) {
-      const size_t end = pos + w.size();
-      const bool starts = pos == 0 || !is_ascii_alnum(lower[pos - 1]);
-      if (starts && (end == lower.size() || !((lower[end] >= 'a' && lower[end] <= 'z')))) return true;
-    }
-  }
-  return false;
+  core::SentenceContext context(text);
+  return context.text_holds(kVideoWordSet);
 }
 
 // "k" glued to a number is a thousand when the number stands alone ("89k",
@@ -215,15 +219,9 @@ constexpr std::string_view kMoneyWords[] = {
 // Words of earthquakes: beside one, "M" before a number is the magnitude.
 constexpr std::string_view kQuakeWords[] = {"gempa", "magnitudo", "bmkg"};
 
-// Whether a word of `words` (lower case) starts a word of `text`; the word
-// may go on ("gempanya").
-bool has_word_start(std::string_view text, std::span<const std::string_view> words) {
-  const std::string lower = uc::to_lower(text);
-  for (const std::string_view w : words)
-    for (size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
-      if (pos == 0 || !is_ascii_alnum(lower[pos - 1])) return true;
-  return false;
-}
+// Either may go on ("gempanya").
+constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kWordStart};
+constexpr core::WordSet kQuakeWordSet{.words = kQuakeWords, .edge = core::WordEdge::kWordStart};
 
 // "SR", the Richter scale, written in capitals as a word of its own.
 bool has_richter(std::string_view text) {
@@ -237,14 +235,14 @@ bool has_richter(std::string_view text) {
 // number of a text about an earthquake it is "magnitudo". "m" stays the
 // metre, and so does "M" anywhere else.
 void capital_m(std::string& text) {
-  if (has_word_start(text, kMoneyWords)) {
+  if (core::SentenceContext context(text); context.text_holds(kMoneyWordSet)) {
     core::detail::replace_in(text, kBillionM(), [&](const util::Match& m, std::string& r) {
       if (after_rupiah_sign(text, m.start())) return false;
       format_to(r, "{} miliar ", {m.group(1)});
       return true;
     });
   }
-  if (has_word_start(text, kQuakeWords) || has_richter(text)) {
+  if (core::SentenceContext context(text); context.text_holds(kQuakeWordSet) || has_richter(text)) {
     core::detail::replace_in(text, kMagnitudeM(), [](const util::Match& m, std::string& r) {
       format_to(r, " magnitudo {}", {m.group(1)});
       return true;

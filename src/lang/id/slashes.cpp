@@ -109,12 +109,11 @@ void day_months(std::string& text) {
 // Words of ratings: beside one, a score out of a number reads "dari".
 constexpr std::string_view kRatingWords[] = {"rating", "skor", "nilai", "bintang"};
 
+constexpr core::WordSet kRatingWordSet{.words = kRatingWords, .edge = core::WordEdge::kWordStart};
+
 bool has_rating_word(std::string_view text) {
-  const std::string lower = uc::to_lower(text);
-  for (const std::string_view w : kRatingWords)
-    for (std::size_t pos = lower.find(w); pos != std::string::npos; pos = lower.find(w, pos + 1))
-      if (pos == 0 || !uc::is_word_char(static_cast<unsigned char>(lower[pos - 1]))) return true;
-  return false;
+  core::SentenceContext context(text);
+  return context.text_holds(kRatingWordSet);
 }
 
 // A number with a decimal comma over another number ("4,9/5") keeps its
@@ -166,17 +165,11 @@ bool is_name(std::string_view word) {
 
 // Words of doubles: a pair of players named beside one is one side.
 constexpr std::string_view kPairWords[] = {"ganda", "pasangan", "duet"};
+constexpr core::WordSet kPairWordSet{.words = kPairWords, .edge = core::WordEdge::kWordStart};
 
 // Whether the sentence around `pos` is about a match or a pair of players.
-bool match_sentence(std::string_view text, std::size_t pos) {
-  const auto [begin, end] = core::scores::sentence_around(text, pos);
-  const std::string_view sentence = text.substr(begin, end - begin);
-  if (core::scores::has_match_word(sentence, ID_SCORE_WORDS)) return true;
-  const std::string lower = uc::to_lower(sentence);
-  for (const std::string_view w : kPairWords)
-    for (std::size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
-      if (at == 0 || !uc::is_word_char(static_cast<unsigned char>(lower[at - 1]))) return true;
-  return false;
+bool match_sentence(core::SentenceContext& sentences, std::size_t pos) {
+  return core::scores::in_match_sentence(sentences, pos, ID_SCORE_WORDS) || sentences.holds(pos, kPairWordSet);
 }
 
 bool is_rt_rw(std::string_view left, std::string_view right) {
@@ -188,13 +181,14 @@ bool is_rt_rw(std::string_view left, std::string_view right) {
 // sentence about a match are a pair of players, one side: "dan"
 // ("Fajar/Rian").
 void choices(std::string& text) {
+  core::SentenceContext sentences(text);
   core::detail::replace_in(text, kWordSlash(), [&](const util::Match& m, std::string& r) {
     const std::string_view left = m.group(1);
     const std::string_view right = m.group(2);
     const std::string right_lower = uc::to_lower(right);
     if (right_lower == "atau" || is_rt_rw(left, right)) {
       format_to(r, "{} {}", {left, right});
-    } else if (is_name(left) && is_name(right) && match_sentence(text, m.start())) {
+    } else if (is_name(left) && is_name(right) && match_sentence(sentences, m.start())) {
       format_to(r, "{} dan {}", {left, right});
     } else if (unit_word(left) && unit_word(without_power(right)) &&
                (left.size() >= 2 || after_number(text, m.start()))) {

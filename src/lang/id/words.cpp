@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "lang/id/stages.hpp"
 #include "util/unicode.hpp"
 
@@ -147,11 +148,11 @@ bool after_char(std::string_view s, size_t pos, char c) {
   return end > 0 && s[end - 1] == c;
 }
 
-bool sentence_start(std::string_view s, size_t pos) {
-  const size_t end = core::detail::end_without_white_space(s, pos);
-  if (end == 0) return true;
-  const char c = s[end - 1];
-  return end < pos && (c == '.' || c == '!' || c == '?' || c == '"' || c == '\n');
+// Whether only white space stands between the start of the sentence of
+// `pos` and `pos`.
+bool sentence_start(core::SentenceContext& sentences, size_t pos) {
+  const size_t begin = sentences.around(pos).first;
+  return util::unicode::trim_white_space(sentences.text().substr(begin, pos - begin)).empty();
 }
 
 }  // namespace
@@ -283,9 +284,10 @@ bool may_double(std::string_view text) {
 
 void stage_reduplication(std::string& text) {
   if (!may_double(text)) return;
+  core::SentenceContext sentences(text);
   core::detail::replace_in(text, kReduplication(), [&](const util::Match& m, std::string& r) {
     const std::string_view word = m.group(1);
-    if (is_upper(word[0]) && !sentence_start(text, m.start())) return false;
+    if (is_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
     const std::string_view suffix = m.group(2);
     std::string root(word);
     root[0] = static_cast<char>(root[0] | 0x20);

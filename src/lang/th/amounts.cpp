@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "core/units.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
@@ -58,6 +59,7 @@ constexpr std::string_view kBaht = "บาท";
 constexpr std::string_view kMoneyWords[] = {
     "งบ", "ราคา", "เงิน", "ทุน", "รายได้", "ยอดขาย", "กำไร", "มูลค่า", "บาท", "ดอลลาร์", "฿", "$",
 };
+constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kAnywhere};
 constexpr std::string_view kMillion = "ล้าน";
 
 // The price mark is said where no currency is said with the amount.
@@ -128,13 +130,18 @@ void read_rate_signs(std::string& text) {
 
 void read_million_marks(std::string& text) {
   if (text.find('M') == std::string::npos) return;
-  replace_in(text, kMillionMark(), [](const util::Match& m, std::string& r) {
+  core::SentenceContext context(text);
+  size_t scanned = 0, line_start = 0;  // marks come in the order of the text
+  replace_in(text, kMillionMark(), [&](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
-    const size_t line = s.rfind('\n', m.start());
-    const std::string_view before = s.substr(line == std::string_view::npos ? 0 : line + 1, m.start());
+    // A money word earlier on the line of the mark, or right after it.
+    for (; scanned < m.start(); ++scanned)
+      if (s[scanned] == '\n') line_start = scanned + 1;
+    const size_t money = context.last_word_before(m.start(), kMoneyWordSet);
+    const bool money_before = money != std::string_view::npos && money >= line_start;
     const std::string_view after = s.substr(skip_spaces(s, m.end()));
     const std::string_view sign = m.group(1);
-    if (sign.empty() && !contains_any(before, kMoneyWords) && !starts_with_any(after, kMoneyWords)) return false;
+    if (sign.empty() && !money_before && !starts_with_any(after, kMoneyWords)) return false;
     // The currency of a sign is said after the million: "$3M" is three
     // million dollars.
     const auto& units = resources::TH_UNITS();

@@ -61,7 +61,8 @@ const util::Regex& kSevenElevenShop() {
 
 void read_shop_names(std::string& text) {
   if (text.find('7') == std::string::npos || !has_dash(text)) return;
-  core::detail::replace_in(text, kSevenElevenShop(), [](const util::Match& m, std::string& r) {
+  core::SentenceContext sentences(text);
+  core::detail::replace_in(text, kSevenElevenShop(), [&](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (m.group(1) == "11") {
       // Written with digits only, it is a range where its words say so.
@@ -73,8 +74,7 @@ void read_shop_names(std::string& text) {
       for (const std::string_view w : kRangeBefore)
         if (before.ends_with(w)) return false;
       // In a sentence about a match it is the score ("แพ้ 7-11").
-      const auto [begin, end] = core::scores::sentence_around(s, m.start());
-      if (core::scores::has_match_word(s.substr(begin, end - begin), TH_SCORE_WORDS)) return false;
+      if (core::scores::in_match_sentence(sentences, m.start(), TH_SCORE_WORDS)) return false;
     }
     core::detail::format_to(r, " {} ", {kSevenEleven});
     return true;

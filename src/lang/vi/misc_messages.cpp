@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::misc {
@@ -47,19 +49,24 @@ const util::Regex& kAgeLeadWord() {
 
 namespace {
 
-// Where the sentence that holds byte `pos` starts: after the last full
-// stop, question or exclamation mark or line break before it.
-size_t sentence_start(std::string_view text, size_t pos) {
-  const size_t mark = text.substr(0, pos).find_last_of(".!?\n");
-  return mark == std::string_view::npos ? 0 : mark + 1;
+// Whether `before`, which ends right before a number, ends with "nay",
+// "được", "đã" or "tròn" and blanks. Only its last few bytes are searched:
+// the lead word stands right before the blanks.
+bool after_age_lead_word(std::string_view before) {
+  constexpr size_t kLongestLead = 16;  // "được" and a character before it
+  size_t from = core::detail::end_without_white_space(before, before.size());
+  from = from > kLongestLead ? from - kLongestLead : 0;
+  while (from > 0 && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) --from;
+  return kAgeLeadWord().is_match(before, from);
 }
 
 // Whether the number at byte `at` is an age: right after a person word
 // ("em 18t"), or in a sentence about a person, set apart by a comma or
 // "(" ("SN 2006, 18t") or after "nay", "được", "đã", "tròn" ("năm nay
 // 18t"). A load after a verb ("anh ấy chở 10t hàng") is none.
-bool is_age(std::string_view text, size_t at) {
-  const size_t start = sentence_start(text, at);
+bool is_age(core::SentenceContext& sentences, size_t at) {
+  const std::string_view text = sentences.text();
+  const size_t start = sentences.around(at).first;
   const std::string_view before = text.substr(start, at - start);
   size_t end = before.size();
   while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t')) --end;
@@ -70,8 +77,11 @@ bool is_age(std::string_view text, size_t at) {
   }
   const std::string_view last = head.substr(word);
   if (const auto m = kPersonWords().find(last); m && m->start() == 0 && m->end() == last.size()) return true;
-  if (!kPersonWords().is_match(head)) return false;
-  return head.empty() || head.back() == ',' || head.back() == '(' || kAgeLeadWord().is_match(before);
+  // A person word before the number in its sentence: the first one there
+  // is the earliest to end, whole words as they are.
+  const auto person = sentences.first_match(at, kPersonWords());
+  if (!person || person->second > start + head.size()) return false;
+  return head.empty() || head.back() == ',' || head.back() == '(' || after_age_lead_word(before);
 }
 
 }  // namespace
@@ -85,9 +95,10 @@ std::string expand_message_shorthand(std::string_view text) {
   if (out.find("SN") != std::string::npos) out = kBirthYearLead().replace_all(out, "sinh năm");
   if (out.find('t') == std::string::npos) return out;
   const std::string_view view = out;
+  core::SentenceContext sentences(view);
   return kAgeInYears().replace_all(view, [&](const util::Match& m, std::string& o) {
     o += m.group(1);
-    o += is_age(view, m.start()) ? " tuổi" : "t";
+    o += is_age(sentences, m.start()) ? " tuổi" : "t";
   });
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <tuple>
 #include <string>
 
 #include "core/scores.hpp"
@@ -102,28 +103,21 @@ bool after_word(std::string_view text, std::size_t pos, std::span<const std::str
 }
 
 // The sentences of a text, asked about positions in increasing order; each
-// sentence and each quotation mark is looked at once.
+// quotation mark is looked at once.
 class Sentences {
  public:
-  explicit Sentences(std::string_view text) : text_(text) {}
+  explicit Sentences(std::string_view text) : text_(text), context_(text) {}
 
   // Moves to the sentence around `pos`.
   void seek(std::size_t pos) {
     if (pos < end_) return;
-    const auto [begin, end] = core::scores::sentence_around(text_.substr(end_), pos - end_);
-    begin_ = scanned_ = end_ + begin;
-    end_ += end;
-    match_known_ = quote_open_ = false;
+    std::tie(begin_, end_) = context_.around(pos);
+    scanned_ = begin_;
+    quote_open_ = false;
   }
 
   // Whether the sentence holds a match word.
-  bool is_match() {
-    if (!match_known_) {
-      is_match_ = core::scores::has_match_word(text_.substr(begin_, end_ - begin_), match_score_words());
-      match_known_ = true;
-    }
-    return is_match_;
-  }
+  bool is_match() { return core::scores::in_match_sentence(context_, begin_, match_score_words()); }
 
   // Whether a single quote of the sentence is open at `pos`: the mark that
   // would close it is no prime ("Anh ấy hô 'thắng 3'"). A mark opens a
@@ -150,8 +144,9 @@ class Sentences {
 
  private:
   std::string_view text_;
+  core::SentenceContext context_;
   std::size_t begin_ = 0, end_ = 0, scanned_ = 0;
-  bool match_known_ = false, is_match_ = false, quote_open_ = false;
+  bool quote_open_ = false;
 };
 
 }  // namespace

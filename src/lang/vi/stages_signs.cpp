@@ -295,29 +295,6 @@ const util::Regex& RE_EQ_NEG() {
 
 namespace {
 
-// Whether the sentences of one text, asked in the order of their bytes,
-// are about a match; each sentence is looked at once, when first asked.
-class MatchSentences {
- public:
-  explicit MatchSentences(std::string_view text) : text_(text) {}
-
-  // `pos` never goes back between two calls.
-  bool holds(size_t pos) {
-    while (pos >= end_ && end_ < text_.size()) {
-      begin_ = end_;
-      end_ = core::scores::sentence_end(text_, begin_);
-      match_.reset();
-    }
-    if (!match_) match_ = core::scores::has_match_word(text_.substr(begin_, end_ - begin_), match_score_words());
-    return *match_;
-  }
-
- private:
-  std::string_view text_;
-  size_t begin_ = 0, end_ = 0;
-  std::optional<bool> match_;
-};
-
 bool one_or_two_digits(std::string_view number) {
   return !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -325,9 +302,10 @@ bool one_or_two_digits(std::string_view number) {
 // Whether the two numbers of a match `m`, groups `a` and `b`, are a score
 // of a sentence about a match ("Trận đấu có kết quả 3-1"): they are left
 // for the score reader, not read as a subtraction.
-bool score_of_a_match(const util::Match& m, size_t a, size_t b, MatchSentences& sentences) {
+bool score_of_a_match(const util::Match& m, size_t a, size_t b, core::SentenceContext& sentences) {
   return one_or_two_digits(m.group(a)) && one_or_two_digits(m.group(b)) &&
-         !unit_or_counter_follows(m.subject().substr(m.end(b))) && sentences.holds(m.start());
+         !unit_or_counter_follows(m.subject().substr(m.end(b))) &&
+         core::scores::in_match_sentence(sentences, m.start(), match_score_words());
 }
 
 // The month after the second day of "từ 18-20/9" when the two days are a
@@ -359,7 +337,7 @@ namespace {
 // otherwise) with its dash read "trừ"; a score of a sentence about a match
 // stays for the score reader.
 std::string read_subtractions(std::string_view text, const util::Regex& re, size_t a, size_t b, bool word_first) {
-  MatchSentences sentences(text);
+  core::SentenceContext sentences(text);
   return re.replace_all(text, [&](const util::Match& m, std::string& out) {
     if (score_of_a_match(m, a, b, sentences)) {
       out += m.group();

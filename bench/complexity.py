@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Growth of the readers that look at their sentence or its neighbourhood.
+
+    python3 bench/complexity.py [--small BYTES] [--top BYTES] [--budget SECONDS]
+                                [--only SUBSTRING] [--repeat R]
+
+Each family is one such reader in one method: a context word that opens one
+long sentence (or none), then a candidate of the reader repeated until the
+text holds the wanted number of characters, so that one sentence holds tens
+of thousands of candidates. The script times every family at the small size
+and at each size four times larger up to the top size (64 KiB and 1 MiB by
+default; a family whose last run took more than the budget stops growing
+there, and its row says at which size it stopped) and prints the time of
+each size and the growth per 4x of input: about 4x is linear, 16x quadratic.
+
+FAMILIES is shared with tests/python/test_complexity.py, which fails when a
+family grows by more than 8x per 4x of input.
+"""
+
+import argparse
+import math
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+VI = ("normalize", "audit")
+TH = ("normalize_th", "phonemize_th", "audit_th")
+ID = ("normalize_id", "phonemize_id", "audit_id")
+
+# (kind, methods, lead, unit): the text is `lead` and then `unit` repeated.
+_KINDS = (
+    # Vietnamese
+    ("ages", VI, "", "18t "),
+    ("ages after a person word", VI, "em ", "18t, "),
+    ("scores", VI, "Trận đấu kết thúc ", "3-1 "),
+    ("scores without a match word", VI, "Kết quả ", "3-1 "),
+    ("minute marks in a match", VI, "Trận đấu ", "45' "),
+    ("minute marks", VI, "phút ", "45' "),
+    ("street numbers", VI, "đường ", "12/3 "),
+    ("deadline dates", VI, "hạn chót ", "12/3 "),
+    ("codes", VI, "mã số ", "1234 "),
+    ("masked numbers", VI, "SĐT ", "0912xxx456 "),
+    ("roman lists", VI, "Chương ", "II, "),
+    ("building labels", VI, "tòa ", "A1 "),
+    ("class letters", VI, "lớp ", "5V "),
+    ("size letters", VI, "size ", "L "),
+    ("inch marks", VI, "màn hình ", '15" '),
+    ("quoted primes", VI, "", "'a' 5' "),
+    ("scores in many sentences", VI, "", "Đội nhà thắng 3-1. "),
+    ("ages in many sentences", VI, "", "Bé nhà tôi, 5t. "),
+    # Thai
+    ("shop names", TH, "", "7-11 "),
+    ("shop names in a match", TH, "แพ้ ", "7-11 "),
+    ("inch marks", TH, "", '15" '),
+    ("inch marks after a screen word", TH, "จอ ", '15" '),
+    ("scores", TH, "ชนะ ", "3-2 "),
+    ("hotlines", TH, "สายด่วน ", "1330 "),
+    ("codes", TH, "รหัส ", "123456 "),
+    ("lottery numbers", TH, "หวย ", "123456 "),
+    ("million marks", TH, "งบ ", "2.5M "),
+    ("licence classes", TH, "ใบขับขี่ ", "ท.2 "),
+    ("pressure slashes", TH, "ความดัน ", "120/80 "),
+    ("postal codes", TH, "กรุงเทพ ", "10110 "),
+    ("abbreviations", TH, "", "ม. "),
+    ("scores in many sentences", TH, "", "ชนะ 3-2\n"),
+    ("million marks on many lines", TH, "", "งบ 2.5M\n"),
+    # Indonesian
+    ("inch marks", ID, "", '15" '),
+    ("inch marks after a screen word", ID, "layar ", '15" '),
+    ("name pairs", ID, "", "Fajar/Rian "),
+    ("name pairs in a match", ID, "menang ", "Fajar/Rian "),
+    ("scores", ID, "menang ", "3-1 "),
+    ("ratings", ID, "rating ", "4,9/5 "),
+    ("video words", ID, "video ", "1080p "),
+    ("quake words", ID, "gempa ", "5,6 SR "),
+    ("schedule clocks", ID, "dibuka ", "08.00 "),
+    ("job words", ID, "lowongan ", "CV "),
+    ("room counts", ID, "", "3 KT, 2 KM, "),
+    ("announced numbers", ID, "hubungi ", "0812345678 "),
+    ("postal codes", ID, "Depok ", "16415 "),
+    ("doubled words", ID, "", "Anak2 "),
+    ("ratios", ID, "rasio ", "1.5 "),
+    ("day words", ID, "hari ", "Senin "),
+    ("billions after a money word", ID, "harga ", "1,2 M "),
+    ("scores in many sentences", ID, "", "Persib menang 3-1. "),
+    ("doubled words in many sentences", ID, "", "Anak2 main. "),
+)
+
+# name -> (method, lead, unit)
+FAMILIES = {f"{method}: {kind}": (method, lead, unit) for kind, methods, lead, unit in _KINDS for method in methods}
+
+
+def text(family, size):
+    """The family's lead and then as many whole units as fit in `size`
+    characters (at least one): a unit cut at the end would make one size
+    end in another form than the next, and time differently."""
+    _, lead, unit = FAMILIES[family]
+    return lead + unit * max(1, (size - len(lead)) // len(unit))
+
+
+def small_dictionary(path):
+    """A dictionary with one entry per table, enough for every method to run."""
+    sys.path.insert(0, str(HERE.parent / "tools"))
+    import trvk
+
+    trvk.write(path, merged={"xin": "sin"}, common=[("an", "an", "<en>æn")],
+               sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])])
+
+
+def methods(dict_path):
+    """name -> the bound method of a fresh G2P or Normalizer."""
+    import tarvek_core
+
+    g2p = tarvek_core.G2P(dict_path)
+    normalizer = tarvek_core.Normalizer()
+    return {name: getattr(normalizer if name in VI else g2p, name) for name in VI + TH + ID}
+
+
+def best_time(run, arg, repeat):
+    best = math.inf
+    for _ in range(repeat):
+        start = time.process_time()
+        run(arg)
+        best = min(best, time.process_time() - start)
+    return best
+
+
+def growth(run, family, sizes, repeat, budget=math.inf):
+    """Times at `sizes` (each 4x the one before), stopping after a run over
+    `budget` seconds, and the growth per 4x of the last pair."""
+    times = []
+    for size in sizes:
+        times.append(best_time(run, text(family, size), repeat))
+        if times[-1] > budget:
+            break
+    per_4x = times[-1] / times[-2] if len(times) > 1 and times[-2] > 0 else math.nan
+    return times, per_4x
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--small", type=int, default=64 << 10)
+    parser.add_argument("--top", type=int, default=1 << 20)
+    parser.add_argument("--budget", type=float, default=4.0,
+                        help="stop growing a family after a run that took longer")
+    parser.add_argument("--repeat", type=int, default=2)
+    parser.add_argument("--only", default="", help="run only the families whose name holds this")
+    args = parser.parse_args()
+
+    sizes = [args.small]
+    while sizes[-1] * 4 <= args.top:
+        sizes.append(sizes[-1] * 4)
+    with tempfile.TemporaryDirectory() as tmp:
+        dict_path = str(Path(tmp) / "small.trvk")
+        small_dictionary(dict_path)
+        run_of = methods(dict_path)
+        head = "".join(f"{s // 1024:>9} KiB" for s in sizes)
+        print(f"{'family':<52}{head}   per 4x")
+        worst = 0.0
+        for family, (method, _, _) in FAMILIES.items():
+            if args.only not in family:
+                continue
+            times, per_4x = growth(run_of[method], family, sizes, args.repeat, args.budget)
+            cells = "".join(f"{t:>11.3f}s" for t in times) + " " * 13 * (len(sizes) - len(times))
+            print(f"{family:<52}{cells}  {per_4x:6.1f}x", flush=True)
+            worst = max(worst, per_4x)
+        print(f"worst growth per 4x of input: {worst:.1f}x")
+
+
+if __name__ == "__main__":
+    main()
