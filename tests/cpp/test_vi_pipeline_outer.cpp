@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "lang/vi/mod.hpp"
+#include "lang/vi/sanitize.hpp"
+#include "util/unicode.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -66,6 +68,20 @@ TEST(ViOuter, SpansComeBackAsWritten) {
       // The opening passes run inside spans too.
       {"<en>it\u2019s ok\u2026 ñ</en>", "<en>it's ok. n</en>"},
   });
+}
+
+TEST(ViOuter, KraReadsAsKBeforeAnyMark) {
+  for (char32_t mark = 0x300; mark <= 0xFE2F; ++mark) {
+    if (!vi::translit::is_combining_block(mark)) continue;
+    std::string with_kra = "\u0138";
+    std::string with_k = "k";
+    util::unicode::append_utf8(with_kra, mark);
+    util::unicode::append_utf8(with_k, mark);
+    with_kra += 'a';
+    with_k += 'a';
+    EXPECT_EQ(normalize(with_kra), normalize(with_k)) << "mark U+" << std::hex << static_cast<unsigned>(mark);
+  }
+  EXPECT_EQ(normalize("\u0138\u0301a"), normalize("\u1E31a"));
 }
 
 TEST(ViOuter, NestedOpeningTagEndsAtTheFirstClosingTag) {

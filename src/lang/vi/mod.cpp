@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/compat_forms.hpp"
 #include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
@@ -128,7 +129,7 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
 std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
-  std::string t = sanitize_unicode(text);
+  std::string t = sanitize_unicode(core::compat::fold_forms(text, &translit::read_as_is));
   t = u::nfc(t);
   return translit::fold_foreign_letters(t);
 }
