@@ -16,7 +16,7 @@ bool plain(char32_t c) { return (c > U' ' && c < 0x7F) || (c >= 0xC0 && c <= 0x2
 }  // namespace
 
 std::string folded_form(char32_t c, ReadAsIs read_as_is) {
-  if (u::decomposition_of(c) != u::Decomposition::other || is_thai_or_lao(c)) return {};
+  if (is_thai_or_lao(c) || u::decomposition_of(c) != u::Decomposition::other) return {};
   if (kNeverFolded.find(c) != std::u32string_view::npos || (read_as_is != nullptr && read_as_is(c))) return {};
   std::string one;
   u::append_utf8(one, c);
@@ -28,14 +28,29 @@ std::string folded_form(char32_t c, ReadAsIs read_as_is) {
 }
 
 std::string fold_forms(std::string_view text, ReadAsIs read_as_is) {
-  return u::map_characters(text, [read_as_is](std::string& out, char32_t c) {
-    const std::string form = c < 0xA0 ? std::string() : folded_form(c, read_as_is);
-    if (form.empty()) {
-      u::append_utf8(out, c);
+  if (u::all_ascii(text)) return std::string(text);
+  // Runs of characters that stay are copied whole: most text holds no form
+  // to fold at all.
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const char32_t c = u::decode_next(text, pos);
+    if (c < 0xA0) continue;
+    std::string form;
+    if (c == u::kReplacementChar) {
+      u::append_utf8(form, c);  // an invalid byte comes out as U+FFFD
     } else {
-      out += form;
+      form = folded_form(c, read_as_is);
+      if (form.empty()) continue;
     }
-  });
+    out.append(text, copied, start - copied);
+    out += form;
+    copied = pos;
+  }
+  out.append(text, copied);
+  return out;
 }
 
 std::string fold_forms(std::string_view text) { return fold_forms(text, nullptr); }
