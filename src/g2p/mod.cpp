@@ -4,6 +4,7 @@
 
 #include "g2p/reading.hpp"
 #include "g2p/tokens.hpp"
+#include "g2p/tone_placement.hpp"
 #include "util/unicode.hpp"
 
 namespace g2p {
@@ -325,17 +326,26 @@ std::string G2PEngine::phonemize(std::string_view input) const {
       parsed.push_back({std::string(kEn), std::string(piece), std::move(phon), true});
     }
   };
-  const auto add_word = [&](std::string_view word) {
-    const std::string key = util::unicode::to_lower(word);
+  // Whether either table holds `key`; the word's token is added if so.
+  const auto add_known = [&](std::string_view word, std::string_view key) {
     if (std::optional<std::string> value = cached_lookup_merged(key)) {
       const bool english = value->find("<en>") != std::string::npos;
       clean_reading(*value);
       parsed.push_back({std::string(english ? kEn : kVi), std::string(word), std::move(value), false});
-    } else if (auto pair = cached_lookup_common(key)) {
-      parsed.push_back({std::string(kCommon), std::string(word), common_reading(pair->first, pair->second), false});
-    } else {
-      parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
+      return true;
     }
+    if (auto pair = cached_lookup_common(key)) {
+      parsed.push_back({std::string(kCommon), std::string(word), common_reading(pair->first, pair->second), false});
+      return true;
+    }
+    return false;
+  };
+  const auto add_word = [&](std::string_view word) {
+    const std::string key = util::unicode::to_lower(word);
+    if (add_known(word, key)) return;
+    // Only on a miss: the tone mark of oa, oe, uy in its other place.
+    if (const std::optional<std::string> twin = other_tone_placement(key); twin && add_known(word, *twin)) return;
+    parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
   };
 
   tokens::Scanner scanner(text, true);

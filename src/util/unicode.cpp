@@ -102,18 +102,28 @@ const icu::Normalizer2& instance(const icu::Normalizer2* (*get)(UErrorCode&)) {
   return *n;
 }
 
+enum class Form { nfc, nfd, nfkc };
+
 // ICU's instances are process-wide singletons, safe to share across threads.
-const icu::Normalizer2& normalizer(bool compose) {
-  if (compose) {
-    static const icu::Normalizer2& nfc_instance = instance(&icu::Normalizer2::getNFCInstance);
-    return nfc_instance;
+const icu::Normalizer2& normalizer(Form form) {
+  switch (form) {
+    case Form::nfc: {
+      static const icu::Normalizer2& nfc_instance = instance(&icu::Normalizer2::getNFCInstance);
+      return nfc_instance;
+    }
+    case Form::nfd:
+      break;
+    case Form::nfkc: {
+      static const icu::Normalizer2& nfkc_instance = instance(&icu::Normalizer2::getNFKCInstance);
+      return nfkc_instance;
+    }
   }
   static const icu::Normalizer2& nfd_instance = instance(&icu::Normalizer2::getNFDInstance);
   return nfd_instance;
 }
 
-std::string normalize(std::string_view s, bool compose) {
-  // ASCII is invariant under both forms.
+std::string normalize(std::string_view s, Form form) {
+  // ASCII is invariant under every form.
   if (ascii_prefix(s) == s.size()) return std::string(s);
   std::string buffer, safe_buffer;
   const std::string_view text = stream_safe(sanitized(s, buffer), safe_buffer);
@@ -122,12 +132,14 @@ std::string normalize(std::string_view s, bool compose) {
   icu::StringByteSink<std::string> sink(&out);
   UErrorCode status = U_ZERO_ERROR;
   // Already-normalized spans are copied to the sink as they are.
-  normalizer(compose).normalizeUTF8(0, piece(text), sink, nullptr, status);
+  normalizer(form).normalizeUTF8(0, piece(text), sink, nullptr, status);
   check(status, "normalization failed");
   return out;
 }
 
 }  // namespace
+
+bool all_ascii(std::string_view s) noexcept { return ascii_prefix(s) == s.size(); }
 
 bool valid_utf8(std::string_view s) noexcept {
   std::size_t pos = ascii_prefix(s);
@@ -253,7 +265,23 @@ std::string_view trim_white_space(std::string_view s) noexcept {
   return s.substr(begin, end - begin);
 }
 
-std::string nfc(std::string_view s) { return normalize(s, true); }
-std::string nfd(std::string_view s) { return normalize(s, false); }
+std::string nfc(std::string_view s) { return normalize(s, Form::nfc); }
+std::string nfd(std::string_view s) { return normalize(s, Form::nfd); }
+std::string nfkc(std::string_view s) { return normalize(s, Form::nfkc); }
+
+Decomposition decomposition_of(char32_t c) noexcept {
+  if (c < 0xA0 || c > kMaxCodePoint) return Decomposition::none;
+  switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_DECOMPOSITION_TYPE)) {
+    case U_DT_NONE:
+    case U_DT_CANONICAL:
+      return Decomposition::none;
+    case U_DT_SUPER:
+      return Decomposition::superscript;
+    case U_DT_SUB:
+      return Decomposition::subscript;
+    default:
+      return Decomposition::other;
+  }
+}
 
 }  // namespace util::unicode

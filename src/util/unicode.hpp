@@ -106,10 +106,25 @@ inline char32_t decode_prev(std::string_view s, std::size_t& pos) noexcept {
 
 std::u32string decode_utf8(std::string_view s);
 
+// Whether every byte of `s` is ASCII.
+bool all_ascii(std::string_view s) noexcept;
+
 // Appends the UTF-8 form of `c`; a surrogate or a value above U+10FFFF is
 // written as U+FFFD.
 void append_utf8(std::string& out, char32_t c);
 std::string encode_utf8(std::u32string_view s);
+
+// `text` rewritten one character at a time: `append(out, c)` writes what
+// stands for `c`, an invalid byte reading as U+FFFD. For passes that keep
+// every ASCII character: an all-ASCII text is copied at once.
+template <class Append>
+std::string map_characters(std::string_view text, Append append) {
+  if (all_ascii(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) append(out, decode_next(text, pos));
+  return out;
+}
 
 // Full lower-case mapping in the root locale, whatever the process locale:
 // "İ" becomes "i̇" (i + U+0307) and a capital sigma becomes "ς" where it
@@ -155,5 +170,19 @@ std::string_view trim_white_space(std::string_view s) noexcept;
 // stream-safe text format does, so that normalization stays linear.
 std::string nfc(std::string_view s);
 std::string nfd(std::string_view s);
+
+// The kinds of decomposition mapping a character can have, as far as the
+// callers tell them apart.
+enum class Decomposition {
+  none,         // no mapping, or a canonical one
+  superscript,  // <super>: "²", "ⁿ", "ª"
+  subscript,    // <sub>: "₂", "ₓ"
+  other,        // every other compatibility mapping: <wide>, <font>, <compat>, <circle>…
+};
+Decomposition decomposition_of(char32_t c) noexcept;
+
+// The compatibility composition (NFKC) of the text, with the same
+// stream-safe guard as nfc.
+std::string nfkc(std::string_view s);
 
 }  // namespace util::unicode

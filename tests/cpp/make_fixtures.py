@@ -219,6 +219,11 @@ def g2p_fixtures():
     out["g2p_article.trvk"] = build(
         merged={"xin": "sin˧˧", "hello": "<en>həˈloʊ"},
         common={"a": ("a˧˧", "<en>eɪ")})
+    # Tone marks of oa, oe, uy: each syllable in one placement only.
+    out["g2p_tones.trvk"] = build(
+        merged={"xin": "sin˧˧", "hoà": "hwaː˨˩", "khỏe": "xwɛ˧˩", "tuỳ": "twi˨˩", "hoàn": "hwaːn˨˩",
+                "quý": "kwi˧˥"},
+        common={"thoả": ("tʰwaː˧˩", "")})
     # Splitting: no single letters but x, q, p, z, w; pieces chosen to make costs tie or differ.
     out["g2p_split.trvk"] = build(
         merged={

@@ -346,6 +346,36 @@ TEST(Normalization, NfcAndNfd) {
   }
 }
 
+TEST(Normalization, CompatibilityForms) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain ASCII", "plain ASCII"},
+      {"\uFF11\uFF41", "1a"},
+      {"\uFB01", "fi"},
+      {"\u2460\u216B", "1XII"},
+      {"x\u00B2", "x2"},
+      {kVietNfd, kVietNfc},
+      {"a\xC0", "a\uFFFD"},
+  };
+  for (const auto& [in, nfkc] : cases) EXPECT_EQ(u::nfkc(in), nfkc) << testing::PrintToString(in);
+  using D = u::Decomposition;
+  for (const auto& [c, kind] : std::vector<std::pair<char32_t, D>>{
+           {U'a', D::none}, {U'\u00E9', D::none}, {U'\u1EC7', D::none}, {U'\u00A0', D::other},
+           {U'\uFF11', D::other}, {U'\uFB01', D::other}, {U'\u2460', D::other}, {U'\u00B2', D::superscript},
+           {U'\u00AA', D::superscript}, {U'\u2082', D::subscript}, {U'\u0E33', D::other}, {U'\u0110', D::none},
+       }) {
+    EXPECT_EQ(u::decomposition_of(c), kind) << static_cast<unsigned>(c);
+  }
+}
+
+TEST(Utf8, MapCharactersSeesEachCharacterOnce) {
+  const auto upper_e = [](std::string& out, char32_t c) { u::append_utf8(out, c == U'\u00E9' ? U'\u00C9' : c); };
+  EXPECT_EQ(u::map_characters("caf\u00E9 ok", upper_e), "caf\u00C9 ok");
+  EXPECT_EQ(u::map_characters("\xFF\u00E9", upper_e), "\uFFFD\u00C9");
+  EXPECT_EQ(u::map_characters("plain", [](std::string& out, char32_t) { out += '?'; }), "plain");
+  EXPECT_TRUE(u::all_ascii("plain \x7F"));
+  EXPECT_FALSE(u::all_ascii("caf\u00E9"));
+}
+
 }  // namespace
 
 namespace {

@@ -116,7 +116,9 @@ TEST(EnglishPrenormalizePasses, Signs) {
   expect_cases(detail::read_en_plus_signs, {
       {"+84", "plus 84"},
       {"2 + 3", "2 plus 3"},
-      {"3+4", "3plus 4"},
+      {"3+4", "3 plus 4"},
+      {"x+1", "x plus 1"},
+      {"(+84", "(plus 84"},
       {"+ \t 7", "plus 7"},
   });
   expect_unchanged(detail::read_en_plus_signs, {"+x", "a + b", "3+"});
@@ -164,7 +166,7 @@ TEST(EnglishPrenormalize, WholeTexts) {
       {"-5% change", "-five percent change"},
       {"x -2 y", "x minus two y"},
       {"+84 912", "plus eighty four nine hundred twelve"},
-      {"3+4", "threeplus four"},
+      {"3+4", "three plus four"},
       {"2 + 3 = 5", "two plus three equals five"},
       {"salt & pepper", "salt and pepper"},
       {"007 agent", "zero zero seven agent"},

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "lang/vi/mod.hpp"
+#include "lang/vi/sanitize.hpp"
+#include "util/unicode.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -68,6 +70,38 @@ TEST(ViOuter, SpansComeBackAsWritten) {
   });
 }
 
+// The caller's words stay as written, case included; its numbers and signs
+// are said in English, so that no digit reaches the phonemizer.
+TEST(ViOuter, SpanNumbersAndSignsAreReadInEnglish) {
+  expect_cases(normalize, {
+      {"<en>I have 2 cats & 3 dogs</en>", "<en>I have two cats and three dogs</en>"},
+      {"<en><math>1+1</math></en>", "<en> one plus one </en>"},
+      {"<en>1+1</en>", "<en>one plus one</en>"},
+      {"<en>x = 2</en>", "<en>x equals two</en>"},
+      {"<en>Windows 11</en>", "<en>Windows eleven</en>"},
+      {"<en>It costs $5 at 10:30</en>", "<en>It costs five dollars at ten thirty</en>"},
+      {"<en>50% off, -5 or +3</en>", "<en>fifty percent off, minus five or plus three</en>"},
+      {"<EN>Route 66</EN> số 3", "<EN>Route sixty six</EN> số ba"},
+      {"<en>\uFF12 cats</en>", "<en>two cats</en>"},
+  });
+  // Dots between letters belong to the words.
+  expect_cases(normalize, {{"<en>U.S. e.g. Node.js</en>", "<en>U.S. e.g. Node.js</en>"}});
+}
+
+TEST(ViOuter, KraReadsAsKBeforeAnyMark) {
+  for (char32_t mark = 0x300; mark <= 0xFE2F; ++mark) {
+    if (!vi::translit::is_combining_block(mark)) continue;
+    std::string with_kra = "\u0138";
+    std::string with_k = "k";
+    util::unicode::append_utf8(with_kra, mark);
+    util::unicode::append_utf8(with_k, mark);
+    with_kra += 'a';
+    with_k += 'a';
+    EXPECT_EQ(normalize(with_kra), normalize(with_k)) << "mark U+" << std::hex << static_cast<unsigned>(mark);
+  }
+  EXPECT_EQ(normalize("\u0138\u0301a"), normalize("\u1E31a"));
+}
+
 TEST(ViOuter, NestedOpeningTagEndsAtTheFirstClosingTag) {
   const vi::PreparedText p = vi::prepare_for_pipeline("<en>a <en>b</en> cd</en>");
   EXPECT_EQ(p.kept_spans, (std::vector<std::string>{"<en>a <en>b</en>"}));
@@ -91,8 +125,9 @@ TEST(ViOuter, DigitsGluedToASpanAreReadApart) {
   std::string text;
   std::string want;
   for (int i = 0; i < 12; ++i) {
-    text += "<en>s" + std::to_string(i) + "</en>" + (i == 1 ? "1 " : " ");
-    want += "<en>s" + std::to_string(i) + "</en>" + (i == 1 ? " một " : " ");
+    const std::string word = "s" + std::string(1, static_cast<char>('a' + i));
+    text += "<en>" + word + "</en>" + (i == 1 ? "1 " : " ");
+    want += "<en>" + word + "</en>" + (i == 1 ? " một " : " ");
   }
   want.pop_back();
   EXPECT_EQ(normalize(text), want);
@@ -102,8 +137,9 @@ TEST(ViOuter, ElevenAndMoreSpansComeBackInTheirPlaces) {
   std::string text;
   std::string want;
   for (int i = 0; i < 25; ++i) {
-    text += "từ <en>w" + std::to_string(i) + "</en> ";
-    want += "từ <en>w" + std::to_string(i) + "</en> ";
+    const std::string word = "w" + std::string(1, static_cast<char>('a' + i));
+    text += "từ <en>" + word + "</en> ";
+    want += "từ <en>" + word + "</en> ";
   }
   want.pop_back();
   EXPECT_EQ(normalize(text), want);

@@ -62,8 +62,9 @@ TEST(ViNormalizeOutputs, NoAsciiDigitIsLeftInTheOutput) {
   }
 }
 
-TEST(ViNormalizeOutputs, CallersSpansKeepTheirDigits) {
-  EXPECT_EQ(normalize("Xem <en>Windows 11</en> nhé"), "xem <en>Windows 11</en> nhé");
+// The caller's words stay as written; its digits are said in English.
+TEST(ViNormalizeOutputs, CallersSpansSayTheirDigits) {
+  EXPECT_EQ(normalize("Xem <en>Windows 11</en> nhé"), "xem <en>Windows eleven</en> nhé");
 }
 
 constexpr size_t kSize = 100'000;

@@ -60,6 +60,8 @@ TEST(ViSanitize, PlainerCharacters) {
       {"37\u2103", "37°C"},
       {"98\u2109", "98°F"},
       {"\u27E8a\u27E9", "(a)"},
+      // The kra, before composition can leave its mark alone.
+      {"\u0138\u0301a \u0138", "k\u0301a k"},
   });
   // Other dashes, double quotes and ellipses are read later.
   expect_unchanged(vi::sanitize_unicode, {"a\u2012b\u2013c\u2014d\u2015e\u2212f", "\u201Cx\u201D", "a\u2026",

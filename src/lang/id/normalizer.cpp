@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/compat_forms.hpp"
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
@@ -262,7 +263,8 @@ std::string stage_fold(std::string_view text) {
   if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return std::string(text);
   const resources::CharMap& symbols = resources::ID_SYMBOLS();
-  const std::string decomposed = util::unicode::nfd(text);
+  // Compatibility forms ("Ｈｅｌｌｏ", "ﬁ") first, then accents.
+  const std::string decomposed = util::unicode::nfd(core::compat::fold_forms(text));
   std::string kept;
   kept.reserve(decomposed.size());
   char32_t previous = 0;

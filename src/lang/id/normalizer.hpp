@@ -35,7 +35,8 @@ std::string formula_numbers(std::string_view text);
 std::string after_formula_numbers(std::string text);
 std::string drop_unreadable(std::string text);
 
-// Accents: canonical decomposition, the combining diacritical marks
+// Compatibility forms folded to their plain characters (core::compat),
+// then accents: canonical decomposition, the combining diacritical marks
 // U+0300..U+036F dropped, canonical composition.
 std::string stage_fold(std::string_view text);
 // Abbreviations of ID_ABBREV as whole words, with one optional full stop.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/audit.hpp"
+#include "core/compat_forms.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
@@ -45,7 +46,8 @@ std::vector<char32_t> audit_unmapped(std::string_view text) {
   if (const std::optional<char32_t> prime = unhandled_prime(text)) found.push_back(*prime);
   const std::unordered_set<char32_t> dropped =
       core::audit::dropped_characters(after_formula_numbers(formulas), RE_DROP(), kSilentMarks);
-  core::audit::append_unread(text, dropped, nullptr, found);
+  // A compatibility form is judged as the plain characters it is read as.
+  core::audit::append_unread(text, dropped, &core::compat::fold_forms, found);
   return found;
 }
 

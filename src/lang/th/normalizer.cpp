@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/compat_forms.hpp"
 #include "core/lead_words.hpp"
 #include "core/numeric.hpp"
 #include "core/reading_ranges.hpp"
@@ -415,9 +416,11 @@ std::string space_digits_from_letters(std::string text) {
 }  // namespace
 
 std::string before_formula_numbers(std::string_view input) {
+  // Compatibility forms ("Ｈｅｌｌｏ", "ﬁ") are read as their plain letters;
   // Thai digits, and the decimal digits of every other script, reach every
-  // later stage as ASCII digits; the fold also makes the text well-formed.
-  std::string text = space_digits_from_letters(fold_digits(segment::normalize_spelling(input)));
+  // later stage as ASCII digits; the folds also make the text well-formed.
+  std::string text =
+      space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   text = core::spans::expand(text, TH_SPAN_WORDS);
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht

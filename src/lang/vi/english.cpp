@@ -1,5 +1,6 @@
 #include "lang/vi/english.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,19 +88,15 @@ const UnitWord* find_unit(std::string_view key) {
   return nullptr;
 }
 
-bool has_ascii_digit(std::string_view s) {
-  for (const char c : s) {
-    if (c >= '0' && c <= '9') return true;
-  }
-  return false;
-}
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool has_ascii_letter(std::string_view s) {
-  for (const char c : s) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  }
-  return false;
-}
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_ascii_alnum(char c) { return is_ascii_digit(c) || is_ascii_letter(c); }
+
+bool has_ascii_digit(std::string_view s) { return std::any_of(s.begin(), s.end(), is_ascii_digit); }
+
+bool has_ascii_letter(std::string_view s) { return std::any_of(s.begin(), s.end(), is_ascii_letter); }
 
 void append_en_run(std::string& out, std::string_view run) {
   if (run.size() == 1) {
@@ -253,7 +250,15 @@ std::string read_en_alnum_tokens(std::string_view text) {
 
 std::string read_en_minus_signs(std::string_view text) { return RE_EN_MINUS().replace_all(text, "${1}minus $2"); }
 
-std::string read_en_plus_signs(std::string_view text) { return RE_EN_PLUS().replace_all(text, "plus $1"); }
+// A sign glued to the word or number before it is set apart from it: "3+4"
+// is "3 plus 4", never "3plus 4".
+std::string read_en_plus_signs(std::string_view text) {
+  return RE_EN_PLUS().replace_all(text, [text](const util::Match& m, std::string& out) {
+    if (m.start() > 0 && is_ascii_alnum(text[m.start() - 1])) out += ' ';
+    out += "plus ";
+    out += m.group(1);
+  });
+}
 
 std::string read_en_numbers(std::string_view text) {
   return RE_EN_NUMBER().replace_all(text, [](const util::Match& m, std::string& out) { out += n2w_en(m.group()); });
@@ -280,19 +285,33 @@ std::string read_en_spaced_signs(std::string_view text) {
 
 }  // namespace detail
 
-std::string english_prenormalize(std::string_view text) {
-  using Pass = std::string (*)(std::string_view);
-  // Order matters: each pass reads what the earlier ones left, and the
-  // later ones must not see digits the earlier ones have already said.
-  static constexpr std::array<Pass, 11> kPasses = {
-      detail::read_en_times,        detail::read_en_percentages, detail::read_en_dollars,
-      detail::read_en_units,        detail::read_en_slash_numbers, detail::read_en_alnum_tokens,
-      detail::read_en_minus_signs,  detail::read_en_plus_signs,  detail::read_en_numbers,
-      detail::read_en_inner_dots,   detail::read_en_spaced_signs,
-  };
+namespace {
+
+using Pass = std::string (*)(std::string_view);
+
+// Order matters: each pass reads what the earlier ones left, and the later
+// ones must not see digits the earlier ones have already said.
+constexpr std::array<Pass, 11> kEnglishPasses = {
+    detail::read_en_times,       detail::read_en_percentages,   detail::read_en_dollars,
+    detail::read_en_units,       detail::read_en_slash_numbers, detail::read_en_alnum_tokens,
+    detail::read_en_minus_signs, detail::read_en_plus_signs,    detail::read_en_numbers,
+    detail::read_en_inner_dots,  detail::read_en_spaced_signs,
+};
+
+std::string run_english_passes(std::string_view text, Pass skipped) {
   std::string out(text);
-  for (const Pass pass : kPasses) out = pass(out);
+  for (const Pass pass : kEnglishPasses) {
+    if (pass != skipped) out = pass(out);
+  }
   return out;
+}
+
+}  // namespace
+
+std::string english_prenormalize(std::string_view text) { return run_english_passes(text, nullptr); }
+
+std::string read_caller_span(std::string_view text) {
+  return run_english_passes(text, &detail::read_en_inner_dots);
 }
 
 namespace {

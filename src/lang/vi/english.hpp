@@ -47,6 +47,11 @@ const util::Regex& RE_SANDWICH_24();
 // of detail below in their order.
 std::string english_prenormalize(std::string_view text);
 
+// Reads the numbers, units, times and signs of a caller's English span by
+// the same passes, all but the dots between letters: those belong to the
+// words the caller wrote ("U.S.", "Node.js"), which stay as written.
+std::string read_caller_span(std::string_view text);
+
 // Reads 2 and 4 between two lower-case letter runs of one word as " two "
 // and " four "; a one-letter side is marked for English letter reading.
 // A left run that names a mathematical function ("sin2x", "log2n") keeps

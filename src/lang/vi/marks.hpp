@@ -3,9 +3,9 @@
 // placeholder of a caller's <en> span, the mask keys and the English-span
 // markers of the readings.
 //
-// Each mark opens with U+0138 LATIN SMALL LETTER KRA, which the foreign-letter
-// folding of the outer normalization turns into "k" wherever the caller
-// wrote it: whatever a caller writes ("ENTOKEN0", "maskaaaamask",
+// Each mark opens with U+0138 LATIN SMALL LETTER KRA, which the sanitizing
+// pass of the outer normalization turns into "k" wherever the caller wrote
+// it: whatever a caller writes ("ENTOKEN0", "maskaaaamask",
 // "__start_en__"), it reaches the pipeline as plain text and is read as the
 // words it is. Being a letter, the kra keeps a mark what its ASCII body
 // always was to the stages: a word, glued to the letters and digits around

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/compat_forms.hpp"
+#include "lang/vi/english.hpp"
 #include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/pipeline.hpp"
@@ -65,6 +67,20 @@ bool has_math_tag(std::string_view text) {
   return false;
 }
 
+// A caller's span with its words as written and its numbers and signs
+// read in English, so that no digit reaches the phonemizer: "<en>2 cats &
+// 3 dogs</en>" is "<en>two cats and three dogs</en>".
+std::string read_span(std::string_view span) {
+  const std::string_view open = kEnTag[0].open;
+  const std::string_view close = kEnTag[0].close;
+  const size_t inner = match_marker(span, 0, open) == open.size() ? open.size() : 0;
+  const size_t inner_end = span.size() >= inner + close.size() ? span.size() - close.size() : span.size();
+  std::string out(span.substr(0, inner));
+  out += num2en::read_caller_span(span.substr(inner, inner_end - inner));
+  out += span.substr(inner_end);
+  return out;
+}
+
 // Each kept span replaced by its placeholder.
 std::string set_spans_aside(std::string_view text, std::vector<std::string>& kept) {
   const std::vector<TagSpan> spans = en_tag_spans(text);
@@ -74,7 +90,7 @@ std::string set_spans_aside(std::string_view text, std::vector<std::string>& kep
   for (const TagSpan& span : spans) {
     out.append(text, copied, span.start - copied);
     out += entoken_placeholder(kept.size());
-    kept.emplace_back(text.substr(span.start, span.end - span.start));
+    kept.push_back(read_span(text.substr(span.start, span.end - span.start)));
     copied = span.end;
   }
   out.append(text, copied);
@@ -128,7 +144,7 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
 std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
-  std::string t = sanitize_unicode(text);
+  std::string t = sanitize_unicode(core::compat::fold_forms(text, &translit::read_as_is));
   t = u::nfc(t);
   return translit::fold_foreign_letters(t);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "lang/vi/resources.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -19,15 +20,18 @@ struct Rewrite {
   std::string_view to;
 };
 
-// Characters written as other, plainer ones. The soft hyphen is a line-break
-// hint inside a word, so it goes without a trace rather than splitting the
-// word.
+// Characters written as other, plainer ones. The kra composes with no mark,
+// while "k" composes with hundreds: folded here, before composition, "ĸ́a"
+// reads as "ḱa" does; folded after it, the mark would be left alone.
 constexpr Rewrite kRewrites[] = {
     {U'\u2010', "-"},      {U'\u2011', "-"},      {U'\u2018', "'"}, {U'\u2019', "'"},
     {U'\u2103', "\u00B0C"}, {U'\u2109', "\u00B0F"}, {U'\u27E8', "("}, {U'\u27E9', ")"},
+    {U'\u0138', "k"},
 };
 
-// Invisible characters that only join or separate glyphs.
+// Invisible characters that only join or separate glyphs. The soft hyphen
+// is a line-break hint inside a word, so it goes without a trace rather
+// than splitting the word.
 constexpr char32_t kDropped[] = {U'\u00AD', U'\u034F', U'\u180E', U'\u200D', U'\u2060', U'\uFEFF'};
 
 // Not white space, but they stand between words.
@@ -114,13 +118,6 @@ constexpr Block kCombiningBlocks[] = {
     {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
 };
 
-bool all_ascii(std::string_view text) {
-  for (char ch : text) {
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  }
-  return true;
-}
-
 bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 }  // namespace
@@ -141,6 +138,11 @@ const resources::OrderedMap<char32_t, std::string_view>& IRREDUCIBLE() {
   return map;
 }
 
+bool read_as_is(char32_t c) {
+  return resources::SYMBOLS_MAP().contains(c) || resources::SUPERSCRIPTS_MAP().contains(c) ||
+         resources::SUBSCRIPTS_MAP().contains(c) || IRREDUCIBLE().contains(c);
+}
+
 bool is_combining_block(char32_t c) noexcept {
   for (const Block& b : kCombiningBlocks) {
     if (c >= b.first && c <= b.last) return true;
@@ -159,19 +161,14 @@ std::string fold_letter(char32_t c) {
 }
 
 std::string fold_foreign_letters(std::string_view text) {
-  if (all_ascii(text)) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const char32_t c = u::decode_next(text, pos);
+  return u::map_characters(text, [](std::string& out, char32_t c) {
     if (c < 0xAA || !u::is_alphabetic(c) || VI_LETTER_SET().contains(c)) {
       u::append_utf8(out, c);  // an invalid byte comes out as U+FFFD
-      continue;
+      return;
     }
     if (auto ascii = IRREDUCIBLE().get(c)) {
       out += *ascii;
-      continue;
+      return;
     }
     const std::string folded = fold_letter(c);
     bool ascii_letters = !folded.empty();
@@ -181,8 +178,7 @@ std::string fold_foreign_letters(std::string_view text) {
     } else {
       u::append_utf8(out, c);
     }
-  }
-  return out;
+  });
 }
 
 }  // namespace translit

@@ -1,7 +1,8 @@
 #pragma once
-// The two character passes that open every Vietnamese normalization and the
+// The character passes that open every Vietnamese normalization and the
 // coverage audit, around canonical composition:
-//   sanitize_unicode -> NFC -> translit::fold_foreign_letters
+//   compatibility forms (core::compat, keeping translit::read_as_is)
+//   -> sanitize_unicode -> NFC -> translit::fold_foreign_letters
 // Both keep the order of the characters and collapse nothing; both are total
 // and safe on any thread.
 #include <string>
@@ -16,7 +17,9 @@ namespace lang::vi {
 // Removes invisible and control characters, turns every white space but tab,
 // line feed, carriage return and space into one space, and rewrites a few
 // dashes, quotes, brackets and temperature signs as the plain characters the
-// later stages read. An invalid byte reads as U+FFFD.
+// later stages read. The kra becomes "k" here, before composition, so that a
+// mark after it composes as it would after "k". An invalid byte reads as
+// U+FFFD.
 std::string sanitize_unicode(std::string_view text);
 
 namespace translit {
@@ -26,6 +29,11 @@ const std::unordered_set<char32_t>& VI_LETTER_SET();
 // Letters with no canonical decomposition to an ASCII base, with the form
 // they fold to.
 const resources::OrderedMap<char32_t, std::string_view>& IRREDUCIBLE();
+
+// Whether a table of the normalizer reads `c` as it stands (the symbols,
+// superscripts and subscripts, and the letters of IRREDUCIBLE), so that the
+// compatibility fold leaves it alone: "ℝ" is the set of real numbers.
+bool read_as_is(char32_t c);
 
 // Rewrites Latin letters foreign to Vietnamese (foreign diacritics,
 // ligatures, stroked letters) as ASCII letters; Vietnamese letters, other
