@@ -291,7 +291,9 @@ void propagate_language(std::vector<Token>& tokens) {
 
 // ---- phonemize -------------------------------------------------------------
 
-std::string G2PEngine::phonemize(std::string_view input) const {
+std::string G2PEngine::phonemize(std::string_view text) const { return read(text, Road::mixed); }
+
+std::string G2PEngine::read(std::string_view input, Road road) const {
   std::string folded;
   std::string_view text = input;
   if (needs_folding(input)) {
@@ -327,15 +329,17 @@ std::string G2PEngine::phonemize(std::string_view input) const {
   };
   const auto add_word = [&](std::string_view word) {
     const std::string key = util::unicode::to_lower(word);
-    if (std::optional<std::string> value = cached_lookup_merged(key)) {
+    if (road == Road::english) {
+      if (std::optional<Token> token = english_token(word, key)) return parsed.push_back(std::move(*token));
+    } else if (std::optional<std::string> value = cached_lookup_merged(key)) {
       const bool english = value->find("<en>") != std::string::npos;
       clean_reading(*value);
-      parsed.push_back({std::string(english ? kEn : kVi), std::string(word), std::move(value), false});
+      return parsed.push_back({std::string(english ? kEn : kVi), std::string(word), std::move(value), false});
     } else if (auto pair = cached_lookup_common(key)) {
-      parsed.push_back({std::string(kCommon), std::string(word), common_reading(pair->first, pair->second), false});
-    } else {
-      parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
+      return parsed.push_back(
+          {std::string(kCommon), std::string(word), common_reading(pair->first, pair->second), false});
     }
+    parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
   };
 
   tokens::Scanner scanner(text, true);
