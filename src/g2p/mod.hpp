@@ -55,9 +55,10 @@ class G2PEngine {
   // English: a word the dictionary holds in both languages takes its
   // English reading, and a run of two to five capitals (A to Z) without an
   // English reading of its own is spelled with the English readings of its
-  // letters. Words with no English reading at all, and words the dictionary
-  // lacks, are read as phonemize reads them; no word's language depends on
-  // its neighbours. Shares every cache with phonemize.
+  // letters. A word with no English reading takes the one reading the
+  // dictionary has, and a word it lacks is split or spelled as phonemize
+  // does; no word's language depends on its neighbours. Shares every cache
+  // with phonemize.
   std::string phonemize_english(std::string_view text) const;
 
   // The dictionary's answers through the caches. Keys are used exactly as
