@@ -91,7 +91,7 @@ BENCHMARK(BM_LibthaiBreak)->Unit(benchmark::kMillisecond);
 // Counters of the threads of one run are summed: their total rate.
 void BM_ThaiPhonemize(benchmark::State& state) {
   const Data& d = data();
-  const auto english = [&d](std::string_view text) { return d.engine->phonemize(text); };
+  const auto english = [&d](std::string_view text) { return d.engine->phonemize_english(text); };
   for (auto _ : state) {
     for (const auto& line : d.corpus) benchmark::DoNotOptimize(d.thai->phonemize_with(line, d.engine->dict(), english));
   }

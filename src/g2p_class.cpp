@@ -88,10 +88,11 @@ PyObject* call(PyObject* self, const py::Signature& sig, PyObject* const* args, 
 }
 
 
-// The reader both phonemizers use for Latin-script words: the object's own
-// engine, with its caches. Safe to call from every batch worker at once.
+// The reader both phonemizers use for Latin-script words, which in their
+// text are English: the object's own engine, with its caches. Safe to call
+// from every batch worker at once.
 std::function<std::string(std::string_view)> english_reader(const g2p::G2PEngine& engine) {
-  return [&engine](std::string_view text) { return engine.phonemize(text); };
+  return [&engine](std::string_view text) { return engine.phonemize_english(text); };
 }
 
 // The object's Thai pipeline, built on first need. A failed build leaves the

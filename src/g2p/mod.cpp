@@ -292,7 +292,9 @@ void propagate_language(std::vector<Token>& tokens) {
 
 // ---- phonemize -------------------------------------------------------------
 
-std::string G2PEngine::phonemize(std::string_view input) const {
+std::string G2PEngine::phonemize(std::string_view text) const { return read(text, Road::mixed); }
+
+std::string G2PEngine::read(std::string_view input, Road road) const {
   std::string folded;
   std::string_view text = input;
   if (needs_folding(input)) {
@@ -342,9 +344,13 @@ std::string G2PEngine::phonemize(std::string_view input) const {
   };
   const auto add_word = [&](std::string_view word) {
     const std::string key = util::unicode::to_lower(word);
-    if (add_known(word, key)) return;
-    // Only on a miss: the tone mark of oa, oe, uy in its other place.
-    if (const std::optional<std::string> twin = other_tone_placement(key); twin && add_known(word, *twin)) return;
+    if (road == Road::english) {
+      if (std::optional<Token> token = english_token(word, key)) return parsed.push_back(std::move(*token));
+    } else {
+      if (add_known(word, key)) return;
+      // Only on a miss: the tone mark of oa, oe, uy in its other place.
+      if (const std::optional<std::string> twin = other_tone_placement(key); twin && add_known(word, *twin)) return;
+    }
     parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
   };
 

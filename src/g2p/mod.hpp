@@ -51,6 +51,16 @@ class G2PEngine {
   // The phonemes of one normalized Vietnamese/English text.
   std::string phonemize(std::string_view text) const;
 
+  // The phonemes of Latin words inside Thai or Indonesian text, which are
+  // English: a word the dictionary holds in both languages takes its
+  // English reading, and a run of two to five capitals (A to Z) without an
+  // English reading of its own is spelled with the English readings of its
+  // letters. A word with no English reading takes the one reading the
+  // dictionary has, and a word it lacks is split or spelled as phonemize
+  // does; no word's language depends on its neighbours. Shares every cache
+  // with phonemize.
+  std::string phonemize_english(std::string_view text) const;
+
   // The dictionary's answers through the caches. Keys are used exactly as
   // given (callers lower-case them).
   std::optional<std::string> cached_lookup_merged(std::string_view key) const;
@@ -81,6 +91,25 @@ class G2PEngine {
   using Set = std::unordered_set<std::string, Hash, std::equal_to<>>;
 
   explicit G2PEngine(core::dict::PhonemeDict dict);
+
+  // Whether a Latin word may be Vietnamese (the mixed road of phonemize)
+  // or is English (phonemize_english).
+  enum class Road : std::uint8_t { mixed, english };
+  std::string read(std::string_view text, Road road) const;
+
+  // What the two tables hold for one lower-cased key; the common table is
+  // asked unless the merged one already holds an English reading.
+  struct Entry {
+    std::optional<std::string> merged;
+    std::optional<std::pair<std::string, std::string>> common;
+    // The cleaned English reading, if the entry has one.
+    std::optional<std::string> english() const;
+  };
+  Entry entry_of(std::string_view key) const;
+  // A word's token on the English road; nothing when neither table holds it.
+  std::optional<Token> english_token(std::string_view word, std::string_view key) const;
+  // The English readings of the letters of a lower-cased acronym.
+  std::string spell_english(std::string_view lowered) const;
 
   // The reading a piece of a split takes from the dictionary, if any.
   std::optional<std::string> piece_reading(std::string_view piece, std::string_view lang) const;

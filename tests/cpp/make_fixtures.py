@@ -236,6 +236,27 @@ def g2p_fixtures():
         },
         common={"x": ("ích", "<en>ɛks"), "q": ("quy", ""), "p": ("<en>pê ", ""),
                 "ku": (" <en>ku ", ""), "tôm": (" tom˧˧ ", "")})
+    # Latin words in Thai and Indonesian text. «day», «ram», «go», «gan»:
+    # a Vietnamese merged reading and both readings in the common table;
+    # «tin» only in the common table; «pc» only Vietnamese. Letters for
+    # spelling: English (c, p, a), both (u, d), only Vietnamese (n); «x» is
+    # in no table. Thai words in section 3, Indonesian ones in section 5,
+    # where «main» is also an English word.
+    out["latin.trvk"] = build(
+        merged={
+            "xin": "sin˧˧", "day": "zaj˧˧", "ram": "zaːm˧˧", "go": "ɣɔ˧˧", "gan": "ɣaːn˧˧",
+            "pc": "peː˧˧ seː˧˧", "check": "<en>tʃɛk", "out": "<en>aʊt", "nasa": "<en>ˈnæsə",
+            "main": "<en>meɪn", "c": "<en>siː", "p": "<en>piː", "a": "<en>eɪ", "d": "zeː˧˧", "n": "nɤ˨˩",
+        },
+        common={
+            "day": ("zaj˧˧", "<en>deɪ"), "ram": ("zaːm˧˧", "<en>ræm"), "go": ("ɣɔ˧˧", "<en>ɡoʊ"),
+            "gan": ("ɣaːn˧˧", "<en>ɡæn"), "tin": ("tin˧˧", "<en>tɪn"), "in": ("ʔin˧˧", "<en>ɪn"),
+            "u": ("u˧˧", "<en>juː"), "d": ("zeː˧˧", "<en>diː"), "tôm": ("tom˧˧", ""),
+        },
+        sections=[
+            (3, {"กิน": "kin˧", "ข้าว": "kʰaːw˥˩"}),
+            (5, {"saya": "s a j a", "main": "m a i n"}),
+        ])
     # Cache bounds: 10,001 merged and 5,001 common words.
     out["g2p_cache.trvk"] = build(
         merged={f"w{i}": f"m{i}" for i in range(10_001)},

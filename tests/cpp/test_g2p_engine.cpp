@@ -11,19 +11,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine_fixture.hpp"
 #include "util/error.hpp"
 
 namespace {
 
 using g2p::G2PEngine;
 
-std::unique_ptr<G2PEngine> engine(std::string_view name) {
-  auto loaded = G2PEngine::load(std::string(TARVEK_FIXTURE_DIR) + "/" + std::string(name));
-  if (auto* error = std::get_if<core::dict::LoadError>(&loaded)) {
-    throw std::runtime_error(std::string(name) + " failed to load: " + error->message);
-  }
-  return std::move(std::get<0>(loaded));
-}
+std::unique_ptr<G2PEngine> engine(std::string_view name) { return tests::fixture_engine(name); }
 
 // "w12" and the like. (GCC 12 warns wrongly about "w" + std::to_string(12).)
 std::string key(char prefix, int n) {

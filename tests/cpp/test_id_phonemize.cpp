@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine_fixture.hpp"
 #include "util/error.hpp"
 #include "util/unicode.hpp"
 
@@ -225,6 +226,41 @@ TEST(IdPhonemize, WordsWithoutVowelsAreSpelled) {
     const std::string reading = read(kept);
     EXPECT_EQ(reading.find(' '), std::string::npos) << kept << ": " << reading;
   }
+}
+
+// With the engine's English reading as the reader: a word the dictionary
+// holds in both Vietnamese and English reads as English, and a hyphenated
+// word whose parts are all English reads as those words.
+TEST(IdPhonemize, LatinWordsAreEnglish) {
+  const auto loaded = tests::fixture_engine("latin.trvk");
+  const g2p::G2PEngine& engine = *loaded;
+  std::vector<std::string> calls;
+  const lang::id::EnglishReader english = [&](std::string_view word) {
+    calls.emplace_back(word);
+    return engine.phonemize_english(word);
+  };
+  const auto read = [&](const char* text) { return phonemize_normalized(text, engine.dict(), english); };
+  const Case cases[] = {
+      {"Day", "deɪ"},
+      {"DAY", "deɪ"},
+      {"Gan", "ɡæn"},
+      {"RAM", "ræm"},
+      {"saya check-in", "sa ja tʃɛk ɪn"},
+      {"check-out.", "tʃɛk aʊt."},
+      {"CHECK-IN", "tʃɛk ɪn"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.text), c.expected) << "text: " << c.text;
+  const std::vector<std::string> expected_calls{"day", "day", "gan", "ram", "check-in", "check-out", "check-in"};
+  EXPECT_EQ(calls, expected_calls);
+
+  // Not English: a part that section 5 holds (even one that is also an
+  // English word), a part no table knows, an empty part.
+  calls.clear();
+  for (const char* text : {"main-main", "check-saya", "check-kan", "check-", "-in"}) {
+    const std::string reading = read(text);
+    EXPECT_EQ(reading.find("tʃɛk"), std::string::npos) << text << ": " << reading;
+  }
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST(IdPhonemize, AttachGluesToLastPieceOrStartsOne) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/dict.hpp"
+#include "engine_fixture.hpp"
 #include "lang/th/heteronyms.hpp"
 #include "lang/th/mod.hpp"
 
@@ -143,6 +145,30 @@ TEST(ThaiPhonemize, LatinRunsGoToTheEnglishReader) {
     EXPECT_EQ(phonemize(c.text, english), c.expected) << "text: " << c.text;
     EXPECT_EQ(english.calls, c.calls) << "text: " << c.text;
   }
+}
+
+// With the engine's English reading as the reader: Latin words are
+// English even when the dictionary also holds them as Vietnamese, short
+// capital acronyms without an English reading are spelled, and the Thai
+// words around them read as before.
+TEST(ThaiPhonemize, LatinRunsAreEnglish) {
+  const auto loaded = tests::fixture_engine("latin.trvk");
+  const g2p::G2PEngine& engine = *loaded;
+  const Thai thai = Thai::create(engine.dict());
+  const lang::th::EnglishReader english = [&engine](std::string_view t) { return engine.phonemize_english(t); };
+  const Case cases[] = {
+      {"กิน Day ข้าว", "kin˧ deɪ kʰaːw˥˩"},
+      {"กินRAMข้าว", "kin˧ ræm kʰaːw˥˩"},
+      {"Go กิน", "ɡoʊ kin˧"},
+      {"ข้าว gan", "kʰaːw˥˩ ɡæn"},
+      {"กิน CPU", "kin˧ siː piː juː"},
+      {"กิน PC ข้าว", "kin˧ piː siː kʰaːw˥˩"},
+      // the Thai normalizer leaves a blank for the hyphen
+      {"check-in กิน", "tʃɛk ɪn kin˧"},
+      {"กิน xin tin", "kin˧ sin˧˧ tɪn"},
+      {"กินข้าว", "kin˧ kʰaːw˥˩"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(thai.phonemize_with(c.text, engine.dict(), english), c.expected) << c.text;
 }
 
 TEST(ThaiPhonemize, InvalidUtf8) {

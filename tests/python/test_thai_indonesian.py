@@ -123,6 +123,24 @@ def test_indonesian_reads_the_dictionary_section_and_english(g):
     assert g.phonemize_id("apa hello") == "a pa " + g.phonemize("hello")
 
 
+def test_latin_words_in_thai_and_indonesian_text_are_english(tmp_path):
+    # «day» is a Vietnamese syllable too, and «cpu» is in no table.
+    path = tmp_path / "latin.trvk"
+    trvk.write(
+        path,
+        merged={"day": "zaj", "check": "<en>tʃɛk", "c": "<en>siː", "p": "<en>piː", "u": "<en>juː"},
+        common=[("day", "zaj", "<en>deɪ"), ("in", "ʔin", "<en>ɪn")],
+        sections=[(3, [("กิน", "kin˧")]), (5, [("apa", "a p a")])],
+    )
+    g = G2P(str(path))
+    assert g.phonemize_th("กิน Day CPU") == "kin˧ deɪ siː piː juː"
+    assert g.phonemize_th_batch(["กิน Day CPU"]) == ["kin˧ deɪ siː piː juː"]
+    assert g.phonemize_id("apa Day check-in") == "a pa deɪ tʃɛk ɪn"
+    assert g.phonemize_id_batch(["apa Day check-in"]) == ["a pa deɪ tʃɛk ɪn"]
+    # The Vietnamese road keeps its reading of the same words.
+    assert g.phonemize("Day CPU") == "zaj siːpiːjuː"
+
+
 def test_sentence_final_full_stop_after_an_amount_is_kept(g):
     assert g.normalize_id("Rp 5.000.") == "lima ribu rupiah."
 

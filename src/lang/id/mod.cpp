@@ -60,6 +60,20 @@ bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) 
   return dict.lookup_common(word).has_value();
 }
 
+// A hyphenated word that section 5 lacks, every part of it marked English
+// and none an Indonesian word ("check-in", "check-out"; not "main-main",
+// whose part section 5 holds). The English reader reads its parts.
+bool english_compound(const core::dict::PhonemeDict& dict, std::string_view word) {
+  if (word.find('-') == std::string_view::npos) return false;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(word.find('-', start), word.size());
+    const std::string_view part = word.substr(start, end - start);
+    if (part.empty() || dict.lookup_section(kIndonesianSection, part) || !marked_english(dict, part)) return false;
+    if (end == word.size()) return true;
+    start = end + 1;
+  }
+}
+
 std::string syllables_of(const std::vector<std::string>& phones) {
   const std::vector<std::string_view> views(phones.begin(), phones.end());
   return syllables_of(views);
@@ -120,7 +134,7 @@ std::string read_word(std::string_view kept, std::string_view word, const core::
     return syllables_of(split_white_space(*value));
   }
   if (!is_capitals(kept)) {
-    if (marked_english(dict, word)) return english(word);
+    if (marked_english(dict, word) || english_compound(dict, word)) return english(word);
     if (has_no_vowel(word) && !is_interjection(word)) return spelled(word, dict);
     return syllables_of(rules::g2p_word(word));
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The Indonesian phonemizer: raw Indonesian text in, one IPA string out.
 // Each word is read from the dictionary's Indonesian section, else by the
-// English reader when the dictionary marks the word English, else by the
-// letter rules; Indonesian readings are split into syllables, and syllables
+// English reader when the dictionary marks the word English (a hyphenated
+// word: each of its parts, none an Indonesian word), else by the letter
+// rules; Indonesian readings are split into syllables, and syllables
 // and words alike are separated by single blanks. Sentence marks that end a
 // token are glued to the reading before them.
 //
