@@ -189,6 +189,23 @@ std::vector<Token> segment(std::string_view text, const Thai& thai) {
   return out;
 }
 
+size_t piece_end(std::string_view text, size_t from, size_t at_least) {
+  if (at_least >= text.size() - from) return text.size();
+  size_t pos = from + at_least;
+  while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;  // to a lead byte
+  if (pos >= text.size()) return text.size();
+  size_t before_end = pos;
+  char32_t before = util::unicode::decode_prev(text, before_end);
+  while (pos < text.size()) {
+    const size_t start = pos;
+    const char32_t c = util::unicode::decode_next(text, pos);
+    const bool marks = c == kPaiyannoi || c == kMaiyamok || before == kPaiyannoi || before == kMaiyamok;
+    if (!marks && is_thai_run_char(c) != is_thai_run_char(before)) return start;
+    before = c;
+  }
+  return text.size();
+}
+
 // ---- the trie ----------------------------------------------------------------
 
 Node& Node::add(char32_t c) {
