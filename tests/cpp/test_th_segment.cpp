@@ -247,9 +247,11 @@ TEST(ThaiPieces, EndWhereThaiLettersMeetOtherCharacters) {
       {"abc กข", 0, 1, 4},     // a run of other characters ends before the Thai one
       {"abc กข", 0, 4, 4},
       {"ab กข cd", 3, 1, 9},   // counted from `from`
-      {"กๆ ข", 0, 1, 7},       // never beside a repetition mark
-      {"ก ฯ ข", 0, 1, 3},      // a lone letter ends where the space starts
-      {"กฯ ข", 0, 1, 7},       // ... but never beside the abbreviation mark
+      {"กขๆค", 0, 1, 6},       // on either side of a repetition mark
+      {"กขๆค", 0, 7, 9},
+      {"ๆๆๆ", 0, 1, 3},
+      {"a ฯb", 0, 1, 2},       // ... or of the abbreviation mark
+      {"a ฯb", 0, 3, 5},
       {"กขค", 0, 1, 9},        // no edge: the end of the text
       {"กขค", 0, 100, 9},
       {"", 0, 1, 0},

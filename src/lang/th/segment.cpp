@@ -199,8 +199,10 @@ size_t piece_end(std::string_view text, size_t from, size_t at_least) {
   while (pos < text.size()) {
     const size_t start = pos;
     const char32_t c = util::unicode::decode_next(text, pos);
-    const bool marks = c == kPaiyannoi || c == kMaiyamok || before == kPaiyannoi || before == kMaiyamok;
-    if (!marks && is_thai_run_char(c) != is_thai_run_char(before)) return start;
+    // Either mark is a token of its own and no spelling rewrite reads it:
+    // the text may be cut on both sides of one.
+    const bool mark = c == kPaiyannoi || c == kMaiyamok || before == kPaiyannoi || before == kMaiyamok;
+    if (mark || is_thai_run_char(c) != is_thai_run_char(before)) return start;
     before = c;
   }
   return text.size();
