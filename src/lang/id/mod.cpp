@@ -58,18 +58,15 @@ std::string join_blank(const std::vector<std::string>& parts) {
 }
 
 std::string syllables_of(std::span<const std::string_view> phones) {
-  return join_blank(syllable::syllabify(phones));
+  std::string out;
+  syllable::append_syllables(out, phones);
+  return out;
 }
 
 bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) {
   const auto merged = dict.lookup_merged(word);
   if (merged && merged->starts_with("<en>")) return true;
   return dict.lookup_common(word).has_value();
-}
-
-std::string syllables_of(const std::vector<std::string>& phones) {
-  const std::vector<std::string_view> views(phones.begin(), phones.end());
-  return syllables_of(views);
 }
 
 // One to six capitals: a token that may be an acronym, or a letter said by
@@ -111,7 +108,7 @@ std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) 
   std::vector<std::string> readings;
   for (const std::string_view name : split_white_space(names)) {
     const auto value = dict.lookup_section(kIndonesianSection, name);
-    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::g2p_word(name)));
+    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::phones_of(name)));
   }
   return join_blank(readings);
 }
@@ -129,13 +126,12 @@ std::string read_word(std::string_view kept, std::string_view word, const core::
   if (!is_capitals(kept)) {
     if (marked_english(dict, word)) return english(word);
     if (has_no_vowel(word) && !is_interjection(word)) return spelled(word, dict);
-    return syllables_of(rules::g2p_word(word));
+    return syllables_of(rules::phones_of(word));
   }
-  const std::vector<std::string> phones = rules::g2p_word(word);
-  const std::vector<std::string_view> views(phones.begin(), phones.end());
-  if (!syllable::splits_into_syllables(views)) return spelled(word, dict);
+  const std::vector<std::string_view> phones = rules::phones_of(word);
+  if (!syllable::splits_into_syllables(phones)) return spelled(word, dict);
   if (marked_english(dict, word)) return english(word);
-  return syllables_of(views);
+  return syllables_of(phones);
 }
 
 }  // namespace
