@@ -34,21 +34,28 @@ def test_peak_memory_beside_the_result(family):
                                   f"result {got['floor'] / got['bytes']:.1f}")
 
 
-# (method, family): the Thai and Indonesian texts whose readings are many
-# times longer than they are, or that are one long run of Thai letters.
+# (method, family): texts whose readings are many times longer than they
+# are, and single words of a megabyte that the rules or the split of unknown
+# words read.
 OTHER_METHODS = [
+    ("phonemize", "digits"),
+    ("phonemize", "letters"),
     ("phonemize_th", "thai scores"),
     ("phonemize_th", "thai unspaced"),
+    ("phonemize_th", "thai letters"),
     ("phonemize_th", "thai phone"),
     ("phonemize_th", "thai prose with numbers"),
     ("phonemize_th", "thai latin runs"),
     ("normalize_th", "thai scores"),
     ("segment_th", "thai unspaced"),
     ("audit_th", "thai prose with numbers"),
+    ("audit_th", "thai percent ranges"),
     ("phonemize_id", "indonesian numbers"),
     ("phonemize_id", "indonesian phone"),
+    ("phonemize_id", "indonesian letters"),
     ("normalize_id", "indonesian money"),
     ("audit_id", "indonesian units"),
+    ("audit_id", "indonesian dates"),
 ]
 OTHER_PER_BYTE = 32
 
@@ -56,8 +63,8 @@ OTHER_PER_BYTE = 32
 @pytest.mark.skipif(not Path("/proc/self/clear_refs").exists(), reason="needs Linux /proc")
 @pytest.mark.skipif(SANITIZED, reason="a sanitizer's own shadow memory and quarantine would be counted")
 @pytest.mark.parametrize(("method", "family"), OTHER_METHODS)
-def test_peak_memory_of_thai_and_indonesian_methods(method, family):
-    unit = TH_FAMILIES.get(family) or ID_FAMILIES[family]
+def test_peak_memory_of_the_other_methods(method, family):
+    unit = {**FAMILIES, **TH_FAMILIES, **ID_FAMILIES}[family]
     got = peak_memory(unit, SIZE, method)
     bound = got["floor"] + OTHER_PER_BYTE * got["bytes"] + CONSTANT
     assert got["rise"] <= bound, (f"{method} on {family}: peak {got['rise'] / got['bytes']:.1f} bytes per input "
