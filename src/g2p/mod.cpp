@@ -462,7 +462,18 @@ std::string G2PEngine::phonemize(std::string_view input) const {
     }
     if (parsed.size() - read < kBatch) continue;
     look();
-    if (settled > read && (any_vi || first_common >= settled)) read_batch(settled, kVi);
+    if (first_common == SIZE_MAX) {
+      // No common word waits: every token is read, and only the last
+      // boundary or word stays, the one a later run's left walk stops at
+      // (the marks after it are passed over).
+      for (std::size_t k = read; k < parsed.size(); ++k) read_token(parsed[k]);
+      const std::size_t keep = settled > 0 ? settled - 1 : parsed.size();
+      parsed.erase(parsed.begin() + static_cast<std::ptrdiff_t>(std::min(keep + 1, parsed.size())), parsed.end());
+      parsed.erase(parsed.begin(), parsed.begin() + static_cast<std::ptrdiff_t>(std::min(keep, parsed.size())));
+      read = seen = settled = parsed.size();
+    } else if (settled > read && (any_vi || first_common >= settled)) {
+      read_batch(settled, kVi);
+    }
   }
   look();
   if (parsed.size() > read) {

@@ -188,6 +188,10 @@ TEST(G2PPhonemize, LongTextsReadAsTheirParts) {
   struct LongCase {
     std::string_view head, part, tail, head_reading, part_reading, tail_reading;
   };
+  // Thousands of marks between a common word and its English neighbour.
+  std::string far_tail;
+  for (int i = 0; i < 5'000; ++i) far_tail += " |";
+  far_tail += " ok . xin";
   const LongCase cases[] = {
       // the English word on the left, never the Vietnamese word of the text
       {"xin", " hello ok . xin", "", "sin˧˧", " həˈloʊ oʊˈkeɪ. sin˧˧", ""},
@@ -197,6 +201,8 @@ TEST(G2PPhonemize, LongTextsReadAsTheirParts) {
       {".", " ok .", " xin", ".", " ʔɔk˧˦.", " sin˧˧"},
       // ... English without it
       {".", " ok .", "", ".", " oʊˈkeɪ.", ""},
+      // the English word on the left, far behind a run of marks
+      {".", " hello |", far_tail, ".", " həˈloʊ", " oʊˈkeɪ. sin˧˧"},
   };
   for (const LongCase& c : cases) {
     for (int prefix = 0; prefix < 4; ++prefix) {
