@@ -20,6 +20,23 @@ std::unordered_set<char32_t> dropped_characters(std::string_view text, const uti
   return dropped;
 }
 
+bool dash_next_to_digit(std::string_view expanded, bool (*digit)(char32_t)) {
+  // Walked character by character: the expanded text is many times the
+  // input, and a copy of it in code points four times that.
+  const auto is_dash = [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; };
+  bool after_digit = false;
+  for (std::size_t pos = 0; pos < expanded.size();) {
+    const char32_t c = util::unicode::decode_next(expanded, pos);
+    if (is_dash(c)) {
+      if (after_digit) return true;
+      std::size_t next = pos;
+      if (next < expanded.size() && digit(util::unicode::decode_next(expanded, next))) return true;
+    }
+    after_digit = digit(c);
+  }
+  return false;
+}
+
 namespace {
 
 bool removed(char32_t c, const std::unordered_set<char32_t>& dropped, FoldFn fold) {

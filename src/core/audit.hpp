@@ -18,6 +18,10 @@ namespace core::audit {
 std::unordered_set<char32_t> dropped_characters(std::string_view text, const util::Regex& drop,
                                                 std::u32string_view silent);
 
+// Whether a dash ("-", U+2013 or U+2014) stands next to a character that
+// `digit` takes, in the text the formula reader gives: one it left unread.
+bool dash_next_to_digit(std::string_view expanded, bool (*digit)(char32_t));
+
 // How the normalizer's first stage rewrites one character before any
 // reading (accent folding); null when it keeps every character.
 using FoldFn = std::string (*)(std::string_view);

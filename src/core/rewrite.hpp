@@ -78,6 +78,16 @@ inline size_t end_without_white_space(std::string_view s, size_t end) noexcept {
 // The language normalizers trim their output through this name.
 using util::unicode::trim_white_space;
 
+// `text` without its leading and trailing white space, trimmed where it
+// stands: a long result is not copied once more at the end.
+inline std::string trimmed(std::string text) {
+  const std::string_view kept = trim_white_space(text);
+  const auto begin = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(begin + kept.size());
+  text.erase(0, begin);
+  return text;
+}
+
 // Whether `s` holds a decimal digit of any script (\d). Most rules need one,
 // and a scan for it is far cheaper than a failed search.
 inline bool has_decimal_digit(std::string_view s) noexcept {

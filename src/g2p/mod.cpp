@@ -220,8 +220,10 @@ G2PEngine::CacheSizes G2PEngine::cache_sizes() const {
 
 void propagate_language(std::vector<Token>& tokens) {
   const bool any_vi = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lang == kVi; });
-  const std::string_view fallback = any_vi ? kVi : kEn;
+  propagate_language(tokens, any_vi ? kVi : kEn);
+}
 
+void propagate_language(std::span<Token> tokens, std::string_view fallback) {
   // The right-hand walk of a run passes later runs that are still unresolved,
   // so its answer from each position is computed once, from the end:
   // right[k] is what a walk starting at token k finds.
@@ -354,24 +356,6 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     parsed.push_back({std::string(has_vietnamese_letter(key) ? kVi : kEn), std::string(word), std::nullopt, false});
   };
 
-  tokens::Scanner scanner(text, true);
-  for (tokens::Raw raw; scanner.next(raw);) {
-    const std::string_view piece = text.substr(raw.start, raw.end - raw.start);
-    switch (raw.kind) {
-      case tokens::Kind::span:
-        add_span(piece);
-        break;
-      case tokens::Kind::word:
-        add_word(piece);
-        break;
-      case tokens::Kind::mark:
-        add_mark(piece, false);
-        break;
-    }
-  }
-
-  propagate_language(parsed);
-
   // One part per token, joined with blanks.
   std::string out;
   out.reserve(text.size() * 2);
@@ -381,10 +365,10 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     first = false;
     out += trim_white_space(reading);
   };
-  for (const Token& token : parsed) {
+  const auto read_token = [&](const Token& token) {
     if (token.lang == kPunct) {
       if (const std::string_view mark = mapped_mark(token.text); !mark.empty()) add_part(mark);
-      continue;
+      return;
     }
     const bool english = token.lang == kEn;
     // The English article, outside spans only.
@@ -421,7 +405,7 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
       } else {
         add_part(char_fallback(token.text, token.lang));
       }
-      continue;
+      return;
     }
     const std::string_view phon = *token.phon;
     if (is_common_form(phon)) {
@@ -435,6 +419,82 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     } else {
       add_part(english ? article(phon) : phon);
     }
+  };
+
+  // A long text is read a batch of tokens at a time, so that its tokens do
+  // not all stand in memory at once. A batch ends at a token that no walk
+  // of propagate_language passes (a boundary, or a Vietnamese or English
+  // word): the runs of common words before it have both their neighbours,
+  // and one after it looks no further back than it, so it stays as the
+  // first token of the next batch, read already. A batch with common words
+  // is read only once the text is known to hold a Vietnamese word, which
+  // settles the language of a run without neighbours.
+  constexpr std::size_t kBatch = 4'096;
+  std::size_t read = 0;             // parsed[0, read) are read
+  std::size_t settled = 0;          // parsed[0, settled) end at such a token
+  std::size_t first_common = SIZE_MAX;  // the first common word not read
+  bool any_vi = false;
+  std::size_t seen = 0;  // parsed[0, seen) are looked at
+  const auto look = [&] {
+    for (; seen < parsed.size(); ++seen) {
+      const Token& t = parsed[seen];
+      if (t.lang == kVi) any_vi = true;
+      if (t.lang == kCommon && first_common == SIZE_MAX) first_common = seen;
+      if (is_boundary(t.text) || t.lang == kVi || t.lang == kEn) settled = seen + 1;
+    }
+  };
+  const auto read_batch = [&](std::size_t end, std::string_view fallback) {
+    propagate_language(std::span<Token>(parsed).first(end), fallback);
+    for (std::size_t k = read; k < end; ++k) read_token(parsed[k]);
+    const std::size_t keep = end - 1;  // the last token read stays as context
+    parsed.erase(parsed.begin(), parsed.begin() + static_cast<std::ptrdiff_t>(keep));
+    read = 1;
+    seen -= keep;
+    settled -= keep;
+    first_common = first_common == SIZE_MAX || first_common < end ? SIZE_MAX : first_common - keep;
+    if (first_common == SIZE_MAX) {
+      for (std::size_t k = read; k < seen; ++k) {
+        if (parsed[k].lang == kCommon) {
+          first_common = k;
+          break;
+        }
+      }
+    }
+  };
+
+  tokens::Scanner scanner(text, true);
+  for (tokens::Raw raw; scanner.next(raw);) {
+    const std::string_view piece = text.substr(raw.start, raw.end - raw.start);
+    switch (raw.kind) {
+      case tokens::Kind::span:
+        add_span(piece);
+        break;
+      case tokens::Kind::word:
+        add_word(piece);
+        break;
+      case tokens::Kind::mark:
+        add_mark(piece, false);
+        break;
+    }
+    if (parsed.size() - read < kBatch) continue;
+    look();
+    if (first_common == SIZE_MAX) {
+      // No common word waits: every token is read, and only the last
+      // boundary or word stays, the one a later run's left walk stops at
+      // (the marks after it are passed over).
+      for (std::size_t k = read; k < parsed.size(); ++k) read_token(parsed[k]);
+      const std::size_t keep = settled > 0 ? settled - 1 : parsed.size();
+      parsed.erase(parsed.begin() + static_cast<std::ptrdiff_t>(std::min(keep + 1, parsed.size())), parsed.end());
+      parsed.erase(parsed.begin(), parsed.begin() + static_cast<std::ptrdiff_t>(std::min(keep, parsed.size())));
+      read = seen = settled = parsed.size();
+    } else if (settled > read && (any_vi || first_common >= settled)) {
+      read_batch(settled, kVi);
+    }
+  }
+  look();
+  if (parsed.size() > read) {
+    propagate_language(parsed, any_vi ? kVi : kEn);
+    for (std::size_t k = read; k < parsed.size(); ++k) read_token(parsed[k]);
   }
   tidy_punctuation(out);
   return out;

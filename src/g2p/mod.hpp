@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,9 @@ struct Token {
 // Gives every run of "common" tokens the language of its nearest
 // neighbours ("vi" or "en").
 void propagate_language(std::vector<Token>& tokens);
+// The same, where a run with no neighbour takes `fallback`: "vi" when the
+// whole text holds a Vietnamese word, else "en".
+void propagate_language(std::span<Token> tokens, std::string_view fallback);
 
 class G2PEngine {
  public:

@@ -2,6 +2,7 @@
 // the dictionary knows (short unknown pieces spelled at a high cost), and
 // the letter-by-letter reading.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -98,47 +99,75 @@ std::string G2PEngine::char_fallback(std::string_view word, std::string_view lan
 }
 
 std::optional<std::string> G2PEngine::segment_oov(std::string_view word, std::string_view lang) const {
-  // Character boundaries (bytes) and running counts of vowels and consonants.
-  std::vector<std::size_t> bound{0};
-  std::vector<char32_t> chars;
-  std::vector<std::uint32_t> vowels{0};
-  std::vector<std::uint32_t> consonants{0};
-  for (std::size_t pos = 0; pos < word.size();) {
-    const char32_t c = util::unicode::decode_next(word, pos);
-    const std::uint8_t cls = letter_class(c);
-    chars.push_back(c);
-    bound.push_back(pos);
-    vowels.push_back(vowels.back() + ((cls & kVowel) != 0));
-    consonants.push_back(consonants.back() + ((cls & kConsonant) != 0));
-  }
-  const std::size_t n = chars.size();
+  // A long word is a long text in one piece, so what is kept per character
+  // is small: its letter class and one entry of the search. Byte offsets
+  // and readings are worked out again for the pieces of the path only.
+  std::vector<std::uint8_t> classes;
+  for (std::size_t pos = 0; pos < word.size();) classes.push_back(letter_class(util::unicode::decode_next(word, pos)));
+  const std::size_t n = classes.size();
+  // Counts and piece lengths are kept in 32 bits.
+  if (n >= std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
 
   // A piece longer than every key has no reading, and unless it is short
   // enough to spell it gives no candidate: such pieces are never formed,
   // which keeps the search at O(n * longest key).
   const std::size_t max_piece = std::max(kMaxSpelled, longest_key_chars());
 
-  // Each character's spelled reading, asked once per call.
-  std::vector<std::optional<std::string>> spelled(n);
-  const auto spelled_char = [&](std::size_t k) -> const std::string& {
-    if (!spelled[k]) spelled[k] = char_reading(chars[k], lang);
-    return *spelled[k];
+  // The spelled reading of the characters [first, first + count) that
+  // start at byte `at`, each character asked once per call while the
+  // search passes it: a spelled piece starts at the current character.
+  struct Spelled {
+    std::size_t index = SIZE_MAX;
+    std::string reading;
+  };
+  std::array<Spelled, kMaxSpelled> ring;
+  const auto spell = [&](std::size_t first, std::size_t count, std::size_t at, bool remember) {
+    std::string out;
+    for (std::size_t k = first; k < first + count; ++k) {
+      const char32_t c = util::unicode::decode_next(word, at);
+      if (!remember) {
+        out += char_reading(c, lang);
+        continue;
+      }
+      Spelled& slot = ring[k % kMaxSpelled];
+      if (slot.index != k) slot = {k, char_reading(c, lang)};
+      out += slot.reading;
+    }
+    return out;
+  };
+  // The reading of the piece [i, j) (at bytes [from, to)) and its cost, or
+  // nothing when it is no candidate. `with_vowel_and_consonant`: the piece
+  // holds both, so the dictionary is asked.
+  const auto candidate = [&](std::size_t i, std::size_t j, std::size_t from, std::size_t to,
+                             bool with_vowel_and_consonant, bool remember)
+      -> std::optional<std::pair<std::string, std::uint64_t>> {
+    const std::size_t len = j - i;
+    if (with_vowel_and_consonant) {
+      if (std::optional<std::string> reading = piece_reading(word.substr(from, to - from), lang)) {
+        const std::uint64_t cost = dictionary_cost(*reading, len);
+        return std::pair{std::move(*reading), cost};
+      }
+    }
+    if (len > kMaxSpelled) return std::nullopt;
+    std::string reading = spell(i, len, from, remember);
+    if (trim_white_space(reading).empty()) return std::nullopt;
+    return std::pair{std::move(reading), std::uint64_t{len + 4}};
   };
 
   // Entry k holds the best path over the first k characters as its cost,
-  // its count of pieces in EN_TOP_WORDS, where its last piece starts and
-  // that piece's reading. A path is its predecessors' path plus its last
-  // piece; entries before the current start never change again, so the
-  // chain of `from` links is the path itself.
+  // its count of pieces in EN_TOP_WORDS and the length of its last piece.
+  // A path is its predecessors' path plus its last piece; entries before
+  // the current start never change again, so the chain of lengths is the
+  // path itself.
+  constexpr std::uint64_t kUnreached = std::numeric_limits<std::uint64_t>::max();
   struct Entry {
-    bool reached = false;
-    std::uint64_t cost = 0;
-    std::uint64_t top_hits = 0;
-    std::size_t from = 0;
-    std::string reading;
+    std::uint64_t cost = kUnreached;
+    std::uint32_t top_hits = 0;
+    std::uint32_t length = 0;
   };
   std::vector<Entry> best(n + 1);
-  best[0].reached = true;
+  best[0].cost = 0;
+  const auto from_of = [&best](std::size_t k) { return k - best[k].length; };
 
   // Whether the path ending with piece [i, j) beats the one at entry j on
   // piece lengths (mod 256), compared from the last piece backwards; at the
@@ -146,9 +175,9 @@ std::optional<std::string> G2PEngine::segment_oov(std::string_view word, std::st
   // pieces, else the one already there. Starts ascend, so the lengths of
   // the last pieces differ and this ends at once unless a piece reaches
   // 256 characters.
-  const auto longer_tail = [&best](std::size_t i, std::size_t j) {
+  const auto longer_tail = [&](std::size_t i, std::size_t j) {
     std::size_t cand_end = j, cand_from = i;
-    std::size_t kept_end = j, kept_from = best[j].from;
+    std::size_t kept_end = j, kept_from = from_of(j);
     for (;;) {
       const auto cand_len = static_cast<std::uint8_t>(cand_end - cand_from);
       const auto kept_len = static_cast<std::uint8_t>(kept_end - kept_from);
@@ -156,48 +185,61 @@ std::optional<std::string> G2PEngine::segment_oov(std::string_view word, std::st
       if (cand_from == kept_from) return false;  // the same path from here on
       if (cand_from == 0 || kept_from == 0) return cand_from == 0;
       cand_end = cand_from;
-      cand_from = best[cand_from].from;
+      cand_from = from_of(cand_from);
       kept_end = kept_from;
-      kept_from = best[kept_from].from;
+      kept_from = from_of(kept_from);
     }
   };
 
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!best[i].reached) continue;
+  for (std::size_t i = 0, at = 0; i < n; ++i, util::unicode::decode_next(word, at)) {
+    if (best[i].cost == kUnreached) continue;
     const std::size_t last = max_piece < n - i ? i + max_piece : n;
-    for (std::size_t j = i + 1; j <= last; ++j) {
-      const std::size_t len = j - i;
-      const std::string_view piece = word.substr(bound[i], bound[j] - bound[i]);
-      std::optional<std::string> reading;
-      if (vowels[j] > vowels[i] && consonants[j] > consonants[i]) reading = piece_reading(piece, lang);
-      std::uint64_t cost;
-      if (reading) {
-        cost = dictionary_cost(*reading, len);
-      } else if (len <= kMaxSpelled) {
-        reading.emplace();
-        for (std::size_t k = i; k < j; ++k) *reading += spelled_char(k);
-        if (trim_white_space(*reading).empty()) continue;
-        cost = len + 4;
-      } else {
-        continue;
-      }
-      const std::uint64_t cand_cost = best[i].cost + cost;
+    bool vowel = false, consonant = false;
+    for (std::size_t j = i + 1, to = at; j <= last; ++j) {
+      util::unicode::decode_next(word, to);
+      vowel = vowel || (classes[j - 1] & kVowel) != 0;
+      consonant = consonant || (classes[j - 1] & kConsonant) != 0;
+      if (j - i > kMaxSpelled && !(vowel && consonant)) continue;
+      auto found = candidate(i, j, at, to, vowel && consonant, true);
+      if (!found) continue;
+      const std::uint64_t cand_cost = best[i].cost + found->second;
+      const std::string_view piece = word.substr(at, to - at);
       const std::uint64_t cand_hits = best[i].top_hits + (lang::en::top_words::contains(piece) ? 1 : 0);
       Entry& target = best[j];
-      const bool wins = !target.reached || cand_cost < target.cost ||
+      const bool wins = target.cost == kUnreached || cand_cost < target.cost ||
                         (cand_cost == target.cost &&
                          (cand_hits > target.top_hits || (cand_hits == target.top_hits && longer_tail(i, j))));
-      if (wins) target = {true, cand_cost, cand_hits, i, std::move(*reading)};
+      if (wins) target = {cand_cost, static_cast<std::uint32_t>(cand_hits), static_cast<std::uint32_t>(j - i)};
     }
   }
 
-  if (!best[n].reached) return std::nullopt;
-  std::vector<std::size_t> ends;
-  for (std::size_t k = n; k > 0; k = best[k].from) ends.push_back(k);
+  if (best[n].cost == kUnreached) return std::nullopt;
+  // Turn the chain around: entry k then holds the length of the piece that
+  // starts at k.
+  std::uint32_t next = 0;
+  for (std::size_t k = n; k > 0;) {
+    const std::size_t from = from_of(k);
+    best[k].length = next;
+    next = static_cast<std::uint32_t>(k - from);
+    k = from;
+  }
+  best[0].length = next;
   std::string out;
-  for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
-    if (it != ends.rbegin()) out += ' ';
-    out += best[*it].reading;
+  for (std::size_t k = 0, at = 0; k < n;) {
+    const std::size_t j = k + best[k].length;
+    std::size_t to = at;
+    bool vowel = false, consonant = false;
+    for (std::size_t c = k; c < j; ++c) {
+      util::unicode::decode_next(word, to);
+      vowel = vowel || (classes[c] & kVowel) != 0;
+      consonant = consonant || (classes[c] & kConsonant) != 0;
+    }
+    const auto found = candidate(k, j, at, to, vowel && consonant, false);
+    if (!found) return std::nullopt;  // the same piece, asked again: never
+    if (k > 0) out += ' ';
+    out += found->first;
+    k = j;
+    at = to;
   }
   return out;
 }

@@ -173,6 +173,53 @@ TEST(G2PPhonemize, LongRunOfCommonWordsIsResolvedInOnePass) {
   EXPECT_TRUE(e->phonemize(text) == expected);  // too long to print
 }
 
+TEST(G2PPhonemize, LongTextsReadAsTheirParts) {
+  // A long text is read some thousands of tokens at a time. Each case
+  // repeats a part whose common word "ok" takes its language from a
+  // neighbour, or from the Vietnamese word that the text holds only at its
+  // very end; a prefix of 0 to 3 words moves the edges of the batches over
+  // every token of the part.
+  const auto e = engine("g2p.trvk");
+  struct LongCase {
+    std::string_view head, part, tail, head_reading, part_reading, tail_reading;
+  };
+  // Thousands of marks between a common word and its English neighbour.
+  std::string far_tail;
+  for (int i = 0; i < 5'000; ++i) far_tail += " |";
+  far_tail += " ok . xin";
+  const LongCase cases[] = {
+      // the English word on the left, never the Vietnamese word of the text
+      {"xin", " hello ok . xin", "", "sin˧˧", " həˈloʊ oʊˈkeɪ. sin˧˧", ""},
+      // the English word on the right
+      {"xin .", " ok hello .", "", "sin˧˧.", " oʊˈkeɪ həˈloʊ.", ""},
+      // no neighbour: Vietnamese, for the word at the end
+      {".", " ok .", " xin", ".", " ʔɔk˧˦.", " sin˧˧"},
+      // ... English without it
+      {".", " ok .", "", ".", " oʊˈkeɪ.", ""},
+      // the English word on the left, far behind a run of marks
+      {".", " hello |", far_tail, ".", " həˈloʊ", " oʊˈkeɪ. sin˧˧"},
+  };
+  for (const LongCase& c : cases) {
+    for (int prefix = 0; prefix < 4; ++prefix) {
+      std::string text(c.head), expected(c.head_reading);
+      for (int i = 0; i < prefix; ++i) {
+        text += " hello .";
+        expected += " həˈloʊ.";
+      }
+      for (int i = 0; i < 3'000; ++i) {
+        text += c.part;
+        expected += c.part_reading;
+      }
+      text += c.tail;
+      expected += c.tail_reading;
+      const std::string got = e->phonemize(text);
+      std::size_t at = 0;
+      while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+      EXPECT_TRUE(got == expected) << c.part << " after " << prefix << ": first difference at byte " << at;
+    }
+  }
+}
+
 TEST(G2PPhonemize, OutOfDictionaryWordsByLanguage) {
   const auto e = engine("g2p.trvk");
   expect_phonemes(*e, {

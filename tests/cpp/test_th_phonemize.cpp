@@ -180,6 +180,36 @@ TEST(ThaiPhonemize, InvalidUtf8) {
   EXPECT_NE(out.find("kʰaːw˥˩"), std::string::npos) << out;
 }
 
+TEST(ThaiPhonemize, LongTextsReadAsTheirParts) {
+  // A long text is read in pieces of some tens of kilobytes. Words that a
+  // heteronym looks at on either side, a repetition mark after a blank and
+  // one after a compound repeat over the whole text; a prefix of 0 to 11
+  // short words moves the edges of the pieces across every word of the
+  // repeated part. Each part must read as it reads alone.
+  const std::string_view part = "เช้า เพลา กิน ข้าว เพลา เช้า คนดี ๆ คนดีๆ ";
+  const std::string_view reading =
+      "tɕʰaːw˦˥ pʰeː˧ laː˧ kin˧ kʰaːw˥˩ pʰeː˧ laː˧ tɕʰaːw˦˥ kʰon˧ diː˧ kʰon˧ diː˧ kʰon˧ diː˧ diː˧";
+  constexpr int kParts = 700;  // about 75 KB: one edge at least
+  for (int prefix = 0; prefix < 12; ++prefix) {
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < prefix; ++i) {
+      text += "ดี ";
+      expected += "diː˧ ";
+    }
+    for (int i = 0; i < kParts; ++i) {
+      text += part;
+      if (i > 0) expected += ' ';
+      expected += reading;
+    }
+    FakeEnglish english;
+    const std::string got = phonemize(text, english);
+    size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    EXPECT_TRUE(got == expected) << "prefix of " << prefix << " words: first difference at byte " << at;
+  }
+}
+
 TEST(ThaiJoin, PunctuationAttaches) {
   struct JoinCase {
     std::vector<std::string> pieces;

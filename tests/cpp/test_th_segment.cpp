@@ -11,6 +11,7 @@
 
 #include "lang/th/mod.hpp"
 #include "lang/th/segment.hpp"
+#include "pattern_checks.hpp"
 
 namespace lang::th::segment {
 // Readable failures: the text and the flag (T, F or -).
@@ -23,6 +24,7 @@ namespace {
 
 using lang::th::Thai;
 using lang::th::segment::normalize_spelling;
+using lang::th::segment::piece_end;
 using lang::th::segment::segment;
 using lang::th::segment::Token;
 using lang::th::segment::WordTrie;
@@ -230,6 +232,54 @@ TEST(ThaiSegment, LongRunsStayLinear) {
   std::string uncovered;
   for (int i = 0; i < 100'000; ++i) uncovered += "ก";
   EXPECT_EQ(segment(uncovered, word_list({"กข"})), (Tokens{{uncovered, false}}));
+}
+
+TEST(ThaiPieces, EndWhereThaiLettersMeetOtherCharacters) {
+  struct Case {
+    std::string_view text;
+    size_t from, at_least, expected;
+  };
+  // Thai letters are three bytes each.
+  const Case cases[] = {
+      {"กขค abc", 0, 1, 9},    // inside the Thai run: on to its end
+      {"กขค abc", 0, 9, 9},    // already at the edge
+      {"กขค abc", 0, 10, 13},  // inside the other run: on to the end of the text
+      {"abc กข", 0, 1, 4},     // a run of other characters ends before the Thai one
+      {"abc กข", 0, 4, 4},
+      {"ab กข cd", 3, 1, 9},   // counted from `from`
+      {"กขๆค", 0, 1, 6},       // on either side of a repetition mark
+      {"กขๆค", 0, 7, 9},
+      {"ๆๆๆ", 0, 1, 3},
+      {"a ฯb", 0, 1, 2},       // ... or of the abbreviation mark
+      {"a ฯb", 0, 3, 5},
+      {"กขค", 0, 1, 9},        // no edge: the end of the text
+      {"กขค", 0, 100, 9},
+      {"", 0, 1, 0},
+      {"ab", 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(piece_end(c.text, c.from, c.at_least), c.expected) << c.text << " from " << c.from << " " << c.at_least;
+  }
+}
+
+TEST(ThaiPieces, SegmentingPieceByPieceGivesTheTokensOfTheWhole) {
+  // Letters, tone marks and vowels that the spelling rewrites move, the two
+  // marks, Latin letters, digits and spaces.
+  const std::vector<std::string> pieces = {"ไป", "มา", "ก", "ข", "น", "ํ", "้", "า", "่", "ิ", "เ", "ำ", "ๆ",
+                                           "ฯ", " ", "  ", "a", "bc", "1", ".", "ไปมา", "มาไป"};
+  const Thai thai = word_list({"ไป", "มา", "ไปมา", "น้ำ", "เก", "แก"});
+  for (const std::string& text : tests::random_texts(pieces, {.count = 3'000, .max_pieces = 30, .seed = 2914})) {
+    for (const size_t at_least : {1, 2, 5, 11}) {
+      Tokens by_pieces;
+      for (size_t from = 0; from < text.size();) {
+        const size_t end = piece_end(text, from, at_least);
+        ASSERT_GT(end, from) << text;
+        for (Token& t : segment(std::string_view(text).substr(from, end - from), thai)) by_pieces.push_back(std::move(t));
+        from = end;
+      }
+      EXPECT_EQ(by_pieces, segment(text, thai)) << text << " in pieces of at least " << at_least;
+    }
+  }
 }
 
 }  // namespace

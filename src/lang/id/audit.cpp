@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "core/audit.hpp"
 #include "core/units.hpp"
@@ -21,33 +22,17 @@ namespace {
 constexpr std::u32string_view kSilentMarks =
     U"'\"\u201C\u201D\u2018\u2019\u2032\u2033()[]{}\u00AB\u00BB\u200B\uFEFF";
 
-bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-// Whether the formula-number reader leaves a dash that touches a digit: the
-// digit is read later, the dash is not.
-bool dash_next_to_digit(std::string_view expanded) {
-  const std::u32string chars = util::unicode::decode_utf8(expanded);
-  const std::size_t n = chars.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!is_dash(chars[i])) continue;
-    if ((i > 0 && util::unicode::is_decimal_digit(chars[i - 1])) ||
-        (i + 1 < n && util::unicode::is_decimal_digit(chars[i + 1])))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<char32_t> audit(std::string_view text) {
   std::vector<char32_t> found;
   // The formula reader sees the text as the normalizer hands it over: an
   // ordinal's "ke-3" or a telephone number's dashes are read before it.
-  const std::string formulas = normalizer::formula_numbers(normalizer::before_formula_numbers(text));
-  if (dash_next_to_digit(formulas)) found.push_back(U'-');
+  std::string formulas = normalizer::formula_numbers(normalizer::before_formula_numbers(text));
+  if (core::audit::dash_next_to_digit(formulas, util::unicode::is_decimal_digit)) found.push_back(U'-');
   if (const auto prime = core::units::unhandled_prime(text, normalizer::UNITS, normalizer::UNITS.inch, normalizer::SCREEN_WORDS)) found.push_back(*prime);
   const std::unordered_set<char32_t> dropped = core::audit::dropped_characters(
-      normalizer::after_formula_numbers(formulas), normalizer::RE_DROP(), kSilentMarks);
+      normalizer::after_formula_numbers(std::move(formulas)), normalizer::RE_DROP(), kSilentMarks);
   // A letter that accent folding turns into one that is read is read.
   core::audit::append_unread(text, dropped, &normalizer::stage_fold, found);
   return found;

@@ -25,19 +25,26 @@ bool is_sentence_mark(char c) { return c == '!' || c == ',' || c == '.' || c == 
 // it. Not the regex \w, which takes marks and "_" but no apostrophe.
 bool is_word_char(char32_t c) { return c == '\'' || c == '-' || uni::is_alnum(c); }
 
-// The pieces of `text` between runs of white space, in order.
-std::vector<std::string_view> split_white_space(std::string_view text) {
-  std::vector<std::string_view> out;
+// Calls `take` with each piece of `text` between runs of white space, in
+// order.
+template <typename F>
+void for_each_between_white_space(std::string_view text, F&& take) {
   std::size_t pos = 0;
   std::size_t start = 0;
   while (pos < text.size()) {
     const std::size_t before = pos;
     if (uni::is_white_space(uni::decode_next(text, pos))) {
-      if (before > start) out.push_back(text.substr(start, before - start));
+      if (before > start) take(text.substr(start, before - start));
       start = pos;
     }
   }
-  if (text.size() > start) out.push_back(text.substr(start));
+  if (text.size() > start) take(text.substr(start));
+}
+
+// The pieces of `text` between runs of white space, in order.
+std::vector<std::string_view> split_white_space(std::string_view text) {
+  std::vector<std::string_view> out;
+  for_each_between_white_space(text, [&out](std::string_view piece) { out.push_back(piece); });
   return out;
 }
 
@@ -51,7 +58,9 @@ std::string join_blank(const std::vector<std::string>& parts) {
 }
 
 std::string syllables_of(std::span<const std::string_view> phones) {
-  return join_blank(syllable::syllabify(phones));
+  std::string out;
+  syllable::append_syllables(out, phones);
+  return out;
 }
 
 bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) {
@@ -72,11 +81,6 @@ bool english_compound(const core::dict::PhonemeDict& dict, std::string_view word
     if (end == word.size()) return true;
     start = end + 1;
   }
-}
-
-std::string syllables_of(const std::vector<std::string>& phones) {
-  const std::vector<std::string_view> views(phones.begin(), phones.end());
-  return syllables_of(views);
 }
 
 // One to six capitals: a token that may be an acronym, or a letter said by
@@ -118,7 +122,7 @@ std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) 
   std::vector<std::string> readings;
   for (const std::string_view name : split_white_space(names)) {
     const auto value = dict.lookup_section(kIndonesianSection, name);
-    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::g2p_word(name)));
+    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::phones_of(name)));
   }
   return join_blank(readings);
 }
@@ -136,13 +140,12 @@ std::string read_word(std::string_view kept, std::string_view word, const core::
   if (!is_capitals(kept)) {
     if (marked_english(dict, word) || english_compound(dict, word)) return english(word);
     if (has_no_vowel(word) && !is_interjection(word)) return spelled(word, dict);
-    return syllables_of(rules::g2p_word(word));
+    return syllables_of(rules::phones_of(word));
   }
-  const std::vector<std::string> phones = rules::g2p_word(word);
-  const std::vector<std::string_view> views(phones.begin(), phones.end());
-  if (!syllable::splits_into_syllables(views)) return spelled(word, dict);
+  const std::vector<std::string_view> phones = rules::phones_of(word);
+  if (!syllable::splits_into_syllables(phones)) return spelled(word, dict);
   if (marked_english(dict, word)) return english(word);
-  return syllables_of(views);
+  return syllables_of(phones);
 }
 
 }  // namespace
@@ -157,12 +160,17 @@ void attach(std::vector<std::string>& pieces, std::string_view marks) {
 
 std::string phonemize_normalized(std::string_view normalized, const core::dict::PhonemeDict& dict,
                                  const EnglishReader& english) {
-  std::vector<std::string> pieces;
-  for (std::string_view token : split_white_space(normalized)) {
-    std::string kept;
+  // The readings go straight into the result, joined as join_blank joins
+  // them, the marks after a word glued to its reading: no list of the
+  // pieces of a long text stands beside it.
+  std::string out;
+  bool any = false;
+  std::string kept;
+  const auto read_token = [&](std::string_view token) {
+    kept.clear();
     for (std::size_t pos = 0; pos < token.size();) {
-      const std::size_t start = pos;
-      if (is_word_char(uni::decode_next(token, pos))) kept.append(token.substr(start, pos - start));
+      const std::size_t at = pos;
+      if (is_word_char(uni::decode_next(token, pos))) kept.append(token.substr(at, pos - at));
     }
     // Marks are ASCII, so a byte scan from the end cannot land inside a
     // multi-byte character.
@@ -171,10 +179,18 @@ std::string phonemize_normalized(std::string_view normalized, const core::dict::
     const std::string_view marks = token.substr(marks_start);
 
     const std::string word = uni::to_lower(kept);
-    if (!word.empty()) pieces.push_back(read_word(kept, word, dict, english));
-    if (!marks.empty()) attach(pieces, marks);
-  }
-  return join_blank(pieces);
+    if (!word.empty()) {
+      if (any) out += ' ';
+      out += read_word(kept, word, dict, english);
+      any = true;
+    }
+    if (!marks.empty()) {
+      out += marks;
+      any = true;
+    }
+  };
+  for_each_between_white_space(normalized, read_token);
+  return out;
 }
 
 std::string Indonesian::phonemize_with(std::string_view text, const core::dict::PhonemeDict& dict,

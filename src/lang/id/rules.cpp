@@ -19,13 +19,18 @@ bool letters_at(std::u32string_view c, std::size_t i, std::string_view letters) 
 
 }  // namespace
 
-void push_phones(std::vector<std::string>& out, std::string_view phones) {
+namespace {
+
+// Calls `emit` with each member of ID_PHONES that `phones` is cut into, as
+// a view of the table.
+template <typename F>
+void cut_phones(std::string_view phones, F&& emit) {
   std::string_view rest = phones;
   while (!rest.empty()) {
     bool found = false;
     for (std::string_view phone : ID_PHONES) {
       if (rest.starts_with(phone)) {
-        out.emplace_back(phone);
+        emit(phone);
         rest.remove_prefix(phone.size());
         found = true;
         break;
@@ -39,11 +44,18 @@ void push_phones(std::vector<std::string>& out, std::string_view phones) {
   }
 }
 
-std::vector<std::string> g2p_word(std::string_view word) {
+}  // namespace
+
+void push_phones(std::vector<std::string>& out, std::string_view phones) {
+  cut_phones(phones, [&out](std::string_view phone) { out.emplace_back(phone); });
+}
+
+std::vector<std::string_view> phones_of(std::string_view word) {
   const std::u32string c = util::unicode::decode_utf8(util::unicode::to_lower(word));
   const std::size_t n = c.size();
-  std::vector<std::string> out;
-  out.reserve(n);
+  std::vector<std::string_view> out;
+  out.reserve(n);  // most letters are one phone each
+  const auto push = [&out](std::string_view phone) { out.push_back(phone); };
   std::size_t i = 0;
   while (i < n) {
     const LetterGroup* group = nullptr;
@@ -64,14 +76,19 @@ std::vector<std::string> g2p_word(std::string_view word) {
       }
     }
     if (group != nullptr) {
-      push_phones(out, group->phones);
+      cut_phones(group->phones, push);
       i += group->letters.size();
     } else {
-      if (c[i] >= U'a' && c[i] <= U'z') push_phones(out, ID_LETTER_PHONES[c[i] - U'a']);
+      if (c[i] >= U'a' && c[i] <= U'z') cut_phones(ID_LETTER_PHONES[c[i] - U'a'], push);
       ++i;
     }
   }
   return out;
+}
+
+std::vector<std::string> g2p_word(std::string_view word) {
+  const std::vector<std::string_view> phones = phones_of(word);
+  return {phones.begin(), phones.end()};
 }
 
 }  // namespace lang::id::rules

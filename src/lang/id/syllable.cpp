@@ -24,34 +24,49 @@ std::string concat(std::span<const std::string_view> phones) {
 
 }  // namespace
 
-std::vector<std::string> syllabify(std::span<const std::string_view> phones) {
-  std::vector<std::size_t> nuclei;
-  for (std::size_t i = 0; i < phones.size(); ++i) {
-    if (is_nucleus(phones[i])) nuclei.push_back(i);
-  }
-  if (nuclei.size() < 2) return {concat(phones)};
+namespace {
 
-  // starts[k] is where the syllable of nucleus k begins.
-  std::vector<std::size_t> starts(nuclei.size(), 0);
-  for (std::size_t k = 1; k < nuclei.size(); ++k) {
-    const std::size_t p = nuclei[k];
-    const std::size_t between = p - nuclei[k - 1] - 1;
-    if (between == 0) {
-      starts[k] = p;
-    } else if (between == 1) {
-      starts[k] = p - 1;
-    } else {
-      starts[k] = is_onset_cluster(phones[p - 2], phones[p - 1]) ? p - 2 : p - 1;
+// Calls `take` with the phones of each syllable in order. The syllable of
+// a nucleus starts where its consonants before it are cut: all of them
+// after the previous nucleus when none or one stand between, else the last
+// one, or the last two when they form an onset cluster.
+template <typename F>
+void for_each_syllable(std::span<const std::string_view> phones, F&& take) {
+  std::size_t start = 0;
+  std::size_t previous = phones.size();  // the last nucleus seen; none yet
+  for (std::size_t p = 0; p < phones.size(); ++p) {
+    if (!is_nucleus(phones[p])) continue;
+    if (previous != phones.size()) {
+      const std::size_t between = p - previous - 1;
+      std::size_t next = p;
+      if (between == 1) {
+        next = p - 1;
+      } else if (between > 1) {
+        next = is_onset_cluster(phones[p - 2], phones[p - 1]) ? p - 2 : p - 1;
+      }
+      take(phones.subspan(start, next - start));
+      start = next;
     }
+    previous = p;
   }
+  take(phones.subspan(start));
+}
 
+}  // namespace
+
+std::vector<std::string> syllabify(std::span<const std::string_view> phones) {
   std::vector<std::string> out;
-  out.reserve(starts.size());
-  for (std::size_t k = 0; k < starts.size(); ++k) {
-    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : phones.size();
-    out.push_back(concat(phones.subspan(starts[k], end - starts[k])));
-  }
+  for_each_syllable(phones, [&out](std::span<const std::string_view> syllable) { out.push_back(concat(syllable)); });
   return out;
+}
+
+void append_syllables(std::string& out, std::span<const std::string_view> phones) {
+  bool first = true;
+  for_each_syllable(phones, [&](std::span<const std::string_view> syllable) {
+    if (!first) out += ' ';
+    first = false;
+    for (const std::string_view phone : syllable) out += phone;
+  });
 }
 
 bool splits_into_syllables(std::span<const std::string_view> phones) {

@@ -29,6 +29,9 @@ inline constexpr std::array<OnsetCluster, 17> ID_ONSET_CLUSTERS = {{
 // "i", "o", "u" or "ə"; anything else counts as a consonant. Fewer than two
 // nuclei give one syllable (an empty list gives [""]).
 std::vector<std::string> syllabify(std::span<const std::string_view> phones);
+// The same syllables appended to `out` with one blank between them, with
+// no list of them on the way.
+void append_syllables(std::string& out, std::span<const std::string_view> phones);
 
 // Whether `phones` can be read as Indonesian syllables: at least one
 // nucleus, and every syllable opening with at most one consonant or an

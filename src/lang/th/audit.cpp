@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "core/audit.hpp"
 #include "core/compat_forms.hpp"
@@ -21,31 +22,17 @@ namespace {
 constexpr std::u32string_view kSilentMarks =
     U"-\u2013\u2014\u2032\u2033'\"\u201C\u201D\u2018\u2019()[]{}\u00AB\u00BB\u200B\uFEFF";
 
-bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// The first dash the formula reader leaves touching an ASCII digit.
-bool dash_touches_digit(std::string_view expanded) {
-  const std::u32string e = util::unicode::decode_utf8(expanded);
-  for (size_t i = 0; i < e.size(); ++i) {
-    if (!is_dash(e[i])) continue;
-    if ((i > 0 && is_ascii_digit(e[i - 1])) || (i + 1 < e.size() && is_ascii_digit(e[i + 1]))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<char32_t> audit_unmapped(std::string_view text) {
   std::vector<char32_t> found;
   // The formula reader sees the text as the normalizer hands it over, after
   // the clock, phone, money and other readers have taken their digits.
-  const std::string formulas = formula_numbers(before_formula_numbers(text));
-  if (dash_touches_digit(formulas)) found.push_back(U'-');
+  std::string formulas = formula_numbers(before_formula_numbers(text));
+  if (core::audit::dash_next_to_digit(formulas, normalizer::is_ascii_digit)) found.push_back(U'-');
   if (const std::optional<char32_t> prime = unhandled_prime(text)) found.push_back(*prime);
   const std::unordered_set<char32_t> dropped =
-      core::audit::dropped_characters(after_formula_numbers(formulas), RE_DROP(), kSilentMarks);
+      core::audit::dropped_characters(after_formula_numbers(std::move(formulas)), RE_DROP(), kSilentMarks);
   // A compatibility form is judged as the plain characters it is read as.
   core::audit::append_unread(text, dropped, &core::compat::fold_forms, found);
   return found;

@@ -67,13 +67,15 @@ std::optional<std::string_view> Thai::heteronym(std::string_view word, std::span
   return std::nullopt;
 }
 
+void append_phoneme(std::string& out, std::string_view piece) {
+  const bool attaches = !piece.empty() && piece.find_first_not_of("!,.?") == std::string_view::npos;
+  if (!attaches && !out.empty()) out += ' ';
+  out += piece;
+}
+
 std::string join_phonemes(std::span<const std::string> pieces) {
   std::string out;
-  for (const std::string& piece : pieces) {
-    const bool attaches = !piece.empty() && piece.find_first_not_of("!,.?") == std::string::npos;
-    if (!attaches && !out.empty()) out += ' ';
-    out += piece;
-  }
+  for (const std::string& piece : pieces) append_phoneme(out, piece);
   return out;
 }
 

@@ -58,5 +58,7 @@ std::uint64_t read_frequency(std::string_view text);
 // Joins readings with single blanks; a piece made only of "!", ",", "." and
 // "?" attaches to the one before it.
 std::string join_phonemes(std::span<const std::string> pieces);
+// Appends one reading to `out` as join_phonemes joins it.
+void append_phoneme(std::string& out, std::string_view piece);
 
 }  // namespace lang::th

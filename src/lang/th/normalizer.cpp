@@ -479,11 +479,14 @@ std::string drop_unreadable(std::string text) {
   replace_all(text, RE_DROP(), " ");
   replace_all(text, RE_SPACES(), " ");
   text = punc::collapse_punct_runs(text);
-  return std::string(core::detail::trim_white_space(text));
+  return core::detail::trimmed(std::move(text));
 }
 
 std::string normalize(std::string_view input) {
-  return drop_unreadable(after_formula_numbers(formula_numbers(before_formula_numbers(input))));
+  // One statement a stage, so that each one's input is gone before the
+  // next one builds its output.
+  std::string text = formula_numbers(before_formula_numbers(input));
+  return drop_unreadable(after_formula_numbers(std::move(text)));
 }
 
 }  // namespace lang::th::normalizer

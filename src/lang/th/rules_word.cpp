@@ -125,17 +125,10 @@ std::vector<std::string> g2p_word(std::string_view word) {
   const std::size_t n = c.size();
   if (n == 0) return {};
 
-  struct Link {
-    std::size_t prev = 0;
-    std::vector<std::string> syllables;
-  };
-  std::vector<std::uint32_t> cost(n + 1, kUnreached);
-  cost[0] = 0;
-  std::vector<std::optional<Link>> links(n + 1);
+  // Every reading that may start at character i, in the order of preference
+  // among equal chains.
   std::vector<Reading> candidates;
-
-  for (std::size_t i = 0; i < n; ++i) {
-    if (cost[i] == kUnreached) continue;
+  const auto gather = [&c, &candidates](std::size_t i) {
     candidates.clear();
     silent_leader_readings(c, i, candidates);
     leading_syllable_readings(c, i, candidates);
@@ -143,30 +136,52 @@ std::vector<std::string> g2p_word(std::string_view word) {
     append_all(candidates, inherent_readings(c, i, kNoClass));
     append_all(candidates, ru_readings(c, i));
     if (candidates.empty()) candidates.push_back(Reading{{}, i + 1, kSkipCost});
+  };
 
+  // A word may be a whole long text without a break, so a link keeps only
+  // where its reading starts and which candidate there it is; the
+  // syllables of the chain are gathered again at the end.
+  struct Link {
+    std::size_t prev = 0;
+    std::uint32_t which = 0;
+  };
+  std::vector<std::uint32_t> cost(n + 1, kUnreached);
+  cost[0] = 0;
+  std::vector<Link> links(n + 1);
+
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cost[i] == kUnreached) continue;
+    gather(i);
     // Only a strictly cheaper chain replaces a link, so of equal chains the
     // one found first stays.
-    for (Reading& candidate : candidates) {
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      const Reading& candidate = candidates[k];
       const std::size_t end = candidate.end;
       if (end <= i || end > n) continue;
       const std::uint32_t total =
           candidate.cost > kUnreached - cost[i] ? kUnreached : cost[i] + candidate.cost;
       if (total >= cost[end]) continue;
       cost[end] = total;
-      links[end] = Link{i, std::move(candidate.syllables)};
+      links[end] = Link{i, static_cast<std::uint32_t>(k)};
     }
   }
   if (cost[n] == kUnreached) return {};
 
-  std::vector<Link*> chain;
+  // Turn the chain around: links[i].prev then holds the end of the reading
+  // that starts at i, and links[i].which which one it is.
+  Link next{n, 0};
   for (std::size_t p = n; p != 0;) {
-    Link& link = *links[p];
-    chain.push_back(&link);
+    const Link link = links[p];
+    links[p] = next;
+    next = Link{p, link.which};
     p = link.prev;
   }
+  links[0] = next;
   std::vector<std::string> syllables;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (std::string& syllable : (*it)->syllables) syllables.push_back(std::move(syllable));
+  for (std::size_t i = 0; i < n; i = links[i].prev) {
+    gather(i);
+    for (std::string& syllable : candidates[links[i].which].syllables) syllables.push_back(std::move(syllable));
+  }
   return syllables;
 }
 

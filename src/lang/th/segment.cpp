@@ -189,6 +189,25 @@ std::vector<Token> segment(std::string_view text, const Thai& thai) {
   return out;
 }
 
+size_t piece_end(std::string_view text, size_t from, size_t at_least) {
+  if (at_least >= text.size() - from) return text.size();
+  size_t pos = from + at_least;
+  while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;  // to a lead byte
+  if (pos >= text.size()) return text.size();
+  size_t before_end = pos;
+  char32_t before = util::unicode::decode_prev(text, before_end);
+  while (pos < text.size()) {
+    const size_t start = pos;
+    const char32_t c = util::unicode::decode_next(text, pos);
+    // Either mark is a token of its own and no spelling rewrite reads it:
+    // the text may be cut on both sides of one.
+    const bool mark = c == kPaiyannoi || c == kMaiyamok || before == kPaiyannoi || before == kMaiyamok;
+    if (mark || is_thai_run_char(c) != is_thai_run_char(before)) return start;
+    before = c;
+  }
+  return text.size();
+}
+
 // ---- the trie ----------------------------------------------------------------
 
 Node& Node::add(char32_t c) {

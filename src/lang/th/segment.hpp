@@ -135,4 +135,12 @@ class WordTrie {
 // texts joined give the text after normalize_spelling back.
 std::vector<Token> segment(std::string_view text, const Thai& thai);
 
+// The end of a piece of `text` that starts at `from` and, where the text
+// allows, holds at least `at_least` bytes: a place where a run of Thai
+// letters meets a run of other characters, either side of "ฯ" or "ๆ", or
+// the end of the text. Segmenting the pieces one after the other gives
+// the tokens of the whole, and no spelling rewrite spans such a place, so a
+// long text can be read piece by piece.
+size_t piece_end(std::string_view text, size_t from, size_t at_least);
+
 }  // namespace lang::th::segment
