@@ -44,7 +44,9 @@ TEST(IdRatings, CaseDecidesTheUnit) {
 TEST(IdRatings, UnitsOfMachinesAndLabs) {
   expect_normalized({
       {"Konsumsi 1,2 kWh", "Konsumsi satu koma dua kilowatt jam"},
-      {"Genset 5 kVA", "Genset lima kilovolt ampere"},
+      // Said by their letters.
+      {"Genset 5 kVA", "Genset lima kVA"},
+      {"Daya listrik 1.300 VA", "Daya listrik seribu tiga ratus VA"},
       {"Tekanan ban 30 PSI", "Tekanan ban tiga puluh psi"},
       {"Bising 45 dB", "Bising empat puluh lima desibel"},
       {"Tekanan air 0,8 MPa", "Tekanan air nol koma delapan megapascal"},

@@ -120,9 +120,10 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     // Laboratory results, blood pressure and batteries.
     {"dl", "desiliter"},  {"mmhg", "milimeter merkuri"}, {"mah", "miliampere jam"},
     {"mmol", "milimol"},  {"ng", "nanogram"},      {"pg", "pikogram"},   {"fl", "femtoliter"},
-    // Ratings of machines and appliances.
-    {"ms", "milidetik"},  {"kwh", "kilowatt jam"}, {"kva", "kilovolt ampere"}, {"va", "volt ampere"},
-    {"psi", "psi"},       {"db", "desibel"},       {"mpa", "megapascal"}, {"kpa", "kilopascal"},
+    // Ratings of machines and appliances. "VA" and "kVA" (a household's
+    // connection, a generator) are said by their letters and stay.
+    {"ms", "milidetik"},  {"kwh", "kilowatt jam"}, {"psi", "psi"},        {"db", "desibel"},
+    {"mpa", "megapascal"}, {"kpa", "kilopascal"},
 };
 
 // Units that another unit writes with the same letters in another case: the
