@@ -4,6 +4,8 @@
 // their reading.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -103,6 +105,31 @@ TEST(CoreDimensions, ReadersStayLinearOnLongChains) {
   EXPECT_EQ(chains(glued), glued);
   const std::string signs = tests::repeat("ab x ", 25000) + "1";
   EXPECT_EQ(counted(signs), signs);
+}
+
+// Random text of the pieces the readers look for, broken UTF-8 among them:
+// what no reading touches is copied byte for byte.
+TEST(CoreDimensions, RandomPiecesAreCopiedOrRead) {
+  const std::string_view pieces[] = {"L", "W", "x", "X", "×", " ", "1", "/", "%", "ư",
+                                     "ab", "\xff", "\xC3", "deep", "A", "V", "~"};
+  std::mt19937 random(12345);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    const std::string read = chains(counted(text));
+    // Only the signs and side letters are rewritten: with no times sign in
+    // the text, nothing changes.
+    if (text.find_first_of("xX") == std::string::npos && text.find("×") == std::string::npos) {
+      EXPECT_EQ(read, text) << testing::PrintToString(text);
+    }
+    // Every electrical reading needs a number.
+    if (text.find('1') == std::string::npos) {
+      EXPECT_EQ(electric(text), text) << testing::PrintToString(text);
+    }
+  }
+  expect_unchanged(counted, {"\xff x 1", "1 \xC3 x", "x\xff 1"});
+  expect_cases(chains, {{"\xffL x W\xff", "\xfflength times width\xff"}});
 }
 
 TEST(CoreElectrical, TheMarkAfterAVoltageIsAlternatingCurrent) {
