@@ -45,12 +45,13 @@ TEST(ThRatings, ElectricalRatings) {
   });
 }
 
-TEST(ThRatings, UnitsOfSoundAndTorque) {
+TEST(ThRatings, UnitsAndPerMille) {
   expect_normalized({
       {"ระดับเสียง 52 dB", "ระดับเสียง ห้าสิบสอง เดซิเบล"},
       {"แรงบิด 12 Nm", "แรงบิด สิบสอง นิวตันเมตร"},
       {"ขนาด 12 nm", "ขนาด สิบสอง นาโนเมตร"},
       {"ความดัน 30 MPa", "ความดัน สามสิบ เมกะปาสกาล"},
+      {"ความเค็ม 30‰", "ความเค็ม สามสิบ ต่อพัน"},
   });
 }
 

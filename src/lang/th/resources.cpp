@@ -35,6 +35,7 @@ constexpr CharPair kSymbols[] = {
     {U'\u00A9', " ลิขสิทธิ์ "},  // ©
     {U'\u2192', " ถึง "},        // →
     {U'~', " ประมาณ "},
+    {U'\u2030', " ต่อพัน "},  // ‰
 };
 
 constexpr CharPair kLatinLetters[] = {
