@@ -77,6 +77,16 @@ TEST(ViRatings, APointInAVideoIsMinutesAndSeconds) {
   });
 }
 
+TEST(ViRatings, AnEnglishTextGetsNoVietnameseWords) {
+  for (const char* text : {"The charger outputs 5V 2A and the box size is L x W x H",
+                           "Please check item #12 in the list"}) {
+    const std::string out = normalize(text);
+    for (const char* word : {"am pe", "dài", "nhân", "số"}) {
+      EXPECT_EQ(out.find(word), std::string::npos) << text << " -> " << out;
+    }
+  }
+}
+
 TEST(ViRatings, PerMille) {
   expect_cases(normalize, {
       {"Độ mặn 10-15‰.", "độ mặn mười đến mười lăm phần nghìn."},
