@@ -33,7 +33,8 @@ std::optional<std::string> read_unit(std::string_view unit, std::optional<std::s
                                      const UnitWords& words) {
   // The case-insensitive letter class also takes U+212A KELVIN SIGN and
   // U+017F LONG S: lower-casing turns the first into "k".
-  const std::optional<std::string_view> reading = words.lookup(util::unicode::to_lower(unit));
+  std::optional<std::string_view> reading = words.cased ? words.cased(unit) : std::nullopt;
+  if (!reading) reading = words.lookup(util::unicode::to_lower(unit));
   if (!reading) return std::nullopt;
   if (marker == "2" || marker == "\u00B2") return words.square(*reading);
   if (marker == "3" || marker == "\u00B3") return words.cubic(*reading);

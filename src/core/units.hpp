@@ -25,6 +25,10 @@ struct UnitWords {
   std::string_view arcmin;
   std::string_view arcsec;
   std::string_view ratio;  // between the two numbers of a ratio
+  // The reading of a unit as written, asked before `lookup`: a unit that
+  // another writes with the same letters in another case ("Nm", "nm").
+  // Null where case decides nothing.
+  std::optional<std::string_view> (*cased)(std::string_view) = nullptr;
 };
 
 namespace units {
@@ -42,7 +46,7 @@ std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& 
 std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words, std::string_view inch,
                                         std::span<const std::string_view> screen_words);
 
-// One unit (lower-cased before the lookup) with its optional power marker
+// One unit (as written for `cased`, lower-cased for `lookup`) with its optional power marker
 // ("2" or "²" squares, "3" or "³" cubes); empty when the unit is unknown.
 std::optional<std::string> read_unit(std::string_view unit, std::optional<std::string_view> marker,
                                      const UnitWords& words);

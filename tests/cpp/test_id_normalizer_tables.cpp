@@ -17,7 +17,7 @@ using Kind = core::abbrev::Reading::Kind;
 
 TEST(IdTables, AbbreviationKindsAndKeys) {
   const core::abbrev::AbbrevTable& table = res::ID_ABBREV();
-  EXPECT_EQ(table.size(), 70u);
+  EXPECT_EQ(table.size(), 71u);
   std::map<Kind, int> kinds;
   for (const std::string_view key : table.keys()) {
     ++kinds[table.get(key)->kind];
@@ -27,7 +27,7 @@ TEST(IdTables, AbbreviationKindsAndKeys) {
       EXPECT_NE(util::unicode::to_lower(key), util::unicode::to_lower(other)) << key;
     }
   }
-  EXPECT_EQ(kinds[Kind::Expand], 49);
+  EXPECT_EQ(kinds[Kind::Expand], 50);
   EXPECT_EQ(kinds[Kind::Word], 7);
   EXPECT_EQ(kinds[Kind::Spell], 14);
 
@@ -46,14 +46,14 @@ TEST(IdTables, UnitRecord) {
   EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
   EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
   EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
-  EXPECT_EQ(res::ID_UNITS().size(), 39u);
+  EXPECT_EQ(res::ID_UNITS().size(), 49u);
   EXPECT_EQ(norm::UNITS.lookup("gr"), "gram");
   EXPECT_EQ(norm::UNITS.ratio, "banding");
 }
 
 TEST(IdTables, SymbolsAndLetterNames) {
   const res::CharMap& symbols = res::ID_SYMBOLS();
-  EXPECT_EQ(symbols.size(), 22u);
+  EXPECT_EQ(symbols.size(), 25u);
   EXPECT_EQ(symbols.at(U'\u03C0'), " pi ");
   EXPECT_EQ(symbols.at(U'~'), " kira-kira ");
   EXPECT_EQ(symbols.at(U'\u2248'), " kira-kira ");

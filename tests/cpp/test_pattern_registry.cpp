@@ -418,8 +418,15 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kAgeLeadWord",
     // the code's own: "#" before an order's code ("#SPX240517")
     "lang::vi::misc::kHashCode",
-    // the code's own: a counted quantity times a number ("1 viên x 2 lần")
-    "lang::vi::kCountedTimes",
+    // the code's own: "#" before a small number ("mã #12") and a point in a
+    // video ("đoạn 1:45")
+    "lang::vi::ratings::kNumberSign",
+    "lang::vi::ratings::kVideoPoint",
+    // the code's own: "~" after a voltage, "A" after a current and the
+    // voltage or power figure beside it
+    "core::electrical::kAlternatingMark",
+    "core::electrical::kAmpereFigure",
+    "core::electrical::kPowerFigure",
     // the code's own: a number range with a unit after it
     "lang::vi::kRangeUnit",
     // the code's own: tags left over after the spans are read

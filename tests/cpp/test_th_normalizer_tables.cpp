@@ -12,9 +12,9 @@ namespace thn = lang::th::normalizer;
 namespace {
 
 TEST(ThTables, TableSizes) {
-  EXPECT_EQ(res::TH_SYMBOLS().size(), 21u);
+  EXPECT_EQ(res::TH_SYMBOLS().size(), 22u);
   EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);
-  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 34u);
+  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 40u);
   EXPECT_EQ(res::TH_UNITS().size(), 22u);
   EXPECT_EQ(res::TH_MONTHS().size(), 12u);
 }

@@ -57,7 +57,8 @@ TEST(ViAudit, OnlyTheBacktickAmongAsciiPunctuation) {
 TEST(ViAudit, ReportsInOrderOfFirstOccurrenceEachOnce) {
   expect_reported({
       {"™ a ® b ™ c ®", {"™", "®"}},
-      {"§1 ¢ ‰ • 😀", {"§", "¢", "‰", "•", "😀"}},
+      // "‰" is read ("phần nghìn"), so it is not reported.
+      {"§1 ¢ ‰ • 😀", {"§", "¢", "•", "😀"}},
   });
 }
 

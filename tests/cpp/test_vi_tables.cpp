@@ -197,7 +197,7 @@ TEST(ViSymbolMaps, SizesAndLookAlikeCodePoints) {
   const auto& symbols = res::SYMBOLS_MAP();
   const auto& sup = res::SUPERSCRIPTS_MAP();
   const auto& sub = res::SUBSCRIPTS_MAP();
-  EXPECT_EQ(symbols.size(), 118u);
+  EXPECT_EQ(symbols.size(), 119u);
   EXPECT_EQ(sup.size(), 18u);
   EXPECT_EQ(sub.size(), 29u);
 

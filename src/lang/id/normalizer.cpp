@@ -363,6 +363,7 @@ std::string strip_non_word_hyphens(std::string_view text) {
 std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
+  stage_ratings(text);  // before the letters, units and signs take "P x L x T" and "16 A" apart
   stage_everyday_abbreviations(text);  // before "dr" is read "dari"
   stage_micro_units(text);
   stage_each_sign(text);

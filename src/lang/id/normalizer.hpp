@@ -79,6 +79,7 @@ inline constexpr core::UnitWords UNITS = {
     .arcmin = "menit",
     .arcsec = "detik",
     .ratio = "banding",
+    .cased = &resources::unit_lookup_cased,
 };
 
 // Words that make «"» after a number the inch of a screen («layar 11"»).

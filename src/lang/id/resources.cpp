@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> kExpansions[] = {
     {"dg", "dengan"},
     {"tdk", "tidak"},
     {"tsb", "tersebut"},
+    {"dpl", "di atas permukaan laut"},
     {"utk", "untuk"},
     {"dlm", "dalam"},
     {"dr", "dari"},
@@ -82,6 +83,9 @@ constexpr std::pair<char32_t, std::string_view> kSymbols[] = {
     {U'=', " sama dengan "},
     {U'<', " kurang dari "},
     {U'>', " lebih dari "},
+    {U'\u2264', " kurang dari atau sama dengan "},  // ≤
+    {U'\u2265', " lebih dari atau sama dengan "},   // ≥
+    {U'\u2030', " permil "},                        // ‰
     {U'\u00B1', " kurang lebih "},
     {U'\u2248', " kira-kira "},
     {U'\u2260', " tidak sama dengan "},
@@ -115,6 +119,18 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     {"gbps", "gigabit per detik"},
     // Laboratory results, blood pressure and batteries.
     {"dl", "desiliter"},  {"mmhg", "milimeter merkuri"}, {"mah", "miliampere jam"},
+    {"mmol", "milimol"},  {"ng", "nanogram"},      {"pg", "pikogram"},   {"fl", "femtoliter"},
+    // Ratings of machines and appliances. "VA" and "kVA" (a household's
+    // connection, a generator) are said by their letters and stay.
+    {"ms", "milidetik"},  {"kwh", "kilowatt jam"}, {"psi", "psi"},        {"db", "desibel"},
+    {"mpa", "megapascal"}, {"kpa", "kilopascal"},
+};
+
+// Units that another unit writes with the same letters in another case: the
+// case decides ("12 Nm" is a torque, "12 nm" a length).
+constexpr std::pair<std::string_view, std::string_view> kCasedUnits[] = {
+    {"Nm", "newton meter"},
+    {"NM", "newton meter"},
 };
 
 template <class Map, class Entries>
@@ -160,6 +176,13 @@ std::string unit_cubic(std::string_view word) { return std::string(word) + " kub
 std::optional<std::string_view> unit_lookup(std::string_view unit) {
   const TextMap& units = ID_UNITS();
   if (const auto it = units.find(unit); it != units.end()) return it->second;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> unit_lookup_cased(std::string_view unit) {
+  for (const auto& [key, word] : kCasedUnits) {
+    if (key == unit) return word;
+  }
   return std::nullopt;
 }
 

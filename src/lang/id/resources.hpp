@@ -34,6 +34,8 @@ const TextMap& ID_UNITS();
 std::string unit_square(std::string_view word);
 std::string unit_cubic(std::string_view word);
 std::optional<std::string_view> unit_lookup(std::string_view unit);
+// The reading of a unit that its letter case tells apart ("Nm"), as written.
+std::optional<std::string_view> unit_lookup_cased(std::string_view unit);
 
 inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
     .minus = "minus",

@@ -130,10 +130,10 @@ void stage_fractions(std::string& text) {
   if (text.find('/') != std::string::npos) core::detail::replace_in(text, kMixedNumber(), read);
 }
 
-// The micro sign (U+00B5) or the Greek mu before a litre, gram or metre,
-// perhaps after a slash.
+// The micro sign (U+00B5) or the Greek mu before a litre, gram, metre or
+// second, perhaps after a slash.
 const util::Regex& kMicroUnit() {
-  static const util::Forever<util::Regex> re(R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)([Llgm])(?![A-Za-z]))");
+  static const util::Forever<util::Regex> re(R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)([Llgms])(?![A-Za-z]))");
   return re;
 }
 
@@ -141,7 +141,10 @@ void stage_micro_units(std::string& text) {
   if (text.find("\xC2\xB5") == std::string::npos && text.find("\xCE\xBC") == std::string::npos) return;
   core::detail::replace_in(text, kMicroUnit(), [](const util::Match& m, std::string& r) {
     const char unit = static_cast<char>(m.group(2)[0] | 0x20);
-    const std::string_view word = unit == 'l' ? "mikroliter" : unit == 'g' ? "mikrogram" : "mikrometer";
+    const std::string_view word = unit == 'l'   ? "mikroliter"
+                                  : unit == 'g' ? "mikrogram"
+                                  : unit == 's' ? "mikrodetik"
+                                                : "mikrometer";
     format_to(r, " {}{} ", {m.matched(1) ? "per " : "", word});
     return true;
   });

@@ -17,6 +17,11 @@
 
 namespace lang::id::normalizer {
 
+// The side letters of a box ("P x L x T"), the times sign between counts
+// ("2 tablet x 3"), "~" after a voltage and "A" after a current
+// (ratings.cpp).
+void stage_ratings(std::string& text);
+
 // Short forms of addresses, letters and listings read as their words;
 // "Dr." and "dr." become "dokter" only before a capitalised name, so
 // that "dr" is still "dari" elsewhere. Runs before the abbreviations of

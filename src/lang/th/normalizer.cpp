@@ -422,6 +422,7 @@ std::string before_formula_numbers(std::string_view input) {
   std::string text =
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   text = core::spans::expand(text, TH_SPAN_WORDS);
+  read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
   read_abbreviations(text);

@@ -35,6 +35,7 @@ constexpr CharPair kSymbols[] = {
     {U'\u00A9', " ลิขสิทธิ์ "},  // ©
     {U'\u2192', " ถึง "},        // →
     {U'~', " ประมาณ "},
+    {U'\u2030', " ต่อพัน "},  // ‰
 };
 
 constexpr CharPair kLatinLetters[] = {
@@ -57,6 +58,14 @@ constexpr TextPair kLatinUnits[] = {
     {"mhz", "เมกะเฮิรตซ์"}, {"ghz", "กิกะเฮิรตซ์"}, {"kb", "กิโลไบต์"},    {"mb", "เมกะไบต์"},
     {"gb", "กิกะไบต์"},   {"tb", "เทระไบต์"},      {"kcal", "กิโลแคลอรี"},
     {"mmhg", "มิลลิเมตรปรอท"}, {"mah", "มิลลิแอมแปร์ชั่วโมง"},
+    {"db", "เดซิเบล"},    {"kwh", "กิโลวัตต์ชั่วโมง"}, {"mpa", "เมกะปาสกาล"}, {"psi", "ปอนด์ต่อตารางนิ้ว"},
+    {"mmol", "มิลลิโมล"},  {"ng", "นาโนกรัม"},
+};
+
+// Units that another unit writes with the same letters in another case: the
+// case decides ("12 Nm" is a torque, "12 nm" a length).
+constexpr TextPair kCasedUnits[] = {
+    {"Nm", "นิวตันเมตร"},
 };
 
 constexpr TextPair kUnits[] = {
@@ -216,6 +225,13 @@ bool is_unit_abbreviation(std::string_view key) {
   return true;
 }
 
+std::optional<std::string_view> lookup_cased_unit(std::string_view unit) {
+  for (const auto& [key, word] : kCasedUnits) {
+    if (key == unit) return word;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string_view> lookup_unit(std::string_view unit) {
   const auto it = TH_LATIN_UNITS().find(unit);
   if (it == TH_LATIN_UNITS().end()) return std::nullopt;
@@ -284,6 +300,7 @@ const core::UnitWords UNITS = {
     .arcmin = "ลิปดา",
     .arcsec = "ฟิลิปดา",
     .ratio = "ต่อ",
+    .cased = resources::lookup_cased_unit,
 };
 
 }  // namespace lang::th::normalizer

@@ -14,6 +14,10 @@
 
 namespace lang::th::normalizer {
 
+// The side letters of a box ("(กxลxส)"), the times sign between counts
+// ("10 เม็ด x 10 แผง"), "~" after a voltage and "A" after a current
+// (ratings.cpp).
+void read_ratings(std::string& text);
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
 // letter (abbreviations.cpp).
 void read_licence_classes(std::string& text);

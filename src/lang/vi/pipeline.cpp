@@ -20,6 +20,7 @@
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/numerical.hpp"
+#include "lang/vi/ratings.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/stages_money.hpp"
 #include "lang/vi/stages_numbers.hpp"
@@ -142,6 +143,9 @@ std::string protect_exception_keys(std::string_view token, PipelineState& state)
 
 // Step 4: technical tokens, each a phrase, an exception or a reading.
 std::string step_technical(std::string text, PipelineState& state) {
+  // Before the tokens and letters take "D x R x C", "230V~50Hz" apart; an
+  // English text keeps its own words for them.
+  if (!state.flags.english_ctx) text = ratings::read_ratings(text);
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
   if (tokens.empty()) return text;
   std::string out;

@@ -71,6 +71,7 @@ constexpr CharPair kSymbols[] = {
     {U'^', " mũ "},
     {U'~', " khoảng "},
     {U'%', " phần trăm "},
+    {U'‰', " phần nghìn "},
     {U'@', " a còng "},
     {U'©', " bản quyền "},
     {U'Ω', " ôm "},

@@ -13,6 +13,7 @@
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/numerical.hpp"
+#include "lang/vi/ratings.hpp"
 #include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
@@ -38,33 +39,12 @@ const util::Regex& kProduct() {
   return re;
 }
 
-// The sets of a workout ("3 hiệp x 12 lần"), which the counter nouns leave
-// to the score reader.
-constexpr std::string_view kSetWords[] = {"hiệp", "set"};
-
-// A dose or a count times a number: "1 viên x 2 lần", "2 gói X 3 lần".
-// Group 1 is the count and its noun, spaced from the sign on both sides.
-const util::Regex& kCountedTimes() {
-  static const util::Forever<util::Regex> re = [] {
-    const std::string h(kHorizontalSpace);
-    return util::Regex(R"((?<![\d.,])(\d++(?:[.,]\d++)?))" + h + R"(++(\p{L}{1,8}+))" + h + "++[xX×]" + h +
-                       R"(++(?=\d))");
-  }();
-  return re;
-}
-
 std::string stage_arithmetic(std::string_view text) {
   std::string out = kProduct().replace_all(text, [](const util::Match& m, std::string& out) {
     out += numerical::expand_multiply_number(m.group());
   });
   if (!has_ascii_digit_run(out, 1)) return out;
-  return kCountedTimes().replace_all(out, [](const util::Match& m, std::string& out) {
-    const std::string_view head = m.subject().substr(m.start(), m.end(2) - m.start());
-    out += head;
-    const std::string noun = uc::to_lower(m.group(2));
-    const bool counted = COUNTER_WORDS().contains(noun) || std::ranges::find(kSetWords, noun) != std::ranges::end(kSetWords);
-    out += counted ? std::string_view(" nhân ") : m.subject().substr(m.end(2), m.end() - m.end(2));
-  });
+  return ratings::read_counted_times(out);
 }
 
 // --- Address abbreviations ---------------------------------------------------
