@@ -141,9 +141,13 @@ G2PEngine::G2PEngine(core::dict::PhonemeDict dict)
       oov_cache_(reserved<Map<std::optional<std::string>>>(512)) {}
 
 std::variant<std::unique_ptr<G2PEngine>, core::dict::LoadError> G2PEngine::load(std::string_view path) {
-  auto loaded = core::dict::PhonemeDict::load(path);
+  auto loaded = core::dict::PhonemeDict::load_checked(path);
   if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) return std::move(*err);
-  return std::unique_ptr<G2PEngine>(new G2PEngine(std::get<core::dict::PhonemeDict>(std::move(loaded))));
+  return over(std::get<core::dict::PhonemeDict>(std::move(loaded)));
+}
+
+std::unique_ptr<G2PEngine> G2PEngine::over(core::dict::PhonemeDict dict) {
+  return std::unique_ptr<G2PEngine>(new G2PEngine(std::move(dict)));
 }
 
 // The look-up both tables share: cache, miss set, then the dictionary with

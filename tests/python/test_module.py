@@ -155,13 +155,18 @@ ENOENT = "No such file or directory (os error 2)"
     ],
     ids=["empty-file", "31-bytes", "bad-magic", "v2-40-bytes", "huge-section-count"],
 )
-def test_files_that_are_no_dictionary_raise_oserror_with_the_message_only(tmp_path, make_path, message):
+@pytest.mark.parametrize("make", [G2P, lambda path: Normalizer(dict_path=path)], ids=["G2P", "Normalizer"])
+def test_files_that_are_no_dictionary_raise_oserror_with_the_message_naming_the_file(tmp_path, make, make_path,
+                                                                                      message):
+    path = make_path(tmp_path)
     with pytest.raises(OSError) as info:
-        G2P(make_path(tmp_path))
+        make(path)
     assert type(info.value) is OSError
     assert info.value.args == (message,)
     assert info.value.errno is None
-    assert info.value.filename is None
+    assert info.value.strerror == message
+    assert info.value.filename is path
+    assert message in str(info.value) and repr(path) in str(info.value)
 
 
 def _fifo(tmp_path):

@@ -324,7 +324,7 @@ def test_a_file_that_cannot_be_loaded_raises_alike_before_and_after_a_dictionary
         cases = [
             ({missing!r}, FileNotFoundError, (2, {ENOENT!r}), 2, {missing!r}),
             ({str(tmp_path)!r}, IsADirectoryError, None, 21, {str(tmp_path)!r}),
-            ({str(bad)!r}, OSError, ("Invalid dictionary format",), None, None),
+            ({str(bad)!r}, OSError, ("Invalid dictionary format",), None, {str(bad)!r}),
             ({str(first)!r} + "\\0junk", ValueError, ("file name contained an unexpected NUL byte",), None, None),
         ]
 
