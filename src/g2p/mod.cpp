@@ -4,6 +4,7 @@
 
 #include "g2p/reading.hpp"
 #include "g2p/tokens.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace g2p {
@@ -344,6 +345,7 @@ std::string G2PEngine::phonemize(std::string_view input) const {
 
   tokens::Scanner scanner(text, true);
   for (tokens::Raw raw; scanner.next(raw);) {
+    util::cancellation_point();
     const std::string_view piece = text.substr(raw.start, raw.end - raw.start);
     switch (raw.kind) {
       case tokens::Kind::span:
@@ -370,6 +372,7 @@ std::string G2PEngine::phonemize(std::string_view input) const {
     out += trim_white_space(reading);
   };
   for (const Token& token : parsed) {
+    util::cancellation_point();
     if (token.lang == kPunct) {
       if (const std::string_view mark = mapped_mark(token.text); !mark.empty()) add_part(mark);
       continue;
