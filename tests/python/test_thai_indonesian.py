@@ -53,7 +53,7 @@ def test_method_table_order_signatures_and_docs():
     for name, (signature, doc) in DOCS.items():
         method = getattr(G2P, name)
         assert method.__text_signature__ == signature, name
-        assert method.__doc__ == doc, name
+        assert method.__doc__.startswith(doc + "\n\n"), name
 
 
 @pytest.fixture(scope="module")
