@@ -3,7 +3,6 @@ batch within about a second, and a long single text leaves other Python
 threads running. Each case runs in a fresh interpreter of its own."""
 
 import shutil
-import signal
 import subprocess
 import sys
 import textwrap
@@ -14,6 +13,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
+from interrupting import interrupt
 
 HERE = Path(__file__).parent
 TOOLS = HERE.parents[1] / "tools"
@@ -92,17 +92,7 @@ def test_ctrl_c_stops_a_batch_within_a_second_and_the_object_goes_on(tmp_path, m
     child = subprocess.Popen(
         [sys.executable, "-c", code], cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
     )
-    try:
-        assert child.stdout.readline() == "started\n"
-        time.sleep(0.5)  # the batch is at work
-        child.send_signal(signal.SIGINT)
-        sent = time.monotonic()
-        line = child.stdout.readline()
-        waited = time.monotonic() - sent
-        rest, err = child.stdout.read(), child.stderr.read()  # what readline left buffered too
-        child.wait(timeout=120)
-    finally:
-        child.kill()
+    line, waited, rest, err = interrupt(child)  # the batch is at work
     assert line == "interrupted\n", err
     assert waited < 1.0
     assert rest == "usable\n" and child.returncode == 0, (child.returncode, err)
@@ -202,17 +192,7 @@ def test_ctrl_c_stops_a_long_single_call_within_a_second_and_the_object_goes_on(
     child = subprocess.Popen(
         [sys.executable, "-c", code], cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
     )
-    try:
-        assert child.stdout.readline() == "started\n", child.stderr.read()
-        time.sleep(0.5)  # inside the first long call
-        child.send_signal(signal.SIGINT)
-        sent = time.monotonic()
-        line = child.stdout.readline()
-        waited = time.monotonic() - sent
-        rest, err = child.stdout.read(), child.stderr.read()
-        child.wait(timeout=120)
-    finally:
-        child.kill()
+    line, waited, rest, err = interrupt(child)  # inside the first long call
     assert line == "interrupted\n", err
     assert waited < 1.0
     assert rest == "usable\n" and child.returncode == 0, (child.returncode, err)
