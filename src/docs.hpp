@@ -9,6 +9,21 @@
   "    InternalError: a broken invariant inside the module; the call is\n" \
   "        abandoned and the object stays usable."
 
+#define TARVEK_DOC_BATCH_POOL \
+  "on a pool of worker threads with the interpreter lock released;\n" \
+  "Ctrl-C stops the batch.\n" \
+  "\n" \
+  "Args:\n" \
+  "    texts: a sequence of str (a list, a tuple, ...)."
+
+#define TARVEK_DOC_RETURNS_PHONEMES \
+  "Returns:\n" \
+  "    The phoneme strings, in the order of `texts`."
+
+#define TARVEK_DOC_RETURNS_NORMALIZED \
+  "Returns:\n" \
+  "    The normalized texts, in the order of `texts`."
+
 #define TARVEK_DOC_TEXT_RAISES_FLAG \
   "Raises:\n" \
   "    TypeError: `text` is not a str, or `punc_norm` not a bool.\n" \
@@ -115,14 +130,12 @@ inline constexpr const char* kPhonemizeIdBatch =
     "\n"
     "Phonemize a batch of Indonesian texts in parallel.\n"
     "\n"
-    "Each text is read as `phonemize_id` reads it, on a pool of worker threads,\n"
-    "with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is read as `phonemize_id` reads it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     "\n"
-    "Returns:\n"
-    "    The phoneme strings, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_PHONEMES
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES
     "\n"
@@ -136,14 +149,12 @@ inline constexpr const char* kNormalizeIdBatch =
     "\n"
     "Normalize a batch of Indonesian texts in parallel.\n"
     "\n"
-    "Each text is normalized as `normalize_id` does it, on a pool of worker\n"
-    "threads, with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is normalized as `normalize_id` does it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     "\n"
-    "Returns:\n"
-    "    The normalized texts, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_NORMALIZED
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES
     "\n"
@@ -180,14 +191,12 @@ inline constexpr const char* kNormalizeThBatch =
     "\n"
     "Normalize a batch of Thai texts in parallel.\n"
     "\n"
-    "Each text is normalized as `normalize_th` does it, on a pool of worker\n"
-    "threads, with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is normalized as `normalize_th` does it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     "\n"
-    "Returns:\n"
-    "    The normalized texts, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_NORMALIZED
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES
     "\n"
@@ -246,14 +255,12 @@ inline constexpr const char* kPhonemizeThBatch =
     "\n"
     "Phonemize a batch of Thai texts in parallel.\n"
     "\n"
-    "Each text is read as `phonemize_th` reads it, on a pool of worker threads,\n"
-    "with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is read as `phonemize_th` reads it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     "\n"
-    "Returns:\n"
-    "    The phoneme strings, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_PHONEMES
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES
     "\n"
@@ -336,16 +343,14 @@ inline constexpr const char* kPhonemizeBatch =
     "\n"
     "Phonemize a batch of normalized Vietnamese and English texts in parallel.\n"
     "\n"
-    "Each text is read as `phonemize` reads it, on a pool of worker threads,\n"
-    "with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is read as `phonemize` reads it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     TARVEK_DOC_FLAG_ARG
     "\n"
     "\n"
-    "Returns:\n"
-    "    The phoneme strings, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_PHONEMES
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES_FLAG
     "\n"
@@ -419,16 +424,14 @@ inline constexpr const char* kNormalizerNormalizeBatch =
     "\n"
     "Normalize a batch of Vietnamese texts in parallel.\n"
     "\n"
-    "Each text is normalized as `normalize` does it, on a pool of worker\n"
-    "threads, with the interpreter lock released; Ctrl-C stops the batch.\n"
+    "Each text is normalized as `normalize` does it,\n"
+    TARVEK_DOC_BATCH_POOL
     "\n"
-    "Args:\n"
-    "    texts: a sequence of str (a list, a tuple, ...).\n"
     TARVEK_DOC_FLAG_ARG
     "\n"
     "\n"
-    "Returns:\n"
-    "    The normalized texts, in the order of `texts`.\n"
+    TARVEK_DOC_RETURNS_NORMALIZED
+    "\n"
     "\n"
     TARVEK_DOC_BATCH_RAISES_FLAG
     "\n"

@@ -93,8 +93,9 @@ class G2P:
     def phonemize_id_batch(self, texts: Sequence[str]) -> list[str]:
         """Phonemize a batch of Indonesian texts in parallel.
 
-        Each text is read as `phonemize_id` reads it, on a pool of worker threads,
-        with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is read as `phonemize_id` reads it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
@@ -113,8 +114,9 @@ class G2P:
     def normalize_id_batch(self, texts: Sequence[str]) -> list[str]:
         """Normalize a batch of Indonesian texts in parallel.
 
-        Each text is normalized as `normalize_id` does it, on a pool of worker
-        threads, with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is normalized as `normalize_id` does it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
@@ -155,8 +157,9 @@ class G2P:
     def normalize_th_batch(self, texts: Sequence[str]) -> list[str]:
         """Normalize a batch of Thai texts in parallel.
 
-        Each text is normalized as `normalize_th` does it, on a pool of worker
-        threads, with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is normalized as `normalize_th` does it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
@@ -218,8 +221,9 @@ class G2P:
     def phonemize_th_batch(self, texts: Sequence[str]) -> list[str]:
         """Phonemize a batch of Thai texts in parallel.
 
-        Each text is read as `phonemize_th` reads it, on a pool of worker threads,
-        with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is read as `phonemize_th` reads it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
@@ -304,8 +308,9 @@ class G2P:
     def phonemize_batch(self, texts: Sequence[str], punc_norm: bool = False) -> list[str]:
         """Phonemize a batch of normalized Vietnamese and English texts in parallel.
 
-        Each text is read as `phonemize` reads it, on a pool of worker threads,
-        with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is read as `phonemize` reads it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
@@ -385,8 +390,9 @@ class Normalizer:
     def normalize_batch(self, texts: Sequence[str], punc_norm: bool = False) -> list[str]:
         """Normalize a batch of Vietnamese texts in parallel.
 
-        Each text is normalized as `normalize` does it, on a pool of worker
-        threads, with the interpreter lock released; Ctrl-C stops the batch.
+        Each text is normalized as `normalize` does it,
+        on a pool of worker threads with the interpreter lock released;
+        Ctrl-C stops the batch.
 
         Args:
             texts: a sequence of str (a list, a tuple, ...).
