@@ -2,6 +2,7 @@
 batch within about a second, and a long single text leaves other Python
 threads running. Each case runs in a fresh interpreter of its own."""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -144,7 +145,9 @@ WORDS = "xin chào hello world, xin chào. "
 
 # Every single-text call, on the object that has it, with a text of its
 # language repeated to 4 MiB, where one call takes seconds; and the Thai
-# price «7-11» over and over, which is slow at any length.
+# price «7-11» over and over, which is slow at any length. The sanitized
+# runs lower the sizes with TARVEK_LONG_INPUT_BYTES.
+CAP = int(os.environ.get("TARVEK_LONG_INPUT_BYTES", 4 << 20))
 SINGLES = {
     "normalize": ("Normalizer()", "normalize", VI, 4 << 20),
     "audit": ("Normalizer()", "audit", VI, 4 << 20),
@@ -177,7 +180,7 @@ def test_ctrl_c_stops_a_long_single_call_within_a_second_and_the_object_goes_on(
                    sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])])
         run = getattr({make}, {method!r})
         unit = {unit!r}
-        text = unit * ({size} // len(unit.encode()) + 1)
+        text = unit * ({min(size, CAP)} // len(unit.encode()) + 1)
         expected = run(unit)
         print("started", flush=True)
         try:
