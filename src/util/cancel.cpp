@@ -3,6 +3,7 @@
 namespace util::detail {
 
 void check_cancel(CancelSlot& slot) {
+  slot.countdown = kPointsPerClock;
   if (!slot.stopped) {
     const auto now = std::chrono::steady_clock::now();
     if (now < slot.next_check) return;
@@ -11,6 +12,7 @@ void check_cancel(CancelSlot& slot) {
     slot.next_check = std::chrono::steady_clock::now() + kCheckEvery;
     if (!slot.stopped) return;
   }
+  slot.countdown = 1;  // every later point stops at once
   throw Cancelled{};
 }
 

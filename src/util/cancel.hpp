@@ -4,7 +4,9 @@
 // the work calls cancellation_point() now and then (between its passes and
 // in its long loops), which asks the check at most once every kCheckEvery
 // and leaves by throwing Cancelled when the check says stop. Without a
-// check installed, a cancellation point is one thread-local load.
+// check installed, a cancellation point is one thread-local load; with one,
+// it reads the clock only at every kPointsPerClock-th point, so that it may
+// stand in every pattern search of a batch item.
 #include <chrono>
 #include <cstddef>
 
@@ -16,6 +18,7 @@ namespace util {
 struct Cancelled {};
 
 inline constexpr std::chrono::milliseconds kCheckEvery{50};
+inline constexpr unsigned kPointsPerClock = 4;
 
 namespace detail {
 
@@ -23,6 +26,7 @@ struct CancelSlot {
   bool (*go_on)(void* context) = nullptr;
   void* context = nullptr;
   std::chrono::steady_clock::time_point next_check{};
+  unsigned countdown = kPointsPerClock;  // points left before the clock is read
   bool stopped = false;
 };
 
@@ -36,7 +40,7 @@ void check_cancel(CancelSlot& slot);
 // installed check says stop (and at every later point of the same work).
 inline void cancellation_point() {
   detail::CancelSlot& slot = detail::t_cancel;
-  if (slot.go_on != nullptr) detail::check_cancel(slot);
+  if (slot.go_on != nullptr && --slot.countdown == 0) detail::check_cancel(slot);
 }
 
 // The same for a tight loop: asks only every 1024th step.
@@ -56,6 +60,7 @@ class CancelScope {
     slot.go_on = [](void* context) { return static_cast<bool>((*static_cast<F*>(context))()); };
     slot.context = const_cast<void*>(static_cast<const void*>(&go_on));
     slot.next_check = std::chrono::steady_clock::now() + kCheckEvery;
+    slot.countdown = kPointsPerClock;
     slot.stopped = false;
   }
   ~CancelScope() { detail::t_cancel = saved_; }
