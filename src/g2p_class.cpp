@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docs.hpp"
 #include "g2p/mod.hpp"
 #include "lang/id/audit.hpp"
 #include "lang/id/mod.hpp"
@@ -242,61 +243,33 @@ PyObject* phonemize_batch(PyObject* self, PyObject* const* args, Py_ssize_t narg
 constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
 
 PyMethodDef g2p_methods[] = {
-    {"phonemize_id", py::fastcall_kw(phonemize_id), kFast,
-     "phonemize_id($self, text)\n--\n\n"
-     "Phonemize Indonesian text: normalize, then read each token from the\n"
-     "Indonesian dictionary, the English engine, or the rules."},
-    {"normalize_id", py::fastcall_kw(normalize_id), kFast,
-     "normalize_id($self, text)\n--\n\nNormalize Indonesian text without phonemizing."},
-    {"phonemize_id_batch", py::fastcall_kw(phonemize_id_batch), kFast,
-     "phonemize_id_batch($self, texts)\n--\n\nPhonemize a batch of Indonesian texts in parallel."},
-    {"normalize_id_batch", py::fastcall_kw(normalize_id_batch), kFast,
-     "normalize_id_batch($self, texts)\n--\n\nNormalize a batch of Indonesian texts in parallel."},
-    {"normalize_th", py::fastcall_kw(normalize_th), kFast,
-     "normalize_th($self, text)\n--\n\n"
-     "Normalize Thai text without phonemizing: numbers, dates, abbreviations\n"
-     "and symbols become Thai words. The `ๆ` repetition mark is intentionally\n"
-     "left in place — it repeats the previous *word*, which only exists after\n"
-     "segmentation, so `phonemize_th` applies it."},
-    {"normalize_th_batch", py::fastcall_kw(normalize_th_batch), kFast,
-     "normalize_th_batch($self, texts)\n--\n\nNormalize a batch of Thai texts in parallel."},
-    {"audit_th", py::fastcall_kw(audit_th), kFast,
-     "audit_th($self, text)\n--\n\n"
-     "Report characters of `text` that Thai normalization would delete\n"
-     "without speaking them.\n\n"
-     "The counterpart of the Vietnamese `Normalizer.audit`."},
-    {"audit_id", py::fastcall_kw(audit_id), kFast,
-     "audit_id($self, text)\n--\n\n"
-     "Report characters of `text` that Indonesian normalization would delete\n"
-     "without speaking them."},
-    {"phonemize_th_batch", py::fastcall_kw(phonemize_th_batch), kFast,
-     "phonemize_th_batch($self, texts)\n--\n\nPhonemize a batch of Thai texts in parallel."},
-    {"segment_th", py::fastcall_kw(segment_th), kFast,
-     "segment_th($self, text)\n--\n\n"
-     "Segment Thai text into words. Returns `(text, known)` pairs, where\n"
-     "`known` is `None` for non-Thai runs passed through verbatim."},
-    {"phonemize_th", py::fastcall_kw(phonemize_th), kFast,
-     "phonemize_th($self, text)\n--\n\n"
-     "Phonemize Thai text: normalize, segment, then read each token — Thai\n"
-     "words from the dictionary (or by rule), Latin runs through the same\n"
-     "engine that serves English elsewhere, so code-switched text comes out\n"
-     "as one phoneme string."},
-    {"phonemize", py::fastcall_kw(phonemize), kFast, "phonemize($self, text, punc_norm=False)\n--\n\n"},
-    {"phonemize_batch", py::fastcall_kw(phonemize_batch), kFast, "phonemize_batch($self, texts, punc_norm=False)\n--\n\n"},
+    {"phonemize_id", py::fastcall_kw(phonemize_id), kFast, docs::kPhonemizeId},
+    {"normalize_id", py::fastcall_kw(normalize_id), kFast, docs::kNormalizeId},
+    {"phonemize_id_batch", py::fastcall_kw(phonemize_id_batch), kFast, docs::kPhonemizeIdBatch},
+    {"normalize_id_batch", py::fastcall_kw(normalize_id_batch), kFast, docs::kNormalizeIdBatch},
+    {"normalize_th", py::fastcall_kw(normalize_th), kFast, docs::kNormalizeTh},
+    {"normalize_th_batch", py::fastcall_kw(normalize_th_batch), kFast, docs::kNormalizeThBatch},
+    {"audit_th", py::fastcall_kw(audit_th), kFast, docs::kAuditTh},
+    {"audit_id", py::fastcall_kw(audit_id), kFast, docs::kAuditId},
+    {"phonemize_th_batch", py::fastcall_kw(phonemize_th_batch), kFast, docs::kPhonemizeThBatch},
+    {"segment_th", py::fastcall_kw(segment_th), kFast, docs::kSegmentTh},
+    {"phonemize_th", py::fastcall_kw(phonemize_th), kFast, docs::kPhonemizeTh},
+    {"phonemize", py::fastcall_kw(phonemize), kFast, docs::kPhonemize},
+    {"phonemize_batch", py::fastcall_kw(phonemize_batch), kFast, docs::kPhonemizeBatch},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyType_Slot g2p_slots[] = {
     {Py_tp_new, reinterpret_cast<void*>(g2p_new)},
     {Py_tp_dealloc, reinterpret_cast<void*>(g2p_dealloc)},
-    {Py_tp_doc, const_cast<char*>("G2P(dict_path)\n--\n\n")},
+    {Py_tp_doc, const_cast<char*>(docs::kG2P)},
     {Py_tp_methods, g2p_methods},
     {0, nullptr},
 };
 
-// No Py_TPFLAGS_BASETYPE: Python code cannot derive from G2P. The qualified
-// name's module part is "builtins", as for the interpreter's own classes.
-PyType_Spec g2p_spec{"builtins.G2P", sizeof(G2PObject), 0, Py_TPFLAGS_DEFAULT, g2p_slots};
+// No Py_TPFLAGS_BASETYPE: Python code cannot derive from G2P. The module
+// part of the name is what repr(), help() and pickle show.
+PyType_Spec g2p_spec{"tarvek_core.G2P", sizeof(G2PObject), 0, Py_TPFLAGS_DEFAULT, g2p_slots};
 
 }  // namespace
 

@@ -1,8 +1,28 @@
 #include "load_error.hpp"
 
+#include <string>
+
 #include "py/ref.hpp"
 
 namespace surface {
+namespace {
+
+// OSError(message) whose `filename` names the file and whose `strerror` is
+// the message, as for the system's refusals; `errno` stays None. Setting
+// `filename` alone would make its text "[Errno None] None: ...".
+PyObject* raise_invalid_data(const std::string& message, PyObject* path) {
+  py::Ref text = py::Ref::steal(PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+  if (!text) return nullptr;
+  py::Ref raised = py::Ref::steal(PyObject_CallOneArg(PyExc_OSError, text.get()));
+  if (!raised || PyObject_SetAttrString(raised.get(), "strerror", text.get()) < 0 ||
+      PyObject_SetAttrString(raised.get(), "filename", path) < 0) {
+    return nullptr;
+  }
+  PyErr_SetObject(PyExc_OSError, raised.get());
+  return nullptr;
+}
+
+}  // namespace
 
 PyObject* raise_load_error(const core::dict::LoadError& error, PyObject* path) {
   using Kind = core::dict::LoadError::Kind;
@@ -11,8 +31,7 @@ PyObject* raise_load_error(const core::dict::LoadError& error, PyObject* path) {
       PyErr_SetString(PyExc_ValueError, error.message.c_str());
       return nullptr;
     case Kind::invalid_data:
-      PyErr_SetString(PyExc_OSError, error.message.c_str());
-      return nullptr;
+      return raise_invalid_data(error.message, path);
     case Kind::system:
       break;
   }

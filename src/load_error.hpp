@@ -12,8 +12,9 @@ namespace surface {
 // a failure of the system as the OSError subclass of its error number
 // (FileNotFoundError, PermissionError, IsADirectoryError, ...), with
 // `errno`, `filename` and, as `strerror`, the message; a file that is no
-// usable dictionary as OSError with the message alone; a path that cannot
-// name a file as ValueError.
+// usable dictionary as OSError with the message as its one argument and as
+// `strerror`, `filename` set and `errno` None; a path that cannot name a
+// file as ValueError.
 PyObject* raise_load_error(const core::dict::LoadError& error, PyObject* path);
 
 }  // namespace surface

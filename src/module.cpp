@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "docs.hpp"
 #include "punc/punc.hpp"
 #include "py/args.hpp"
 #include "py/errors.hpp"
@@ -28,16 +29,8 @@ PyObject* punc_norm(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   });
 }
 
-PyMethodDef punc_norm_def = {
-    "punc_norm", py::fastcall_kw(punc_norm), METH_FASTCALL | METH_KEYWORDS,
-    "punc_norm(text)\n--\n\n"
-    "Normalize trailing punctuation as a **pure string operation**, without\n"
-    "re-running normalization or G2P.\n"
-    "\n"
-    "Sentences shorter than five words are forced to end in exactly one \".\";\n"
-    "longer ones only get a \".\" appended when they do not already end in\n"
-    "`,` `.` `!` `?`. Pipelines that need to settle punctuation at a chunk\n"
-    "boundary — text or phonemes — can call this instead of normalizing again."};
+PyMethodDef punc_norm_def = {"punc_norm", py::fastcall_kw(punc_norm), METH_FASTCALL | METH_KEYWORDS,
+                             surface::docs::kPuncNorm};
 
 // Stores `member` under `name` and appends the name to `__all__`, creating
 // the list when the module has none. Steals nothing.
@@ -81,12 +74,9 @@ PyObject* build_module() {
   if (!name) return nullptr;
   py::Ref function = py::Ref::steal(PyCFunction_NewEx(&punc_norm_def, nullptr, name.get()));
   if (!add_member(module.get(), "punc_norm", function.get())) return nullptr;
-  // Reachable by name so that pickle can carry an internal error across
-  // processes; kept out of `__all__`, like the version.
-  PyObject* internal_error = py::internal_error_type();
-  if (internal_error == nullptr || PyModule_AddObjectRef(module.get(), "InternalError", internal_error) < 0) {
-    return nullptr;
-  }
+  // Also reachable by name so that pickle can carry an internal error
+  // across processes.
+  if (!add_member(module.get(), "InternalError", py::internal_error_type())) return nullptr;
   if (PyModule_AddStringConstant(module.get(), "__version__", TARVEK_VERSION) < 0) return nullptr;
   return module.release();
 }

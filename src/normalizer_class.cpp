@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "docs.hpp"
 #include "lang/vi/audit.hpp"
 #include "lang/vi/mod.hpp"
 #include "lang/vi/norm_dict.hpp"
@@ -177,36 +178,28 @@ PyObject* audit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObjec
 constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
 
 PyMethodDef normalizer_methods[] = {
-    {"normalize", py::fastcall_kw(normalize), kFast, "normalize($self, text, punc_norm=False)\n--\n\n"},
-    {"normalize_batch", py::fastcall_kw(normalize_batch), kFast,
-     "normalize_batch($self, texts, punc_norm=False)\n--\n\n"},
-    {"audit", py::fastcall_kw(audit), kFast,
-     "audit($self, text)\n--\n\n"
-     "Characters in `text` that normalization would drop without producing any\n"
-     "spoken word.\n"
-     "\n"
-     "Returns an empty list when the input is fully covered. A non-empty\n"
-     "result means those characters need either a reading or an explicit\n"
-     "entry in the audit module's `INTENTIONALLY_DROPPED` set."},
+    {"normalize", py::fastcall_kw(normalize), kFast, docs::kNormalizerNormalize},
+    {"normalize_batch", py::fastcall_kw(normalize_batch), kFast, docs::kNormalizerNormalizeBatch},
+    {"audit", py::fastcall_kw(audit), kFast, docs::kNormalizerAudit},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyGetSetDef normalizer_getset[] = {
-    {"lang", get_lang, nullptr, nullptr, nullptr},
+    {"lang", get_lang, nullptr, docs::kNormalizerLang, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 PyType_Slot normalizer_slots[] = {
     {Py_tp_new, reinterpret_cast<void*>(normalizer_new)},
     {Py_tp_dealloc, reinterpret_cast<void*>(normalizer_dealloc)},
-    {Py_tp_doc, const_cast<char*>("Normalizer(lang=\"vi\", dict_path=None)\n--\n\n")},
+    {Py_tp_doc, const_cast<char*>(docs::kNormalizer)},
     {Py_tp_methods, normalizer_methods},
     {Py_tp_getset, normalizer_getset},
     {0, nullptr},
 };
 
-// Like G2P: not a base type, no instance dictionary, module part "builtins".
-PyType_Spec normalizer_spec{"builtins.Normalizer", sizeof(NormalizerObject), 0, Py_TPFLAGS_DEFAULT,
+// Like G2P: not a base type, no instance dictionary, named in its module.
+PyType_Spec normalizer_spec{"tarvek_core.Normalizer", sizeof(NormalizerObject), 0, Py_TPFLAGS_DEFAULT,
                             normalizer_slots};
 
 }  // namespace

@@ -106,6 +106,14 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
   return dict;
 }
 
+std::variant<PhonemeDict, LoadError> PhonemeDict::load_checked(std::string_view path) {
+  auto loaded = load(path);
+  if (const auto* dict = std::get_if<PhonemeDict>(&loaded)) {
+    if (auto outside = dict->check_entries()) return std::move(*outside);
+  }
+  return loaded;
+}
+
 PhonemeDict::PhonemeDict(PhonemeDict&& other) noexcept { swap(other); }
 
 PhonemeDict& PhonemeDict::operator=(PhonemeDict&& other) noexcept {

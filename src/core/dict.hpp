@@ -36,6 +36,9 @@ class PhonemeDict {
   using Pair = std::pair<std::string_view, std::string_view>;
 
   static std::variant<PhonemeDict, LoadError> load(std::string_view path);
+  // load(), then check_entries(): a dictionary that loads so answers every
+  // look-up, or the file is refused now, as unusable.
+  static std::variant<PhonemeDict, LoadError> load_checked(std::string_view path);
 
   PhonemeDict(PhonemeDict&& other) noexcept;
   PhonemeDict& operator=(PhonemeDict&& other) noexcept;

@@ -5,6 +5,7 @@
 #include "g2p/reading.hpp"
 #include "g2p/tokens.hpp"
 #include "g2p/tone_placement.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace g2p {
@@ -142,9 +143,13 @@ G2PEngine::G2PEngine(core::dict::PhonemeDict dict)
       oov_cache_(reserved<Map<std::optional<std::string>>>(512)) {}
 
 std::variant<std::unique_ptr<G2PEngine>, core::dict::LoadError> G2PEngine::load(std::string_view path) {
-  auto loaded = core::dict::PhonemeDict::load(path);
+  auto loaded = core::dict::PhonemeDict::load_checked(path);
   if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) return std::move(*err);
-  return std::unique_ptr<G2PEngine>(new G2PEngine(std::get<core::dict::PhonemeDict>(std::move(loaded))));
+  return over(std::get<core::dict::PhonemeDict>(std::move(loaded)));
+}
+
+std::unique_ptr<G2PEngine> G2PEngine::over(core::dict::PhonemeDict dict) {
+  return std::unique_ptr<G2PEngine>(new G2PEngine(std::move(dict)));
 }
 
 // The look-up both tables share: cache, miss set, then the dictionary with
@@ -366,6 +371,7 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     out += trim_white_space(reading);
   };
   const auto read_token = [&](const Token& token) {
+    util::cancellation_point();
     if (token.lang == kPunct) {
       if (const std::string_view mark = mapped_mark(token.text); !mark.empty()) add_part(mark);
       return;
@@ -464,6 +470,7 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
 
   tokens::Scanner scanner(text, true);
   for (tokens::Raw raw; scanner.next(raw);) {
+    util::cancellation_point();
     const std::string_view piece = text.substr(raw.start, raw.end - raw.start);
     switch (raw.kind) {
       case tokens::Kind::span:

@@ -47,8 +47,13 @@ void propagate_language(std::span<Token> tokens, std::string_view fallback);
 
 class G2PEngine {
  public:
-  // Loads the dictionary; a load error passes through unchanged.
+  // Loads the dictionary and checks that every look-up stays inside it; a
+  // load error passes through unchanged.
   static std::variant<std::unique_ptr<G2PEngine>, core::dict::LoadError> load(std::string_view path);
+  // An engine over a dictionary loaded without that check (or whose file
+  // changed since): a look-up that would leave the file throws
+  // util::InternalError, and the engine goes on.
+  static std::unique_ptr<G2PEngine> over(core::dict::PhonemeDict dict);
 
   const core::dict::PhonemeDict& dict() const { return dict_; }
 

@@ -9,6 +9,7 @@
 #include "g2p/mod.hpp"
 #include "g2p/reading.hpp"
 #include "lang/en/top_words.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace g2p {
@@ -94,7 +95,10 @@ std::string G2PEngine::char_reading(char32_t c, std::string_view lang) const {
 
 std::string G2PEngine::char_fallback(std::string_view word, std::string_view lang) const {
   std::string out;
-  for (std::size_t pos = 0; pos < word.size();) out += char_reading(util::unicode::decode_next(word, pos), lang);
+  for (std::size_t pos = 0, step = 0; pos < word.size(); ++step) {
+    util::cancellation_point(step);
+    out += char_reading(util::unicode::decode_next(word, pos), lang);
+  }
   return out;
 }
 
@@ -192,6 +196,7 @@ std::optional<std::string> G2PEngine::segment_oov(std::string_view word, std::st
   };
 
   for (std::size_t i = 0, at = 0; i < n; ++i, util::unicode::decode_next(word, at)) {
+    util::cancellation_point(i);
     if (best[i].cost == kUnreached) continue;
     const std::size_t last = max_piece < n - i ? i + max_piece : n;
     bool vowel = false, consonant = false;

@@ -4,9 +4,11 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <atomic>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "py/args.hpp"
@@ -14,6 +16,7 @@
 #include "py/prepared.hpp"
 #include "py/ref.hpp"
 #include "py/unlocked.hpp"
+#include "util/cancel.hpp"
 #include "util/pool.hpp"
 
 namespace py {
@@ -24,20 +27,35 @@ namespace py {
 // worker that made it. When any item fails, every other item still runs,
 // each failure is reported on stderr, and the call raises the internal-error
 // exception with one of the failures' messages; no list is returned. A
-// signal handler that raises (Ctrl-C) stops the work after the items under
-// way, and the call raises its exception. Called with the interpreter lock
-// held, inside `guard`.
+// signal handler that raises (Ctrl-C) stops the work: no item starts any
+// more, those under way stop at their next cancellation point, and the
+// call raises the handler's exception. Called with the interpreter lock held, inside `guard`.
 template <class Work>
 PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
   std::vector<PreparedStr> results(texts.size());
   util::PoolOutcome outcome;
+  std::atomic<bool> cancelled{false};
   {
     Unlocked unlocked;
+    const std::thread::id caller = std::this_thread::get_id();
+    // Asked between items (on the calling thread) and inside long items (on
+    // every thread): the calling thread runs the signal handlers, and a
+    // handler that raises stops the items under way too.
+    const auto go_on = [&] {
+      if (std::this_thread::get_id() == caller && !cancelled.load(std::memory_order_relaxed) &&
+          !unlocked.check_signals()) {
+        cancelled.store(true, std::memory_order_relaxed);
+      }
+      return !cancelled.load(std::memory_order_relaxed);
+    };
     outcome = util::parallel_for_index(
         texts.size(),
         [&](std::size_t i) {
+          const util::CancelScope scope(go_on);
           try {
             results[i] = PreparedStr(work(std::string_view(texts[i])));
+          } catch (const util::Cancelled&) {
+            throw;
           } catch (const std::exception& e) {
             report_internal(e.what());
             throw;
@@ -47,9 +65,9 @@ PyObject* run_batch(std::vector<std::string> texts, const Work& work) {
           }
           std::string().swap(texts[i]);
         },
-        [&] { return unlocked.check_signals(); });
+        go_on);
   }
-  if (outcome.stopped) return nullptr;  // the handler's exception is set
+  if (outcome.stopped || cancelled.load(std::memory_order_relaxed)) return nullptr;  // the handler's exception is set
   if (outcome.failure) {
     try {
       std::rethrow_exception(outcome.failure);

@@ -20,7 +20,23 @@ PyObject* internal_error_type() {
   if (type == nullptr) {
     type = PyErr_NewExceptionWithDoc(
         "tarvek_core.InternalError",
-        "A broken invariant inside tarvek_core. The call was abandoned; the process and its objects go on.",
+        "A broken invariant inside tarvek_core. The call was abandoned; the process and its objects go on.\n"
+        "\n"
+        "Raised by any method instead of a result; a one-line report goes to\n"
+        "standard error first. It derives from BaseException, not Exception, so\n"
+        "that `except Exception` does not hide it. It pickles by its name, so a\n"
+        "concurrent.futures.ProcessPoolExecutor hands it back from a worker\n"
+        "process; a multiprocessing.Pool does not (its worker ends and the task\n"
+        "is lost).\n"
+        "\n"
+        "Args:\n"
+        "    message: what broke, as text.\n"
+        "\n"
+        "Example:\n"
+        "    >>> try:\n"
+        "    ...     phonemes = g2p.phonemize(text)\n"
+        "    ... except InternalError as error:\n"
+        "    ...     print(\"skipped:\", error)",
         PyExc_BaseException, nullptr);
   }
   return type;

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "util/cancel.hpp"
 #include "util/error.hpp"
 
 namespace py {
@@ -31,12 +32,16 @@ inline void raise_internal(const char* message) {
 }
 
 // Runs an entry point's body and turns any C++ exception into a Python one, so
-// that nothing unwinds into the interpreter. `body` returns a new reference or
+// that nothing unwinds into the interpreter; work stopped by a signal handler
+// leaves with the handler's exception. `body` returns a new reference or
 // null with a Python exception already set.
 template <class F>
 PyObject* guard(F&& body) noexcept {
   try {
     return body();
+  } catch (const util::Cancelled&) {
+    // A signal handler asked the work to stop and left its exception set.
+    if (!PyErr_Occurred()) set_internal("the work was stopped without a reason");
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
   } catch (const std::exception& e) {

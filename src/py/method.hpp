@@ -17,6 +17,7 @@
 #include "py/object.hpp"
 #include "py/ref.hpp"
 #include "py/unlocked.hpp"
+#include "util/cancel.hpp"
 
 namespace py {
 
@@ -60,7 +61,8 @@ PyObject* call_method(std::atomic<std::uint64_t>& borrows, const Signature& sig,
 }
 
 // Texts of this many bytes or more are worked on with the interpreter lock
-// released, as a batch is: other Python threads run meanwhile.
+// released, as a batch is: other Python threads run meanwhile, and signal
+// handlers run on the way, so that Ctrl-C stops the work within moments.
 inline constexpr std::size_t kLongText = 64 * 1024;
 
 // work() -> a native result, for `text`, the UTF-8 form of `object`: run
@@ -72,6 +74,10 @@ auto text_work(PyObject* object, std::string_view text, Work&& work) -> decltype
   if (text.size() < kLongText) return work();
   const Ref held = Ref::borrow(object);
   Unlocked unlocked;  // ends, taking the lock back, before `held` does
+  // A handler that raises stops the work at its next cancellation point;
+  // `guard` then returns with the handler's exception.
+  const auto go_on = [&unlocked] { return unlocked.check_signals(); };
+  const util::CancelScope scope(go_on);
   return work();
 }
 

@@ -18,7 +18,9 @@ namespace py {
 // interpreter's newer releases do themselves.
 class Unlocked {
  public:
-  Unlocked() noexcept : main_thread_(on_main_thread()), state_(PyEval_SaveThread()) {}
+  // Throws util::Cancelled, the lock still held, when a signal handler
+  // raised on the way in: its exception is set for the call to return.
+  Unlocked() : main_thread_(on_main_thread()), state_(PyEval_SaveThread()) {}
   ~Unlocked() { relock(); }
   Unlocked(const Unlocked&) = delete;
   Unlocked& operator=(const Unlocked&) = delete;
@@ -30,7 +32,7 @@ class Unlocked {
   bool check_signals() noexcept;
 
  private:
-  static bool on_main_thread() noexcept;
+  static bool on_main_thread();
   void relock() noexcept;
 
   bool main_thread_;  // asked while the lock is still held

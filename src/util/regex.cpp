@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "util/cancel.hpp"
 #include "util/error.hpp"
 #include "util/unicode.hpp"
 
@@ -435,6 +436,7 @@ std::optional<size_t> Regex::group_index(std::string_view name) const { return c
 
 bool Regex::search(std::string_view subject, size_t start, Match* m) const {
   if (start > subject.size()) return false;
+  cancellation_point();  // every pass over a long text goes through here, once a match
   const detail::RegexCode& rc = *code_;
   ThreadState& ts = thread_state();
   const size_t pairs = rc.groups + 1;

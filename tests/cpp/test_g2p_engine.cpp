@@ -423,8 +423,20 @@ TEST(G2PLookup, ConcurrentLookupsAgreeWhileCachesEmpty) {
 
 // ---- internal errors -----------------------------------------------------------
 
+TEST(G2PLookup, AFileWithReadingsPastItsEndIsRefusedAtLoad) {
+  auto loaded = G2PEngine::load(std::string(TARVEK_FIXTURE_DIR) + "/g2p_boom.trvk");
+  const auto* error = std::get_if<core::dict::LoadError>(&loaded);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind, core::dict::LoadError::Kind::invalid_data);
+  EXPECT_NE(error->message.find("past the end of the file"), std::string::npos) << error->message;
+}
+
+// The same file, mapped without the check at load: what a reader meets when
+// its file is rewritten in place under it.
 TEST(G2PLookup, ReadingPastTheFileEndsTheCallAndPoisonsNothing) {
-  const auto e = engine("g2p_boom.trvk");
+  auto unchecked = core::dict::PhonemeDict::load(std::string(TARVEK_FIXTURE_DIR) + "/g2p_boom.trvk");
+  ASSERT_TRUE(std::holds_alternative<core::dict::PhonemeDict>(unchecked));
+  const auto e = G2PEngine::over(std::get<core::dict::PhonemeDict>(std::move(unchecked)));
   EXPECT_THROW(e->phonemize("xin boom"), util::InternalError);
   EXPECT_THROW(e->phonemize("bang"), util::InternalError);
   EXPECT_THROW(e->phonemize("<en>Boom</en>"), util::InternalError);

@@ -99,10 +99,11 @@ TEST(G2PSplit, LongWordCostsWorkBoundedByTheLongestKey) {
 
 TEST(G2PSplit, UnknownLongestKeyLimitsNothing) {
   // The dictionary's longest key cannot be read, so pieces of any length are
-  // tried; the results are the same.
-  auto loaded = G2PEngine::load(TARVEK_FIXTURE_DIR "/g2p_unbounded.trvk");
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<G2PEngine>>(loaded));
-  const auto& e = std::get<0>(loaded);
+  // tried; the results are the same. (Such a file is refused at load: the
+  // engine is made over it as a file rewritten under a loaded engine.)
+  auto loaded = core::dict::PhonemeDict::load(TARVEK_FIXTURE_DIR "/g2p_unbounded.trvk");
+  ASSERT_TRUE(std::holds_alternative<core::dict::PhonemeDict>(loaded));
+  const auto e = G2PEngine::over(std::get<core::dict::PhonemeDict>(std::move(loaded)));
   EXPECT_EQ(e->segment_oov("12345", "en"), "12 345");
   EXPECT_EQ(e->segment_oov("1234567", "en"), "1 234 567");
   EXPECT_EQ(e->phonemize("12345"), "12 345");

@@ -26,6 +26,17 @@ def point_string_past_the_end(data, text):
     raise AssertionError(f"{text!r} not in the string pool")
 
 
+def corrupt_in_place(path, text):
+    """Points the string index slot of `text` past the end of the file at
+    `path`, rewriting the file in place at the same size: what an object that
+    has the file mapped meets when someone rewrites it under it. A file so
+    broken is refused at load; an object that loaded it before must raise
+    the internal error on the look-ups that reach the string, and go on."""
+    data = Path(path).read_bytes()
+    with open(path, "r+b") as f:
+        f.write(point_string_past_the_end(data, text))
+
+
 MERGED = {
     "xin": "sin",
     "chào": "caw",
@@ -40,22 +51,30 @@ MERGED = {
 }
 
 
-@pytest.fixture(scope="session")
-def small_dict(tmp_path_factory):
-    """A valid version-2 dictionary with a few entries of every table, and a
-    merged entry «boom» whose reading lies past the end of the file."""
-    path = tmp_path_factory.mktemp("dict") / "small.trvk"
-    data = trvk.build(
+def small_dict_bytes():
+    return trvk.build(
         merged=MERGED,
         common=[("an", "an", "<en>æn")],
         sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])],
     )
-    path.write_bytes(point_string_past_the_end(data, BOOM_VALUE))
+
+
+@pytest.fixture(scope="session")
+def small_dict(tmp_path_factory):
+    """A valid version-2 dictionary with a few entries of every table."""
+    path = tmp_path_factory.mktemp("dict") / "small.trvk"
+    path.write_bytes(small_dict_bytes())
     return str(path)
 
 
 @pytest.fixture(scope="session")
-def g2p(small_dict):
+def g2p(tmp_path_factory):
+    """A G2P object over the small dictionary whose file was then rewritten
+    in place so that the reading of «boom» lies past its end."""
     import tarvek_core
 
-    return tarvek_core.G2P(small_dict)
+    path = tmp_path_factory.mktemp("dict") / "rewritten.trvk"
+    path.write_bytes(small_dict_bytes())
+    g = tarvek_core.G2P(str(path))
+    corrupt_in_place(path, BOOM_VALUE)
+    return g

@@ -2,8 +2,8 @@
 batch within about a second, and a long single text leaves other Python
 threads running. Each case runs in a fresh interpreter of its own."""
 
+import os
 import shutil
-import signal
 import subprocess
 import sys
 import textwrap
@@ -14,6 +14,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
+from interrupting import interrupt
 
 HERE = Path(__file__).parent
 TOOLS = HERE.parents[1] / "tools"
@@ -92,17 +93,7 @@ def test_ctrl_c_stops_a_batch_within_a_second_and_the_object_goes_on(tmp_path, m
     child = subprocess.Popen(
         [sys.executable, "-c", code], cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
     )
-    try:
-        assert child.stdout.readline() == "started\n"
-        time.sleep(0.5)  # the batch is at work
-        child.send_signal(signal.SIGINT)
-        sent = time.monotonic()
-        line = child.stdout.readline()
-        waited = time.monotonic() - sent
-        rest, err = child.stdout.read(), child.stderr.read()  # what readline left buffered too
-        child.wait(timeout=120)
-    finally:
-        child.kill()
+    line, waited, rest, err = interrupt(child)  # the batch is at work
     assert line == "interrupted\n", err
     assert waited < 1.0
     assert rest == "usable\n" and child.returncode == 0, (child.returncode, err)
@@ -145,3 +136,66 @@ def test_the_module_registers_nothing_to_destroy_at_exit():
                             check=True).stdout
     symbols = {line.split()[-1].split("@")[0] for line in listed.splitlines() if line.strip()}
     assert "__cxa_atexit" not in symbols and "atexit" not in symbols
+
+
+VI = "Ngày 12/12/2020 lúc 10:30 giá 1.500đ, gọi 0912-345-678. "
+TH = "ราคา 7-11 บาท สวัสดี 12/3/2567 "
+ID = "Harga Rp3.500 pada 12/3/2020 apa, jam 10.30. "
+WORDS = "xin chào hello world, xin chào. "
+
+# Every single-text call, on the object that has it, with a text of its
+# language repeated to 4 MiB, where one call takes seconds; and the Thai
+# price «7-11» over and over, which is slow at any length. The sanitized
+# runs lower the sizes with TARVEK_LONG_INPUT_BYTES.
+CAP = int(os.environ.get("TARVEK_LONG_INPUT_BYTES", 4 << 20))
+SINGLES = {
+    "normalize": ("Normalizer()", "normalize", VI, 4 << 20),
+    "audit": ("Normalizer()", "audit", VI, 4 << 20),
+    "phonemize": ("G2P(path)", "phonemize", WORDS, 4 << 20),
+    "normalize_th": ("G2P(path)", "normalize_th", TH, 4 << 20),
+    "normalize_th-7-11": ("G2P(path)", "normalize_th", "7-11 ", 256 << 10),
+    "audit_th": ("G2P(path)", "audit_th", TH, 4 << 20),
+    "segment_th": ("G2P(path)", "segment_th", TH, 4 << 20),
+    "phonemize_th": ("G2P(path)", "phonemize_th", TH, 4 << 20),
+    "normalize_id": ("G2P(path)", "normalize_id", ID, 4 << 20),
+    "audit_id": ("G2P(path)", "audit_id", ID, 4 << 20),
+    "phonemize_id": ("G2P(path)", "phonemize_id", ID, 4 << 20),
+    "punc_norm": ("tarvek_core", "punc_norm", WORDS, 4 << 20),
+}
+
+
+@pytest.mark.parametrize("case", SINGLES)
+def test_ctrl_c_stops_a_long_single_call_within_a_second_and_the_object_goes_on(tmp_path, case):
+    make, method, unit, size = SINGLES[case]
+    path = tmp_path / "words.trvk"
+    code = textwrap.dedent(
+        f"""
+        import sys
+        sys.path.insert(0, {str(TOOLS)!r})
+        import trvk
+        import tarvek_core
+        from tarvek_core import G2P, Normalizer
+        path = {str(path)!r}
+        trvk.write(path, merged={{"xin": "sin", "chào": "caw", "hello": "<en>həˈloʊ", "world": "<en>wɜːld"}},
+                   sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])])
+        run = getattr({make}, {method!r})
+        unit = {unit!r}
+        text = unit * ({min(size, CAP)} // len(unit.encode()) + 1)
+        expected = run(unit)
+        print("started", flush=True)
+        try:
+            while True:  # a call that ends before the signal comes is followed by the next
+                run(text)
+        except KeyboardInterrupt:
+            print("interrupted", flush=True)
+        assert run(unit) == expected
+        print("usable", flush=True)
+        """
+    )
+    child = subprocess.Popen(
+        [sys.executable, "-c", code], cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
+    )
+    line, waited, rest, err = interrupt(child)  # inside the first long call
+    assert line == "interrupted\n", err
+    assert waited < 1.0
+    assert rest == "usable\n" and child.returncode == 0, (child.returncode, err)

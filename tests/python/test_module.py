@@ -1,5 +1,7 @@
 import ctypes
 import os
+import pickle
+import pydoc
 import subprocess
 import sys
 import textwrap
@@ -13,7 +15,7 @@ from tarvek_core import G2P, Normalizer
 
 
 def test_module_members_and_doc():
-    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"]
+    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm", "InternalError"]
     assert tarvek_core.__doc__.startswith("tarvek_core: ")
     assert "native core" in tarvek_core.__doc__ and "tarvek" in tarvek_core.__doc__
     public = {name for name in vars(tarvek_core) if not name.startswith("__")}
@@ -26,7 +28,7 @@ def test_second_init_returns_the_same_module():
     init.restype = ctypes.py_object
     again = init()
     assert again is tarvek_core
-    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"]
+    assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm", "InternalError"]
 
 
 def test_reimport_after_removal_from_module_cache():
@@ -37,7 +39,7 @@ def test_reimport_after_removal_from_module_cache():
         del sys.modules["tarvek_core"]
         import tarvek_core
         assert tarvek_core is first
-        assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm"], tarvek_core.__all__
+        assert tarvek_core.__all__ == ["G2P", "Normalizer", "punc_norm", "InternalError"], tarvek_core.__all__
         """
     )
     subprocess.run([sys.executable, "-c", code], check=True, cwd=Path(__file__).parent)
@@ -73,10 +75,29 @@ def test_import_from_a_second_interpreter_is_refused(main_first):
 )
 def test_class_signatures(cls, signature):
     assert cls.__text_signature__ == signature
-    assert not cls.__doc__
-    assert cls.__module__ == "builtins"
     with pytest.raises(TypeError):
         type("X", (cls,), {})
+
+
+# The classes are named in their module wherever Python shows a class name.
+@pytest.mark.parametrize(
+    "make, name",
+    [
+        (lambda p: G2P(p), "G2P"),
+        (lambda p: Normalizer(), "Normalizer"),
+        (lambda p: tarvek_core.InternalError("x"), "InternalError"),
+    ],
+)
+def test_classes_are_named_in_their_module(small_dict, make, name):
+    obj = make(small_dict)
+    cls = type(obj)
+    assert (cls.__module__, cls.__qualname__) == ("tarvek_core", name)
+    assert repr(cls) == f"<class 'tarvek_core.{name}'>"
+    assert "in module tarvek_core" in pydoc.render_doc(cls)
+    if name != "InternalError":
+        assert repr(obj).startswith(f"<tarvek_core.{name} object at 0x")
+        with pytest.raises(TypeError, match=f"cannot pickle 'tarvek_core.{name}' object"):
+            pickle.dumps(obj)
 
 
 def test_g2p_instances_have_no_dict_or_weakref(small_dict):
@@ -155,13 +176,18 @@ ENOENT = "No such file or directory (os error 2)"
     ],
     ids=["empty-file", "31-bytes", "bad-magic", "v2-40-bytes", "huge-section-count"],
 )
-def test_files_that_are_no_dictionary_raise_oserror_with_the_message_only(tmp_path, make_path, message):
+@pytest.mark.parametrize("make", [G2P, lambda path: Normalizer(dict_path=path)], ids=["G2P", "Normalizer"])
+def test_files_that_are_no_dictionary_raise_oserror_with_the_message_naming_the_file(tmp_path, make, make_path,
+                                                                                      message):
+    path = make_path(tmp_path)
     with pytest.raises(OSError) as info:
-        G2P(make_path(tmp_path))
+        make(path)
     assert type(info.value) is OSError
     assert info.value.args == (message,)
     assert info.value.errno is None
-    assert info.value.filename is None
+    assert info.value.strerror == message
+    assert info.value.filename is path
+    assert message in str(info.value) and repr(path) in str(info.value)
 
 
 def _fifo(tmp_path):

@@ -24,8 +24,8 @@ def test_phonemize(g2p, text, expected):
 def test_phonemize_signature_and_doc():
     assert tarvek_core.G2P.phonemize.__text_signature__ == "($self, text, punc_norm=False)"
     assert tarvek_core.G2P.phonemize_batch.__text_signature__ == "($self, texts, punc_norm=False)"
-    assert not tarvek_core.G2P.phonemize.__doc__
-    assert not tarvek_core.G2P.phonemize_batch.__doc__
+    assert tarvek_core.G2P.phonemize.__doc__.startswith("Phonemize normalized Vietnamese and English text.")
+    assert tarvek_core.G2P.phonemize_batch.__doc__.startswith("Phonemize a batch of normalized Vietnamese")
 
 
 @pytest.mark.parametrize("text", ["xin chào", "xin chào. hello world", "", "  \n "])

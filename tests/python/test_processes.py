@@ -8,6 +8,7 @@ from concurrent.futures import ProcessPoolExecutor
 import pytest
 
 import tarvek_core
+from conftest import BOOM_VALUE, corrupt_in_place, small_dict_bytes
 
 # Set in each worker process by its initializer; the objects cannot be pickled.
 _worker_g2p = None
@@ -36,12 +37,15 @@ def test_the_objects_are_not_pickled(small_dict, objects):
         pickle.dumps(objects(small_dict))
 
 
-def test_a_worker_internal_error_reaches_the_caller(small_dict, g2p):
+def test_a_worker_internal_error_reaches_the_caller(tmp_path, g2p):
     with pytest.raises(tarvek_core.InternalError) as here:
         g2p.phonemize("xin boom")
+    path = tmp_path / "worker.trvk"
+    path.write_bytes(small_dict_bytes())
     context = multiprocessing.get_context("spawn")
-    with ProcessPoolExecutor(1, mp_context=context, initializer=_make_g2p, initargs=(small_dict,)) as pool:
+    with ProcessPoolExecutor(1, mp_context=context, initializer=_make_g2p, initargs=(str(path),)) as pool:
         assert pool.submit(_phonemize, "xin chào.").result(timeout=60) == "sin caw."
+        corrupt_in_place(path, BOOM_VALUE)  # under the worker's object, which loaded it whole
         failed = pool.submit(_phonemize, "xin boom")
         with pytest.raises(tarvek_core.InternalError) as info:
             failed.result(timeout=60)

@@ -27,7 +27,7 @@ def test_keyword_argument_and_doc():
     assert punc_norm.__module__ == "tarvek_core"
     assert punc_norm.__text_signature__ == "(text)"
     assert punc_norm.__doc__.startswith("Normalize trailing punctuation as a **pure string operation**, without\n")
-    assert punc_norm.__doc__.endswith("boundary — text or phonemes — can call this instead of normalizing again.")
+    assert "boundary — text or phonemes — can call this instead of normalizing again.\n\n" in punc_norm.__doc__
 
 
 @pytest.mark.parametrize("call", [lambda: punc_norm(None), lambda: punc_norm(b"x"), lambda: punc_norm()])

@@ -1,7 +1,7 @@
 import pytest
 
 import tarvek_core
-from conftest import point_string_past_the_end, trvk
+from conftest import corrupt_in_place, trvk
 
 G2P = tarvek_core.G2P
 
@@ -53,7 +53,7 @@ def test_method_table_order_signatures_and_docs():
     for name, (signature, doc) in DOCS.items():
         method = getattr(G2P, name)
         assert method.__text_signature__ == signature, name
-        assert method.__doc__ == doc, name
+        assert method.__doc__.startswith(doc + "\n\n"), name
 
 
 @pytest.fixture(scope="module")
@@ -163,10 +163,10 @@ def test_a_dictionary_without_thai_sections_still_segments(tmp_path):
 
 
 def test_failed_thai_build_leaves_the_cell_empty_and_is_retried(tmp_path):
-    data = trvk.build(sections=[(4, [("ครับ", "BROKEN-FREQ")])])
     path = tmp_path / "broken.trvk"
-    path.write_bytes(point_string_past_the_end(data, b"BROKEN-FREQ"))
+    trvk.write(path, sections=[(4, [("ครับ", "BROKEN-FREQ")])])
     g = G2P(str(path))
+    corrupt_in_place(path, b"BROKEN-FREQ")
     for _ in range(2):  # the second call builds again and fails again
         with pytest.raises(BaseException) as info:
             g.segment_th("ครับ")

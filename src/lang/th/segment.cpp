@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "lang/th/mod.hpp"
+#include "util/cancel.hpp"
 #include "util/regex.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
@@ -94,6 +95,7 @@ void segment_thai_run(std::string_view run, const WordTrie& trie, Scratch& s, st
   // A later offer never replaces an equal cost: ties go to the earliest
   // predecessor, and a one-cluster word beats uncovered text.
   for (size_t i = 0; i < m; ++i) {
+    util::cancellation_point(i);
     const float here = s.best[i];
     if (!std::isfinite(here)) continue;
     const Node* node = &root;
@@ -161,6 +163,7 @@ std::vector<Token> segment(std::string_view text, const Thai& thai) {
 
   const auto flush = [&](size_t end) {
     if (end == run_start) return;
+    util::cancellation_point();
     const std::string_view run = all.substr(run_start, end - run_start);
     if (run_thai) {
       segment_thai_run(run, thai.trie(), scratch, out);

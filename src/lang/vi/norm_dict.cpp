@@ -51,10 +51,7 @@ NormDictInit init_norm_dict(std::string_view path) {
     result.outcome = NormDictInit::Outcome::same_held;
     return result;
   }
-  auto loaded = PhonemeDict::load(path);
-  if (auto* dict = std::get_if<PhonemeDict>(&loaded)) {
-    if (auto outside = dict->check_entries()) loaded = std::move(*outside);
-  }
+  auto loaded = PhonemeDict::load_checked(path);
   if (auto* err = std::get_if<core::dict::LoadError>(&loaded)) {
     result.outcome = NormDictInit::Outcome::failed;
     result.error = std::move(*err);

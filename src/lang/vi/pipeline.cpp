@@ -28,6 +28,7 @@
 #include "lang/vi/stages_signs.hpp"
 #include "lang/vi/technical.hpp"
 #include "lang/vi/units.hpp"
+#include "util/cancel.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -384,6 +385,7 @@ std::string run_steps(std::string_view text, PipelineState& state, int first, in
   std::string working(text);
   for (const Step& step : kSteps) {
     if (step.number < first || step.number > last || !runs_now(step.runs, state)) continue;
+    util::cancellation_point();
     working = step.run(std::move(working), state);
   }
   return working;
