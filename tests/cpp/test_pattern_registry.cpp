@@ -426,6 +426,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name
     "core::roman::kRomanAfterName",
+    // the code's own: a numeral after a word of rank, with its letter or range
+    "core::roman::kRankNumeral",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
     "core::numeric::kProductChain",
     // the code's own: the Indonesian forms of everyday writing
@@ -437,7 +439,10 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kWeekdayDate",
     "lang::id::normalizer::kDottedDate",
     "lang::id::normalizer::kLawNumber",
-    "lang::id::normalizer::kDayMonth",
+    // the code's own: dates without a lead word
+    "core::dates::kSaleDay",
+    "core::dates::kIsoDate",
+    "core::dates::kCuedPair",
     "lang::id::normalizer::kDecimalRatio",
     "lang::id::normalizer::kPerSlash",
     "lang::id::normalizer::kWordSlash",

@@ -419,6 +419,7 @@ std::string before_formula_numbers(std::string_view input) {
   // later stage as ASCII digits; the fold also makes the text well-formed.
   std::string text = space_digits_from_letters(fold_digits(segment::normalize_spelling(input)));
   text = core::spans::expand(text, TH_SPAN_WORDS);
+  read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
   read_abbreviations(text);
@@ -428,6 +429,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_letter_chains(text);
   read_calendar_ranges(text);
   read_dates(text);
+  read_undated_dates(text);  // before the slashes of document numbers: "หมดอายุ 09/2027"
   read_dates_before_clocks(text);  // before the clock, whose time makes them dates
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);

@@ -27,6 +27,12 @@ void read_reign_numbers(std::string& text);
 // (abbreviations.cpp).
 void read_school_grades(std::string& text);
 void read_letter_chains(std::string& text);
+// The dash of a range that ends in a grade or a village ("ม.1-ม.3"), read
+// "ถึง"; it runs before the abbreviations (dates.cpp).
+void read_grade_ranges(std::string& text);
+// Shopping days ("11.11"), dates written year first, and dates after a
+// word of dates, prices or deadlines (dates.cpp).
+void read_undated_dates(std::string& text);
 
 // A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
 void read_calendar_ranges(std::string& text);
