@@ -348,6 +348,10 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kSevenElevenShop",
     // the code's own: a day and month before a clock time ("14/02 09:12")
     "lang::th::normalizer::kDayMonthBeforeClock",
+    // the code's own: two groups of a room or record number
+    "lang::th::normalizer::kDashedCode",
+    // the code's own: a range from a fraction to an amount before a unit
+    "lang::th::normalizer::kFractionRange",
     // the code's own: "M" after an amount of money ("งบ 2.5M")
     "lang::th::normalizer::kMillionMark",
     // built from the keys of COMBINED_EXCEPTIONS

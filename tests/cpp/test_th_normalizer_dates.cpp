@@ -70,4 +70,29 @@ TEST(ThGradeRanges, KeepTheirRangeWord) {
   EXPECT_NE(villages.find("หนึ่ง ถึง"), std::string::npos) << villages;
 }
 
+TEST(ThFractionRanges, AFractionToAnAmountBeforeAUnit) {
+  expect_normalized({
+      {"1/2-1 ถ้วย", "ครึ่ง ถึง หนึ่ง ถ้วย"},
+      {"ใส่น้ำตาล 1/4 – 1/2 ถ้วย", "ใส่น้ำตาล หนึ่ง ส่วน สี่ ถึง ครึ่ง ถ้วย"},
+  });
+  // Without a unit after it the dash is not a range of amounts.
+  const std::string formula = thn::normalize("1/2-1 = ?");
+  EXPECT_EQ(formula.find("ถึง"), std::string::npos) << formula;
+}
+
+TEST(ThDashedCodes, RoomAndRecordNumbersDigitByDigit) {
+  expect_normalized({
+      {"ห้อง 3-201", "ห้อง สาม สอง ศูนย์ หนึ่ง"},
+      {"ห้อง 12-05", "ห้อง หนึ่ง สอง ศูนย์ ห้า"},
+  });
+  const std::string record = thn::normalize("HN 64-001234");
+  EXPECT_NE(record.find("หก สี่ ศูนย์ ศูนย์ หนึ่ง สอง สาม สี่"), std::string::npos) << record;
+  // Rooms three to five, and a range of amounts without a code word, stay
+  // ranges.
+  for (const std::string text : {"ห้อง 3-5", "ราคา 100-200 บาท"}) {
+    const std::string out = thn::normalize(text);
+    EXPECT_NE(out.find("ถึง"), std::string::npos) << text << " -> " << out;
+  }
+}
+
 }  // namespace

@@ -428,6 +428,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_school_grades(text);
   read_letter_chains(text);
   read_calendar_ranges(text);
+  read_fraction_ranges(text);  // before the dates, which have a dash of their own
   read_dates(text);
   read_undated_dates(text);  // before the slashes of document numbers: "หมดอายุ 09/2027"
   read_dates_before_clocks(text);  // before the clock, whose time makes them dates
@@ -437,6 +438,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_phones(text);
   read_grouped_phones(text);
   read_digit_chains(text);
+  read_dashed_codes(text);
   read_hotlines(text);
   read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);

@@ -44,6 +44,9 @@ void read_clock_times(std::string& text);
 // Grouped phone numbers ("0-2123-4567", "+66 53 123 456") and hotlines
 // after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
 void read_grouped_phones(std::string& text);
+// A room or hospital record number of two groups joined by a dash ("ห้อง
+// 3-201", "HN 64-001234"), digit by digit (digit_runs.cpp).
+void read_dashed_codes(std::string& text);
 // An extension after a phone number ("ต่อ 1105"), digit by digit
 // (digit_runs.cpp).
 void read_extensions(std::string& text);
@@ -62,6 +65,9 @@ void read_postal_codes(std::string& text);
 // a lending rate ("MRR-1.5%"), the price mark ("199.-") and the inch mark
 // after a screen size ("จอ 14\"") (amounts.cpp).
 void read_unit_ranges(std::string& text);
+// A fraction, a dash and an amount before a unit ("1/2-1 ถ้วย"): a range
+// read "ถึง", half said "ครึ่ง" (amounts.cpp).
+void read_fraction_ranges(std::string& text);
 // "M" after an amount in a sentence about money: a million ("งบ 2.5M";
 // amounts.cpp).
 void read_million_marks(std::string& text);
