@@ -89,18 +89,6 @@ bool unit_after(const DateWords& words, std::string_view after) {
   return words.unit_after && words.unit_after(after);
 }
 
-// Whether `after`, its leading white space set aside, starts with one of
-// `words` (lower case) that no letter continues.
-bool word_after(std::string_view after, std::span<const std::string_view> words) {
-  after = uc::trim_white_space(after);
-  for (const std::string_view w : words) {
-    if (w.empty() || w.size() > after.size() || uc::to_lower(after.substr(0, w.size())) != w) continue;
-    size_t at = w.size();
-    if (at >= after.size() || !uc::is_alphabetic(uc::decode_next(after, at))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool valid_day_month(std::string_view day, std::string_view month) {
@@ -151,7 +139,8 @@ std::string read_cued_dates(std::string_view text, const DateWords& words, const
     const bool year = second.size() == 4 && second[0] != '0' && month && *month >= 1 && *month <= 12;
     if ((!date && !year) || (!slash && (!date || !words.dotted_day_month))) return false;
     if (unit_after(words, text.substr(m.end()))) return false;
-    const bool clock_after = date && word_after(text.substr(m.end()), words.clock_words_after);
+    const bool clock_after =
+        date && detail::starts_with_word(uc::trim_white_space(text.substr(m.end())), words.clock_words_after);
     if (!clock_after && !cue_before(text, m.start(), words)) return false;
     r += ' ';
     if (date) {

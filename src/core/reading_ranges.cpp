@@ -119,21 +119,6 @@ void write_lead(std::string& out, const Lead& lead, const RangeWords& words) {
   if (lead.minus) detail::format_to(out, " {} ", {words.minus});
 }
 
-namespace {
-
-// Whether `text` starts with one of `words` (lower case) that no letter
-// continues.
-bool starts_with_end_word(std::string_view text, std::span<const std::string_view> words) {
-  for (const std::string_view w : words) {
-    if (w.empty() || w.size() > text.size() || util::unicode::to_lower(text.substr(0, w.size())) != w) continue;
-    size_t at = w.size();
-    if (at == text.size() || !util::unicode::is_alphabetic(util::unicode::decode_next(text, at))) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::string dash_to_words(std::string_view text, std::span<const std::string_view> end_words, std::string_view to) {
   std::string out;
   size_t copied = 0;
@@ -145,7 +130,7 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
     if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') continue;
     size_t after = pos;
     while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (!starts_with_end_word(text.substr(after), end_words)) continue;
+    if (!detail::starts_with_word(text.substr(after), end_words)) continue;
     out.append(text, copied, before - copied);
     out += ' ';
     out += to;

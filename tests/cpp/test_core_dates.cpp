@@ -150,4 +150,21 @@ TEST(CoreDates, DashBeforeAWordThatEndsARange) {
   });
 }
 
+TEST(CoreDates, AdversarialInputs) {
+  const std::string dotted = tests::repeat("1", 50'000, ".");
+  EXPECT_EQ(sale(dotted), dotted);
+  EXPECT_EQ(cued("hạn " + dotted, kSpaced), "hạn " + dotted);
+  const std::string dashed = tests::repeat("2025", 25'000, "-");
+  EXPECT_EQ(iso(dashed), dashed);
+  const std::string slashes = tests::repeat("12", 40'000, "/");
+  EXPECT_EQ(cued("hạn " + slashes, kSpaced), "hạn " + slashes);
+  const std::string blanks(100'000, ' ');
+  EXPECT_EQ(cued("hạn" + blanks + "20/7", kSpaced), "hạn D20 M7");
+  const std::string digits(100'000, '9');
+  EXPECT_EQ(cued("hạn " + digits + "/1", kSpaced), "hạn " + digits + "/1");
+  constexpr std::string_view kEnds[] = {"selesai"};
+  const std::string dashes = tests::repeat("1", 50'000, " - ");
+  EXPECT_EQ(core::reading_ranges::dash_to_words(dashes, kEnds, "sampai"), dashes);
+}
+
 }  // namespace
