@@ -119,4 +119,27 @@ void write_lead(std::string& out, const Lead& lead, const RangeWords& words) {
   if (lead.minus) detail::format_to(out, " {} ", {words.minus});
 }
 
+std::string dash_to_words(std::string_view text, std::span<const std::string_view> end_words, std::string_view to) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t at = pos;
+    if (!is_dash(util::unicode::decode_next(text, pos))) continue;
+    size_t before = at;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') continue;
+    size_t after = pos;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (!detail::starts_with_word(text.substr(after), end_words)) continue;
+    out.append(text, copied, before - copied);
+    out += ' ';
+    out += to;
+    out += ' ';
+    copied = after;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace core::reading_ranges

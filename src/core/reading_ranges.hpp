@@ -14,6 +14,7 @@
 //    before the reading (or before either end of a range, "-5 – -3°C").
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,12 @@ struct RangeWords {
 };
 
 namespace reading_ranges {
+
+// Reads each dash between a number and one of `end_words` (lower case, a
+// word that ends a range: "08.00-selesai") as `to` between spaces: no
+// reader of numbers takes such a dash, and dropped it says a different
+// thing. White space may stand around the dash. Linear.
+std::string dash_to_words(std::string_view text, std::span<const std::string_view> end_words, std::string_view to);
 
 struct Lead {
   enum class Kind { None, Joined, From };

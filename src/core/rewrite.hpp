@@ -109,6 +109,17 @@ inline size_t char_count(std::string_view s) noexcept {
   return n;
 }
 
+// Whether `text` starts with one of `words` (lower case, compared with the
+// text lower-cased) that no letter continues.
+inline bool starts_with_word(std::string_view text, std::span<const std::string_view> words) {
+  for (const std::string_view w : words) {
+    if (w.empty() || w.size() > text.size() || util::unicode::to_lower(text.substr(0, w.size())) != w) continue;
+    size_t at = w.size();
+    if (at == text.size() || !util::unicode::is_alphabetic(util::unicode::decode_next(text, at))) return true;
+  }
+  return false;
+}
+
 // Context words: a reader acts on a match when the text before it, without
 // its trailing white space and lower-cased, ends with one of them (a plain
 // suffix test, no word boundary needed).

@@ -14,6 +14,12 @@ const util::Regex& kRomanAfterName() {
   return re;
 }
 
+const util::Regex& kRankNumeral() {
+  static const util::Forever<util::Regex> re(
+      R"(\b([IVX]{1,7}+)([a-z])?+(?:[ \t]*+[\-\x{2013}\x{2014}][ \t]*+([IVX]{1,7}+)([a-z])?+)?+\b)");
+  return re;
+}
+
 std::optional<std::uint32_t> value(char32_t letter) {
   switch (letter) {
     case 'I': return 1;
@@ -79,6 +85,28 @@ std::string expand_after_names(std::string_view text, ReadFn n2w) {
     r += m.group(1);
     r += n2w(std::to_string(sum));
     r += ' ';
+    return true;
+  });
+  return out ? std::move(*out) : std::string(text);
+}
+
+std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w) {
+  if (words.ranks.empty() || text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
+  const detail::ContextWords ranks(words.ranks);
+  const auto standard = [](std::string_view numeral) {
+    const std::int64_t sum = numeral_value(numeral);
+    return sum > 0 && sum < 40 && standard_numeral(sum) == numeral ? sum : 0;
+  };
+  std::optional<std::string> out = detail::replace_matches(text, kRankNumeral(), [&](const util::Match& m, std::string& r) {
+    const std::int64_t first = standard(m.group(1));
+    const std::int64_t second = m.matched(3) ? standard(m.group(3)) : 0;
+    if (first == 0 || (m.matched(3) && second == 0) || !ranks.precede(text, m.start())) return false;
+    detail::format_to(r, "{} ", {n2w(std::to_string(first))});
+    if (m.matched(2)) detail::format_to(r, "{} ", {m.group(2)});
+    if (m.matched(3)) {
+      detail::format_to(r, "{} {} ", {words.range_word, n2w(std::to_string(second))});
+      if (m.matched(4)) detail::format_to(r, "{} ", {m.group(4)});
+    }
     return true;
   });
   return out ? std::move(*out) : std::string(text);

@@ -16,6 +16,12 @@ namespace core {
 // (they are compared with lower-cased text).
 struct RomanWords {
   std::span<const std::string_view> context;
+  // Words of a rank, a grade or a part ("golongan", "kelas", "bab"): after
+  // one, a numeral of one capital I, V or X is read too ("kelas X"), a
+  // small letter glued after a numeral is spelt after its number ("IIIa"),
+  // and two numerals joined by a dash are a range read with `range_word`.
+  std::span<const std::string_view> ranks = {};
+  std::string_view range_word = {};
 };
 
 namespace roman {
@@ -24,6 +30,12 @@ namespace roman {
 // (the text before it, without trailing white space and lower-cased, ends
 // with the word) as `n2w` of its value, followed by one space.
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w);
+
+// Reads each numeral in capitals I, V and X (1 to 39, standard form) after
+// one of the rank words of `words`: "kelas X" -> "kelas " n2w("10") " ",
+// "golongan IIIa" -> "golongan " n2w("3") " a ", "Bab I–III" -> "Bab "
+// n2w("1") " " range_word " " n2w("3") " ". Linear.
+std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w);
 
 // Reads each regnal numeral right after a capitalised name ("Charles III",
 // "Benediktus XVI", "Phaolô VI"): a standard numeral of two or more of the
@@ -41,6 +53,9 @@ std::optional<std::uint32_t> value(char32_t letter);
 const util::Regex& RE_ROMAN();
 // A capitalised word, blanks and a run of the capitals I, V, X.
 const util::Regex& kRomanAfterName();
+// A numeral in the capitals I, V, X with an optional small letter, and an
+// optional second one after a dash.
+const util::Regex& kRankNumeral();
 
 }  // namespace roman
 }  // namespace core

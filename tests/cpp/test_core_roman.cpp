@@ -176,3 +176,48 @@ TEST(RomanAfterNames, AdversarialInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view kRankContext[] = {"abad"};
+constexpr std::string_view kRanks[] = {"golongan", "gol.", "kelas", "bab"};
+constexpr RomanWords kRankWords = {kRankContext, kRanks, "sampai"};
+
+std::string ranks(std::string_view text) { return core::roman::expand_ranks(text, kRankWords, fake_n2w); }
+
+TEST(RomanRanks, NumeralsAfterAWordOfRank) {
+  tests::expect_cases(ranks, {
+      {"kelas X wajib", "kelas N(10)  wajib"},
+      {"Kelas V", "Kelas N(5) "},
+      {"golongan IIIa", "golongan N(3) a "},
+      {"Gol. IVb dan gol. II", "Gol. N(4) b  dan gol. N(2) "},
+      {"Bab I–III", "Bab N(1) sampai N(3) "},
+      {"bab IV - VI.", "bab N(4) sampai N(6) ."},
+      {"kelas XII", "kelas N(12) "},
+  });
+}
+
+TEST(RomanRanks, WhatStaysAsWritten) {
+  tests::expect_unchanged(ranks, {
+      "Tim X menang",   // no word of rank
+      "abad X",         // a context word of the other list takes no single letter
+      "kelas A",        // no numeral
+      "kelas VIP",      // a word
+      "kelas Xyz",      // a word
+      "kelas IIII",     // not a standard numeral
+      "kelas x",        // small letters
+      "bab IIX",        // not a standard numeral
+      "bab I–IIII",     // a range whose end is no numeral
+  });
+  EXPECT_EQ(core::roman::expand_ranks("kelas X", kWords, fake_n2w), "kelas X");  // a record without ranks
+}
+
+TEST(RomanRanks, AdversarialInputs) {
+  // The last numeral and the "V" after its dash are one range.
+  const std::string numerals = tests::repeat("kelas XXXIII-", 10'000) + "V";
+  EXPECT_EQ(ranks(numerals), tests::repeat("kelas N(33) -", 9'999) + "kelas N(33) sampai N(5) ");
+  const std::string letters(100'000, 'I');
+  EXPECT_EQ(ranks("kelas " + letters), "kelas " + letters);
+}
+
+}  // namespace

@@ -122,7 +122,7 @@ TEST(IdNormalize, RomanNumerals) {
   expect_normalized({
       {"Perang Dunia II", "Perang Dunia dua"},
       {"abad ke-XXI", "abad ke dua puluh satu"},
-      {"Bab V", "Bab V"},
+      {"Bab V", "Bab lima"},  // a word of rank: its numeral is read, one letter too
       {"jilid XIV", "jilid empat belas"},
   });
 }

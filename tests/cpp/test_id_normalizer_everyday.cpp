@@ -224,10 +224,10 @@ TEST(IdEveryday, RegnalNumeralsAfterANameAndInContext) {
       {"Paus Benediktus XVI.", "Paus Benediktus enam belas ."},
       {"Sri Sultan Hamengkubuwono IX", "Sri Sultan Hamengkubuwono sembilan"},
       {"Perang Dunia II", "Perang Dunia dua"},
-      // A single letter and other capitals stay.
+      {"Bab V", "Bab lima"},  // a word of rank: its numeral is read, one letter too
+      // A single letter elsewhere and other capitals stay.
       {"Tim X", "Tim X"},
       {"Kartu XL", "Kartu XL"},
-      {"Bab V", "Bab V"},
       {"Gg. III No. 12", "gang tiga nomor dua belas"},
   });
 }

@@ -348,6 +348,10 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kSevenElevenShop",
     // the code's own: a day and month before a clock time ("14/02 09:12")
     "lang::th::normalizer::kDayMonthBeforeClock",
+    // the code's own: two groups of a room or record number
+    "lang::th::normalizer::kDashedCode",
+    // the code's own: a range from a fraction to an amount before a unit
+    "lang::th::normalizer::kFractionRange",
     // the code's own: "M" after an amount of money ("งบ 2.5M")
     "lang::th::normalizer::kMillionMark",
     // built from the keys of COMBINED_EXCEPTIONS
@@ -433,6 +437,8 @@ const char* const kNotQuoted[] = {
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name
     "core::roman::kRomanAfterName",
+    // the code's own: a numeral after a word of rank, with its letter or range
+    "core::roman::kRankNumeral",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
     "core::numeric::kProductChain",
     // the code's own: the Indonesian forms of everyday writing
@@ -444,7 +450,10 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kWeekdayDate",
     "lang::id::normalizer::kDottedDate",
     "lang::id::normalizer::kLawNumber",
-    "lang::id::normalizer::kDayMonth",
+    // the code's own: dates without a lead word
+    "core::dates::kSaleDay",
+    "core::dates::kIsoDate",
+    "core::dates::kCuedPair",
     "lang::id::normalizer::kDecimalRatio",
     "lang::id::normalizer::kPerSlash",
     "lang::id::normalizer::kWordSlash",

@@ -369,6 +369,8 @@ std::string before_formula_numbers(std::string_view input) {
   stage_each_sign(text);
   // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
   stage_slashes(text);
+  stage_ranges_to_words(text);
+  stage_undated_dates(text);  // before the abbreviations: "tgl" and "s.d." are its cue words
   text = stage_abbreviations(text);
   text = stage_weekdays(text);
   stage_dates(text);
@@ -388,6 +390,7 @@ std::string before_formula_numbers(std::string_view input) {
   stage_versus(text);
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
+  text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
   text = core::roman::expand_after_names(text, &num2id::n2w);
   stage_period_numerals(text, &num2id::n2w);

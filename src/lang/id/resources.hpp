@@ -54,7 +54,12 @@ inline constexpr std::array<std::string_view, 12> ROMAN_CONTEXT_WORDS_ID = {
     "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
     "gang",
 };
-inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID};
+// Ranks, grades and parts, after which one letter ("kelas X"), a letter
+// after the numeral ("golongan IIIa") and a range ("Bab I–III") are read.
+inline constexpr std::array<std::string_view, 8> ROMAN_RANK_WORDS_ID = {
+    "golongan", "gol.", "gol", "eselon", "tingkat", "kelas", "bab", "jilid",
+};
+inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai"};
 
 // Words that announce a plate, a number, a code or a flight.
 inline constexpr std::array<std::string_view, 6> PLATE_KEYWORDS_ID = {

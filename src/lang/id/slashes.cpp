@@ -79,33 +79,6 @@ void month_years(std::string& text) {
   });
 }
 
-// Words after which a day and a month stand for a fraction's numbers:
-// "hingga 1/2 harga" is half the price.
-constexpr std::string_view kFractionNouns[] = {"harga", "bagian", "porsi", "dosis"};
-
-bool fraction_noun_follows(std::string_view after) {
-  after = uc::trim_white_space(after);
-  for (const std::string_view w : kFractionNouns)
-    if (after.size() >= w.size() && uc::to_lower(after.substr(0, w.size())) == w &&
-        (after.size() == w.size() || !uc::is_word_char(static_cast<unsigned char>(after[w.size()]))))
-      return true;
-  return false;
-}
-
-// A day and a month with no year after a word of dates ("tgl 20/7",
-// "berlaku hingga 31/12"): the day and the month's name, not a fraction.
-// A counter or a unit after them keeps the fraction ("per 1/2 kg").
-void day_months(std::string& text) {
-  core::detail::replace_in(text, kDayMonth(), [&](const util::Match& m, std::string& r) {
-    const auto month = month_of_date(m.group(1), m.group(2));
-    const std::string_view after = std::string_view(text).substr(m.end());
-    if (!month || counter_follows(after) || fraction_noun_follows(after)) return false;
-    r += text.substr(m.start(), m.start(1) - m.start());
-    format_to(r, " {} {} ", {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1]});
-    return true;
-  });
-}
-
 // Words of ratings: beside one, a score out of a number reads "dari".
 constexpr std::string_view kRatingWords[] = {"rating", "skor", "nilai", "bintang"};
 
@@ -254,17 +227,21 @@ bool slash_between_digits(std::string_view text) {
 
 }  // namespace
 
-const util::Regex& kLawNumber() {
-  static const util::Forever<util::Regex> re(R"(\b(\d{1,4})[ \t]*+/[ \t]*+((?:19|20)\d\d)\b)");
-  return re;
+// Words after which a day and a month stand for a fraction's numbers:
+// "hingga 1/2 harga" is half the price.
+constexpr std::string_view kFractionNouns[] = {"harga", "bagian", "porsi", "dosis"};
+
+bool fraction_noun_follows(std::string_view after) {
+  after = uc::trim_white_space(after);
+  for (const std::string_view w : kFractionNouns)
+    if (after.size() >= w.size() && uc::to_lower(after.substr(0, w.size())) == w &&
+        (after.size() == w.size() || !uc::is_word_char(static_cast<unsigned char>(after[w.size()]))))
+      return true;
+  return false;
 }
 
-// A word of dates, then a day and a month joined by a slash that no year,
-// digit or decimal follows.
-const util::Regex& kDayMonth() {
-  static const util::Forever<util::Regex> re(
-      R"((?i)\b(?:tgl|tanggal|hingga|sampai(?:[ \t]++dengan)?+|berlaku|sejak|mulai|batas|deadline|per|hari[ \t]++ini)\.?+)"
-      R"([ \t]*+(\d{1,2}+)[ \t]*+/[ \t]*+(\d{1,2}+)(?![\d/]|[.,]\d))");
+const util::Regex& kLawNumber() {
+  static const util::Forever<util::Regex> re(R"(\b(\d{1,4})[ \t]*+/[ \t]*+((?:19|20)\d\d)\b)");
   return re;
 }
 
@@ -302,7 +279,6 @@ void stage_slashes(std::string& text) {
   if (slash_between_digits(text)) {
     law_years(text);
     month_years(text);
-    day_months(text);
     decimal_ratios(text);
   }
   rates(text);

@@ -61,6 +61,11 @@ void stage_dotted_dates(std::string& text);
 // A day and a month after a word of dates ("tgl 20/7") are a date; a
 // decimal over a number keeps its comma ("Rating 4,9/5").
 void stage_slashes(std::string& text);
+// Shopping days, dates written year first, and dates after a word of dates
+// or deadlines or before a clock time.
+void stage_undated_dates(std::string& text);
+// A dash between a number and a word that ends a range reads "sampai".
+void stage_ranges_to_words(std::string& text);
 
 // Clock times written with a dot and ranges of clock times: a range with
 // a dash reads as two clock times wherever it stands ("07.30-15.00"), one
@@ -145,6 +150,9 @@ std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_vie
 // unit or a month name: what makes two numbers before it an amount or a
 // range, never a score or a clock time.
 bool counter_follows(std::string_view after);
+// Whether the word that starts `after` is a noun that a fraction takes
+// ("1/2 harga"): two numbers with a slash before it are no date.
+bool fraction_noun_follows(std::string_view after);
 // The word of a counter's short form written after a number ("sdm",
 // "btr", "pcs", "bps"), in lower case or with a capital first letter.
 std::optional<std::string_view> count_short_form(std::string_view written);
@@ -164,7 +172,6 @@ const util::Regex& kPeriodNumeral();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();
-const util::Regex& kDayMonth();
 const util::Regex& kDecimalRatio();
 const util::Regex& kPerSlash();
 const util::Regex& kWordSlash();

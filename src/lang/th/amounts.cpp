@@ -9,6 +9,8 @@
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "core/units.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
 
@@ -118,6 +120,35 @@ void read_unit_ranges(std::string& text) {
   if (copied == 0) return;
   out.append(text, copied);
   text = std::move(out);
+}
+
+// A fraction, a dash and a number or fraction, before a unit ("1/2-1
+// ถ้วย"): a range of amounts, never a subtraction.
+const util::Regex& kFractionRange() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,/])(\d{1,3})/(\d{1,3})[ \t]*+[-\x{2013}][ \t]*+(\d{1,6}+)(?:/(\d{1,3}+))?+(?![\d.,/]))");
+  return re;
+}
+
+namespace {
+
+// Half is said "ครึ่ง", as every cook says it; other fractions by their
+// numbers.
+std::string fraction_words(std::string_view numerator, std::string_view denominator) {
+  if (numerator == "1" && denominator == "2") return "ครึ่ง";
+  return num2th::n2w(numerator) + " ส่วน " + num2th::n2w(denominator);
+}
+
+}  // namespace
+
+void read_fraction_ranges(std::string& text) {
+  if (text.find('/') == std::string::npos || !has_dash(text)) return;
+  replace_in(text, kFractionRange(), [](const util::Match& m, std::string& r) {
+    if (!unit_after(m.subject().substr(m.end()))) return false;
+    const std::string second = m.matched(4) ? fraction_words(m.group(3), m.group(4)) : num2th::n2w(m.group(3));
+    format_to(r, " {} ถึง {} ", {fraction_words(m.group(1), m.group(2)), second});
+    return true;
+  });
 }
 
 void read_rate_signs(std::string& text) {

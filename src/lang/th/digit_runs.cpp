@@ -70,6 +70,13 @@ const util::Regex& kDigitChain() {
   return re;
 }
 
+// Two groups of digits joined by a dash, for the reader of room and record
+// numbers. A run that no dash follows is passed over whole.
+const util::Regex& kDashedCode() {
+  static const util::Forever<util::Regex> re(R"(\d++(*SKIP)[-\x{2010}\x{2011}\x{2013}]\d++)");
+  return re;
+}
+
 // A run of digits, for the code and lottery readers to judge.
 const util::Regex& kDigitRun() {
   static const util::Forever<util::Regex> re(R"(\d++)");
@@ -366,6 +373,27 @@ void read_digit_chains(std::string& text) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || is_dashed_date(m.group())) return false;
     format_to(r, " {} ", {num2th::n2w_single(m.group())});
+    return true;
+  });
+}
+
+// Lower case: the words before a room or a hospital record number, whose
+// dash parts two groups of one code ("ห้อง 3-201", "HN 64-001234").
+constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เวชระเบียน"};
+
+void read_dashed_codes(std::string& text) {
+  if (!has_dash(text)) return;
+  static const util::Forever<core::detail::ContextWords> code_words(kDashedCodeWords);
+  replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const std::string_view code = m.group();
+    const size_t dash = code.find_first_not_of("0123456789");
+    const size_t second = code.find_first_of("0123456789", dash);
+    // "ห้อง 3-5" are rooms three to five: a code has a longer second group
+    // or a leading zero.
+    const bool long_or_zero = code.size() - second >= 3 || code[0] == '0' || code[second] == '0';
+    if (!long_or_zero || !stands_alone(s, m.start(), m.end()) || !code_words->precede(s, m.start())) return false;
+    format_to(r, " {} {} ", {num2th::n2w_single(code.substr(0, dash)), num2th::n2w_single(code.substr(second))});
     return true;
   });
 }

@@ -423,6 +423,7 @@ std::string before_formula_numbers(std::string_view input) {
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   text = core::spans::expand(text, TH_SPAN_WORDS);
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
+  read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
   read_abbreviations(text);
@@ -431,7 +432,9 @@ std::string before_formula_numbers(std::string_view input) {
   read_school_grades(text);
   read_letter_chains(text);
   read_calendar_ranges(text);
+  read_fraction_ranges(text);  // before the dates, which have a dash of their own
   read_dates(text);
+  read_undated_dates(text);  // before the slashes of document numbers: "หมดอายุ 09/2027"
   read_dates_before_clocks(text);  // before the clock, whose time makes them dates
   read_durations(text);  // before the clock: "3:45 นาที" is no time of day
   read_clock_times(text);
@@ -439,6 +442,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_phones(text);
   read_grouped_phones(text);
   read_digit_chains(text);
+  read_dashed_codes(text);
   read_hotlines(text);
   read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);

@@ -31,6 +31,12 @@ void read_reign_numbers(std::string& text);
 // (abbreviations.cpp).
 void read_school_grades(std::string& text);
 void read_letter_chains(std::string& text);
+// The dash of a range that ends in a grade or a village ("ม.1-ม.3"), read
+// "ถึง"; it runs before the abbreviations (dates.cpp).
+void read_grade_ranges(std::string& text);
+// Shopping days ("11.11"), dates written year first, and dates after a
+// word of dates, prices or deadlines (dates.cpp).
+void read_undated_dates(std::string& text);
 
 // A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
 void read_calendar_ranges(std::string& text);
@@ -42,6 +48,9 @@ void read_clock_times(std::string& text);
 // Grouped phone numbers ("0-2123-4567", "+66 53 123 456") and hotlines
 // after their context words ("สายด่วน 1330"), digit by digit (digit_runs.cpp).
 void read_grouped_phones(std::string& text);
+// A room or hospital record number of two groups joined by a dash ("ห้อง
+// 3-201", "HN 64-001234"), digit by digit (digit_runs.cpp).
+void read_dashed_codes(std::string& text);
 // An extension after a phone number ("ต่อ 1105"), digit by digit
 // (digit_runs.cpp).
 void read_extensions(std::string& text);
@@ -60,6 +69,9 @@ void read_postal_codes(std::string& text);
 // a lending rate ("MRR-1.5%"), the price mark ("199.-") and the inch mark
 // after a screen size ("จอ 14\"") (amounts.cpp).
 void read_unit_ranges(std::string& text);
+// A fraction, a dash and an amount before a unit ("1/2-1 ถ้วย"): a range
+// read "ถึง", half said "ครึ่ง" (amounts.cpp).
+void read_fraction_ranges(std::string& text);
 // "M" after an amount in a sentence about money: a million ("งบ 2.5M";
 // amounts.cpp).
 void read_million_marks(std::string& text);

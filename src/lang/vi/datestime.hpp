@@ -74,7 +74,7 @@ const util::Regex& RE_REDUNDANT_NAM();
 const util::Regex& RE_REDUNDANT_HOM_NGAY();
 const util::Regex& RE_REDUNDANT_MUNG_NGAY();
 
-// The fourteen date passes below, in order, each replacing the text it is
+// The fifteen date passes below, in order, each replacing the text it is
 // given.
 std::string normalize_date(std::string text);
 
@@ -87,6 +87,7 @@ std::string read_full_dates(std::string_view text);      //  6: 15/4/2024
 std::string read_months_years(std::string_view text);    //  7: 4/2024
 std::string read_date_ranges(std::string_view text);     //  8: từ 1/4 đến 30/4
 std::string read_days_months(std::string_view text);     //  9: 5/10 by its context
+std::string read_undated_dates(std::string_view text);   //  9b: 11.11, ngày 20.10
 std::string dedup_ngay(std::string_view text);           // 10: ngày ngày X
 std::string dedup_thang(std::string_view text);          // 11: tháng tháng X
 std::string dedup_year_label(std::string_view text);     // 12: năm năm X

@@ -272,7 +272,39 @@ bool after_weekday(const Pieces& pieces, std::size_t start) {
   return before && *before == (sunday ? "chủ" : "thứ");
 }
 
+// The calendar named after a date: "18/8 DL" is the solar date, "10/3 ÂL"
+// the lunar one. Written in capitals, a word of its own.
+constexpr std::pair<std::string_view, std::string_view> kCalendarWords[] = {
+    {"DL", "dương lịch"}, {"ÂL", "âm lịch"}};
+
+struct Calendar {
+  std::size_t end = 0;  // past the calendar word, in the text after the pair
+  std::string_view words;
+};
+
+std::optional<Calendar> calendar_after(std::string_view after) {
+  std::size_t pos = 0;
+  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
+  for (const auto& [written, words] : kCalendarWords) {
+    if (!after.substr(pos).starts_with(written)) continue;
+    std::size_t end = pos + written.size();
+    std::size_t next = end;
+    if (end < after.size() && util::unicode::is_word_char(decode_next(after, next))) continue;
+    return Calendar{end, words};
+  }
+  return std::nullopt;
+}
+
+// A day and month alone in brackets ("(7/3)") in running text: the date of
+// what the sentence tells, as news writes it.
+bool in_brackets(std::string_view text, const Pair& p) {
+  return p.start > 0 && text[p.start - 1] == '(' && p.end < text.size() && text[p.end] == ')';
+}
+
 Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& p) {
+  // A calendar word after the pair makes it a date, though "DL" is also
+  // the decilitre.
+  if (p.separator == "/" && is_valid_date(p.day, p.month) && calendar_after(text.substr(p.end))) return Reading::Date;
   // Two numbers before a unit or a counter noun count something: "7-8
   // tiếng" is a range, "3/4kg" a fraction, whatever the words around them
   // say; both are left for the readers of ranges, units and fractions.
@@ -293,6 +325,8 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && *previous == "thứ") return Reading::None;
   }
+  if (valid && p.separator == "/" && in_brackets(text, p) && !measured_noun_follows(text.substr(p.end + 1)))
+    return Reading::Date;
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
@@ -412,6 +446,14 @@ std::string read_days_months(std::string_view text) {
       continue;
     }
     append_reading(out, text, p, reading);
+    if (reading == Reading::Date) {
+      if (const auto calendar = calendar_after(text.substr(p.end))) {
+        out += ' ';
+        out += calendar->words;
+        copied = p.end + calendar->end;
+        continue;
+      }
+    }
     // A reading never merges with letters glued to the pair ("1-2HP").
     if (reading != Reading::None && p.end < text.size()) {
       std::size_t next = p.end;

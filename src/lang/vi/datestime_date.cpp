@@ -394,7 +394,7 @@ std::string normalize_date(std::string text) {
   using Pass = std::string (*)(std::string_view);
   static constexpr Pass kPasses[] = {
       read_quarters,    separate_iso_time, read_iso_dates, read_period_codes, read_year_date_ranges, read_full_dates,
-      read_months_years, read_date_ranges, read_days_months, dedup_ngay,      dedup_thang,
+      read_months_years, read_date_ranges, read_days_months, read_undated_dates, dedup_ngay, dedup_thang,
       dedup_year_label, dedup_hom_ngay,    dedup_mung_ngay,
   };
   for (const Pass pass : kPasses) text = pass(text);
