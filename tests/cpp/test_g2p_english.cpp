@@ -81,8 +81,11 @@ TEST(G2PEnglish, LatinWordsAreEnglishAndTheMixedRoadIsUnchanged) {
   }
 }
 
+// Mapped without the check at load: a file rewritten in place under its reader.
 TEST(G2PEnglish, ReadingPastTheFileEndsTheCall) {
-  const auto e = fixture_engine("g2p_boom.trvk");
+  auto unchecked = core::dict::PhonemeDict::load(std::string(TARVEK_FIXTURE_DIR) + "/g2p_boom.trvk");
+  ASSERT_TRUE(std::holds_alternative<core::dict::PhonemeDict>(unchecked));
+  const auto e = g2p::G2PEngine::over(std::get<core::dict::PhonemeDict>(std::move(unchecked)));
   // «boom»'s merged reading and «bang»'s Vietnamese common reading lie
   // past the end of the file.
   EXPECT_THROW(e->phonemize_english("boom"), util::InternalError);
