@@ -12,6 +12,7 @@
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
+#include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
@@ -361,6 +362,7 @@ std::string strip_non_word_hyphens(std::string_view text) {
 std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
+  text = read_everyday_abbrevs(text);  // first, while titles, degrees and short months stand as written
   stage_everyday_abbreviations(text);  // before "dr" is read "dari"
   stage_micro_units(text);
   stage_each_sign(text);
