@@ -48,6 +48,9 @@ TEST(ViEverydayAbbrevs, AmbiguousRowsFollowTheirCues) {
       {"Điểm TB môn Toán là 8,7", "điểm trung bình môn toán là tám phẩy bảy"},
       {"Lô đất DT 120m²", "lô đất diện tích một trăm hai mươi mét vuông"},
       {"tần số 76 ck/phút", "tần số bảy mươi sáu chu kỳ trên phút"},
+      {"Lần BH thứ 2 thay màn hình", "lần bảo hành thứ hai thay màn hình"},
+      {"tốc độ TB 24 km/h", "tốc độ trung bình hai mươi bốn ki lô mét trên giờ"},
+      {"Khớp lệnh 1,2 triệu cp", "khớp lệnh một phẩy hai triệu cổ phiếu"},
   });
 }
 
@@ -75,6 +78,9 @@ TEST(ViEverydayAbbrevs, WithoutTheirCueAmbiguousRowsStaySpelled) {
       // A cue in another sentence is none.
       {"Ông về rồi. CT phát biểu.", "chủ tịch"},
       {"Lô đất đẹp. DT tăng.", "diện tích"},
+      {"Gói BH xe máy", "bảo hành"},
+      {"Tôi cp xong", "cổ phiếu"},
+      {"ổ cứng 2 TB tốc độ cao", "trung bình"},
   });
 }
 

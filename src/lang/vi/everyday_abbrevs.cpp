@@ -42,6 +42,9 @@ constexpr CueRow kRows[] = {
     {"THPTQG", "trung học phổ thông quốc gia"},
     {"ĐTB", "điểm trung bình"},
     {"TB", "trung bình", "điểm|học lực|xếp loại|hạnh kiểm|môn|mức|loại"},
+    // A speed or a wage before its number; after a number "TB" is a terabyte.
+    {"TB", "trung bình", "tốc độ|nhiệt độ|thu nhập|lương", kBefore, core::cue_abbrevs::Next::kNumber},
+    {"TBNN", "trung bình nhiều năm"},
     {"HKI", "học kỳ một"},
     {"HKII", "học kỳ hai"},
     {"HK", "học kỳ", "năm học|điểm|lớp|môn|thi|học sinh|sinh viên|kết quả học tập"},
@@ -183,6 +186,7 @@ constexpr CueRow kRows[] = {
     {"HĐĐT", "hóa đơn điện tử"},
     {"HĐGTGT", "hóa đơn giá trị gia tăng"},
     {"TTTM", "trung tâm thương mại"},
+    {"BH", "bảo hành", "hết hạn|phiếu|sửa|sửa chữa|lần|màn hình|đổi trả|tem"},
     // Finance.
     {"LN", "lợi nhuận", "doanh thu|quý|tăng|ròng|trước thuế|sau thuế|tỷ đồng"},
     {"DT", "doanh thu", "lợi nhuận|quý|tăng trưởng|tỷ đồng|doanh nghiệp"},
@@ -206,12 +210,14 @@ constexpr CueRow kRows[] = {
     {"TSĐB", "tài sản đảm bảo"},
     {"TSCĐ", "tài sản cố định"},
     {"KQKD", "kết quả kinh doanh"},
+    {"cp", "cổ phiếu", "khớp lệnh|mã|sàn|giao dịch|cổ đông|chia"},
     // Real estate.
     {"BĐS", "bất động sản"},
     {"CHCC", "căn hộ chung cư"},
     {"KĐT", "khu đô thị"},
     {"CCN", "cụm công nghiệp"},
     {"HXH", "hẻm xe hơi"},
+    {"BTCT", "bê tông cốt thép"},
     {"SHR", "sổ hồng riêng"},
     {"MT", "mặt tiền", kHouseCues},
     // Transport.
