@@ -51,6 +51,9 @@ _KINDS = (
     ("quoted primes", VI, "", "'a' 5' "),
     ("scores in many sentences", VI, "", "Đội nhà thắng 3-1. "),
     ("ages in many sentences", VI, "", "Bé nhà tôi, 5t. "),
+    ("abbreviations without their cue", VI, "", "CT DL "),
+    ("abbreviations after their cue", VI, "ngày 18/8 ", "DL "),
+    ("cued abbreviations in many sentences", VI, "", "Ông CT phát biểu. "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -65,6 +68,8 @@ _KINDS = (
     ("pressure slashes", TH, "ความดัน ", "120/80 "),
     ("postal codes", TH, "กรุงเทพ ", "10110 "),
     ("abbreviations", TH, "", "ม. "),
+    ("banks without a bank name", TH, "", "ธ. "),
+    ("banks before a bank name", TH, "", "ธ.ออมสิน "),
     ("scores in many sentences", TH, "", "ชนะ 3-2\n"),
     ("million marks on many lines", TH, "", "งบ 2.5M\n"),
     # Indonesian
@@ -87,6 +92,9 @@ _KINDS = (
     ("billions after a money word", ID, "harga ", "1,2 M "),
     ("scores in many sentences", ID, "", "Persib menang 3-1. "),
     ("doubled words in many sentences", ID, "", "Anak2 main. "),
+    ("titles", ID, "", "H. "),
+    ("cued abbreviations", ID, "rumah ", "LT 120 "),
+    ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
 )
 
 # name -> (method, lead, unit)

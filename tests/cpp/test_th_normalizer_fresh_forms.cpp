@@ -85,8 +85,8 @@ TEST(ThFreshForms, SatangAndLatinUnitsAfterANumber) {
       {"แบตเตอรี่ 5,000 mAh", "แบตเตอรี่ ห้าพัน มิลลิแอมแปร์ชั่วโมง"},
       {"แบตเตอรี่ 4000mAh", "แบตเตอรี่ สี่พัน มิลลิแอมแปร์ชั่วโมง"},
   });
-  // "สต." of a health centre follows no number.
-  expect_normalized({{"ไปที่ รพ.สต. ใกล้บ้าน", "ไปที่ โรงพยาบาล สต. ใกล้บ้าน"}});
+  // "สต." of a health centre follows no number: the centre is read whole.
+  expect_normalized({{"ไปที่ รพ.สต. ใกล้บ้าน", "ไปที่ โรงพยาบาลส่งเสริมสุขภาพตำบล ใกล้บ้าน"}});
 }
 
 TEST(ThFreshForms, ClassOfADrivingLicence) {

@@ -36,7 +36,7 @@ TEST(ViListingsAndDoses, ARangeOfDottedMillionsReadsDen) {
       {"Lương 25 – 30 tỷ.", "lương hai mươi lăm đến ba mươi tỷ."},
       // Two phone numbers joined by a dash are no range.
       {"SĐT 0912.345.678 - 0987.654.321",
-       "sđt không chín một hai ba bốn năm sáu bảy tám, không chín tám bảy sáu năm bốn ba hai một"},
+       "số điện thoại không chín một hai ba bốn năm sáu bảy tám, không chín tám bảy sáu năm bốn ba hai một"},
   });
 }
 

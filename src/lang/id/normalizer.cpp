@@ -13,6 +13,7 @@
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
+#include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
@@ -364,6 +365,7 @@ std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
   text = core::spans::expand(text, ID_SPAN_WORDS);
   stage_ratings(text);  // before the letters, units and signs take "P x L x T" and "16 A" apart
+  text = read_everyday_abbrevs(text);  // early, while titles, degrees and short months stand as written
   stage_everyday_abbreviations(text);  // before "dr" is read "dari"
   stage_micro_units(text);
   stage_each_sign(text);

@@ -15,6 +15,7 @@
 #include "core/roman.hpp"
 #include "core/spans.hpp"
 #include "core/units.hpp"
+#include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
@@ -426,6 +427,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
+  text = read_everyday_abbrevs(text);  // before the table, whose shorter keys start some of its keys
   read_abbreviations(text);
   read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
   read_reign_numbers(text);

@@ -8,6 +8,7 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
+#include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/marks.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
@@ -212,6 +213,13 @@ std::string step_labels(std::string text, PipelineState&) {
   return misc::read_size_ranges(misc::expand_weekdays(text));
 }
 
+// Everyday abbreviations are read while their letters are still as written
+// and before the units, dates and acronyms: after a date "DL" is the
+// calendar, not a decilitre, and "SĐT" is no code to spell.
+std::string step_abbreviations(std::string text, PipelineState&) {
+  return misc::expand_shorthand(read_everyday_abbrevs(text));
+}
+
 // A debit's sign is read before the money slang, which would set its amount
 // apart from it.
 std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
@@ -259,7 +267,7 @@ constexpr std::array<Step, 53> kSteps{{
     {21, "dash between numbers",          A,       call<stage_context_dash>},
     {22, "minus before equals",           A,       call<stage_eq_minus>},
     {23, "negative after equals",         A,       call<stage_eq_neg>},
-    {24, "abbreviations",                 A,       call<misc::expand_shorthand>},
+    {24, "abbreviations",                 A,       step_abbreviations},
     {25, "address abbreviations",         A,       call<stage_abbreviations>},
     {26, "money slang",                   A,       step_money},
     {27, "scientific notation",           A,       call<units::expand_scientific_notation>},

@@ -1,0 +1,154 @@
+#include "core/cue_abbrevs.hpp"
+
+#include <algorithm>
+
+#include <unicode/uchar.h>
+
+#include "util/unicode.hpp"
+
+namespace core::cue_abbrevs {
+namespace {
+
+namespace uc = util::unicode;
+
+// The cue words of `row`. A list shared by several rows may name the key
+// of one of them ("kt|km" for a house): a key is no cue for itself.
+std::vector<std::string_view> split_cues(const CueRow& row) {
+  const std::string own = uc::to_lower(row.abbreviation);
+  std::string_view cues = row.cues;
+  std::vector<std::string_view> out;
+  while (!cues.empty()) {
+    const size_t bar = cues.find('|');
+    const std::string_view word = cues.substr(0, bar);
+    if (!word.empty() && word != own) out.push_back(word);
+    if (bar == std::string_view::npos) break;
+    cues.remove_prefix(bar + 1);
+  }
+  return out;
+}
+
+bool ends_in_word_char(std::string_view key) {
+  size_t pos = key.size();
+  return pos != 0 && uc::is_word_char(uc::decode_prev(key, pos));
+}
+
+bool starts_with_word_char(std::string_view key) {
+  size_t pos = 0;
+  return !key.empty() && uc::is_word_char(uc::decode_next(key, pos));
+}
+
+// Thai words touch each other: a key of three letters or more before its
+// first full stop ("ผจก.") may follow a word directly. A shorter one
+// ("สธ.") may as well be the end of a word, and needs a space or a sign
+// before it.
+bool may_follow_a_letter(std::string_view key, const Script& script) {
+  if (!script.unspaced) return false;
+  size_t letters = 0;
+  for (size_t pos = 0; pos < key.size() && key[pos] != '.';) {
+    if (!uc::is_mark(uc::decode_next(key, pos))) ++letters;
+  }
+  return letters >= 3;
+}
+
+// What may not touch a key that begins or ends with a letter or a digit.
+// In spaced scripts a slash or a dash before it, or a dash and a letter
+// after it, join the parts of a document code ("1234/QĐ-TTg"), which is
+// read as a code and not as its words; "ck/phút" is a rate.
+std::string_view before_guard(const Script& script) { return script.unspaced ? "(?<![\\w.])" : "(?<![\\w/\\-])"; }
+std::string_view after_guard(const Script& script) { return script.unspaced ? "(?!\\w)" : "(?!\\w|-\\p{L})"; }
+
+// One alternative per key, longest first so that "BVĐK" is tried before
+// "BV". A key that ends in a letter or digit must not run on into another;
+// one that ends in a full stop may run on into Thai ("ผจก.ฝ่ายขาย"), which
+// is written without spaces, and into a number.
+std::string alternatives(std::vector<std::string_view> keys, const Script& script) {
+  std::stable_sort(keys.begin(), keys.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  std::string out;
+  for (std::string_view key : keys) {
+    if (!out.empty()) out += '|';
+    if (starts_with_word_char(key)) out += may_follow_a_letter(key, script) ? "(?<![A-Za-z0-9.])" : before_guard(script);
+    out += util::Regex::escape(key);
+    if (ends_in_word_char(key)) {
+      out += after_guard(script);
+    } else if (!script.unspaced) {
+      out += "(?!\\p{L})";  // "pg.x" is no page
+    } else {
+      out += "(?!\\p{Thai}{1,3}\\.)";  // "ส.ต." of "ส.ต.ท." is a piece of a longer chain
+    }
+  }
+  return "(?:" + out + ")";
+}
+
+// Whether what follows byte `end`, past spaces, is what `next` asks for.
+bool next_fits(std::string_view text, size_t end, Next next) {
+  if (next == Next::kAnything) return true;
+  while (end < text.size() && text[end] == ' ') ++end;
+  if (end >= text.size()) return false;
+  const char32_t c = uc::decode_next(text, end);
+  if (next == Next::kNumber) return uc::is_decimal_digit(c);
+  // A name: a capital and a small letter ("Ahmad"), not another title
+  // ("H. H.") nor an acronym.
+  return u_isUUppercase(static_cast<UChar32>(c)) && end < text.size() &&
+         u_isULowercase(static_cast<UChar32>(uc::decode_next(text, end)));
+}
+
+}  // namespace
+
+CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows), script_(script) {
+  cue_words_.reserve(rows.size());
+  for (const CueRow& row : rows) cue_words_.push_back(split_cues(row));
+  cue_sets_.reserve(rows.size());
+  const WordEdge edge = script.unspaced ? WordEdge::kLatinWhole : WordEdge::kWholeWord;
+  for (const std::vector<std::string_view>& words : cue_words_) cue_sets_.push_back({words, edge});
+  std::vector<std::string_view> keys;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto& of_key = rows_of_key_[rows[i].abbreviation];
+    if (of_key.empty()) keys.push_back(rows[i].abbreviation);
+    of_key.push_back(i);
+  }
+  if (!keys.empty()) pattern_.emplace_back(alternatives(std::move(keys), script));
+}
+
+bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const {
+  if (!next_fits(context.text(), end, row.next)) return false;
+  if (cue_words_[index].empty()) return true;
+  const WordSet& cues = cue_sets_[index];
+  // The full stop of an abbreviation ends no sentence ("ธ. ออมสิน"): a key
+  // that ends in one looks into the sentence after it as well.
+  const size_t after = end != 0 && context.text()[end - 1] == '.' ? end : start;
+  switch (row.side) {
+    case CueSide::kAnywhere:
+      return context.holds(start, cues) || (after != start && context.holds(after, cues));
+    case CueSide::kBefore: {
+      const size_t cue = context.last_word_before(start, cues);
+      return cue != std::string_view::npos && cue >= context.around(start).first;
+    }
+    case CueSide::kAfter: {
+      // The latest cue of the sentence starts after the key: one does.
+      const size_t cue = context.last_word_before(context.around(after).second, cues);
+      return cue != std::string_view::npos && cue >= end;
+    }
+  }
+  return false;
+}
+
+std::string CueReader::read(std::string_view text) const {
+  if (pattern_.empty()) return std::string(text);
+  SentenceContext context(text);
+  return pattern_.front().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const auto found = rows_of_key_.find(m.group());
+    if (found != rows_of_key_.end()) {
+      for (size_t index : found->second) {
+        const CueRow& row = rows_[index];
+        if (!holds(row, index, context, m.start(), m.end())) continue;
+        out += script_.pad;
+        out += row.expansion;
+        out += script_.pad;
+        return;
+      }
+    }
+    out += m.group();
+  });
+}
+
+}  // namespace core::cue_abbrevs

@@ -1,0 +1,74 @@
+// Everyday Indonesian abbreviations, titles, degrees and short months read
+// as the words they stand for; an ambiguous one without its cue and the
+// look-alikes around them keep their reading.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cue_rows.hpp"
+#include "lang/id/everyday_abbrevs.hpp"
+#include "lang/id/normalizer.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+namespace norm = lang::id::normalizer;
+
+std::string normalize(const std::string& text) { return norm::normalize(text); }
+
+TEST(IdEverydayAbbrevs, TheIssuesExamples) {
+  tests::expect_cases(normalize, {
+      {"Lihat hal. 12", "Lihat halaman dua belas"},
+      {"Ngakak baca komen di hal. 3 wkwkwk", "Ngakak baca komen di halaman tiga wkwkwk"},
+            {"H. Ahmad datang", "Haji Ahmad datang"},
+      {"Hj. Siti datang", "Hajah Siti datang"},
+      {"dr. Rina, Sp.A", "dokter Rina, spesialis anak"},
+      {"Budi Santoso, S.Kom.", "Budi Santoso, Sarjana Komputer"},
+      {"Ani, M.Sc.", "Ani, Master of Science"},
+      {"dr. Dewi, Sp.PD", "dokter Dewi, spesialis penyakit dalam"},
+      {"Desa di ketinggian 1.200 m dpl", "Desa di ketinggian seribu dua ratus meter di atas permukaan laut"},
+  });
+}
+
+TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopBeforeANumber) {
+  tests::expect_cases(normalize, {
+      {"Agt 2026", "Agustus dua ribu dua puluh enam"},
+      {"Minggu, 21 Des 2025", "Minggu, dua puluh satu Desember dua ribu dua puluh lima"},
+      {"paling lambat 30 Sept 2025", "paling lambat tiga puluh September dua ribu dua puluh lima"},
+      {"Jan 2027", "Januari dua ribu dua puluh tujuh"},
+  });
+}
+
+TEST(IdEverydayAbbrevs, CuesDecide) {
+  tests::expect_cases(normalize, {
+      {"Pasien Suminah BB 54 kg", "Pasien Suminah berat badan lima puluh empat kilogram"},
+      {"Penumpang Tn. Agus Salim", "Penumpang Tuan Agus Salim"},
+      {"Sudah ke rek. BCA", "Sudah ke rekening BCA"},
+      {"Barang bagus, tp lama", "Barang bagus, tapi lama"},
+      {"Peserta usia 56 th wajib", "Peserta usia lima puluh enam tahun wajib"},
+  });
+}
+
+TEST(IdEverydayAbbrevs, WithoutTheirCueOrNextWordNothingChanges) {
+  tests::expect_cases(normalize, {
+      // A goal at a sentence end, then a new sentence.
+      {"Ia mencetak gol. Tim menang.", "Ia mencetak gol. Tim menang."},
+      // "hal." ends the sentence: the word "hal".
+      {"Itu soal lain hal.", "Itu soal lain hal."},
+      // "H." with no name after it; a month name as a name.
+      {"Jan datang", "Jan datang"},
+      {"Mar datang", "Mar datang"},
+  });
+  // A rank of a civil servant.
+  EXPECT_NE(normalize("Pegawai gol. IIIa").find("golongan"), std::string::npos);
+  // Inside a longer word or glued to digits.
+  EXPECT_EQ(normalize("Hotel Sp.Ax").find("spesialis"), std::string::npos);
+  EXPECT_EQ(normalize("kode Agt2026").find("Agustus"), std::string::npos);
+}
+
+TEST(IdEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
+  tests::expect_every_row_read(lang::id::everyday_abbrev_rows(), {"Budi", "12"}, normalize,
+                               [](std::string_view said) { return std::string(said); });
+}
+
+}  // namespace

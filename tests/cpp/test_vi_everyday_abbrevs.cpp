@@ -1,0 +1,104 @@
+// Everyday Vietnamese abbreviations read as the words they stand for; an
+// ambiguous one without its cue, a look-alike inside a longer word or
+// code, and a lower-case word keep the reading they had.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cue_rows.hpp"
+#include "lang/vi/everyday_abbrevs.hpp"
+#include "lang/vi/mod.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+using tests::expect_cases;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
+TEST(ViEverydayAbbrevs, TheIssuesExamples) {
+  expect_cases(normalize, {
+      {"GVCN lớp 10A1", "giáo viên chủ nhiệm lớp mười a một"},
+      {"họp BGH", "họp ban giám hiệu"},
+      {"đóng BHXH cho NLĐ", "đóng bảo hiểm xã hội cho người lao động"},
+      {"theo QĐ số 12", "theo quyết định số mười hai"},
+      // A bracket is read as a pause.
+      {"chuyển khoản (CK) cho KH", "chuyển khoản, chuyển khoản, cho khách hàng"},
+      {"BN nhập viện", "bệnh nhân nhập viện"},
+      {"đặt VMB khứ hồi", "đặt vé máy bay khứ hồi"},
+      {"gọi SĐT của cửa hàng", "gọi số điện thoại của cửa hàng"},
+      {"ngày 18/8 DL", "ngày mười tám tháng tám dương lịch"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, AmbiguousRowsFollowTheirCues) {
+  expect_cases(normalize, {
+      // A company before its kind, a chairman before a name or after
+      // "ông"/"bà", a programme beside an offer.
+      {"CT TNHH Minh Phát", "công ty trách nhiệm hữu hạn minh phát"},
+      {"CT Nguyễn Văn An phát biểu", "chủ tịch nguyễn văn an phát biểu"},
+      {"ông CT phát biểu", "ông chủ tịch phát biểu"},
+      {"CT khuyến mãi tháng 9", "chương trình khuyến mãi tháng chín"},
+      // A day or a month before it makes "DL" the calendar.
+      {"tháng 8 DL", "tháng tám dương lịch"},
+      {"rằm tháng 7 AL", "rằm tháng bảy âm lịch"},
+      // Weekdays around "CN".
+      {"Thứ 7 làm nửa ngày, CN nghỉ.", "thứ bảy làm nửa ngày, chủ nhật nghỉ."},
+      {"Điểm TB môn Toán là 8,7", "điểm trung bình môn toán là tám phẩy bảy"},
+      {"Lô đất DT 120m²", "lô đất diện tích một trăm hai mươi mét vuông"},
+      {"tần số 76 ck/phút", "tần số bảy mươi sáu chu kỳ trên phút"},
+      {"Lần BH thứ 2 thay màn hình", "lần bảo hành thứ hai thay màn hình"},
+      {"tốc độ TB 24 km/h", "tốc độ trung bình hai mươi bốn ki lô mét trên giờ"},
+      {"Khớp lệnh 1,2 triệu cp", "khớp lệnh một phẩy hai triệu cổ phiếu"},
+  });
+}
+
+// Each sentence with the words that must not be said in its reading.
+struct Unsaid {
+  std::string input;
+  std::string unsaid;
+};
+
+void expect_unsaid(const std::vector<Unsaid>& cases) {
+  for (const Unsaid& c : cases) {
+    EXPECT_EQ(normalize(c.input).find(c.unsaid), std::string::npos) << c.input;
+  }
+}
+
+TEST(ViEverydayAbbrevs, WithoutTheirCueAmbiguousRowsStaySpelled) {
+  // The letters as the issue gives today's reading of them.
+  expect_cases(normalize, {{"Mã CK", "mã xê ca"}, {"gửi KH", "gửi ca hát"}});
+  expect_unsaid({
+      {"CT phát biểu", "chủ tịch"},
+      {"CT phát biểu", "công ty"},
+      {"Gửi TB cho cả lớp", "trung bình"},
+      {"Họp CĐ tuần này", "cao đẳng"},
+      {"DL 5", "dương lịch"},  // no day or month before it
+      // A cue in another sentence is none.
+      {"Ông về rồi. CT phát biểu.", "chủ tịch"},
+      {"Lô đất đẹp. DT tăng.", "diện tích"},
+      {"Gói BH xe máy", "bảo hành"},
+      {"Tôi cp xong", "cổ phiếu"},
+      {"ổ cứng 2 TB tốc độ cao", "trung bình"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, InsideLongerWordsAndCodesNothingChanges) {
+  expect_unsaid({
+      {"BGHX", "ban giám hiệu"},
+      {"XBGH", "ban giám hiệu"},
+      {"mã QĐ12", "quyết định"},
+      {"mã 12QĐ", "quyết định"},
+      {"GVCN_2", "giáo viên"},
+  });
+  // Words written like a key in another case.
+  expect_cases(normalize, {{"thứ tư", "thứ tư"}, {"Bà Tư", "bà tư"}});
+}
+
+TEST(ViEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
+  tests::expect_every_row_read(lang::vi::everyday_abbrev_rows(), {"Nguyễn", "12"}, normalize,
+                               [](std::string_view said) { return std::string(said); });
+}
+
+}  // namespace
