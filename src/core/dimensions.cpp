@@ -53,7 +53,8 @@ struct Key {
 };
 
 // The side letter or word that starts at `pos`. A single letter must not be
-// followed by another letter, except by a times sign glued to it ("DxR").
+// followed by another letter, except by a small times sign glued to it
+// ("DxR").
 std::optional<Key> key_at(std::string_view s, size_t pos, const DimensionWords& words) {
   if (pos >= s.size()) return std::nullopt;
   size_t after_char = pos;
@@ -67,7 +68,10 @@ std::optional<Key> key_at(std::string_view s, size_t pos, const DimensionWords& 
     const char32_t key_first = uc::decode_next(letter.key, key_pos);
     if (key_pos == letter.key.size()) {
       if (key_first != first) continue;
-      if (!word_char_at(s, after_char) || sign_at(s, after_char) != 0) return Key{after_char - pos, letter.word};
+      // Glued, only a small "x" or "×" joins letters: "SXH" and "HXH" are acronyms.
+      if (!word_char_at(s, after_char) || (sign_at(s, after_char) != 0 && s[after_char] != 'X')) {
+        return Key{after_char - pos, letter.word};
+      }
       continue;
     }
     if (!lower_word) lower_word = uc::to_lower(s.substr(pos, word_end - pos));

@@ -59,6 +59,8 @@ TEST(CoreDimensions, LettersThatAreNoChainStay) {
       "XL x W",       // glued to another letter
       "L x W2",       // a digit continues the last letter
       "HLW",          // no sign between them
+      "LXH",          // a capital X glued between letters makes an acronym
+      "WXH",
       "Lx Wall",      // a word that starts with a side letter
       "ขนาดกxส",      // glued to the word before it
       "L x",

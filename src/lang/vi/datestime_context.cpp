@@ -273,9 +273,10 @@ bool after_weekday(const Pieces& pieces, std::size_t start) {
 }
 
 // The calendar named after a date: "18/8 DL" is the solar date, "10/3 ÂL"
-// the lunar one. Written in capitals, a word of its own.
+// the lunar one. Written in capitals, a word of its own, or in words (the
+// everyday abbreviations have spelled out the capitals before this step).
 constexpr std::pair<std::string_view, std::string_view> kCalendarWords[] = {
-    {"DL", "dương lịch"}, {"ÂL", "âm lịch"}};
+    {"DL", "dương lịch"}, {"ÂL", "âm lịch"}, {"dương lịch", "dương lịch"}, {"âm lịch", "âm lịch"}};
 
 struct Calendar {
   std::size_t end = 0;  // past the calendar word, in the text after the pair
