@@ -8,6 +8,7 @@
 #include "lang/id/normalizer.hpp"
 #include "lang/id/rules.hpp"
 #include "lang/id/syllable.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id {
@@ -167,6 +168,7 @@ std::string phonemize_normalized(std::string_view normalized, const core::dict::
   bool any = false;
   std::string kept;
   const auto read_token = [&](std::string_view token) {
+    util::cancellation_point();
     kept.clear();
     for (std::size_t pos = 0; pos < token.size();) {
       const std::size_t at = pos;

@@ -17,6 +17,7 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -363,46 +364,77 @@ std::string strip_non_word_hyphens(std::string_view text) {
 
 std::string before_formula_numbers(std::string_view input) {
   std::string text = stage_fold(input);
+  util::cancellation_point();
   text = core::spans::expand(text, ID_SPAN_WORDS);
+  util::cancellation_point();
   stage_ratings(text);  // before the letters, units and signs take "P x L x T" and "16 A" apart
   text = read_everyday_abbrevs(text);  // early, while titles, degrees and short months stand as written
   stage_everyday_abbreviations(text);  // before "dr" is read "dari"
   stage_micro_units(text);
+  util::cancellation_point();
   stage_each_sign(text);
+  util::cancellation_point();
   // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
   stage_slashes(text);
+  util::cancellation_point();
   stage_ranges_to_words(text);
+  util::cancellation_point();
   stage_undated_dates(text);  // before the abbreviations: "tgl" and "s.d." are its cue words
   text = stage_abbreviations(text);
+  util::cancellation_point();
   text = stage_weekdays(text);
+  util::cancellation_point();
   stage_dates(text);
+  util::cancellation_point();
   stage_dotted_dates(text);
+  util::cancellation_point();
   stage_weekday_dates(text);
+  util::cancellation_point();
   stage_name_ranges(text);
+  util::cancellation_point();
   stage_reduplication(text);
+  util::cancellation_point();
   stage_clock_spans(text);
+  util::cancellation_point();
   stage_times(text);
+  util::cancellation_point();
   // After dates and clock times, which keep their readings.
   stage_announced_numbers(text);
+  util::cancellation_point();
   stage_postal_codes(text);
+  util::cancellation_point();
   text = stage_phone_numbers(text);
+  util::cancellation_point();
   stage_dashed_groups(text);
+  util::cancellation_point();
   stage_scores(text);
+  util::cancellation_point();
   stage_label_colons(text);
+  util::cancellation_point();
   stage_versus(text);
+  util::cancellation_point();
   text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
   text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+  util::cancellation_point();
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+  util::cancellation_point();
   text = core::roman::expand_after_names(text, &num2id::n2w);
+  util::cancellation_point();
   stage_period_numerals(text, &num2id::n2w);
+  util::cancellation_point();
   text = stage_ordinals(text);
+  util::cancellation_point();
   stage_fractions(text);
+  util::cancellation_point();
   stage_room_counts(text);  // before "KM" is read as the kilometre
   stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
   text = stage_rupiah(text);
+  util::cancellation_point();
   stage_currency_signs(text);
+  util::cancellation_point();
   text = core::units::expand(text, UNITS);
+  util::cancellation_point();
   if (text.find('"') != std::string::npos || text.find("\u2033") != std::string::npos)
     text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
   stage_separated_ranges(text);  // after the units, which leave the numbers

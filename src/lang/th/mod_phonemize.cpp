@@ -16,6 +16,7 @@
 #include "lang/th/mod.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/rules.hpp"
+#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th {
@@ -124,6 +125,7 @@ std::string Thai::phonemize_with(std::string_view text, const core::dict::Phonem
   const std::string normalized = normalizer::normalize(text);
   Reader reader(dict, english);
   for (size_t from = 0; from < normalized.size();) {
+    util::cancellation_point();
     const size_t end = segment::piece_end(normalized, from, kPieceBytes);
     reader.take(segment::segment(std::string_view(normalized).substr(from, end - from), *this),
                 end == normalized.size());
