@@ -50,11 +50,12 @@ bool may_follow_a_letter(std::string_view key, const Script& script) {
   return letters >= 3;
 }
 
-// What may not touch a key that begins or ends with a letter or a digit.
+// What may not touch a key that begins or ends with a letter or a digit
+// (before it, as a class of one character).
 // In spaced scripts a slash or a dash before it, or a dash and a letter
 // after it, join the parts of a document code ("1234/QĐ-TTg"), which is
 // read as a code and not as its words; "ck/phút" is a rate.
-std::string_view before_guard(const Script& script) { return script.unspaced ? "(?<![\\w.])" : "(?<![\\w/\\-])"; }
+std::string_view before_guard(const Script& script) { return script.unspaced ? "[\\w.]" : "[\\w/\\-]"; }
 std::string_view after_guard(const Script& script) { return script.unspaced ? "(?!\\w)" : "(?!\\w|-\\p{L})"; }
 
 // One alternative per key, longest first so that "BVĐK" is tried before
@@ -66,8 +67,17 @@ std::string alternatives(std::vector<std::string_view> keys, const Script& scrip
   std::string out;
   for (std::string_view key : keys) {
     if (!out.empty()) out += '|';
-    if (starts_with_word_char(key)) out += may_follow_a_letter(key, script) ? "(?<![A-Za-z0-9.])" : before_guard(script);
-    out += util::Regex::escape(key);
+    const std::string escaped = util::Regex::escape(key);
+    out += escaped;
+    // The guard on what stands before the key is asked after its letters
+    // matched: asked first, it is asked of every key at every position of
+    // a long text, and one search over plain words takes seconds.
+    if (starts_with_word_char(key)) {
+      out += "(?<!";
+      out += may_follow_a_letter(key, script) ? "[A-Za-z0-9.]" : before_guard(script);
+      out += escaped;
+      out += ')';
+    }
     if (ends_in_word_char(key)) {
       out += after_guard(script);
     } else if (!script.unspaced) {

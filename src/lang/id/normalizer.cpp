@@ -362,82 +362,116 @@ std::string strip_non_word_hyphens(std::string_view text) {
   return out;
 }
 
-std::string before_formula_numbers(std::string_view input) {
-  std::string text = stage_fold(input);
-  util::cancellation_point();
-  text = core::spans::expand(text, ID_SPAN_WORDS);
-  util::cancellation_point();
-  stage_ratings(text);  // before the letters, units and signs take "P x L x T" and "16 A" apart
-  text = read_everyday_abbrevs(text);  // early, while titles, degrees and short months stand as written
-  stage_everyday_abbreviations(text);  // before "dr" is read "dari"
-  stage_micro_units(text);
-  util::cancellation_point();
-  stage_each_sign(text);
-  util::cancellation_point();
-  // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
-  stage_slashes(text);
-  util::cancellation_point();
-  stage_ranges_to_words(text);
-  util::cancellation_point();
-  stage_undated_dates(text);  // before the abbreviations: "tgl" and "s.d." are its cue words
-  text = stage_abbreviations(text);
-  util::cancellation_point();
-  text = stage_weekdays(text);
-  util::cancellation_point();
-  stage_dates(text);
-  util::cancellation_point();
-  stage_dotted_dates(text);
-  util::cancellation_point();
-  stage_weekday_dates(text);
-  util::cancellation_point();
-  stage_name_ranges(text);
-  util::cancellation_point();
-  stage_reduplication(text);
-  util::cancellation_point();
-  stage_clock_spans(text);
-  util::cancellation_point();
-  stage_times(text);
-  util::cancellation_point();
-  // After dates and clock times, which keep their readings.
-  stage_announced_numbers(text);
-  util::cancellation_point();
-  stage_postal_codes(text);
-  util::cancellation_point();
-  text = stage_phone_numbers(text);
-  util::cancellation_point();
-  stage_dashed_groups(text);
-  util::cancellation_point();
-  stage_scores(text);
-  util::cancellation_point();
-  stage_label_colons(text);
-  util::cancellation_point();
-  stage_versus(text);
-  util::cancellation_point();
-  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
+namespace {
+
+// A stage of the table below. Each owns the working text it is handed, so
+// that a stage keeps no more than one text beside the one it builds.
+struct Stage {
+  std::string_view name;
+  std::string (*run)(std::string text);
+};
+
+template <void (*F)(std::string&)>
+std::string in_place(std::string text) {
+  F(text);
+  return text;
+}
+
+template <std::string (*F)(std::string_view)>
+std::string rebuilt(std::string text) {
+  return F(text);
+}
+
+std::string spans(std::string text) { return core::spans::expand(text, ID_SPAN_WORDS); }
+
+std::string identifiers(std::string text) {
+  return core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
-  text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
-  util::cancellation_point();
-  text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
-  util::cancellation_point();
-  text = core::roman::expand_after_names(text, &num2id::n2w);
-  util::cancellation_point();
-  stage_period_numerals(text, &num2id::n2w);
-  util::cancellation_point();
-  text = stage_ordinals(text);
-  util::cancellation_point();
-  stage_fractions(text);
-  util::cancellation_point();
-  stage_room_counts(text);  // before "KM" is read as the kilometre
-  stage_number_forms(text);  // "jt" and "rb" before the rupiah magnitudes
-  text = stage_rupiah(text);
-  util::cancellation_point();
-  stage_currency_signs(text);
-  util::cancellation_point();
-  text = core::units::expand(text, UNITS);
-  util::cancellation_point();
-  if (text.find('"') != std::string::npos || text.find("\u2033") != std::string::npos)
-    text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
-  stage_separated_ranges(text);  // after the units, which leave the numbers
+}
+
+std::string roman_ranks(std::string text) {
+  return core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+}
+
+std::string roman_numerals(std::string text) {
+  return core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+}
+
+std::string roman_after_names(std::string text) { return core::roman::expand_after_names(text, &num2id::n2w); }
+
+void period_numerals(std::string& text) { stage_period_numerals(text, &num2id::n2w); }
+
+std::string units(std::string text) { return core::units::expand(text, UNITS); }
+
+std::string inch_marks(std::string text) {
+  if (text.find('"') == std::string::npos && text.find("\u2033") == std::string::npos) return text;
+  return core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
+}
+
+// In run order; the order is what the comments defend.
+// clang-format off
+constexpr Stage kBeforeFormulas[] = {
+    {"fold",                   rebuilt<stage_fold>},
+    {"spans",                  spans},
+    // Before the letters, units and signs take "P x L x T" and "16 A" apart.
+    {"ratings",                in_place<stage_ratings>},
+    // Early, while titles, degrees and short months stand as written.
+    {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
+    // Before "dr" is read "dari".
+    {"everyday abbreviations", in_place<stage_everyday_abbreviations>},
+    {"micro units",            in_place<stage_micro_units>},
+    {"each sign",              in_place<stage_each_sign>},
+    // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
+    {"slashes",                in_place<stage_slashes>},
+    {"ranges to words",        in_place<stage_ranges_to_words>},
+    // Before the abbreviations: "tgl" and "s.d." are its cue words.
+    {"undated dates",          in_place<stage_undated_dates>},
+    {"abbreviations",          rebuilt<stage_abbreviations>},
+    {"weekdays",               rebuilt<stage_weekdays>},
+    {"dates",                  in_place<stage_dates>},
+    {"dotted dates",           in_place<stage_dotted_dates>},
+    {"weekday dates",          in_place<stage_weekday_dates>},
+    {"name ranges",            in_place<stage_name_ranges>},
+    {"reduplication",          in_place<stage_reduplication>},
+    {"clock spans",            in_place<stage_clock_spans>},
+    {"times",                  in_place<stage_times>},
+    // After dates and clock times, which keep their readings.
+    {"announced numbers",      in_place<stage_announced_numbers>},
+    {"postal codes",           in_place<stage_postal_codes>},
+    {"phone numbers",          rebuilt<stage_phone_numbers>},
+    {"dashed groups",          in_place<stage_dashed_groups>},
+    {"scores",                 in_place<stage_scores>},
+    {"label colons",           in_place<stage_label_colons>},
+    {"versus",                 in_place<stage_versus>},
+    {"identifiers",            identifiers},
+    {"roman ranks",            roman_ranks},
+    {"roman numerals",         roman_numerals},
+    {"roman after names",      roman_after_names},
+    {"period numerals",        in_place<period_numerals>},
+    {"ordinals",               rebuilt<stage_ordinals>},
+    {"fractions",              in_place<stage_fractions>},
+    // Before "KM" is read as the kilometre.
+    {"room counts",            in_place<stage_room_counts>},
+    // "jt" and "rb" before the rupiah magnitudes.
+    {"number forms",           in_place<stage_number_forms>},
+    {"rupiah",                 rebuilt<stage_rupiah>},
+    {"currency signs",         in_place<stage_currency_signs>},
+    {"units",                  units},
+    {"inch marks",             inch_marks},
+    // After the units, which leave the numbers.
+    {"separated ranges",       in_place<stage_separated_ranges>},
+};
+// clang-format on
+
+}  // namespace
+
+std::string before_formula_numbers(std::string_view input) {
+  std::string text(input);
+  for (const Stage& stage : kBeforeFormulas) {
+    // Ctrl-C is asked for between the stages of a long text.
+    util::cancellation_point();
+    text = stage.run(std::move(text));
+  }
   return text;
 }
 
