@@ -32,18 +32,11 @@ namespace g2p {
 
 // One word or mark of a text being phonemized.
 struct Token {
-  std::string lang;  // "vi", "en", "common" (until propagate_language) or "punct"
+  std::string lang;  // "vi", "en", "common" (until its language is settled) or "punct"
   std::string text;  // as written, case kept
   std::optional<std::string> phon;  // absent for a word neither table holds; a mark holds itself
   bool in_en_tag = false;           // came from inside an <en>…</en> span
 };
-
-// Gives every run of "common" tokens the language of its nearest
-// neighbours ("vi" or "en").
-void propagate_language(std::vector<Token>& tokens);
-// The same, where a run with no neighbour takes `fallback`: "vi" when the
-// whole text holds a Vietnamese word, else "en".
-void propagate_language(std::span<Token> tokens, std::string_view fallback);
 
 class G2PEngine {
  public:
@@ -81,6 +74,9 @@ class G2PEngine {
   std::optional<std::string> segment_oov(std::string_view word, std::string_view lang) const;
   // The readings of the word's characters, concatenated.
   std::string char_fallback(std::string_view word, std::string_view lang) const;
+  // The reading of a word neither table holds, as written: its split
+  // (through the cache of splits), else its characters' readings.
+  std::string unknown_reading(std::string_view word, std::string_view lang) const;
 
   // For tests: how many times the dictionary tables were searched, and how
   // full the caches are.

@@ -198,6 +198,10 @@ TEST(G2PPhonemize, LongTextsReadAsTheirParts) {
       {".", " ok .", "", ".", " oʊˈkeɪ.", ""},
       // the English word on the left, far behind a run of marks
       {".", " hello |", far_tail, ".", " həˈloʊ", " oʊˈkeɪ. sin˧˧"},
+      // thousands of common words and marks with no neighbour until the
+      // word at the very end, which settles them all
+      {".", " ok |", " xin", ".", " ʔɔk˧˦", " sin˧˧"},
+      {".", " ok |", " hello", ".", " oʊˈkeɪ", " həˈloʊ"},
   };
   for (const LongCase& c : cases) {
     for (int prefix = 0; prefix < 4; ++prefix) {

@@ -40,6 +40,9 @@ def test_peak_memory_beside_the_result(family):
 OTHER_METHODS = [
     ("phonemize", "digits"),
     ("phonemize", "letters"),
+    ("phonemize", "slashes"),
+    ("phonemize", "dotted words"),
+    ("phonemize", "at signs"),
     ("phonemize_th", "thai scores"),
     ("phonemize_th", "thai unspaced"),
     ("phonemize_th", "thai letters"),
@@ -53,9 +56,14 @@ OTHER_METHODS = [
     ("phonemize_id", "indonesian numbers"),
     ("phonemize_id", "indonesian phone"),
     ("phonemize_id", "indonesian letters"),
+    ("phonemize_id", "indonesian slashes"),
     ("normalize_id", "indonesian money"),
     ("audit_id", "indonesian units"),
     ("audit_id", "indonesian dates"),
+    # The normalizer's own working text on paths peaks near 40 bytes per
+    # input byte before the clean-up, and the audit has no result to set
+    # beside it.
+    pytest.param("audit", "backslash paths", marks=pytest.mark.xfail(strict=True, reason="peak of the path reading")),
 ]
 OTHER_PER_BYTE = 32
 

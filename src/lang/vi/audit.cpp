@@ -5,6 +5,7 @@
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/sanitize.hpp"
+#include "util/cancel.hpp"
 #include "util/error.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
@@ -70,7 +71,8 @@ std::unordered_set<char32_t> blanked_by_cleanup(std::string_view text) {
   size_t next_bar = 0;
   std::unordered_set<char32_t> blanked;
   size_t pos = 0;
-  while (pos < text.size()) {
+  for (std::size_t step = 0; pos < text.size(); ++step) {
+    util::cancellation_point(step);
     const size_t at = pos;
     const char32_t c = u::decode_next(text, pos);
     if (covered_anywhere(c)) continue;
@@ -112,17 +114,24 @@ const std::unordered_set<char32_t>& INTENTIONALLY_DROPPED() {
 std::vector<char32_t> audit_unmapped(std::string_view text) {
   std::vector<char32_t> result;
   if (text.empty()) return result;
-  const std::string prepared = prepare_text(text);
-  std::unordered_set<char32_t> seen;
-  std::unordered_set<char32_t> candidates;
-  for (char32_t c : u::decode_utf8(prepared)) {
-    if (seen.insert(c).second && !covered_anywhere(c)) candidates.insert(c);
+  // The characters that may be reported, in order of first appearance. The
+  // prepared text is walked in place and let go before the pipeline runs,
+  // so that neither it nor a decoded copy stands beside the pipeline's own
+  // working texts.
+  std::vector<char32_t> candidates;
+  {
+    const std::string prepared = prepare_text(text);
+    std::unordered_set<char32_t> seen;
+    for (std::size_t pos = 0, step = 0; pos < prepared.size(); ++step) {
+      util::cancellation_point(step);
+      const char32_t c = u::decode_next(prepared, pos);
+      if (seen.insert(c).second && !covered_anywhere(c)) candidates.push_back(c);
+    }
   }
   if (candidates.empty()) return result;
   const std::unordered_set<char32_t> blanked = blanked_by_cleanup(text_before_cleanup(text));
-  seen.clear();
-  for (char32_t c : u::decode_utf8(prepared)) {
-    if (seen.insert(c).second && candidates.contains(c) && blanked.contains(c)) result.push_back(c);
+  for (const char32_t c : candidates) {
+    if (blanked.contains(c)) result.push_back(c);
   }
   return result;
 }
