@@ -52,6 +52,7 @@ std::string fold_quotes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
+    util::cancellation_point(i);
     if (text.compare(i, 3, "\xE2\x80\x98") == 0 || text.compare(i, 3, "\xE2\x80\x99") == 0) {
       out += '\'';
       i += 2;
@@ -111,6 +112,7 @@ bool one_character(std::string_view text) {
 void tidy_punctuation(std::string& out) {
   std::size_t w = 0;
   for (std::size_t r = 0; r < out.size(); ++r) {
+    util::cancellation_point(r);
     const char c = out[r];
     if (c == ' ' && r + 1 < out.size() && std::string_view(".,!?;:").find(out[r + 1]) != std::string_view::npos) {
       continue;
@@ -175,6 +177,7 @@ void settle_languages(std::deque<Item>& items, std::size_t count, Lang fallback)
   // the end: right[k - first] is what a walk starting at item k finds.
   std::vector<std::uint32_t> right(count + 1 - first, kNotFound);
   for (std::size_t k = count; k-- > first;) {
+    util::cancellation_point(k);
     const Item& t = items[k];
     std::uint32_t& here = right[k - first];
     if ((t.flags & kBoundary) != 0) {
@@ -189,6 +192,7 @@ void settle_languages(std::deque<Item>& items, std::size_t count, Lang fallback)
   }
 
   for (std::size_t begin = first; begin < count;) {
+    util::cancellation_point(begin);
     if (items[begin].lang != Lang::common) {
       ++begin;
       continue;

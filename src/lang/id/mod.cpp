@@ -32,7 +32,8 @@ template <typename F>
 void for_each_between_white_space(std::string_view text, F&& take) {
   std::size_t pos = 0;
   std::size_t start = 0;
-  while (pos < text.size()) {
+  for (std::size_t step = 0; pos < text.size(); ++step) {
+    util::cancellation_point(step);
     const std::size_t before = pos;
     if (uni::is_white_space(uni::decode_next(text, pos))) {
       if (before > start) take(text.substr(start, before - start));
