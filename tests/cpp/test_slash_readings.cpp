@@ -83,6 +83,9 @@ TEST(ViSlashReadings, ReadByWhatStandsOnEachSide) {
       {"Lốp 70/90-17", "lốp bảy mươi trên chín mươi vành mười bảy"},
       {"vỏ xe 80/90-14 chính hãng", "vỏ xe tám mươi trên chín mươi vành mười bốn chính hãng"},
       {"lốp 185/65 R15", "lốp một trăm tám mươi lăm trên sáu mươi lăm rờ mười lăm"},
+      // Two alternatives, acronyms the table reads as words too.
+      {"học viên ĐH/SĐH", "học viên đại học, sau đại học"},
+      {"mang theo CCCD/hộ chiếu", "mang theo căn cước công dân, hộ chiếu"},
       {"tăng từ 60/90/120 lên 70/100/130",
        "tăng từ sáu mươi, chín mươi, một trăm hai mươi lên bảy mươi, một trăm, một trăm ba mươi"},
   });
@@ -97,6 +100,9 @@ TEST(ViSlashReadings, NearbyFormsKeepTheirReading) {
       {"ngày 12/3/2024", "ngày mười hai tháng ba năm hai nghìn không trăm hai mươi bốn"},
       {"Zalo/Viber", "zalo, viber"},
   });
+  // A code that is spelled, and one read by its cue, keep their slash.
+  for (const std::string code : {"giao thức TCP/IP", "theo HĐ/CP"})
+    EXPECT_NE(normalize_vi(code).find(" trên "), std::string::npos) << code;
 }
 
 }  // namespace
