@@ -185,6 +185,37 @@ void append_spaced(std::string& out, std::string_view word) {
   out += ' ';
 }
 
+// The span of the text a reading replaces.
+struct Span {
+  size_t start, end;
+};
+
+// One pass over the slashes of `text`: `read(slash, copied, reading)`
+// writes the reading of the slash at `slash` into `reading` and returns
+// the span it replaces (starting at or after `copied`), or nothing for a
+// slash it leaves.
+template <class Read>
+std::string walk_slashes(std::string_view text, Read read) {
+  if (text.find('/') == std::string_view::npos) return std::string(text);
+  std::string out;
+  std::string reading;
+  size_t copied = 0;
+  size_t step = 0;
+  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    util::cancellation_point(++step);
+    reading.clear();
+    const std::optional<Span> span = read(slash, copied, reading);
+    if (!span) continue;
+    if (out.empty()) out.reserve(text.size() + 32);
+    out.append(text, copied, span->start - copied);
+    out += reading;
+    copied = span->end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace
 
 Side left_of(std::string_view text, size_t slash, const SlashWords& words) {
@@ -209,16 +240,11 @@ Side right_of(std::string_view text, size_t slash, const SlashWords& words) {
 }
 
 std::string read_rates(std::string_view text, const SlashWords& words) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
-  std::string out;
-  size_t copied = 0;
   size_t last_right = std::string_view::npos;  // where the word of the last rate starts
-  size_t step = 0;
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    util::cancellation_point(++step);
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& reading) -> std::optional<Span> {
     const size_t left_end = skip_blanks_back(text, slash);
     const size_t right_start = skip_blanks(text, slash + 1);
-    if (left_end < copied || left_end == slash + 1) continue;
+    if (left_end < copied || left_end == slash + 1) return std::nullopt;
     const Side right = right_of(text, slash, words);
     Side left = left_of(text, slash, words);
     // The word the last rate is per is the unit of this one ("บาท/คน/คืน").
@@ -230,34 +256,22 @@ std::string read_rates(std::string_view text, const SlashWords& words) {
     if (left == Side::kAmount && right == Side::kCount && !after_prefix(text, left_end, words)) left = Side::kNone;
     const bool rate = (left != Side::kNone && right != Side::kNone) ||
                       (words.also_rate != nullptr && words.also_rate(text, left_end, right_start));
-    if (!rate) continue;
-    if (out.empty()) out.reserve(text.size() + 32);
-    out.append(text, copied, left_end - copied);
-    out += ' ';
-    out += words.per;
-    out += ' ';
-    copied = right_start;
+    if (!rate) return std::nullopt;
+    detail::format_to(reading, " {} ", {words.per});
     last_right = right_start;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+    return Span{left_end, right_start};
+  });
 }
 
 std::string read_tyres(std::string_view text, const SlashWords& words) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
   SentenceContext context(text);
-  std::string out;
-  size_t copied = 0;
-  size_t step = 0;
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    util::cancellation_point(++step);
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
     size_t start = slash;
     while (start > 0 && slash - start < 4 && is_digit(text[start - 1])) --start;
     const size_t width_digits = slash - start;
-    if (start < copied || width_digits < 2 || width_digits > 3 || !free_before(text, start)) continue;
+    if (start < copied || width_digits < 2 || width_digits > 3 || !free_before(text, start)) return std::nullopt;
     const size_t ratio_end = digits_end(text, slash + 1);
-    if (ratio_end - slash - 1 != 2) continue;
+    if (ratio_end - slash - 1 != 2) return std::nullopt;
     size_t pos = ratio_end;
     bool radial = false;
     if (pos < text.size() && text[pos] == '-') {
@@ -265,40 +279,31 @@ std::string read_tyres(std::string_view text, const SlashWords& words) {
     } else {
       pos = skip_blanks(text, pos);
       if (pos < text.size() && text[pos] == 'Z') ++pos;
-      if (pos >= text.size() || text[pos] != 'R') continue;
+      if (pos >= text.size() || text[pos] != 'R') return std::nullopt;
       pos = skip_blanks(text, pos + 1);
       radial = true;
     }
     const size_t rim_end = digits_end(text, pos);
-    if (rim_end - pos != 2 || !free_after(text, rim_end)) continue;
-    if (!radial && !sentence_holds(context, slash, words.tyre_words, words.spaced)) continue;
-    out.append(text, copied, start - copied);
+    if (rim_end - pos != 2 || !free_after(text, rim_end)) return std::nullopt;
+    if (!radial && !sentence_holds(context, slash, words.tyre_words, words.spaced)) return std::nullopt;
     append_spaced(out, words.n2w(text.substr(start, width_digits)));
     append_spaced(out, words.code_slash);
     append_spaced(out, words.n2w(text.substr(slash + 1, 2)));
     append_spaced(out, radial ? words.radial : words.rim);
     out += words.n2w(text.substr(pos, 2));
     out += ' ';
-    copied = rim_end;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+    return Span{start, rim_end};
+  });
 }
 
 std::string read_out_of(std::string_view text, const SlashWords& words) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
   SentenceContext context(text);
-  std::string out;
-  size_t copied = 0;
-  size_t step = 0;
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    util::cancellation_point(++step);
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
     const size_t score_end = skip_blanks_back(text, slash);
     size_t start = score_end;
     while (start > 0 && (is_digit(text[start - 1]) || text[start - 1] == '.' || text[start - 1] == ',')) --start;
     while (start < score_end && !is_digit(text[start])) ++start;
-    if (start == score_end || start < copied || !free_before(text, start)) continue;
+    if (start == score_end || start < copied || !free_before(text, start)) return std::nullopt;
     const std::string_view score = text.substr(start, score_end - start);
     const size_t scale_start = skip_blanks(text, slash + 1);
     const size_t whole_end = digits_end(text, scale_start);
@@ -306,28 +311,24 @@ std::string read_out_of(std::string_view text, const SlashWords& words) {
     // "4,0" and "10.0" are the scale too.
     if (scale_end + 1 < text.size() && (text[scale_end] == '.' || text[scale_end] == ',') && text[scale_end + 1] == '0')
       scale_end = digits_end(text, scale_end + 1);
-    if (whole_end == scale_start || !free_after(text, scale_end)) continue;
+    if (whole_end == scale_start || !free_after(text, scale_end)) return std::nullopt;
     const auto scale = small_value(text.substr(scale_start, whole_end - scale_start));
-    if (!scale || (*scale != 5 && *scale != 10 && *scale != 100)) continue;
+    if (!scale || (*scale != 5 && *scale != 10 && *scale != 100)) return std::nullopt;
     // The score: a whole number or one decimal, no more than the scale.
     const size_t mark = score.find_first_of(".,");
     const auto whole = small_value(score.substr(0, mark));
     if (!whole || *whole > *scale || (mark != std::string_view::npos && (*whole == *scale ||
                                                                          score.find_first_of(".,", mark + 1) != std::string_view::npos)))
-      continue;
+      return std::nullopt;
     const bool lead = !words.rating_leads.empty() &&
                       word_ending_at(text, skip_blanks_back(text, start), words.rating_leads, words.spaced) > 0;
-    if (!lead && !sentence_holds(context, slash, words.rating_words, words.spaced)) continue;
-    out.append(text, copied, start - copied);
+    if (!lead && !sentence_holds(context, slash, words.rating_words, words.spaced)) return std::nullopt;
     append_spaced(out, mark == std::string_view::npos ? words.n2w(score) : words.decimal(score));
     append_spaced(out, words.out_of);
     out += words.n2w(text.substr(scale_start, whole_end - scale_start));
     out += ' ';
-    copied = scale_end;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+    return Span{start, scale_end};
+  });
 }
 
 std::string read_value_lists(std::string_view text, const SlashWords& words) {
@@ -383,15 +384,10 @@ std::string read_value_lists(std::string_view text, const SlashWords& words) {
 }
 
 std::string read_alternatives(std::string_view text, const SlashWords& words) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
-  std::string out;
-  size_t copied = 0;
-  size_t step = 0;
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    util::cancellation_point(++step);
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
     const size_t left_end = skip_blanks_back(text, slash);
     const size_t right_start = skip_blanks(text, slash + 1);
-    if (left_end < copied) continue;
+    if (left_end < copied) return std::nullopt;
     // The letters on each side.
     size_t left_start = left_end;
     while (left_start > 0) {
@@ -405,38 +401,32 @@ std::string read_alternatives(std::string_view text, const SlashWords& words) {
       if (!is_letter(uc::decode_next(text, next))) break;
       right_end = next;
     }
-    if (left_start == left_end || right_end == right_start) continue;
+    if (left_start == left_end || right_end == right_start) return std::nullopt;
     // One letter on either side is a code ("S/N", "A/C"); a path, an
     // address or a unit after a number is no pair of words.
     size_t one = left_start, two = right_start;
     uc::decode_next(text, one);
     uc::decode_next(text, two);
-    if (one == left_end || two == right_end) continue;
+    if (one == left_end || two == right_end) return std::nullopt;
     if (left_start > 0) {
       size_t before = left_start;
       const char32_t c = uc::decode_prev(text, before);
       if (c == U'.' || c == U':' || c == U'/' || c == U'@' || c == U'_' || c == U'-' || uc::is_decimal_digit(c))
-        continue;
+        return std::nullopt;
     }
     if (right_end < text.size()) {
       const char c = text[right_end];
       if (c == '/' || c == '@' || c == '_' || is_digit(c) ||
           (c == '.' && right_end + 1 < text.size() && is_ascii_letter(text[right_end + 1])))
-        continue;
+        return std::nullopt;
     }
-    if (amount_ends_at(text, left_start, words)) continue;
+    if (amount_ends_at(text, left_start, words)) return std::nullopt;
     if (text.substr(left_start, left_end - left_start) == words.alternative ||
         text.substr(right_start, right_end - right_start) == words.alternative)
-      continue;
-    out.append(text, copied, left_end - copied);
-    out += ' ';
-    out += words.alternative;
-    out += ' ';
-    copied = right_start;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+      return std::nullopt;
+    detail::format_to(out, " {} ", {words.alternative});
+    return Span{left_end, right_start};
+  });
 }
 
 }  // namespace core::slashes

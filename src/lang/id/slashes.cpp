@@ -1,6 +1,8 @@
 // The three readings of a slash that is no date and no fraction: the year
 // of a law or decree number ("tahun"), a rate after an amount, a count or a
-// unit ("per"), and a choice between two words ("atau").
+// unit ("per"), and a choice between two words ("atau"). The shared slash
+// reader (core/slashes) reads tyre sizes, lists of values and the later
+// steps of a rate chain through this language's words.
 #include <algorithm>
 #include <array>
 #include <cstddef>

@@ -3,9 +3,12 @@
 // number and a blood pressure read it "ทับ", and a day and month after
 // "วันที่" are a date; a document number whose first part keeps a leading
 // zero ("กค 0702/1234", "นร 0505/ว 123") reads "ทับ" with every digit. Between
-// a unit or currency and a unit or time word it is "ต่อ" ("บาท/เดือน"), as
-// between a currency and any noun ("บาท/หุ้น") and between two Latin units
-// after a number ("mg/dL"). Everywhere else the symbol reader says "ทับ".
+// a unit or currency and a unit or time word it is "ต่อ" ("บาท/เดือน"), at
+// every step of a chain, as between a currency and any noun ("บาท/หุ้น")
+// and between two Latin units after a number ("mg/dL"). Tyre sizes, scores
+// out of a scale, lists of values, rates and alternatives are read by the
+// shared slash reader through this language's words (core/slashes).
+// Everywhere else the symbol reader says "ทับ".
 #include <optional>
 #include <string>
 #include <string_view>
