@@ -1,6 +1,8 @@
 // The three readings of a slash that is no date and no fraction: the year
 // of a law or decree number ("tahun"), a rate after an amount, a count or a
-// unit ("per"), and a choice between two words ("atau").
+// unit ("per"), and a choice between two words ("atau"). The shared slash
+// reader (core/slashes) reads tyre sizes, lists of values and the later
+// steps of a rate chain through this language's words.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,6 +11,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
+#include "core/slashes.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
@@ -210,6 +213,48 @@ void choice_chains(std::string& text) {
   });
 }
 
+// Counts, units and scale words an amount may end with before a rate
+// ("6 kapsul/24 jam", "Rp1,5 juta/malam").
+constexpr std::string_view kAmountUnits[] = {
+    "kapsul", "tablet", "butir", "tetes", "sachet", "bungkus", "botol", "orang", "kali",  "jam",
+    "hari",   "menit",  "kata",  "ribu",  "rb",     "juta",    "jt",    "miliar", "rupiah", "porsi",
+    "ekor",   "buah",   "biji",  "lembar", "paket", "unit",    "liter", "kg",    "gram",  "sendok",
+};
+
+// What an amount is counted per.
+constexpr std::string_view kRateWords[] = {
+    "orang", "pax", "kamar", "unit", "buah", "biji", "porsi", "botol", "kapsul", "tablet", "paket", "lembar",
+    "ekor",  "tabung", "ikat", "trip", "kali", "sesi",  "pcs",  "pasang", "kursi", "kendaraan", "mobil", "motor",
+    "kepala", "keluarga", "rumah", "sms",
+};
+
+constexpr std::string_view kTimeWords[] = {
+    "detik", "menit", "jam", "hari", "malam", "minggu", "pekan", "bulan", "bln", "tahun", "thn", "semester",
+};
+
+constexpr std::string_view kTyreWords[] = {"ban", "velg", "pelek", "tire", "tyre"};
+
+constexpr std::string_view kCurrencySigns[] = {"rp", "us$", "$"};
+
+constexpr core::SlashWords kSlashWords = {
+    .per = "per",
+    .alternative = "atau",
+    .list_pause = " ",
+    .code_slash = "per",
+    .rim = "ring",
+    .radial = "R",
+    .out_of = "dari",
+    .amount_units = kAmountUnits,
+    .amount_prefixes = kCurrencySigns,
+    .rate_words = kRateWords,
+    .time_words = kTimeWords,
+    .number_words = kLawWords,
+    .tyre_words = kTyreWords,
+    .rating_words = kRatingWords,
+    .n2w = num2id::n2w,
+    .decimal = read_number,
+};
+
 // Whether a slash stands between two digits, blanks allowed: what a law
 // number, a month and year, a day and month and a rating all need.
 bool slash_between_digits(std::string_view text) {
@@ -276,12 +321,18 @@ const util::Regex& kWordChain() {
 
 void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
+  // A tyre size and a list of values before the law numbers, months and
+  // rates take their parts.
+  text = core::slashes::read_tyres(text, kSlashWords);
+  text = core::slashes::read_value_lists(text, kSlashWords);
   if (slash_between_digits(text)) {
     law_years(text);
     month_years(text);
     decimal_ratios(text);
   }
   rates(text);
+  // The later steps of a chain, and a rate per a number of hours or days.
+  text = core::slashes::read_rates(text, kSlashWords);
   if (const std::size_t slash = text.find('/'); slash != std::string::npos && text.find('/', slash + 1) != std::string::npos)
     choice_chains(text);
   choices(text);

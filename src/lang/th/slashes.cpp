@@ -3,15 +3,19 @@
 // number and a blood pressure read it "ทับ", and a day and month after
 // "วันที่" are a date; a document number whose first part keeps a leading
 // zero ("กค 0702/1234", "นร 0505/ว 123") reads "ทับ" with every digit. Between
-// a unit or currency and a unit or time word it is "ต่อ" ("บาท/เดือน"), as
-// between a currency and any noun ("บาท/หุ้น") and between two Latin units
-// after a number ("mg/dL"). Everywhere else the symbol reader says "ทับ".
+// a unit or currency and a unit or time word it is "ต่อ" ("บาท/เดือน"), at
+// every step of a chain, as between a currency and any noun ("บาท/หุ้น")
+// and between two Latin units after a number ("mg/dL"). Tyre sizes, scores
+// out of a scale, lists of values, rates and alternatives are read by the
+// shared slash reader through this language's words (core/slashes).
+// Everywhere else the symbol reader says "ทับ".
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
+#include "core/slashes.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
@@ -106,16 +110,22 @@ constexpr std::string_view kPerLeft[] = {
     "เมตร",   "กิโลกรัม", "มิลลิกรัม",  "กรัม",     "ลิตร",       "ตัน",      "ครั้ง",    "คน",
     "ราย",    "หน่วย",   "วัตต์",      "แคลอรี",   "ชิ้น",        "ตัว",      "ใบ",      "เปอร์เซ็นต์",
     "ไมล์",   "ฟุต",     "ตารางวา",   "ไร่",      "วัน",        "ชั่วโมง",   "นาที",    "วินาที",
-    "เดือน",  "ปี",      "สัปดาห์",    "คืน",      "กิโล",       "องศา",     "เท่า",
+    "เดือน",  "ปี",      "สัปดาห์",    "คืน",      "กิโล",       "องศา",     "เท่า",     "เม็ด",
+    "แคปซูล", "ซอง",    "ช้อนชา",    "ช้อนโต๊ะ",  "หยด",       "รอบ",     "ขวด",     "แก้ว",
 };
 
-// What an amount is counted per: time, people, pieces, weights, areas.
+// What an amount is counted per: people, pieces, weights, areas.
 constexpr std::string_view kPerRight[] = {
-    "ชั่วโมง", "นาที",  "วินาที",  "วัน",      "สัปดาห์", "อาทิตย์", "เดือน",   "ปี",    "คืน",
     "ครั้ง",   "คน",   "ท่าน",   "ราย",     "หัว",    "ชิ้น",    "ตัว",    "ใบ",    "กิโลกรัม",
     "กิโล",   "กรัม",  "ลิตร",   "เมตร",    "ตารางเมตร", "ตารางวา", "ไร่",   "หน่วย", "แผ่น",
     "ขวด",    "กล่อง", "ชุด",    "เล่ม",     "คัน",    "ห้อง",    "ที่นั่ง", "เที่ยว", "ลูก",
     "แพ็ค",   "คอร์ส", "ครอบครัว", "ครัวเรือน", "หลัง",  "ไมล์",  "ลูกบาศก์เมตร", "เดซิลิตร", "มิลลิลิตร",
+    "ไมโครลิตร", "กิโลเมตร", "ม้วน", "เม็ด", "แก้ว", "จาน", "มื้อ", "โต๊ะ", "งวด",
+};
+
+// Time: an amount per a time, or per a number of them ("บาท/5 วัน").
+constexpr std::string_view kTimeWords[] = {
+    "ชั่วโมง", "นาที", "วินาที", "วัน", "สัปดาห์", "อาทิตย์", "เดือน", "ปี", "คืน", "ไตรมาส",
 };
 
 // Currencies: an amount of money is "per" any noun after a slash
@@ -128,6 +138,11 @@ constexpr std::string_view kNumberWordEnds[] = {
     "ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่", "ห้า", "หก", "เจ็ด", "แปด", "เก้า",
     "สิบ",  "เอ็ด",  "ร้อย", "พัน", "หมื่น", "แสน", "ล้าน",
 };
+
+constexpr std::string_view kCurrencySigns[] = {"฿", "$"};
+constexpr std::string_view kTyreWords[] = {"ยาง", "ล้อ", "กระทะล้อ", "tire", "tyre"};
+constexpr std::string_view kRatingWords[] = {"คะแนน", "รีวิว", "ดาว", "เรตติ้ง", "rating", "review", "ความพึงพอใจ"};
+constexpr std::string_view kRatingLeads[] = {"ให้"};
 
 template <size_t N>
 size_t suffix_in(std::string_view text, size_t end, const std::string_view (&words)[N]) {
@@ -175,63 +190,63 @@ bool between_latin_units(std::string_view text, size_t left_end, size_t right_st
 }
 
 // Whether a currency said after an amount ends at `left_end`, and a Thai
-// noun starts at `right_start`.
+// noun or a Latin unit starts at `right_start` right after the slash
+// ("บาท/หุ้น", "บาท/KB"). A spaced slash after an amount sets the items of
+// a list apart ("10,000.- / คุณวิชัย").
 bool currency_per_noun(std::string_view text, size_t left_end, size_t right_start) {
   const size_t currency = suffix_in(text, left_end, kCurrencies);
-  return currency > 0 && amount_ends_at(text, left_end - currency) && starts_thai_word(char_at(text, right_start));
+  if (currency == 0 || !amount_ends_at(text, left_end - currency)) return false;
+  if (starts_thai_word(char_at(text, right_start))) return text[right_start - 1] == '/';
+  const size_t latin = latin_starting_at(text, right_start);
+  return latin > 0 && latin <= kLatinUnitMax && text[right_start - 1] == '/';
 }
 
-// Whether a bare amount, digits with no unit or currency, ends at
-// `left_end` and a time or unit word starts at `right_start`: a price per
-// month, person or hour in an advertisement ("ค่าเช่า 9,500/เดือน",
-// "500/คน"). A house or law number keeps its slash.
-bool bare_amount_per_unit(std::string_view text, size_t left_end, size_t right_start) {
-  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
-  if (left_end == 0 || !is_ascii_digit(static_cast<unsigned char>(text[left_end - 1]))) return false;
-  if (!starts_with_any(text.substr(right_start), kPerRight)) return false;
-  size_t start = left_end;
-  while (start > 0 && (is_ascii_digit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == ',' ||
-                       text[start - 1] == '.'))
-    --start;
-  return !number_words->precede(text, start);
+bool latin_or_currency_rate(std::string_view text, size_t left_end, size_t right_start) {
+  return between_latin_units(text, left_end, right_start) || currency_per_noun(text, left_end, right_start);
 }
 
-void read_unit_slashes(std::string& text) {
-  if (text.find('/') == std::string::npos) return;
-  std::string out;
-  size_t copied = 0;
-  size_t chained = std::string::npos;  // where the last "per" reading ended
-  for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
-    const size_t left_end = skip_spaces_back(text, slash);
-    const size_t unit = suffix_in(text, left_end, kPerLeft);
-    const size_t right_start = skip_spaces(text, slash + 1);
-    if (left_end < copied) continue;
-    const bool per = between_latin_units(text, left_end, right_start) ||
-                     currency_per_noun(text, left_end, right_start) || bare_amount_per_unit(text, left_end, right_start);
-    if (!per) {
-      if (unit == 0 || left_end - unit < copied || !starts_with_any(text.substr(right_start), kPerRight)) continue;
-      const size_t unit_start = left_end - unit;
-      if (!amount_ends_at(text, unit_start) && skip_spaces_back(text, unit_start) != chained) continue;
-    }
-    if (out.empty()) out.reserve(text.size() + 32);
-    out.append(text, copied, left_end - copied);
-    out += " ต่อ ";
-    copied = right_start;
-    // The unit after this slash may be the amount of the next ("บาท/คน/คืน").
-    chained = right_start;
-  }
-  if (copied == 0) return;
-  out.append(text, copied);
-  text = std::move(out);
+std::string read_decimal(std::string_view number) {
+  const size_t mark = number.find('.');
+  if (mark == std::string_view::npos) return num2th::n2w(number);
+  return num2th::n2w_decimal(number.substr(0, mark), number.substr(mark + 1));
 }
+
+constexpr core::SlashWords kSlashWords = {
+    .per = "ต่อ",
+    .alternative = "หรือ",
+    .list_pause = " ",
+    .code_slash = "ทับ",
+    .rim = "ขอบ",
+    .radial = "อาร์",
+    .out_of = "เต็ม",
+    .amount_units = kPerLeft,
+    .amount_prefixes = kCurrencySigns,
+    .rate_words = kPerRight,
+    .time_words = kTimeWords,
+    .number_word_ends = kNumberWordEnds,
+    .number_words = kNumberWords,
+    .tyre_words = kTyreWords,
+    .rating_words = kRatingWords,
+    .rating_leads = kRatingLeads,
+    .spaced = false,
+    .n2w = num2th::n2w,
+    .decimal = read_decimal,
+    .also_rate = latin_or_currency_rate,
+};
 
 }  // namespace
 
 void read_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   read_document_numbers(text);
+  // Before the fractions, which would take the parts of a tyre size, a
+  // score and a list of values.
+  text = core::slashes::read_tyres(text, kSlashWords);
+  text = core::slashes::read_out_of(text, kSlashWords);
+  text = core::slashes::read_value_lists(text, kSlashWords);
   read_number_slashes(text);
-  read_unit_slashes(text);
+  text = core::slashes::read_rates(text, kSlashWords);
+  text = core::slashes::read_alternatives(text, kSlashWords);
 }
 
 }  // namespace lang::th::normalizer

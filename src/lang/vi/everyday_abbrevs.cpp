@@ -58,6 +58,7 @@ constexpr CueRow kRows[] = {
     {"ĐHBK", "đại học bách khoa"},
     {"ĐHKHTN", "đại học khoa học tự nhiên"},
     {"ĐHQGHN", "đại học quốc gia hà nội"},
+    {"SĐH", "sau đại học"},
     {"KHTN", "khoa học tự nhiên"},
     {"KHXH", "khoa học xã hội"},
     {"NCS", "nghiên cứu sinh"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
@@ -95,6 +96,25 @@ bool is_code(std::string_view word) {
   return false;
 }
 
+// Whether `word` is an acronym that the table reads as Vietnamese words
+// ("ĐH", "CCCD"): beside a slash it is one of two alternatives ("ĐH/SĐH"),
+// where a code that is spelled ("TCP/IP") or read by its cue ("HĐ/CP")
+// keeps its slash.
+// The everyday reader leaves an acronym after a slash to the readers of
+// document codes; in a pair of alternatives it is said here.
+std::optional<std::string_view> everyday_words(std::string_view word) {
+  for (const core::cue_abbrevs::CueRow& row : everyday_abbrev_rows())
+    if (row.cues.empty() && row.abbreviation == word) return row.expansion;
+  return std::nullopt;
+}
+
+bool reads_as_words(std::string_view word) {
+  if (everyday_words(word)) return true;
+  const auto reading = resources::COMBINED_EXCEPTIONS().get(std::string(word));
+  return reading && reading->find("__start_en__") == std::string::npos &&
+         reading->find_first_of("0123456789") == std::string::npos;
+}
+
 // What may stand right before a list of words joined by slashes, and right
 // after it: white space, an opening or closing sign, a pause. A "." after
 // it must end the sentence, not start a domain's ending (".net/...").
@@ -146,7 +166,7 @@ std::string read_glued_word_slashes(std::string_view text) {
     for (std::size_t at = start; at < end && words;) {
       const std::size_t word_end = std::min(text.find('/', at), end);
       const std::string_view word = text.substr(at, word_end - at);
-      words = is_word(text, at, word_end) && !is_code(word) && !is_rate_word(word);
+      words = is_word(text, at, word_end) && (!is_code(word) || reads_as_words(word)) && !is_rate_word(word);
       at = word_end + 1;
     }
     if (!words) continue;
@@ -154,7 +174,9 @@ std::string read_glued_word_slashes(std::string_view text) {
     for (std::size_t at = start; at < end;) {
       const std::size_t word_end = std::min(text.find('/', at), end);
       if (at > start) out += ", ";
-      out.append(text, at, word_end - at);
+      const std::string_view word = text.substr(at, word_end - at);
+      const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
+      out += words ? *words : word;
       at = word_end + 1;
     }
     copied = end;

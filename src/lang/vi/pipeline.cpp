@@ -23,6 +23,7 @@
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/ratings.hpp"
 #include "lang/vi/resources.hpp"
+#include "lang/vi/slashes.hpp"
 #include "lang/vi/stages_money.hpp"
 #include "lang/vi/stages_numbers.hpp"
 #include "lang/vi/stages_phones.hpp"
@@ -189,10 +190,12 @@ std::string step_scores(std::string text, PipelineState& state) {
 // dash are read or set apart first, or the date reader would take them for
 // a month and a year, or a day and a month.
 std::string step_dates_times(std::string text, PipelineState&) {
+  text = technical::read_tyre_sizes(text);  // one code, not a date or a range
   text = datestime::read_document_numbers(text);
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);
   text = datestime::normalize_date(std::move(text));
+  text = technical::read_value_lists(text);  // the chains no date took
   return datestime::normalize_time(std::move(text));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/slashes.hpp"
 #include "lang/vi/letters.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/technical.hpp"
@@ -28,7 +29,34 @@ void append_over(std::string& out, std::string_view numerator, std::string_view 
   out += denominator_words;
 }
 
+constexpr std::string_view kTyreWords[] = {"lốp", "vỏ xe", "săm", "ruột xe", "mâm", "vành", "bánh xe"};
+
+// House and document numbers keep their slashes.
+constexpr std::string_view kNumberWords[] = {"số", "nhà", "hẻm", "ngõ", "ngách", "kiệt"};
+
+// The rates, alternatives and scores of Vietnamese slashes are read by
+// their own passes; this record serves the tyre sizes and value lists.
+constexpr core::SlashWords kSlashWords = {
+    .per = "trên",
+    .alternative = "hoặc",
+    .list_pause = ", ",
+    .code_slash = "trên",
+    .rim = "vành",
+    .radial = "rờ",
+    .out_of = "trên",
+    .amount_units = {},
+    .rate_words = {},
+    .time_words = {},
+    .number_words = kNumberWords,
+    .tyre_words = kTyreWords,
+    .n2w = num2vi::n2w,
+};
+
 }  // namespace
+
+std::string read_tyre_sizes(std::string_view text) { return core::slashes::read_tyres(text, kSlashWords); }
+
+std::string read_value_lists(std::string_view text) { return core::slashes::read_value_lists(text, kSlashWords); }
 
 const util::Regex& RE_NEG_FRAC() {
   static const util::Forever<util::Regex> re(R"((?:=|\s)-((\d+)/(\d+)))");

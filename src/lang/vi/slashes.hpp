@@ -26,6 +26,13 @@ const util::Regex& RE_SLASH_ALNUM();
 // digit, "," or "." after it. Groups: 1 and 2 the numbers.
 const util::Regex& RE_SLASH_NUMBER();
 
+// A tyre size read as one code ("70/90-17": "bảy mươi trên chín mươi vành
+// mười bảy"), before the dates and ranges take its parts.
+std::string read_tyre_sizes(std::string_view text);
+// Three or more numbers joined by slashes that make no date: the values of
+// the levels of a skill or a tier ("60/90/120"), said as a list.
+std::string read_value_lists(std::string_view text);
+
 // The three passes in their order: minus signs, numbers over codes,
 // numbers over numbers.
 std::string normalize_slashes(std::string_view text);

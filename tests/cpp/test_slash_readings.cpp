@@ -1,0 +1,108 @@
+// The slash read by what stands on each side, through the whole normalizer
+// of each language: rates at every step of a chain, alternatives, scores out
+// of a scale, tyre sizes and lists of values, and the nearby forms that keep
+// their reading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lang/id/normalizer.hpp"
+#include "lang/th/normalizer.hpp"
+#include "lang/vi/pipeline.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+std::string normalize_vi(const std::string& text) { return lang::vi::clean_vietnamese_text_ctx(text, false); }
+
+TEST(ThSlashReadings, ReadByWhatStandsOnEachSide) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      // Alternatives.
+      {"ส่งผ่าน Shopee/Lazada", "ส่งผ่าน Shopee หรือ Lazada"},
+      {"ส่งผ่าน Shopee / Lazada / TikTok", "ส่งผ่าน Shopee หรือ Lazada หรือ TikTok"},
+      {"เพศชาย/หญิง", "เพศชาย หรือ หญิง"},
+      // Rates, at every step of a chain, spaced or glued.
+      {"500 บาท/ตร.ว./ปี", "ห้าร้อย บาท ต่อ ตารางวา ต่อ ปี"},
+      {"500 บาท / ปี", "ห้าร้อย บาท ต่อ ปี"},
+      {"1 เม็ด/ครั้ง", "หนึ่ง เม็ด ต่อ ครั้ง"},
+      {"2 แคปซูล/วัน", "สอง แคปซูล ต่อ วัน"},
+      {"100 บาท/คน/เดือน", "หนึ่งร้อย บาท ต่อ คน ต่อ เดือน"},
+      {"1,500 บาท/5 วัน", "หนึ่งพันห้าร้อย บาท ต่อ ห้า วัน"},
+      // A score out of a scale keeps its decimal.
+      {"ให้คะแนน 4.2/5", "ให้คะแนน สี่จุดสอง เต็ม ห้า"},
+      {"รีวิว 8.9/10", "รีวิว แปดจุดเก้า เต็ม สิบ"},
+      {"ให้ 10/10 เลย", "ให้ สิบ เต็ม สิบ เลย"},
+      // A tyre size is one code.
+      {"ยาง 185/65 R15", "ยาง หนึ่งร้อยแปดสิบห้า ทับ หกสิบห้า อาร์ สิบห้า"},
+      {"ยาง 205/55R16", "ยาง สองร้อยห้า ทับ ห้าสิบห้า อาร์ สิบหก"},
+      {"ยางมอเตอร์ไซค์ 70/90-17", "ยางมอเตอร์ไซค์ เจ็ดสิบ ทับ เก้าสิบ ขอบ สิบเจ็ด"},
+      // The values of the levels of a skill.
+      {"จาก 60/85/110 เหลือ 55/80/105", "จาก หกสิบ แปดสิบห้า หนึ่งร้อยสิบ เหลือ ห้าสิบห้า แปดสิบ หนึ่งร้อยห้า"},
+  });
+}
+
+TEST(ThSlashReadings, NearbyFormsKeepTheirReading) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"บ้านเลขที่ 12/3", "บ้าน เลขที่ สิบสอง ทับ สาม"},
+      {"ผสมน้ำ 1/3 ถ้วย", "ผสมน้ำ หนึ่ง ส่วน สาม ถ้วย"},
+      {"ลดราคา 1/2 ชั่วโมง", "ลดราคา หนึ่ง ส่วน สอง ชั่วโมง"},
+      {"และ/หรือ", "และ ทับ หรือ"},
+      {"วันที่ 5/4 นี้", "วันที่ ห้า เมษายน นี้"},
+      {"ความดัน 130/85", "ความดัน หนึ่งร้อยสามสิบ ทับ แปดสิบห้า"},
+      {"แบ่ง 1/5 ส่วน", "แบ่ง หนึ่ง ส่วน ห้า ส่วน"},
+  });
+}
+
+TEST(IdSlashReadings, ReadByWhatStandsOnEachSide) {
+  tests::expect_cases(lang::id::normalizer::normalize, {
+      {"Rp 25.000/orang/malam", "dua puluh lima ribu rupiah per orang per malam"},
+      {"Rp25.000 / orang / malam", "dua puluh lima ribu rupiah per orang per malam"},
+      {"Rp15.000/kamar/malam", "lima belas ribu rupiah per kamar per malam"},
+      {"6 kapsul/24 jam", "enam kapsul per dua puluh empat jam"},
+      {"2 tablet/hari", "dua tablet per hari"},
+      {"Rp30.000/24 jam", "tiga puluh ribu rupiah per dua puluh empat jam"},
+      {"Ban 90/80-14", "Ban sembilan puluh per delapan puluh ring empat belas"},
+      {"ban 100/80-17", "ban seratus per delapan puluh ring tujuh belas"},
+      {"KDA 12/1/8", "KDA dua belas satu delapan"},
+  });
+}
+
+TEST(IdSlashReadings, NearbyFormsKeepTheirReading) {
+  tests::expect_cases(lang::id::normalizer::normalize, {
+      {"Ukuran L/XL/XXL", "Ukuran L atau XL atau XXL"},
+      {"1 3/4 jam", "satu tiga perempat jam"},
+      {"450 nm", "empat ratus lima puluh nanometer"},
+      {"tanggal 17/08/1945", "tanggal tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+      {"Rating 4,5/5", "Rating empat koma lima dari lima"},
+  });
+}
+
+TEST(ViSlashReadings, ReadByWhatStandsOnEachSide) {
+  tests::expect_cases(normalize_vi, {
+      {"Lốp 70/90-17", "lốp bảy mươi trên chín mươi vành mười bảy"},
+      {"vỏ xe 80/90-14 chính hãng", "vỏ xe tám mươi trên chín mươi vành mười bốn chính hãng"},
+      {"lốp 185/65 R15", "lốp một trăm tám mươi lăm trên sáu mươi lăm rờ mười lăm"},
+      // Two alternatives, acronyms the table reads as words too.
+      {"học viên ĐH/SĐH", "học viên đại học, sau đại học"},
+      {"mang theo CCCD/hộ chiếu", "mang theo căn cước công dân, hộ chiếu"},
+      {"tăng từ 60/90/120 lên 70/100/130",
+       "tăng từ sáu mươi, chín mươi, một trăm hai mươi lên bảy mươi, một trăm, một trăm ba mươi"},
+  });
+}
+
+TEST(ViSlashReadings, NearbyFormsKeepTheirReading) {
+  tests::expect_cases(normalize_vi, {
+      // "trên" stays after a number before a unit, a counter or a time word.
+      {"60 km/h", "sáu mươi ki lô mét trên giờ"},
+      {"uống 1 viên/lần", "uống một viên trên lần"},
+      {"số nhà 12/3", "số nhà mười hai trên ba"},
+      {"ngày 12/3/2024", "ngày mười hai tháng ba năm hai nghìn không trăm hai mươi bốn"},
+      {"Zalo/Viber", "zalo, viber"},
+  });
+  // A code that is spelled, and one read by its cue, keep their slash.
+  for (const std::string code : {"giao thức TCP/IP", "theo HĐ/CP"})
+    EXPECT_NE(normalize_vi(code).find(" trên "), std::string::npos) << code;
+}
+
+}  // namespace
