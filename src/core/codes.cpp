@@ -136,10 +136,10 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
   return t;
 }
 
-// Whether a number-like mark joins the token to more digits: "1.250",
-// "12,5", "3/4", "10:30" are other numbers.
+// Whether a number-like mark joins the token to more: "1.250", "12,5",
+// "3/4", "10:30" are other numbers, "0936.xxx.215" a number partly hidden.
 bool joined_to_number(std::string_view s, size_t end) {
-  return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && is_digit(s[end + 1]);
+  return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && is_alnum(s[end + 1]);
 }
 
 // Whether more digits follow the token past a bracket and blanks: an area

@@ -23,6 +23,10 @@
 
 namespace core {
 
+// The `min_digits` of a cue whose number is never a code: a longer cue
+// that overrides a shorter one («mã lỗi 404» is an error's number).
+constexpr unsigned char kNeverCode = 255;
+
 // One cue word and what it announces.
 struct CodeCue {
   // Lower case; a space stands for any run of blanks.

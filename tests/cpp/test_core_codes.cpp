@@ -157,6 +157,7 @@ TEST(CoreCodes, WhatIsNoCodeStaysAsWritten) {
       "code 12,5",
       "code 3/4",
       "code 10:30",
+      "code 0936.xxx.215",
       // Ranges and dates.
       "code 12-15",
       "code 12-08-2024",

@@ -10,6 +10,8 @@
 namespace lang::vi {
 namespace {
 
+// The hotlines after «tổng đài», «hotline» and «đầu số» have their own
+// reader, which keeps the pauses of a number in three groups.
 // clang-format off
 constexpr core::CodeCue kCues[] = {
     // word                 gap min max groups lead
@@ -36,9 +38,8 @@ constexpr core::CodeCue kCues[] = {
     {"cccd",                1,  9,  0},
     {"cmnd",                1,  9,  0},
     {"số định danh",        1,  9,  0},
-    {"tổng đài",            2,  3,  0},
-    {"hotline",             2,  3,  0},
-    {"đầu số",              0,  3,  0},
+    // An error's code is said as a number («mã lỗi 404»).
+    {"mã lỗi",              0,  core::kNeverCode},
     {"gọi số",              0,  3,  5},
     {"gọi",                 0,  3,  5},
     {"quay số",             0,  2,  5},
@@ -79,8 +80,7 @@ const core::CodeWords& VI_CODE_WORDS() {
       .year_words = kYearWords,
       .digits = &num2vi::n2w_single,
       .letters = &core::codes::as_written,
-      // A short pause between the groups the writer made.
-      .group_join = ", ",
+      .group_join = " ",
       .star = "sao",
       .hash = "thăng",
       .amount_follows = &amount_follows,
