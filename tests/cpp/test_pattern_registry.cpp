@@ -433,6 +433,14 @@ const char* const kNotQuoted[] = {
     "core::electrical::kPowerFigure",
     // the code's own: a number range with a unit after it
     "lang::vi::kRangeUnit",
+    // the code's own: a code dialled on a phone ("*101#"), and a number
+    // with "+" meaning "or more" ("3+ năm")
+    "core::codes::RE_STAR_CODE",
+    "core::at_least::RE_AT_LEAST",
+    // built from the cue words of each language's code record
+    "lang::vi::RE_CODE_CUES_VI",
+    "lang::th::normalizer::RE_CODE_CUES_TH",
+    "lang::id::normalizer::RE_CODE_CUES_ID",
     // the code's own: tags left over after the spans are read
     "lang::vi::kStrayTag",
     // the code's own: a regnal numeral after a capitalised name

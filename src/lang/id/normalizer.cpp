@@ -13,6 +13,8 @@
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
+#include "lang/id/at_least.hpp"
+#include "lang/id/codes.hpp"
 #include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
@@ -413,6 +415,9 @@ std::string inch_marks(std::string text) {
 constexpr Stage kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
     {"spans",                  spans},
+    // Before the ranges, phones and amounts take a code's groups apart.
+    {"codes",                  rebuilt<read_codes>},
+    {"at least",               rebuilt<read_at_least>},
     // Before the letters, units and signs take "P x L x T" and "16 A" apart.
     {"ratings",                in_place<stage_ratings>},
     // Early, while titles, degrees and short months stand as written.

@@ -344,6 +344,8 @@ void stage_announced_numbers(std::string& text) {
     const std::size_t digits = digit_count(number->groups);
     if (postal ? number->groups.size() != 1 || digits != 5 : digits < 3) return;
     if (is_code && plate_before(text, number->start, digits)) return;
+    // «kode promo hemat 100 ribu» is an amount, not a code.
+    if (is_code && counter_follows(std::string_view(text).substr(number->end))) return;
     out.append(text, copied, number->start - copied);
     out += ' ';
     for (std::size_t i = 0; i < number->groups.size(); ++i) {

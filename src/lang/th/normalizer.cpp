@@ -15,6 +15,8 @@
 #include "core/roman.hpp"
 #include "core/spans.hpp"
 #include "core/units.hpp"
+#include "lang/th/at_least.hpp"
+#include "lang/th/codes.hpp"
 #include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/readers.hpp"
@@ -423,6 +425,8 @@ std::string before_formula_numbers(std::string_view input) {
   std::string text =
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   text = core::spans::expand(text, TH_SPAN_WORDS);
+  // Before the letters, units, phones and ranges take a code's groups apart.
+  text = read_at_least(read_code_groups(text));
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor

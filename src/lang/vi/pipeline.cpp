@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "lang/en/top_words.hpp"
+#include "lang/vi/at_least.hpp"
+#include "lang/vi/codes.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
@@ -147,8 +149,9 @@ std::string protect_exception_keys(std::string_view token, PipelineState& state)
 // Step 4: technical tokens, each a phrase, an exception or a reading.
 std::string step_technical(std::string text, PipelineState& state) {
   // Before the tokens and letters take "D x R x C", "230V~50Hz" apart; an
-  // English text keeps its own words for them.
-  if (!state.flags.english_ctx) text = ratings::read_ratings(text);
+  // English text keeps its own words for them. Codes first, while their
+  // letters and digits are still one token («KT-88A21»).
+  if (!state.flags.english_ctx) text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
   if (tokens.empty()) return text;
   std::string out;

@@ -1,0 +1,84 @@
+#include "core/at_least.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "util/unicode.hpp"
+
+namespace core::at_least {
+namespace {
+
+namespace uc = util::unicode;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The counted word that starts `after` (blanks skipped), its length with
+// the blanks; 0 when none does.
+size_t counted_word(std::string_view after, const AtLeastWords& w) {
+  size_t pos = 0;
+  while (pos < after.size() && is_blank(after[pos])) ++pos;
+  // Only the word's own characters are lower-cased: a longest count word
+  // is short.
+  const std::string window = uc::to_lower(after.substr(pos, 32));
+  for (const std::string_view word : w.count_words) {
+    if (!std::string_view(window).starts_with(word)) continue;
+    // Thai glues the next word to it («3+ ปีขึ้นไป»); a word of a spaced
+    // script stands whole.
+    size_t first = 0;
+    const bool spaced = uc::decode_next(word, first) < 0x0E00;
+    size_t end = word.size();
+    if (spaced && end < window.size() && uc::is_word_char(uc::decode_next(window, end))) continue;
+    return pos + word.size();
+  }
+  return 0;
+}
+
+bool after_score_word(std::string_view before, const AtLeastWords& w) {
+  const size_t end = detail::end_without_white_space(before, before.size());
+  const std::string tail = uc::to_lower(before.substr(end > 24 ? end - 24 : 0, end > 24 ? 24 : end));
+  for (const std::string_view word : w.score_words) {
+    if (!std::string_view(tail).ends_with(word)) continue;
+    const size_t start = tail.size() - word.size();
+    if (start == 0) return true;
+    size_t prev = start;
+    // A byte before a cut UTF-8 start is no letter we could tell: the
+    // score word then stands alone as far as we know.
+    if (!uc::is_word_char(uc::decode_prev(tail, prev))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const util::Regex& RE_AT_LEAST() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}.,+])(\d++(?:[.,]\d++)?+)\+(?![\p{L}\p{N}+]))");
+  return re;
+}
+
+std::string read(std::string_view text, const AtLeastWords& w) {
+  if (text.find('+') == std::string_view::npos) return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  RE_AT_LEAST().for_each(text, [&](const util::Match& m) {
+    if (m.start() < copied) return;
+    const size_t counted = counted_word(text.substr(m.end()), w);
+    std::string number(m.group(1));
+    if (counted > 0) {
+      out.append(text, copied, m.start() - copied);
+      detail::format_to(out, "{} {} {}", {number, text.substr(m.end(), counted), w.phrase});
+      copied = m.end() + counted;
+    } else if (after_score_word(text.substr(0, m.start()), w)) {
+      for (char& c : number)
+        if (c == '.' || c == ',') c = w.decimal_mark;
+      out.append(text, copied, m.start() - copied);
+      detail::format_to(out, "{} {}", {number, w.phrase});
+      copied = m.end();
+    }
+  });
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace core::at_least

@@ -1,0 +1,387 @@
+#include "core/codes.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/cancel.hpp"
+#include "util/unicode.hpp"
+
+namespace core::codes {
+namespace {
+
+namespace uc = util::unicode;
+
+// No code is longer; a longer run of letters and digits is something else
+// (a hash, a key), and the scan of one candidate stays short.
+constexpr size_t kLongestCode = 48;
+// How far before a cue its lead word may stand.
+constexpr size_t kLeadReach = 60;
+// A run of this many letters or more that holds a vowel is a word
+// («FREESHIP50» is a promotion's name with a number), not letters to spell.
+constexpr size_t kWordLetters = 4;
+// The fewest digits, and the fewest characters, of a code with letters.
+constexpr size_t kMixedDigits = 2;
+constexpr size_t kMixedLength = 5;
+// The longest word of the gap, in characters: a longer run is a phrase of
+// a script written without spaces, which takes the cue far from any code
+// («รหัสนี้ใช้ได้กับสินค้าทุกชิ้น... 250»).
+constexpr size_t kGapWordChars = 12;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_alnum(char c) { return is_digit(c) || is_letter(c); }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_vowel(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
+
+size_t skip_blanks(std::string_view s, size_t pos) {
+  while (pos < s.size() && is_blank(s[pos])) ++pos;
+  return pos;
+}
+
+// Marks that may stand between a cue and its code: a label's colon, an
+// abbreviation's full stop, brackets and quotes around a label, "#" of a
+// number, and the mask of a card number («**** 4821»).
+bool is_label_mark(char c) { return std::string_view(":.([)]\"'#*").find(c) != std::string_view::npos; }
+// Marks that end a clause: a cue does not reach past them.
+bool ends_clause(char c) { return std::string_view(";!?,\n\r").find(c) != std::string_view::npos; }
+
+// The character at `pos`, or 0 at the end.
+char32_t char_at(std::string_view s, size_t pos) {
+  if (pos >= s.size()) return 0;
+  return uc::decode_next(s, pos);
+}
+
+// Whether the first character of `word` is of a script written with spaces
+// between words (Latin, Vietnamese): such a cue stands as a whole word.
+bool spaced_script(std::string_view word) { return char_at(word, 0) < 0x0E00; }
+
+std::string fold_blanks(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s) {
+    if (is_blank(c)) {
+      if (out.empty() || out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct Token {
+  size_t start = 0;
+  size_t end = 0;
+  std::vector<std::string_view> groups;
+  size_t digits = 0;
+  size_t letter_count = 0;
+  bool letters = false;
+};
+
+bool all_digits(std::string_view s) { return std::ranges::all_of(s, is_digit); }
+
+// The digit run at `pos`, its end.
+size_t digits_end(std::string_view s, size_t pos) {
+  while (pos < s.size() && is_digit(s[pos])) ++pos;
+  return pos;
+}
+
+// The width of a dash joining two groups at `pos` ("-", or an en dash
+// between letters and digits of one code), or 0.
+size_t joiner_width(std::string_view s, size_t pos) {
+  if (pos < s.size() && s[pos] == '-') return 1;
+  if (s.substr(pos).starts_with("\u2013") || s.substr(pos).starts_with("\u2011")) return 3;
+  return 0;
+}
+
+// The letters and digits from `pos`, in the groups the writer made: dashes
+// join any groups; one blank joins digit groups when the number is spaced
+// like a telephone's (a leading zero) or every group has three digits or
+// more («1903 5566 7788»).
+std::optional<Token> scan_token(std::string_view s, size_t pos) {
+  Token t;
+  t.start = pos;
+  size_t q = pos;
+  while (true) {
+    const size_t g = q;
+    while (q < s.size() && is_alnum(s[q]) && q - pos < kLongestCode) ++q;
+    if (q == g || (q < s.size() && is_alnum(s[q]))) return std::nullopt;
+    const std::string_view group = s.substr(g, q - g);
+    t.groups.push_back(group);
+    for (const char c : group) {
+      t.digits += is_digit(c);
+      t.letter_count += is_letter(c);
+      t.letters = t.letters || is_letter(c);
+    }
+    const size_t dash = joiner_width(s, q);
+    if (dash > 0 && q + dash < s.size() && is_alnum(s[q + dash])) {
+      q += dash;
+      continue;
+    }
+    if (q + 1 < s.size() && is_blank(s[q]) && is_digit(s[q + 1]) && all_digits(group)) {
+      const size_t next_end = digits_end(s, q + 1);
+      const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3);
+      const bool whole = next_end >= s.size() || !is_alnum(s[next_end]);
+      if (spaced && whole) {
+        ++q;
+        continue;
+      }
+    }
+    break;
+  }
+  t.end = q;
+  return t;
+}
+
+// Whether a number-like mark joins the token to more: "1.250", "12,5",
+// "3/4", "10:30" are other numbers, "0936.xxx.215" a number partly hidden.
+bool joined_to_number(std::string_view s, size_t end) {
+  return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && is_alnum(s[end + 1]);
+}
+
+// Whether more digits follow the token past a bracket and blanks: an area
+// code «(0274) 512345» or a number the token is only the start of.
+bool number_goes_on(std::string_view s, size_t end) {
+  while (end < s.size() && (is_blank(s[end]) || s[end] == ')')) ++end;
+  return end < s.size() && is_digit(s[end]);
+}
+
+bool holds_word(const Token& t) {
+  for (const std::string_view g : t.groups) {
+    size_t run = 0;
+    bool vowel = false;
+    for (const char c : g) {
+      if (is_letter(c)) {
+        ++run;
+        vowel = vowel || is_vowel(c);
+        if (run >= kWordLetters && vowel) return true;
+      } else {
+        run = 0;
+        vowel = false;
+      }
+    }
+  }
+  return false;
+}
+
+// "3-5", "12-15": a range, not a code; "3-201", "64-001234" are codes.
+bool is_range(const Token& t) {
+  if (t.letters || t.groups.size() != 2) return false;
+  for (const std::string_view g : t.groups)
+    if (g.size() >= 3 || (g.size() > 1 && g.front() == '0')) return false;
+  return true;
+}
+
+// "12-08-2567", "2024-05-12": a date for the date readers.
+bool is_date(const Token& t) {
+  if (t.letters || t.groups.size() != 3) return false;
+  const size_t a = t.groups[0].size(), b = t.groups[1].size(), c = t.groups[2].size();
+  return (a <= 2 && b <= 2 && (c == 2 || c == 4)) || (a == 4 && b <= 2 && c <= 2);
+}
+
+bool is_year_word(std::string_view word, const CodeWords& w) {
+  const std::string lower = uc::to_lower(word);
+  return std::ranges::find(w.year_words, std::string_view(lower)) != w.year_words.end();
+}
+
+// Whether `t` is a code that `cue` announces.
+bool accepts(std::string_view s, const Token& t, const CodeCue& cue, const CodeWords& w, std::string_view before) {
+  // A code of letters and digits needs fewer digits than a bare number
+  // («K7WQ2M»), but is no code when short («E4», «A12» read as numbers).
+  const bool mixed_code = t.letters && t.digits >= kMixedDigits && t.digits + t.letter_count >= kMixedLength;
+  if ((t.digits < cue.min_digits && !mixed_code) || (cue.max_digits > 0 && t.digits > cue.max_digits)) return false;
+  if (joined_to_number(s, t.end) || number_goes_on(s, t.end) || holds_word(t) || is_range(t) || is_date(t))
+    return false;
+  if (t.end < s.size() && !w.glued_script && uc::is_word_char(char_at(s, t.end))) return false;
+  const bool bare = !t.letters && t.groups.size() == 1;
+  if (bare && cue.needs_groups) return false;
+  if (bare && !before.empty() && is_year_word(before, w)) return false;
+  // One to three capitals right before the digits make a plate or a code
+  // whose letters the identifier readers spell with them («kode AB 123»).
+  if (bare && !before.empty() && before.size() <= 3 && std::ranges::all_of(before, [](char c) {
+        return c >= 'A' && c <= 'Z';
+      }))
+    return false;
+  return w.amount_follows == nullptr || !w.amount_follows(s.substr(t.end));
+}
+
+std::string digit_words(std::string_view digits, const CodeWords& w, const SealFn& seal) {
+  return seal ? seal(w.digits(digits)) : w.digits(digits);
+}
+
+void append_reading(std::string& out, const Token& t, const CodeWords& w, const SealFn& seal) {
+  out += ' ';
+  bool first_group = true;
+  for (const std::string_view g : t.groups) {
+    if (!first_group) out += w.group_join;
+    first_group = false;
+    for (size_t pos = 0; pos < g.size();) {
+      const bool digit = is_digit(g[pos]);
+      size_t end = pos;
+      while (end < g.size() && is_digit(g[end]) == digit) ++end;
+      if (pos > 0) out += ' ';
+      const std::string_view run = g.substr(pos, end - pos);
+      out += digit ? digit_words(run, w, seal) : w.letters(run);
+      pos = end;
+    }
+  }
+  out += ' ';
+}
+
+// The code that the cue ending at `pos` announces: after at most `cue.gap`
+// words without a digit; the first word with a digit is the code or
+// nothing.
+std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w) {
+  std::string_view before;
+  for (unsigned words = 0;; ++words) {
+    while (pos < s.size() && (is_blank(s[pos]) || is_label_mark(s[pos]))) ++pos;
+    if (pos >= s.size() || ends_clause(s[pos])) return std::nullopt;
+    size_t end = pos;
+    bool digit = false;
+    while (end < s.size() && !uc::is_white_space(char_at(s, end)) && end - pos < kLongestCode * 2) {
+      digit = digit || is_digit(s[end]);
+      ++end;
+    }
+    if (digit) {
+      size_t start = pos;
+      if (w.glued_script) {
+        while (start < end && !is_alnum(s[start])) ++start;
+      }
+      if (start > 0 && is_alnum(s[start - 1])) return std::nullopt;
+      if (!is_alnum(s[start])) return std::nullopt;
+      const std::optional<Token> t = scan_token(s, start);
+      if (!t || !accepts(s, *t, cue, w, before)) return std::nullopt;
+      return t;
+    }
+    if (words >= cue.gap) return std::nullopt;
+    // A word that ends its clause ends the search.
+    const char last = s[end - 1];
+    if (ends_clause(last) || last == '.') return std::nullopt;
+    if (detail::char_count(s.substr(pos, end - pos)) > kGapWordChars) return std::nullopt;
+    // The word as written: "SP:" ends a label, "AB" may be a plate's letters.
+    before = s.substr(pos, end - pos);
+    pos = end;
+  }
+}
+
+// The next number of the list that ends at `pos` («113, 114 hoặc 115»).
+std::optional<Token> list_item_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w) {
+  pos = skip_blanks(s, pos);
+  bool joined = false;
+  if (pos < s.size() && (s[pos] == ',' || s[pos] == '/')) {
+    pos = skip_blanks(s, pos + 1);
+    joined = true;
+  }
+  const std::string window = uc::to_lower(s.substr(pos, 24));
+  for (const std::string_view word : w.list_words) {
+    if (!std::string_view(window).starts_with(word)) continue;
+    const char32_t next = char_at(window, word.size());
+    if (!w.glued_script && uc::is_word_char(next)) continue;
+    pos = skip_blanks(s, pos + word.size());
+    joined = true;
+    break;
+  }
+  if (!joined || pos >= s.size() || !is_digit(s[pos])) return std::nullopt;
+  const std::optional<Token> t = scan_token(s, pos);
+  if (!t || t->letters || !accepts(s, *t, cue, w, {})) return std::nullopt;
+  return t;
+}
+
+const CodeCue* find_cue(std::string_view matched, const CodeWords& w) {
+  const std::string key = fold_blanks(uc::to_lower(matched));
+  for (const CodeCue& cue : w.cues)
+    if (cue.word == key) return &cue;
+  return nullptr;
+}
+
+bool lead_stands(std::string_view s, size_t start, const CodeCue& cue) {
+  if (cue.lead.empty()) return true;
+  size_t from = start > kLeadReach ? start - kLeadReach : 0;
+  while (from < start && (static_cast<unsigned char>(s[from]) & 0xC0) == 0x80) ++from;
+  return uc::to_lower(s.substr(from, start - from)).find(cue.lead) != std::string::npos;
+}
+
+std::string read_cued(std::string_view text, const CodeWords& w, const SealFn& seal) {
+  std::string out;
+  size_t copied = 0;
+  size_t step = 0;
+  w.cue_pattern().for_each(text, [&](const util::Match& m) {
+    util::cancellation_point(++step);
+    if (m.start() < copied) return;
+    const CodeCue* cue = find_cue(m.group(), w);
+    if (cue == nullptr || !lead_stands(text, m.start(), *cue)) return;
+    // Only short numbers to call come in lists («gọi 113 hoặc 115»); a
+    // second number after a code is something else.
+    const bool lists = cue->max_digits > 0;
+    for (std::optional<Token> t = code_after(text, m.end(), *cue, w); t;
+         t = lists ? list_item_after(text, t->end, *cue, w) : std::nullopt) {
+      out.append(text, copied, t->start - copied);
+      append_reading(out, *t, w, seal);
+      copied = t->end;
+    }
+  });
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
+util::Regex cue_pattern(std::span<const CodeCue> cues) {
+  std::vector<std::string_view> words;
+  for (const CodeCue& cue : cues) words.push_back(cue.word);
+  // Longest first: «số tài khoản» before «số».
+  std::ranges::stable_sort(words, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  std::string pattern = "(?i)(?:";
+  bool first = true;
+  for (const std::string_view word : words) {
+    if (!first) pattern += '|';
+    first = false;
+    const bool whole = spaced_script(word);
+    if (whole) pattern += R"((?<![\p{L}\p{N}]))";
+    size_t pos = 0;
+    while (pos < word.size()) {
+      const size_t space = std::min(word.find(' ', pos), word.size());
+      pattern += util::Regex::escape(word.substr(pos, space - pos));
+      if (space < word.size()) pattern += R"([ \t]++)";
+      pos = space + 1;
+    }
+    // A cue ending in a full stop is an abbreviation, whole as it is.
+    if (whole && word.back() != '.') pattern += R"((?![\p{L}\p{N}]))";
+  }
+  pattern += ')';
+  return util::Regex(pattern);
+}
+
+std::string as_written(std::string_view letters) { return std::string(letters); }
+
+const util::Regex& RE_STAR_CODE() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}*#])\*\d{1,4}+(?:\*\d{1,16}+)*+#(?![\p{L}\p{N}#]))");
+  return re;
+}
+
+std::string read(std::string_view text, const CodeWords& w, const SealFn& seal) {
+  if (!detail::has_decimal_digit(text)) return std::string(text);
+  // Star codes first: a cue's search passes over a "*" of a label.
+  if (text.find('*') == std::string_view::npos) return read_cued(text, w, seal);
+  const std::string dialled = RE_STAR_CODE().replace_all(text, [&](const util::Match& m, std::string& r) {
+    r += ' ';
+    r += w.star;
+    const std::string_view code = m.group();
+    for (size_t pos = 1; pos < code.size();) {
+      const size_t end = digits_end(code, pos);
+      r += ' ';
+      r += digit_words(code.substr(pos, end - pos), w, seal);
+      r += ' ';
+      r += code[end] == '*' ? w.star : w.hash;
+      pos = end + 1;
+    }
+    r += ' ';
+  });
+  return read_cued(dialled, w, seal);
+}
+
+}  // namespace core::codes

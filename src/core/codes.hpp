@@ -1,0 +1,95 @@
+#pragma once
+// Codes that people read out character by character: lot, account, order,
+// tracking and record numbers, booking codes, one-time passwords, short
+// numbers to call or text, and star codes dialled on a phone ("*123#").
+// Their digits are never an amount: «Số lô: 240517» is six digits, not two
+// hundred and forty thousand.
+//
+// A code is found by the word before it (its cue: «mã», «số lô», «รหัส»,
+// «kode», ...), then read group by group as the writer grouped it (dashes
+// and spaces): each digit by the language's digit word, each run of letters
+// by the language's letter reading, so that no digit word is ever glued to
+// a letter. A short number the cue announces may be followed by others of
+// a list («gọi 113 hoặc 115»), read the same way.
+//
+// Pure functions of their text, safe on any thread and on invalid UTF-8.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "util/regex.hpp"
+
+namespace core {
+
+// The `min_digits` of a cue whose number is never a code: a longer cue
+// that overrides a shorter one («mã lỗi 404» is an error's number).
+constexpr unsigned char kNeverCode = 255;
+
+// One cue word and what it announces.
+struct CodeCue {
+  // Lower case; a space stands for any run of blanks.
+  std::string_view word;
+  // How many words without a digit may stand between the cue and its code
+  // («mã đặt chỗ: K7XQ2P», «Kode pembayaran Virtual Account: 8808 ...»).
+  unsigned char gap = 0;
+  // The fewest digits a code after this cue holds: a shorter number is a
+  // count («gọi 3 lần»).
+  unsigned char min_digits = 3;
+  // The most digits a code after it holds; 0 for no limit.
+  unsigned char max_digits = 0;
+  // Only a code with a letter or with groups counts: after the cue a bare
+  // number is a count, a house or a seat («ห้อง 204», «เลขที่ 7»).
+  bool needs_groups = false;
+  // Lower case: a word that must stand shortly before the cue for it to
+  // count («soạn KT gửi 191»: «gửi» alone also sends money and parcels).
+  std::string_view lead = {};
+};
+
+// The words of one language for its codes.
+struct CodeWords {
+  std::span<const CodeCue> cues;
+  // The language's cue pattern, built once by `codes::cue_pattern(cues)`.
+  const util::Regex& (*cue_pattern)();
+  // Lower case: the words between two numbers of one list.
+  std::span<const std::string_view> list_words;
+  // Lower case: a word right before a number that makes it a year.
+  std::span<const std::string_view> year_words;
+  ReadFn digits;   // one digit word per digit
+  ReadFn letters;  // a run of letters inside a code
+  std::string_view group_join;  // between two groups the writer set apart
+  std::string_view star;        // "*" of a dialled code
+  std::string_view hash;        // "#" of a dialled code
+  // Whether the text right after a number makes it an amount (a unit, a
+  // currency, a counter): «mã giảm 50000 đồng».
+  bool (*amount_follows)(std::string_view after);
+  // The script is written without spaces (Thai): a cue or a code may touch
+  // the letters around it («โทร1669»).
+  bool glued_script = false;
+};
+
+namespace codes {
+
+// The pattern of `cues`, longest first, each whole where it starts with a
+// Latin letter; a language keeps it process-wide.
+util::Regex cue_pattern(std::span<const CodeCue> cues);
+
+// A dialled code: "*", digits, more "*digits" groups, "#".
+const util::Regex& RE_STAR_CODE();
+
+// Letters of a code as written, for a language whose later readers spell
+// a run of capitals standing alone.
+std::string as_written(std::string_view letters);
+
+// What a caller does with the words of each run of digits it reads, before
+// they go into the text: a pipeline whose later passes would take digit
+// words for something else (a doubled year label in «năm năm») hides them.
+using SealFn = std::function<std::string(std::string)>;
+
+// Each star code read; then each cued code (and the numbers of its list).
+// Everything else stays as written.
+std::string read(std::string_view text, const CodeWords& words, const SealFn& seal = {});
+
+}  // namespace codes
+}  // namespace core
