@@ -27,6 +27,9 @@ std::vector<std::string_view> split_cues(const CueRow& row) {
   return out;
 }
 
+// The Thai mark of a shortened word ("กรุงเทพฯ").
+constexpr std::string_view kShortening = "\u0E2F";
+
 bool ends_in_word_char(std::string_view key) {
   size_t pos = key.size();
   return pos != 0 && uc::is_word_char(uc::decode_prev(key, pos));
@@ -78,7 +81,10 @@ std::string alternatives(std::vector<std::string_view> keys, const Script& scrip
       out += escaped;
       out += ')';
     }
-    if (ends_in_word_char(key)) {
+    if (script.unspaced && key.ends_with(kShortening)) {
+      // "ฯ" closes a shortened word as a full stop closes an abbreviation,
+      // and Thai runs on after it ("ผู้ว่าฯสั่งการ").
+    } else if (ends_in_word_char(key)) {
       out += after_guard(script);
     } else if (!script.unspaced) {
       out += "(?!\\p{L})";  // "pg.x" is no page

@@ -66,6 +66,49 @@ TEST(IdEverydayAbbrevs, WithoutTheirCueOrNextWordNothingChanges) {
   EXPECT_EQ(normalize("kode Agt2026").find("Agustus"), std::string::npos);
 }
 
+TEST(IdEverydayAbbrevs, RowsOfEveryFieldInTheirSentences) {
+  tests::expect_cases(normalize, {
+      {"Pengajian bersama KH Ahmad Fauzi malam ini", "Pengajian bersama Kiai Haji Ahmad Fauzi malam ini"},
+      {"Irjen Fadil dan Bharada Eliezer hadir", "Inspektur Jenderal Fadil dan Bhayangkara Dua Eliezer hadir"},
+      {"Dosen pembimbing Hendra, M.Kom. hadir", "Dosen pembimbing Hendra, Magister Komputer hadir"},
+      {"Rizal, M.Kom", "Rizal, Magister Komputer"},
+      {"Raka, S.Ars. dan Ani, S.KM. hadir", "Raka, Sarjana Arsitektur dan Ani, Sarjana Kesehatan Masyarakat hadir"},
+      {"drg. Lia, Sp.Ort praktik sore", "dokter gigi Lia, spesialis ortodonti praktik sore"},
+      {"dr. Hasto, Sp.FM memeriksa", "dokter Hasto, spesialis forensik dan medikolegal memeriksa"},
+      {"Kutipan dari hlm. 112 buku itu", "Kutipan dari halaman seratus dua belas buku itu"},
+      {"jurnal vol. 8 dan jil. 2", "jurnal volume delapan dan jilid dua"},
+      {"Tambahkan garam sck lalu aduk", "Tambahkan garam secukupnya lalu aduk"},
+      {"Ongkir ke Sby berapa kak?", "Ongkir ke Surabaya berapa kak?"},
+      {"Sikap warganet thd kasus ini", "Sikap warganet terhadap kasus ini"},
+      {"Kak tlg dicek, kualitasnya bgs kok", "Kak tolong dicek, kualitasnya bagus kok"},
+  });
+}
+
+TEST(IdEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
+  tests::expect_cases(normalize, {
+      // Blood pressure among the vital signs, a screenshot sent as proof.
+      {"Pasien TD normal, nadi teratur", "Pasien tekanan darah normal, nadi teratur"},
+      {"Kode TD tidak valid", "Kode TD tidak valid"},
+      {"Udah ss bukti transfer ya", "Udah screenshot bukti transfer ya"},
+      {"Kaos ss ukuran kecil", "Kaos ss ukuran kecil"},
+      // A title needs a name after it; a volume, a number.
+      {"Kode KH di tiket", "Kode KH di tiket"},
+      {"Atur vol. musiknya", "Atur vol. musiknya"},
+      // A return ticket stays as written, as the older tables read it.
+      {"Tiket PP Jakarta Bali", "Tiket PP Jakarta Bali"},
+  });
+  // A city's short form inside a name with digits is no city.
+  EXPECT_EQ(normalize("Konser JKT48 malam ini").find("Jakarta"), std::string::npos);
+  // Semoga at the start of a chat line is no city.
+  EXPECT_EQ(normalize("Smg lekas sembuh").find("Semarang"), std::string::npos);
+}
+
+TEST(IdEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
+  tests::expect_every_row_in_a_sentence(
+      lang::id::everyday_abbrev_rows(),
+      {TARVEK_TEST_DATA_DIR "/id_acceptance.tsv", TARVEK_TEST_DATA_DIR "/id_abbrev_acceptance.tsv"}, true);
+}
+
 TEST(IdEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
   tests::expect_every_row_read(lang::id::everyday_abbrev_rows(), {"Budi", "12"}, normalize,
                                [](std::string_view said) { return std::string(said); });

@@ -344,6 +344,8 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kPriceMark",
     // the code's own: the class of a driving licence ("ท.2")
     "lang::th::normalizer::kLicenceClass",
+    // the code's own: a letter after a title, a name or a label ("นาย ข.")
+    "lang::th::normalizer::kTitleInitial",
     // the code's own: the shop "7-11", "7-Eleven"
     "lang::th::normalizer::kSevenElevenShop",
     // the code's own: a day and month before a clock time ("14/02 09:12")

@@ -118,7 +118,7 @@ TEST(ThRealTextMore, KitchenAndPropertyAbbreviations) {
   // Not after a number, or one piece of a longer chain or key: as before.
   expect_normalized({
       {"ข้อ ก. และ ข.", "ข้อ ก. และ ข."},
-      {"นาย ก. ลบ. ข.", "นาย ก. ลบ. ข."},
+      {"นาย ก. ลบ. ข.", "นาย กอ ลบ. ข."},  // after a title, a letter's name
       {"5 ก.ล.ต.", "ห้า กอ ลอ ตอ"},
       {"วันที่ 5 ก.พ. 2567", "วันที่ ห้า กุมภาพันธ์ สองพันห้าร้อยหกสิบเจ็ด"},
       {"5 ลบ.ม.", "ห้า ลูกบาศก์เมตร"},

@@ -1,6 +1,7 @@
 """Realistic Indonesian text, end to end through G2P.normalize_id.
 
-The table lives in tests/data/id_acceptance.tsv; its header says how a line is
+The tables live in tests/data: id_acceptance.tsv, and id_abbrev_acceptance.tsv
+with a sentence for each everyday abbreviation; their headers say how a line is
 written and which conventions the expected texts follow. The batch forms must
 give what the single calls give, and the phonemizer must leave no word of a
 normalized line without a reading.
@@ -14,18 +15,21 @@ import tarvek_core
 import trvk
 from acceptance_tables import data_lines
 
-TABLE = Path(__file__).resolve().parents[1] / "data" / "id_acceptance.tsv"
+DATA = Path(__file__).resolve().parents[1] / "data"
+TABLE = DATA / "id_acceptance.tsv"
+ABBREV_TABLE = DATA / "id_abbrev_acceptance.tsv"
 
 
-def _load():
+def _load(table, prefix):
     cases = []
-    for number, fields in data_lines(TABLE):
-        assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
-        cases.append(pytest.param(*fields, id=f"line{number}"))
+    for number, fields in data_lines(table):
+        assert len(fields) == 2, f"{table.name} line {number}: expected 2 tab-separated fields, got {len(fields)}"
+        cases.append(pytest.param(*fields, id=f"{prefix}{number}"))
     return cases
 
 
-CASES = _load()
+MAIN_CASES = _load(TABLE, "line")
+CASES = MAIN_CASES + _load(ABBREV_TABLE, "abbrev_line")
 TEXTS = [case.values[0] for case in CASES]
 
 
@@ -44,7 +48,7 @@ def g2p(tmp_path_factory):
 
 
 def test_the_table_holds_enough_real_text():
-    assert len(CASES) >= 230
+    assert len(MAIN_CASES) >= 230
 
 
 @pytest.mark.parametrize("text, expected", CASES)

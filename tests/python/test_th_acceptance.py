@@ -1,6 +1,7 @@
 """Realistic Thai text, end to end through G2P.normalize_th.
 
-The table lives in tests/data/th_acceptance.tsv; its header says how a line is
+The tables live in tests/data: th_acceptance.tsv, and th_abbrev_acceptance.tsv
+with a sentence for each everyday abbreviation; their headers say how a line is
 written. Every line also goes through the batch forms, which must give what
 the single calls give, and through phonemize_th, which must read every line.
 """
@@ -17,14 +18,17 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 import trvk  # noqa: E402
 
-TABLE = Path(__file__).resolve().parents[1] / "data" / "th_acceptance.tsv"
+DATA = Path(__file__).resolve().parents[1] / "data"
+# Each table with the prefix of its case ids.
+TABLES = [(DATA / "th_acceptance.tsv", "line"), (DATA / "th_abbrev_acceptance.tsv", "abbrev_line")]
 
 
 def _load():
     cases = []
-    for number, fields in data_lines(TABLE):
-        assert len(fields) == 2, f"line {number}: expected 2 tab-separated fields, got {len(fields)}"
-        cases.append(pytest.param(fields[0], fields[1], id=f"line{number}"))
+    for table, prefix in TABLES:
+        for number, fields in data_lines(table):
+            assert len(fields) == 2, f"{table.name} line {number}: expected 2 tab-separated fields, got {len(fields)}"
+            cases.append(pytest.param(fields[0], fields[1], id=f"{prefix}{number}"))
     return cases
 
 

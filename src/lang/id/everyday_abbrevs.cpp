@@ -15,12 +15,19 @@ constexpr Next kNumber = Next::kNumber;
 
 constexpr std::string_view kBodyCues = "kg|cm|berat|tinggi|badan|pasien|dosis|anak|bayi|ukuran|size|bb|tb";
 
+// Blood pressure among the vital signs.
+constexpr std::string_view kVitalCues = "mmhg|tensi|nadi|suhu|pasien|pemeriksaan";
+
+// A screenshot sent as proof in a chat.
+constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|bayar|foto";
+
 constexpr CueRow kRows[] = {
     // Titles before a name.
     {"H.", "Haji", "", kAny, kName},
     {"Hj.", "Hajah", "", kAny, kName},
     {"KH.", "Kiai Haji", "", kAny, kName},
     {"K.H.", "Kiai Haji", "", kAny, kName},
+    {"KH", "Kiai Haji", "", kAny, kName},
     {"Tn.", "Tuan", "", kAny, kName},
     {"Nn.", "Nona", "", kAny, kName},
     {"An.", "Anak", "", kAny, kName},
@@ -60,6 +67,19 @@ constexpr CueRow kRows[] = {
     {"Praka", "Prajurit Kepala"},
     {"Pratu", "Prajurit Satu"},
     {"Prada", "Prajurit Dua"},
+    {"Irjen", "Inspektur Jenderal"},
+    {"Komjen", "Komisaris Jenderal"},
+    {"Laksma", "Laksamana Pertama"},
+    {"Marsma", "Marsekal Pertama"},
+    {"Marsdya", "Marsekal Madya"},
+    {"Peltu", "Pembantu Letnan Satu"},
+    {"Pelda", "Pembantu Letnan Dua"},
+    {"Kopka", "Kopral Kepala"},
+    {"Koptu", "Kopral Satu"},
+    {"Kopda", "Kopral Dua"},
+    {"Bharaka", "Bhayangkara Kepala"},
+    {"Bharatu", "Bhayangkara Satu"},
+    {"Bharada", "Bhayangkara Dua"},
     // Degrees after a name, with or without their last full stop.
     {"S.Kom.", "Sarjana Komputer"},
     {"S.Kom", "Sarjana Komputer"},
@@ -77,6 +97,16 @@ constexpr CueRow kRows[] = {
     {"S.Hum.", "Sarjana Humaniora"},
     {"S.Kep.", "Sarjana Keperawatan"},
     {"S.I.Kom.", "Sarjana Ilmu Komunikasi"},
+    {"S.Ars.", "Sarjana Arsitektur"},
+    {"S.Hut.", "Sarjana Kehutanan"},
+    {"S.Pt.", "Sarjana Peternakan"},
+    {"S.Gz.", "Sarjana Gizi"},
+    {"S.Ds.", "Sarjana Desain"},
+    {"S.Sn.", "Sarjana Seni"},
+    {"S.IP.", "Sarjana Ilmu Politik"},
+    {"S.Th.", "Sarjana Teologi"},
+    {"S.Ak.", "Sarjana Akuntansi"},
+    {"S.KM.", "Sarjana Kesehatan Masyarakat"},
     {"A.Md.", "Ahli Madya"},
     {"M.M.", "Magister Manajemen"},
     {"M.Pd.", "Magister Pendidikan"},
@@ -84,6 +114,16 @@ constexpr CueRow kRows[] = {
     {"M.H.", "Magister Hukum"},
     {"M.Kes.", "Magister Kesehatan"},
     {"M.Sc.", "Master of Science"},
+    {"M.Kom.", "Magister Komputer"},
+    {"M.Kom", "Magister Komputer"},
+    {"M.Ak.", "Magister Akuntansi"},
+    {"M.Eng.", "Master of Engineering"},
+    {"M.Hum.", "Magister Humaniora"},
+    {"M.Ag.", "Magister Agama"},
+    {"M.Kn.", "Magister Kenotariatan"},
+    {"M.Psi.", "Magister Psikologi"},
+    {"M.Farm.", "Magister Farmasi"},
+    {"M.Kep.", "Magister Keperawatan"},
     // Specialists after a doctor's name.
     {"Sp.A", "spesialis anak"},
     {"Sp.PD", "spesialis penyakit dalam"},
@@ -105,6 +145,18 @@ constexpr CueRow kRows[] = {
     {"Sp.GK", "spesialis gizi klinik"},
     {"Sp.PK", "spesialis patologi klinik"},
     {"Sp.KFR", "spesialis kedokteran fisik dan rehabilitasi"},
+    {"Sp.BA", "spesialis bedah anak"},
+    {"Sp.PA", "spesialis patologi anatomik"},
+    {"Sp.MK", "spesialis mikrobiologi klinik"},
+    {"Sp.FM", "spesialis forensik dan medikolegal"},
+    {"Sp.DV", "spesialis dermatologi dan venereologi"},
+    {"Sp.EM", "spesialis emergensi medik"},
+    {"Sp.Ok", "spesialis kedokteran okupasi"},
+    {"Sp.And", "spesialis andrologi"},
+    {"Sp.Ort", "spesialis ortodonti"},
+    {"Sp.Pros", "spesialis prostodonsia"},
+    {"Sp.KGA", "spesialis kedokteran gigi anak"},
+    {"Sp.BM", "spesialis bedah mulut"},
     // Months written short without a full stop, before a year or a day.
     {"Jan", "Januari", "", kAny, kNumber},
     {"Feb", "Februari", "", kAny, kNumber},
@@ -124,6 +176,11 @@ constexpr CueRow kRows[] = {
     // Documents, school and work.
     {"hal.", "halaman", "", kAny, kNumber},
     {"Hal.", "Halaman", "", kAny, kNumber},
+    {"hlm.", "halaman", "", kAny, kNumber},
+    {"Hlm.", "Halaman", "", kAny, kNumber},
+    {"cet.", "cetakan", "", kAny, kNumber},
+    {"vol.", "volume", "", kAny, kNumber},
+    {"jil.", "jilid", "", kAny, kNumber},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
@@ -147,6 +204,7 @@ constexpr CueRow kRows[] = {
     {"p.c.", "sesudah makan"},
     {"tab.", "tablet"},
     {"kaps.", "kapsul"},
+    {"TD", "tekanan darah", kVitalCues},
     {"th", "tahun", "usia|umur|lahir|sejak|selama|berusia"},
     // Heights above the sea.
     {"mdpl", "meter di atas permukaan laut"},
@@ -162,8 +220,18 @@ constexpr CueRow kRows[] = {
     {"btg", "batang"},
     {"ptg", "potong"},
     {"gls", "gelas"},
+    {"ikt", "ikat"},
+    {"sck", "secukupnya"},
+    {"brg", "barang"},
     // Transport.
     {"KA", "kereta api", "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba"},
+    // Cities, on tickets, parcels and in travel chat.
+    {"Jkt", "Jakarta"},
+    {"JKT", "Jakarta"},
+    {"Sby", "Surabaya"},
+    {"Bdg", "Bandung"},
+    {"Mlg", "Malang"},
+    {"Mdn", "Medan"},
     // Chat.
     {"tp", "tapi"},
     {"brp", "berapa"},
@@ -189,6 +257,18 @@ constexpr CueRow kRows[] = {
     {"sblm", "sebelum"},
     {"stlh", "setelah"},
     {"bnr", "benar"},
+    {"thd", "terhadap"},
+    {"bgmn", "bagaimana"},
+    {"kyk", "kayak"},
+    {"bbrp", "beberapa"},
+    {"pdhl", "padahal"},
+    {"tlg", "tolong"},
+    {"mkn", "makan"},
+    {"cth", "contoh"},
+    {"nnt", "nanti"},
+    {"blh", "boleh"},
+    {"bgs", "bagus"},
+    {"ss", "screenshot", kProofCues},
 };
 
 }  // namespace

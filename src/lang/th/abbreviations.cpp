@@ -27,9 +27,6 @@ using core::detail::replace_in;
 // "ผู้ชม."): right after a Thai letter they end that word.
 constexpr std::string_view kWordEndKeys[] = {"ตร.", "มล.", "ชม.", "ดล."};
 
-// Said after a consonant, it makes the name of the letter: "ภ" is "ภอ".
-constexpr std::string_view kLetterVowel = "อ";
-
 // Words before the class of a driving licence ("ใบขับขี่ ท.2"), and how far
 // before the class they may stand.
 constexpr std::string_view kLicenceWords[] = {"ใบขับขี่", "ใบอนุญาตขับขี่", "ใบอนุญาตขับรถ"};

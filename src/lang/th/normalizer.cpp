@@ -431,6 +431,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
+  read_title_initials(text);  // before the abbreviations, where "ศ." is a professor
   text = read_everyday_abbrevs(text);  // before the table, whose shorter keys start some of its keys
   read_abbreviations(text);
   read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"

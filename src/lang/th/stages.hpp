@@ -21,6 +21,9 @@ void read_ratings(std::string& text);
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
 // letter (abbreviations.cpp).
 void read_licence_classes(std::string& text);
+// A single letter with a full stop after a title, a name or a label ("นาย
+// ข.", "ภาคผนวก ก."), said by the name of its letter (initials.cpp).
+void read_title_initials(std::string& text);
 // Abbreviations of TH_ABBREV, each where its context allows it
 // (abbreviations.cpp).
 void read_abbreviations(std::string& text);
@@ -123,6 +126,9 @@ const util::Regex& kPriceMark();
 const util::Regex& kMillionMark();
 const util::Regex& kCurrencySuffix();
 const util::Regex& kCurrencyPrefixRange();
+
+// Said after a consonant, it makes the name of the letter: "ภ" is "ภอ".
+inline constexpr std::string_view kLetterVowel = "อ";
 
 inline bool is_thai_consonant(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E2E'; }
 
