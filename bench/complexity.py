@@ -77,6 +77,7 @@ _KINDS = (
     ("banks before a bank name", TH, "", "ธ.ออมสิน "),
     ("scores in many sentences", TH, "", "ชนะ 3-2\n"),
     ("million marks on many lines", TH, "", "งบ 2.5M\n"),
+    ("plus grades", TH, "ประกันชั้น ", "2+ "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),

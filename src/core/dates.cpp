@@ -136,7 +136,10 @@ std::string read_cued_dates(std::string_view text, const DateWords& words, const
     const bool slash = m.matched(2);
     const bool date = second.size() <= 2 && valid_day_month(first, second);
     const auto month = small_value(first);
-    const bool year = second.size() == 4 && second[0] != '0' && month && *month >= 1 && *month <= 12;
+    const bool is_month = month && *month >= 1 && *month <= 12;
+    const bool short_year = !date && slash && second.size() == 2 && is_month &&
+                            ends_with_word(text, before_marks(text, m.start()), words.short_year_words, words.whole_words);
+    const bool year = (second.size() == 4 && second[0] != '0' && is_month) || short_year;
     if ((!date && !year) || (!slash && (!date || !words.dotted_day_month))) return false;
     if (unit_after(words, text.substr(m.end()))) return false;
     const bool clock_after =

@@ -37,6 +37,10 @@ struct DateWords {
   // text right after a candidate, its white space set aside. Null: only the
   // signs "%", "°" and "‰", which always refuse a date.
   bool (*unit_after)(std::string_view after) = nullptr;
+  // Lower-case words of a label's expiry or make ("exp", "หมดอายุ"), after
+  // which a month and a year of two digits ("09/27") is read too, where
+  // the pair names no day and month. A subset of `cue_words`.
+  std::span<const std::string_view> short_year_words = {};
 };
 
 namespace dates {
@@ -75,8 +79,10 @@ std::string read_iso_dates(std::string_view text, const DateReading& reading);
 // dot where the record allows it) right after a cue word (a day and month also right before a clock
 // word): a valid day and month ("20/7", "12/03",
 // "20.10") by `day_month`, a month and a four-digit year ("09/2027") by
-// `month_year`. A pair that a further digit, slash or decimal continues, or
-// that a unit follows, stays. Linear.
+// `month_year`; after one of `short_year_words`, a month and a two-digit
+// year that is no day and month ("09/27") by `month_year` too. A pair
+// that a further digit, slash or decimal continues, or that a unit
+// follows, stays. Linear.
 std::string read_cued_dates(std::string_view text, const DateWords& words, const DateReading& day_month,
                             const MonthYearReading& month_year);
 

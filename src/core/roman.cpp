@@ -20,6 +20,11 @@ const util::Regex& kRankNumeral() {
   return re;
 }
 
+const util::Regex& kNumeralAfterBlank() {
+  static const util::Forever<util::Regex> re(R"((?<=[ \t])([IVX]{1,7}+)(?![\p{L}\p{N}&'_\-]))");
+  return re;
+}
+
 std::optional<std::uint32_t> value(char32_t letter) {
   switch (letter) {
     case 'I': return 1;
@@ -83,6 +88,31 @@ std::string expand_after_names(std::string_view text, ReadFn n2w) {
     // Only the standard form counts: "IIII" or "VX" is no numeral.
     if (sum <= 0 || sum >= 40 || standard_numeral(sum) != numeral) return false;
     r += m.group(1);
+    r += n2w(std::to_string(sum));
+    r += ' ';
+    return true;
+  });
+  return out ? std::move(*out) : std::string(text);
+}
+
+std::string expand_after_script_words(std::string_view text, bool (*script_letter)(char32_t), ReadFn n2w) {
+  if (!may_hold_numeral_after_blank(text) && text.find(" I") == std::string_view::npos &&
+      text.find("\tI") == std::string_view::npos)
+    return std::string(text);
+  std::optional<std::string> out = detail::replace_matches(text, kNumeralAfterBlank(), [&](const util::Match& m, std::string& r) {
+    const std::string_view numeral = m.group(1);
+    if (numeral.size() == 1 && numeral != "I") return false;
+    const std::int64_t sum = numeral_value(numeral);
+    if (sum <= 0 || sum >= 40 || standard_numeral(sum) != numeral) return false;
+    size_t before = m.start();
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before == 0 || !script_letter(util::unicode::decode_prev(text, before))) return false;
+    size_t after = m.end();
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (after < text.size()) {
+      const char c = text[after];
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+    }
     r += n2w(std::to_string(sum));
     r += ' ';
     return true;

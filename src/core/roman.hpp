@@ -45,6 +45,15 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
 // with other letters ("Kartu XL", "Provinsi DI") stay as written.
 std::string expand_after_names(std::string_view text, ReadFn n2w);
 
+// Reads each numeral of the capitals I, V and X (1 to 39, standard form)
+// that stands after blanks behind a letter for which `script_letter` holds
+// and before the end of the text, a blank or a mark, never before a Latin
+// letter: the part of a course or a title in a script without capitals
+// ("แคลคูลัส II", "ภาค I"). One letter is read only as "I": a lone "V" or
+// "X" is as often a letter ("แกน X"). Each as `n2w` of its value followed
+// by one space. Linear.
+std::string expand_after_script_words(std::string_view text, bool (*script_letter)(char32_t), ReadFn n2w);
+
 // The value of a capital Roman letter I V X L C D M; empty for any other.
 std::optional<std::uint32_t> value(char32_t letter);
 
@@ -53,6 +62,9 @@ std::optional<std::uint32_t> value(char32_t letter);
 const util::Regex& RE_ROMAN();
 // A capitalised word, blanks and a run of the capitals I, V, X.
 const util::Regex& kRomanAfterName();
+// A run of the capitals I, V, X after a blank, that no letter, digit or
+// joining mark continues.
+const util::Regex& kNumeralAfterBlank();
 // A numeral in the capitals I, V, X with an optional small letter, and an
 // optional second one after a dash.
 const util::Regex& kRankNumeral();

@@ -23,7 +23,9 @@ constexpr core::DateWords kSpaced{kCues, true, kClockBefore, true, kClockAfter, 
 constexpr core::DateWords kNoDots{kCues, true, kClockBefore, false, kClockAfter, &fake_unit};
 
 constexpr std::string_view kThaiCues[] = {"ราคา", "หมดอายุ"};
+constexpr std::string_view kThaiExpiry[] = {"หมดอายุ"};
 constexpr core::DateWords kUnspaced{kThaiCues, false, {}, false, {}, nullptr};
+constexpr core::DateWords kShortYears{kThaiCues, false, {}, false, {}, nullptr, kThaiExpiry};
 
 // Spaces squeezed, so that a table need not spell the readers' padding:
 // none after an opening bracket or before a closing mark.
@@ -129,6 +131,21 @@ TEST(CoreDates, PairsAfterACueWordAreDates) {
       {"ราคา 1.2", "ราคา 1.2"},
       {"วันหมดอายุ09/2027", "วันหมดอายุ M09 Y2027"},
       {"ลด 12/03", "ลด 12/03"},
+      // Without expiry words in the record, two digits after the slash are
+      // never a year.
+      {"หมดอายุ 09/27", "หมดอายุ 09/27"},
+  });
+  // After an expiry word, a month and a two-digit year that names no day
+  // and month; a pair that is a day and month stays one; after a price
+  // word two digits are never a year.
+  const auto short_years = [](const std::string& t) { return cued(t, kShortYears); };
+  tests::expect_cases(short_years, {
+      {"หมดอายุ 09/27", "หมดอายุ M09 Y27"},
+      {"วันหมดอายุ: 12/30", "วันหมดอายุ: M12 Y30"},
+      {"หมดอายุ 05/12", "หมดอายุ D05 M12"},
+      {"หมดอายุ 13/27", "หมดอายุ 13/27"},
+      {"หมดอายุ 09/27/28", "หมดอายุ 09/27/28"},
+      {"ราคา 09/27", "ราคา 09/27"},
   });
 }
 

@@ -449,6 +449,18 @@ const char* const kNotQuoted[] = {
     "core::roman::kRomanAfterName",
     // the code's own: a numeral after a word of rank, with its letter or range
     "core::roman::kRankNumeral",
+    // the code's own: a numeral after a blank, behind a word of a script without capitals
+    "core::roman::kNumeralAfterBlank",
+    // the code's own: the Thai signs and amounts of recipes, deeds, ratings and money
+    // ("2½ ถ้วย", "2 ถ้วย : น้ำ", "2-1-50 ไร่", "ชั้น 2+", "5★", "J&T", "1.5k")
+    "lang::th::normalizer::kFractionGlyph",
+    "lang::th::normalizer::kRatioColon",
+    "lang::th::normalizer::kLandArea",
+    "lang::th::normalizer::kPlusGrade",
+    "lang::th::normalizer::kStarRun",
+    "lang::th::normalizer::kGluedAmpersand",
+    "lang::th::normalizer::kThousandMark",
+    "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
     "core::numeric::kProductChain",
     // the code's own: the Indonesian forms of everyday writing

@@ -39,6 +39,14 @@ const util::Regex& kMillionMark() {
   return re;
 }
 
+// A currency sign, an amount and a k or K after it, glued or after one
+// space, that no letter or digit continues: "$100k", "฿ 2.5K" (not "$5kg").
+const util::Regex& kThousandMark() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\w.,])([฿$€£¥₩]) ?(\d[\d,]*+(?:\.\d++)?+) ?[kK](?![\p{L}\p{N}]))");
+  return re;
+}
+
 namespace {
 
 using core::detail::format_to;
@@ -64,14 +72,30 @@ constexpr std::string_view kMoneyWords[] = {
 constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kAnywhere};
 constexpr std::string_view kMillion = "ล้าน";
 
+// The digits of an amount times a thousand ("1.5" -> "1500", "1,200" ->
+// "1200000"); empty when it has more than three decimals.
+std::string thousands(std::string_view amount) {
+  std::string whole, fraction;
+  const size_t point = amount.find('.');
+  for (const char c : amount.substr(0, point))
+    if (c != ',') whole += c;
+  if (point != std::string_view::npos) fraction = std::string(amount.substr(point + 1));
+  if (fraction.size() > 3) return {};
+  fraction.resize(3, '0');
+  std::string digits = whole + fraction;
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 // The price mark is said where no currency is said with the amount.
 constexpr std::string_view kCurrencySigns[] = {"฿", "$", "€", "£", "¥", "₩"};
 
-// Lower case: the words of a sentence about a screen, whose size is given
-// in inches.
+// Lower case: the words of a sentence about a screen, the measures of a
+// garment or the rim of a wheel, whose sizes are given in inches.
 constexpr std::string_view kScreenWords[] = {
     "จอ",    "ทีวี",   "โทรทัศน์", "มอนิเตอร์", "โน้ตบุ๊ก", "โน๊ตบุ๊ค", "แท็บเล็ต", "แล็ปท็อป",
     "monitor", "tv", "laptop", "notebook", "tablet", "display",
+    "เอว",   "สะโพก", "รอบอก",  "ไหล่",    "ไซส์",   "ขอบล้อ", "ล้อแม็ก",
 };
 constexpr std::string_view kInch = "นิ้ว";
 
@@ -178,6 +202,21 @@ void read_million_marks(std::string& text) {
     const auto& units = resources::TH_UNITS();
     const auto currency = sign.empty() ? units.end() : units.find(sign);
     format_to(r, " {} {} {} ", {m.group(2), kMillion, currency == units.end() ? std::string_view{} : currency->second});
+    return true;
+  });
+}
+
+// "$100k" after a currency sign is a hundred thousand, said before the
+// currency ("หนึ่งแสน ดอลลาร์"). Without a sign the k is read as written,
+// the casual way ("25K": "ยี่สิบห้า เค").
+void read_thousand_marks(std::string& text) {
+  if (text.find('k') == std::string::npos && text.find('K') == std::string::npos) return;
+  replace_in(text, kThousandMark(), [](const util::Match& m, std::string& r) {
+    const std::string digits = thousands(m.group(2));
+    if (digits.empty()) return false;
+    const auto& units = resources::TH_UNITS();
+    const auto currency = units.find(m.group(1));
+    format_to(r, " {} {} ", {num2th::n2w(digits), currency == units.end() ? std::string_view{} : currency->second});
     return true;
   });
 }

@@ -26,6 +26,10 @@ constexpr std::string_view kDateCueWords[] = {
     "ถึง",   "ภายใน",  "ก่อน",     "ตั้งแต่",   "ครบกำหนด",    "กำหนดส่ง", "เริ่ม",
 };
 
+// The words of a label's expiry or make, after which "09/27" is a month and
+// a year.
+constexpr std::string_view kShortYearWords[] = {"หมดอายุ", "exp", "mfg", "mfd", "ผลิต", "ใช้ได้ถึง", "ควรบริโภคก่อน"};
+
 // Before a dotted pair they make it a clock time.
 constexpr std::string_view kClockWordsBefore[] = {"เวลา", "ตอน"};
 
@@ -45,6 +49,7 @@ constexpr core::DateWords kDateWords = {
     .whole_words = false,
     .clock_words_before = kClockWordsBefore,
     .unit_after = &amount_or_clock_after,
+    .short_year_words = kShortYearWords,
 };
 
 unsigned month_value(std::string_view digits) {
@@ -63,7 +68,7 @@ void month_year_reading(std::string_view month, std::string_view year, std::stri
 }
 
 // The abbreviated grades and village numbers a range may end in.
-constexpr std::string_view kGradeWords[] = {"ม.", "ป.", "ปวช.", "ปวส."};
+constexpr std::string_view kGradeWords[] = {"ม.", "ป.", "อ.", "ปวช.", "ปวส."};
 
 }  // namespace
 

@@ -34,6 +34,14 @@ const util::Regex& RE_WEEKDAY() {
   return re;
 }
 
+// A weekday abbreviation right before a date: a day and a month name,
+// a month abbreviation or a slash ("อา. 28 ธ.ค.", "ส. 5/10").
+const util::Regex& kWeekdayBeforeDate() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{Thai}.])(อา|พฤ|จ|อ|พ|ศ|ส)\.[ \t]*+(?=\d{1,2}+(?:[ \t]*+\p{Thai}{1,2}+\.\p{Thai}\.|/\d|[ \t]*+(?:มกรา|กุมภา|มีนา|เมษา|พฤษภา|มิถุนา|กรกฎา|สิงหา|กันยา|ตุลา|พฤศจิกา|ธันวา))))");
+  return re;
+}
+
 // Two weekday abbreviations joined by a dash, "วัน" optional before each.
 const util::Regex& kWeekdayRange() {
   static const util::Forever<util::Regex> re(R"((วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.\s*[-–—]\s*(?:วัน\s*)?(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
@@ -191,7 +199,8 @@ std::string_view day_name(std::string_view abbreviation) {
 }
 
 // A range of weekdays ("จ.-ศ.") reads both names; a lone one is read only
-// after "วัน", since "จ.", "อ." and "ศ." alone stand for other words.
+// after "วัน" or before a date, since "จ.", "อ." and "ศ." alone stand for
+// other words.
 void read_weekdays(std::string& text) {
   if (text.find('.') == std::string::npos) return;  // every weekday abbreviation ends in one
   replace_in(text, kWeekdayRange(), [](const util::Match& m, std::string& r) {
@@ -202,6 +211,10 @@ void read_weekdays(std::string& text) {
   });
   replace_in(text, RE_WEEKDAY(), [](const util::Match& m, std::string& r) {
     format_to(r, "วัน{}", {day_name(m.group(1))});
+    return true;
+  });
+  replace_in(text, kWeekdayBeforeDate(), [](const util::Match& m, std::string& r) {
+    format_to(r, " {} ", {day_name(m.group(1))});
     return true;
   });
 }
@@ -428,6 +441,10 @@ std::string before_formula_numbers(std::string_view input) {
   // Before the letters, units, phones and ranges take a code's groups apart.
   text = read_at_least(read_code_groups(text));
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
+  read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
+  read_plus_grades(text);
+  read_star_ratings(text);
+  read_glued_ampersands(text);  // before the symbols, where "&" is "และ"
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
   read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
@@ -439,6 +456,8 @@ std::string before_formula_numbers(std::string_view input) {
   read_school_grades(text);
   read_letter_chains(text);
   read_calendar_ranges(text);
+  read_ratio_colons(text);  // before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย"
+  read_fraction_glyphs(text);
   read_fraction_ranges(text);  // before the dates, which have a dash of their own
   read_dates(text);
   read_undated_dates(text);  // before the slashes of document numbers: "หมดอายุ 09/2027"
@@ -454,7 +473,9 @@ std::string before_formula_numbers(std::string_view input) {
   read_postal_codes(text);
   text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
   text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
+  text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
   read_million_marks(text);  // before the units, which would take "M" for the metre
+  read_thousand_marks(text);
   text = core::units::expand(text, UNITS);
   read_inch_marks(text);  // after the units, which read feet and inches together
   read_unit_ranges(text);

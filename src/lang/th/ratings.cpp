@@ -18,7 +18,8 @@ constexpr core::DimensionLetter kSideLetters[] = {
 constexpr core::DimensionWords kDimensions = {kSideLetters, kTimes};
 
 constexpr std::string_view kCurrentWords[] = {
-    "กระแส", "เบรกเกอร์", "เบรคเกอร์", "ฟิวส์", "ปลั๊ก", "เต้ารับ", "กำลังไฟ", "พิกัด", "ชาร์จ", "แอมป์",
+    "กระแส", "เบรกเกอร์", "เบรคเกอร์", "ฟิวส์", "ปลั๊ก",  "เต้ารับ",   "กำลังไฟ", "พิกัด",
+    "ชาร์จ", "แอมป์",    "ไฟฟ้า",    "ไฟบ้าน", "ใช้ไฟ", "อะแดปเตอร์", "หม้อแปลง", "สายไฟ",
 };
 
 // The voltage alone is read: "~" says nothing a listener needs.

@@ -18,6 +18,19 @@ namespace lang::th::normalizer {
 // ("10 เม็ด x 10 แผง"), "~" after a voltage and "A" after a current
 // (ratings.cpp).
 void read_ratings(std::string& text);
+// The area of a plot, "2-1-50 ไร่": rai, ngan and square wa
+// (land_areas.cpp).
+void read_land_areas(std::string& text);
+// "+" after a class or a tier said "พลัส" ("ชั้น 2+"), stars after a rating
+// ("5★") and "&" inside a brand of capitals ("J&T"; marks.cpp).
+void read_plus_grades(std::string& text);
+void read_star_ratings(std::string& text);
+void read_glued_ampersands(std::string& text);
+// The colon of a ratio ("ข้าว 2 ถ้วย : น้ำ 3 ถ้วย") and the glyphs of
+// fractions ("2½ ถ้วย"; fractions.cpp).
+void read_ratio_colons(std::string& text);
+void read_fraction_glyphs(std::string& text);
+
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
 // letter (abbreviations.cpp).
 void read_licence_classes(std::string& text);
@@ -78,6 +91,9 @@ void read_fraction_ranges(std::string& text);
 // "M" after an amount in a sentence about money: a million ("งบ 2.5M";
 // amounts.cpp).
 void read_million_marks(std::string& text);
+// "k" after an amount with a currency sign: a thousand ("$100k";
+// amounts.cpp).
+void read_thousand_marks(std::string& text);
 void read_rate_signs(std::string& text);
 void read_price_marks(std::string& text);
 void read_inch_marks(std::string& text);
@@ -104,6 +120,7 @@ void read_scores(std::string& text);
 // The patterns of these stages and of the money reader, process-wide and
 // built on first use.
 const util::Regex& kWeekdayRange();
+const util::Regex& kWeekdayBeforeDate();
 const util::Regex& kReignNumber();
 const util::Regex& kSchoolGrade();
 const util::Regex& kLicenceClass();
@@ -124,6 +141,13 @@ const util::Regex& kDocumentNumber();
 const util::Regex& kRateSign();
 const util::Regex& kPriceMark();
 const util::Regex& kMillionMark();
+const util::Regex& kThousandMark();
+const util::Regex& kLandArea();
+const util::Regex& kPlusGrade();
+const util::Regex& kStarRun();
+const util::Regex& kGluedAmpersand();
+const util::Regex& kFractionGlyph();
+const util::Regex& kRatioColon();
 const util::Regex& kCurrencySuffix();
 const util::Regex& kCurrencyPrefixRange();
 

@@ -1,0 +1,136 @@
+// The fractions and ratios of recipes and labels: the glyphs "½", "¼", "¾",
+// "⅓" and "⅔", alone or after a whole number ("2½ ถ้วย"), and the colon
+// between two amounts of a ratio ("ข้าว 2 ถ้วย : น้ำ 2½ ถ้วย").
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
+#include "lang/th/stages.hpp"
+
+namespace lang::th::normalizer {
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+struct FractionGlyph {
+  std::string_view glyph;
+  std::string_view said;
+};
+
+// Half is "ครึ่ง", as every cook says it; the others by their parts.
+constexpr FractionGlyph kFractionGlyphs[] = {
+    {"\u00BD", "ครึ่ง"},         {"\u00BC", "หนึ่ง ส่วน สี่"},  {"\u00BE", "สาม ส่วน สี่"},
+    {"\u2153", "หนึ่ง ส่วน สาม"}, {"\u2154", "สอง ส่วน สาม"},
+};
+
+constexpr std::string_view kHalf = "\u00BD";
+
+// The measures a fraction of a recipe or a dose is given in. A whole
+// number and a half are said around the measure: "2½ ถ้วย" is "สอง ถ้วย
+// ครึ่ง". Longer words first where one starts another.
+constexpr std::string_view kMeasureWords[] = {
+    "ช้อนชา",   "ช้อนโต๊ะ",  "ช้อนกินข้าว", "ช้อน",     "ถ้วยตวง", "ถ้วย",    "แก้ว",    "ลิตร",
+    "มิลลิลิตร", "กิโลกรัม", "กิโลเมตร",  "กิโล",     "กรัม",    "เมตร",    "เซนติเมตร", "นิ้ว",
+    "ชั่วโมง",   "นาที",     "วัน",       "สัปดาห์",   "เดือน",   "ปี",      "เม็ด",     "แผ่น",
+    "ลูก",      "ฟอง",     "ขีด",       "ชิ้น",      "ซอง",    "กระป๋อง", "ขวด",     "หยด",
+};
+
+// Words in the phrase right before a pair of numbers joined by a colon
+// that make it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2".
+constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "ratio", "Ratio"};
+
+constexpr std::string_view kPer = "ต่อ";
+
+std::string_view glyph_word(std::string_view glyph) {
+  for (const FractionGlyph& f : kFractionGlyphs)
+    if (f.glyph == glyph) return f.said;
+  return {};
+}
+
+// The measure word that starts `text`, the longest one; empty when none.
+std::string_view measure_at(std::string_view text) {
+  std::string_view best;
+  for (const std::string_view w : kMeasureWords)
+    if (w.size() > best.size() && text.starts_with(w)) best = w;
+  return best;
+}
+
+}  // namespace
+
+// A glyph of a fraction, perhaps after a whole number (glued or after
+// blanks), and the Thai word after it, which may start with its measure.
+const util::Regex& kFractionGlyph() {
+  static const util::Forever<util::Regex> re(
+      R"((?:(?<![\d.,/])(\d{1,4}+)[ \t]*+)?+(\x{00BD}|\x{00BC}|\x{00BE}|\x{2153}|\x{2154})[ \t]*+(\p{Thai}++)?+)");
+  return re;
+}
+
+// An amount (perhaps with a fraction glyph) and perhaps a word after it,
+// before a colon with blanks or none around it; what follows the colon is
+// looked at by hand.
+const util::Regex& kRatioColon() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,:])(\d[\d,]*+(?:\.\d++)?+(?:\x{00BD}|\x{00BC}|\x{00BE})?+)(?:[ \t]*+(\p{Thai}++))?+[ \t]*+:[ \t]*+)");
+  return re;
+}
+
+void read_fraction_glyphs(std::string& text) {
+  if (text.find("\xC2\xBD") == std::string::npos && text.find("\xC2\xBC") == std::string::npos &&
+      text.find("\xC2\xBE") == std::string::npos && text.find("\xE2\x85\x93") == std::string::npos &&
+      text.find("\xE2\x85\x94") == std::string::npos)
+    return;
+  replace_in(text, kFractionGlyph(), [](const util::Match& m, std::string& r) {
+    const std::string_view said = glyph_word(m.group(2));
+    const std::string_view word = m.matched(3) ? m.group(3) : std::string_view{};
+    const std::string_view measure = measure_at(word);
+    if (!m.matched(1)) {
+      format_to(r, " {} {}", {said, word});
+    } else if (m.group(2) == kHalf && !measure.empty()) {
+      // "สอง ถ้วย ครึ่ง": the half after the measure it halves.
+      format_to(r, " {} {} {} {}", {num2th::n2w(m.group(1)), measure, said, word.substr(measure.size())});
+    } else if (m.group(2) == kHalf) {
+      format_to(r, " {}{} {}", {num2th::n2w(m.group(1)), said, word});
+    } else {
+      format_to(r, " {} กับ {} {}", {num2th::n2w(m.group(1)), said, word});
+    }
+    r += ' ';
+    return true;
+  });
+}
+
+// The colon of a ratio is "ต่อ": between two amounts where the left one
+// carries a measure ("ข้าว 2 ถ้วย : น้ำ 3 ถ้วย") or the right one a named
+// part and the left a bare number ("ปูน 1 : ทราย 3"), or after a ratio word
+// ("อัตราส่วน 1:3"). A colon between bare numbers elsewhere is a clock time
+// or a score, and one glued before a blank ends a label: both stay.
+void read_ratio_colons(std::string& text) {
+  if (text.find(':') == std::string::npos) return;
+  replace_in(text, kRatioColon(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    // The amount on the right, perhaps after one named part.
+    size_t right = m.end();
+    bool named_part = false;
+    while (right < s.size() && is_thai_letter_or_mark(char_at(s, right))) {
+      named_part = true;
+      util::unicode::decode_next(s, right);
+    }
+    const char32_t next = char_at(s, skip_spaces(s, right));
+    if (!is_ascii_digit(next) && next != U'\u00BD' && next != U'\u00BC' && next != U'\u00BE') return false;
+    // A colon glued to what stands before it and followed by a blank ends
+    // a label ("อายุ 12 ปีขึ้นไป: ครั้งละ 2 เม็ด").
+    const size_t colon = s.find(':', m.start());
+    const bool blank_before = colon > 0 && (s[colon - 1] == ' ' || s[colon - 1] == '\t');
+    const bool blank_after = colon + 1 < s.size() && (s[colon + 1] == ' ' || s[colon + 1] == '\t');
+    if (!blank_before && blank_after) return false;
+    const bool measured = m.matched(2) && measure_at(m.group(2)).size() == m.group(2).size();
+    const bool ratio_word = !m.matched(2) && contains_any(phrase_before(s, m.start()), kRatioWords);
+    if (!measured && !(named_part && !m.matched(2)) && !ratio_word) return false;
+    format_to(r, "{} {} {} ", {m.group(1), m.matched(2) ? m.group(2) : std::string_view{}, kPer});
+    return true;
+  });
+}
+
+}  // namespace lang::th::normalizer

@@ -1,0 +1,100 @@
+// Signs that say a word of their own beside a grade, a rating or a brand:
+// "+" after a class or a tier ("ชั้น 2+", "ระดับ S+") is "พลัส", a star after
+// a rating ("5★") is "ดาว", and "&" inside a brand of capitals ("J&T",
+// "P&G") is "แอนด์".
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+#include "core/sentences.hpp"
+#include "lang/th/num2th.hpp"
+#include "lang/th/stages.hpp"
+
+namespace lang::th::normalizer {
+namespace {
+
+using core::detail::format_to;
+using core::detail::replace_in;
+
+// Words of a sentence about a class of insurance, a tier, a grade or a
+// rank, where "2+" or "S+" is said "สอง พลัส", "เอส พลัส"; elsewhere "+" is
+// "บวก" ("18+", "+150 บาท").
+constexpr std::string_view kGradeWords[] = {
+    "ประกัน", "ชั้น",  "ระดับ", "เกรด",  "tier", "rank", "แรงก์", "แรงค์", "เทียร์", "class", "คลาส",
+};
+constexpr core::WordSet kGradeWordSet{.words = kGradeWords, .edge = core::WordEdge::kLatinWhole};
+
+constexpr std::string_view kPlus = "พลัส";
+constexpr std::string_view kStar = "ดาว";
+constexpr std::string_view kAnd = "แอนด์";
+
+bool is_star(char32_t c) { return c == U'\u2605' || c == U'\u2606' || c == U'\u2B50'; }
+
+}  // namespace
+
+// A grade of one capital or of one or two digits, a plus glued after it,
+// and no letter, digit or further sign after that (not "2+3", "C++").
+const util::Regex& kPlusGrade() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}+._])([A-Z]|\d{1,2}+)\+(?![\p{L}\p{N}+=]|[ \t]*+[\d(]))");
+  return re;
+}
+
+// A run of stars, and the number glued or spaced before it.
+const util::Regex& kStarRun() {
+  static const util::Forever<util::Regex> re(
+      R"((?:(?<![\d.,])(\d{1,2}+(?:\.\d)?+)[ \t]*+)?+((?:\x{2605}|\x{2606}|\x{2B50}\x{FE0F}?+)++))");
+  return re;
+}
+
+// Two runs of one to three capitals glued to an ampersand.
+const util::Regex& kGluedAmpersand() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])([A-Z]{1,3}+)&([A-Z]{1,3}+)(?![\p{L}\p{N}]))");
+  return re;
+}
+
+void read_plus_grades(std::string& text) {
+  if (text.find('+') == std::string::npos) return;
+  core::SentenceContext context(text);
+  replace_in(text, kPlusGrade(), [&](const util::Match& m, std::string& r) {
+    if (!context.holds(m.start(), kGradeWordSet)) return false;
+    format_to(r, "{} {} ", {m.group(1), kPlus});
+    return true;
+  });
+}
+
+// "5★" and "4.5 ★" are that many stars; a run of stars with no number is
+// counted by its full stars ("★★★☆☆" is three stars). A lone star with no
+// number is an ornament, left to the symbol pass.
+void read_star_ratings(std::string& text) {
+  if (text.find("\xE2\x98\x85") == std::string::npos && text.find("\xE2\x98\x86") == std::string::npos &&
+      text.find("\xE2\xAD\x90") == std::string::npos)
+    return;
+  replace_in(text, kStarRun(), [](const util::Match& m, std::string& r) {
+    if (m.matched(1)) {
+      format_to(r, " {} {} ", {m.group(1), kStar});
+      return true;
+    }
+    const std::string_view run = m.group(2);
+    size_t stars = 0, full = 0;
+    for (size_t pos = 0; pos < run.size();) {
+      const char32_t c = util::unicode::decode_next(run, pos);
+      if (!is_star(c)) continue;
+      ++stars;
+      if (c != U'\u2606') ++full;
+    }
+    if (stars < 2 || full == 0) return false;
+    format_to(r, " {} {} ", {num2th::n2w(std::to_string(full)), kStar});
+    return true;
+  });
+}
+
+void read_glued_ampersands(std::string& text) {
+  if (text.find('&') == std::string::npos) return;
+  replace_in(text, kGluedAmpersand(), [](const util::Match& m, std::string& r) {
+    format_to(r, "{} {} {}", {m.group(1), kAnd, m.group(2)});
+    return true;
+  });
+}
+
+}  // namespace lang::th::normalizer
