@@ -27,10 +27,6 @@ using core::detail::replace_in;
 // "ผู้ชม."): right after a Thai letter they end that word.
 constexpr std::string_view kWordEndKeys[] = {"ตร.", "มล.", "ชม.", "ดล."};
 
-// Said after a consonant, it makes the name of the letter: "ภ" is "ภอ".
-constexpr std::string_view kLetterVowel = "อ";
-constexpr std::string_view kKindergarten = "อนุบาล";
-
 // Words before the class of a driving licence ("ใบขับขี่ ท.2"), and how far
 // before the class they may stand.
 constexpr std::string_view kLicenceWords[] = {"ใบขับขี่", "ใบอนุญาตขับขี่", "ใบอนุญาตขับรถ"};
@@ -193,7 +189,7 @@ void read_licence_classes(std::string& text) {
 // "ม." or "ป." before the grade it names, one space at most between, and
 // the class room after a slash ("ม.5/3").
 const util::Regex& kSchoolGrade() {
-  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6])(?:/(\d{1,2})\b)?+|อ\.([1-3]))");
+  static const util::Forever<util::Regex> re(R"(([มป])\. ?+([1-6])(?:/(\d{1,2})\b)?+)");
   return re;
 }
 
@@ -219,11 +215,12 @@ void read_reign_numbers(std::string& text) {
 
 // "ม.", "ป." before a grade are the levels of school, said by the names of
 // their letters ("มอหก", "ปอสี่"); a class room after a slash is "ทับ" its
-// number, no fraction. "อ.1" to "อ.3" are the years of kindergarten, said
-// "อนุบาล". The abbreviation stage has read every "ม."
+// number, no fraction. (The years of kindergarten, "อ.1" to "อ.3", are
+// rows of the everyday abbreviations: "อ." is as often a teacher or a
+// district.) The abbreviation stage has read every "ม."
 // it knows by then: after a number a metre, in an address a village.
 void read_school_grades(std::string& text) {
-  if (!util::contains(text, "ม.") && !util::contains(text, "ป.") && !util::contains(text, "อ.")) return;
+  if (!util::contains(text, "ม.") && !util::contains(text, "ป.")) return;
   replace_in(text, kSchoolGrade(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const char32_t before = char_before(s, m.start());
@@ -231,9 +228,7 @@ void read_school_grades(std::string& text) {
     const char32_t after = char_at(s, m.end());
     if (is_ascii_digit(after)) return false;
     if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
-    if (m.matched(4)) {
-      format_to(r, " {} {}", {kKindergarten, m.group(4)});
-    } else if (m.matched(3)) {
+    if (m.matched(3)) {
       format_to(r, " {}{} {} ทับ {} ", {m.group(1), kLetterVowel, m.group(2), m.group(3)});
     } else {
       format_to(r, " {}{} {}", {m.group(1), kLetterVowel, m.group(2)});
