@@ -428,6 +428,16 @@ const char* const kNotQuoted[] = {
     // video ("đoạn 1:45")
     "lang::vi::ratings::kNumberSign",
     "lang::vi::ratings::kVideoPoint",
+    // the code's own: a video's height with its "p" ("1080p")
+    "lang::vi::ratings::kVideoHeight",
+    // the code's own: "+/-" for "±"
+    "lang::vi::ratings::kPlusMinusPair",
+    // the code's own: a span of the alphabet after "từ" ("từ A–Z")
+    "lang::vi::kLetterSpan",
+    // the code's own: three or more small numbers parted by spaced dashes
+    "lang::vi::kDashedList",
+    // the code's own: a score joined by a colon after its keyword ("tỉ số 2:0")
+    "lang::vi::kColonScoreAfterKeyword",
     // the code's own: "~" after a voltage, "A" after a current and the
     // voltage or power figure beside it
     "core::electrical::kAlternatingMark",

@@ -104,10 +104,11 @@ TEST(ViAcronymNormalize, SentencesAreReadAndHeadlinesKept) {
       // ... a lettered word with a number breaks it, a digit or any number
       // character, and then every token of the piece is read.
       {"H2O", "hát hai ô"},
-      {"CÔNG TY VN2", "công tê y vê nờ hai"},
+      {"CÔNG TY VN2", "công ty vê nờ hai"},
       {"DIỆN TÍCH KM²", "DIỆN TÍCH ca mờ²"},
-      // Capitals with a tone mark are outside the token's letters.
-      {"Tôi học TIẾNG ANH", "Tôi học TIẾNG a nờ hát"},
+      // Capitals with a tone mark are outside the token's letters; a
+      // syllable beside such a word is a word of the same heading.
+      {"Tôi học TIẾNG ANH", "Tôi học TIẾNG anh"},
       // One capital word alone is a headline.
       {"VNPT.", "VNPT."},
       {"XYZ", "XYZ"},

@@ -166,6 +166,10 @@ TEST(ViNeighbourForms, RangesOfQuantitiesWithUnits) {
       // A formula stays a formula; a clock range is read as one.
       {"Nếu 2m - 3m = 5 thì sao?", "nếu hai mét trừ ba mét bằng năm thì sao?"},
       {"Ca 8h - 10h.", "ca tám giờ đến mười giờ."},
+      // Hours with a decimal comma are a length of time: no clock reads them.
+      {"Hẹn giờ 0,5h – 7,5h.", "hẹn giờ không phẩy năm giờ đến bảy phẩy năm giờ."},
+      {"Sạc 1,5h-2h là đầy.", "sạc một phẩy năm giờ đến hai giờ là đầy."},
+      {"Pin dùng 8h - 9,5h.", "pin dùng tám giờ đến chín phẩy năm giờ."},
   });
 }
 
@@ -210,6 +214,28 @@ TEST(ViNeighbourForms, AddressInCapitalsBeforeAColonAndANumber) {
       {"ĐC: Số 2 Hoàng Văn Thụ", "địa chỉ, số hai hoàng văn thụ"},
       // Elsewhere the capitals are spelled, as before.
       {"ĐC: Hà Nội", "đê xê, hà nội"},
+  });
+}
+
+// A span of the alphabet after "từ" keeps its "đến", however the dash is
+// written.
+TEST(ViNeighbourForms, ASpanOfLettersAfterFrom) {
+  expect_cases(normalize, {
+      {"Được đào tạo từ A–Z.", "được đào tạo từ a đến dét."},
+      {"Học từ A-Z trong một khóa.", "học từ a đến dét trong một khóa."},
+      {"Từ A — F là dãy nhà cũ.", "từ a đến ép là dãy nhà cũ."},
+  });
+}
+
+// Three or more small numbers parted by spaced dashes are a list; two are
+// still a range, and a date or a phone number written with dashes keeps
+// its reader.
+TEST(ViNeighbourForms, ADashedListOfSmallNumbers) {
+  expect_cases(normalize, {
+      {"Điểm kiểm tra: 9 – 10 – 8; giữa kỳ: 8,5.", "điểm kiểm tra, chín, mười, tám, giữa kỳ, tám phẩy năm."},
+      {"Điểm: 7,5 - 8 - 6,5 - 9.", "điểm, bảy phẩy năm, tám, sáu phẩy năm, chín."},
+      {"Nghỉ 5 – 7 ngày.", "nghỉ năm đến bảy ngày."},
+      {"Ngày 12-10-2024 khai giảng.", "ngày mười hai tháng mười năm hai nghìn không trăm hai mươi bốn khai giảng."},
   });
 }
 

@@ -141,4 +141,16 @@ TEST(ViRealText, ARangeBeforeACounterIsNoDate) {
   });
 }
 
+// A score joined by a colon after its keyword; a clock time with a colon
+// elsewhere in the sentence stays a time.
+TEST(ViRealText, AColonScoreAfterItsKeyword) {
+  expect_cases(normalize, {
+      {"Tỉ số chung cuộc 2:0 nghiêng về đội chủ nhà.", "tỉ số chung cuộc hai không nghiêng về đội chủ nhà."},
+      {"Đội khách thắng 3 : 1 trên sân Mỹ Đình.", "đội khách thắng ba một trên sân mỹ đình."},
+      {"Hai đội hòa 1:1.", "hai đội hòa một một."},
+      {"Tỷ số 2:1, trận kết thúc lúc 21:45.", "tỷ số hai một, trận kết thúc lúc hai mươi mốt giờ bốn mươi lăm phút."},
+      {"Trận đấu bắt đầu lúc 2:30.", "trận đấu bắt đầu lúc hai giờ ba mươi phút."},
+  });
+}
+
 }  // namespace

@@ -72,8 +72,34 @@ TEST(ViRatings, APointInAVideoIsMinutesAndSeconds) {
       {"Xem lại đoạn 1:45 nhé.", "xem lại đoạn một phút bốn mươi lăm giây nhé."},
       {"Bàn thắng ở phút thứ 12:05.", "bàn thắng ở phút thứ mười hai phút năm giây."},
       {"Từ đoạn 03:20 trở đi.", "từ đoạn ba phút hai mươi giây trở đi."},
-      // A clock time elsewhere keeps its hours and minutes.
+      // "tại", "mốc", "ở" say a point in a video in a sentence about one.
+      {"Tại 12:30 của video, anh ấy nói vậy.", "tại mười hai phút ba mươi giây của video, anh ấy nói vậy."},
+      {"Mốc 2:15 trong clip này rất hay.", "mốc hai phút mười lăm giây trong clip này rất hay."},
+      {"Bài hát hay nhất ở 0:45 nhé.", "bài hát hay nhất ở không phút bốn mươi lăm giây nhé."},
+      // A clock time elsewhere keeps its hours and minutes: no video word in
+      // the sentence, or a time of day after it.
       {"Hẹn lúc 1:45 chiều.", "hẹn lúc một giờ bốn mươi lăm phút chiều."},
+      {"Họp tại 9:15 ở phòng lớn.", "họp tại chín giờ mười lăm phút ở phòng lớn."},
+      {"Xem video rồi. Họp tại 9:15 nhé.", "xem video rồi. họp tại chín giờ mười lăm phút nhé."},
+      {"Livestream tại 8:30 tối nay.", "livestream tại tám giờ ba mươi phút tối nay."},
+  });
+}
+
+TEST(ViRatings, AVideoHeightKeepsItsLetter) {
+  expect_cases(normalize, {
+      {"Độ phân giải 1080p.", "độ phân giải một nghìn không trăm tám mươi <en>p</en>."},
+      {"Quay video 720P, xem lại ở 2160p.",
+       "quay video bảy trăm hai mươi <en>p</en>, xem lại ở hai nghìn một trăm sáu mươi <en>p</en>."},
+      // Other numbers with "p" are minutes.
+      {"Chờ 15p nhé.", "chờ mười lăm phút nhé."},
+  });
+}
+
+TEST(ViRatings, PlusSlashMinusIsOneSign) {
+  expect_cases(normalize, {
+      {"Dùng phím +/- để chọn thời gian.", "dùng phím cộng trừ để chọn thời gian."},
+      {"Sai số +/-5%.", "sai số cộng trừ năm phần trăm."},
+      {"Biên độ ±10%.", "biên độ cộng trừ mười phần trăm."},
   });
 }
 

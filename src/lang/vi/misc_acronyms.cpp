@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/vi/capital_words.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/norm_dict.hpp"
 #include "lang/vi/resources.hpp"
@@ -247,7 +248,12 @@ std::string normalize_acronyms(std::string_view text, bool english_ctx) {
         std::size_t copied = 0;
         RE_ACRONYM().for_each(segment, [&](const util::Match& m) {
           out.append(segment, copied, m.start() - copied);
-          out += read_acronym_match(m.group(), english_ctx);
+          const std::string_view token = m.group();
+          if (auto word = read_capital_word(token, segment.substr(0, m.start()), segment.substr(m.end()))) {
+            out += *word;
+          } else {
+            out += read_acronym_match(token, english_ctx);
+          }
           copied = m.end();
         });
         out.append(segment, copied);

@@ -26,8 +26,10 @@ constexpr std::string_view kCapitalUnits[] = {"L", "V", "W"};
 // Money slang: millions and thousands, and the đồng sign.
 constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
 
-bool is_range_unit(std::string_view unit) {
-  if (among(unit, kClockUnits)) return false;
+// A clock unit after a decimal comma ("0,5h - 7,5h") counts hours, not a
+// time of day, and no clock reader takes it.
+bool is_range_unit(std::string_view unit, bool decimal_comma) {
+  if (among(unit, kClockUnits)) return decimal_comma;
   if (among(unit, kMoneySlang) || among(unit, kCapitalUnits)) return true;
   if (unit.size() == 1 && !is_lower_letter(unit[0])) return false;
   return units::ALL_UNITS_MAP().contains(uc::to_lower(unit));
@@ -167,7 +169,8 @@ std::string read_quantity_ranges(std::string_view text) {
     if (!left_sign.empty() || !right_sign.empty()) {
       // "10% - 20%", "20°C - 25°C": bare numbers with one sign.
       if (left_sign != right_sign || !first->empty() || !second->empty()) continue;
-    } else if (!is_range_unit(*second) || (*first != *second && !(first->empty() && *second == "tr"))) {
+    } else if (!is_range_unit(*second, text.substr(left_start, right_end - left_start).find(',') !=
+                                             std::string_view::npos) || (*first != *second && !(first->empty() && *second == "tr"))) {
       // The number before millions written short shares their unit
       // ("2-3tr"): the money reader reads "3tr" whole, and the dash would
       // be lost.

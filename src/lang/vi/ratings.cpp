@@ -2,9 +2,12 @@
 
 #include "core/dimensions.hpp"
 #include "core/electrical.hpp"
+#include "core/sentences.hpp"
+#include "lang/vi/norm_dict.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi::ratings {
 namespace {
@@ -44,16 +47,40 @@ const util::Regex& kNumberSign() {
 
 // A point in a video, "đoạn 1:45", "phút thứ 12:05": minutes and seconds,
 // never a clock time. Group 1 is the cue, group 2 the minutes, group 3 the
-// seconds.
+// seconds; group 4, when set, a time of day right after ("tại 1:45 chiều").
 const util::Regex& kVideoPoint() {
   static const util::Forever<util::Regex> re(
-      R"((?i)(?<![\p{L}\p{M}])(đoạn|phút thứ)[ \t]++(\d{1,3}+):([0-5]\d)(?![\d:]))");
+      R"((?i)(?<![\p{L}\p{M}])(đoạn|phút thứ|tại|mốc|ở)[ \t]++(\d{1,3}+):([0-5]\d)(?![\d:]))"
+      R"((?=([ \t]*+(?:sáng|trưa|chiều|tối|đêm|giờ)(?![\p{L}\p{M}]))?))");
   return re;
+}
+
+// A place cue ("tại", "mốc", "ở") says a point in a video only in a
+// sentence about one; "đoạn" and "phút thứ" say it anywhere.
+constexpr std::string_view kVideoWords[] = {
+    "video", "clip", "vlog", "livestream", "phim", "tập phim", "mv", "trailer", "youtube", "tiktok",
+    "podcast", "bài hát", "ca khúc", "buổi live", "phát lại", "xem lại", "tua",
+};
+constexpr core::WordSet kVideoSentence{kVideoWords};
+
+constexpr std::string_view kPlaceCues[] = {"tại", "mốc", "ở"};
+
+bool cue_needs_video(std::string_view cue) {
+  const std::string lower = util::unicode::to_lower(cue);
+  for (const std::string_view c : kPlaceCues) {
+    if (c == lower) return true;
+  }
+  return false;
 }
 
 std::string read_video_points(std::string_view text) {
   if (text.find(':') == std::string_view::npos) return std::string(text);
-  return kVideoPoint().replace_all(text, [](const util::Match& m, std::string& r) {
+  core::SentenceContext context(text);
+  return kVideoPoint().replace_all(text, [&context](const util::Match& m, std::string& r) {
+    if (cue_needs_video(m.group(1)) && (m.matched(4) || !context.holds(m.start(), kVideoSentence))) {
+      r += m.group();
+      return;
+    }
     // "03:05" is three minutes and five seconds: no zero is said.
     const auto without_zeros = [](std::string_view n) {
       while (n.size() > 1 && n[0] == '0') n.remove_prefix(1);
@@ -68,12 +95,38 @@ std::string read_video_points(std::string_view text) {
   });
 }
 
+// A video's height in lines with its "p" ("1080p", "720P"): the standard
+// heights only, so that "15p" stays fifteen minutes. The letter is said as
+// the English letter.
+const util::Regex& kVideoHeight() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{M}\p{N}_.,])(144|240|360|480|720|1080|1440|2160|4320)[pP](?![\p{L}\p{M}\p{N}_]))");
+  return re;
+}
+
+std::string read_video_heights(std::string_view text) {
+  return kVideoHeight().replace_all(text, [](const util::Match& m, std::string& r) {
+    r += m.group(1);
+    r += ' ';
+    r += technical::en_marked("p");
+  });
+}
+
+// "+/-" written for "±" (the plus and minus keys, a tolerance): one sign,
+// not a plus and a slash.
+const util::Regex& kPlusMinusPair() {
+  static const util::Forever<util::Regex> re(R"((?<![+/\-])\+/-(?![+/\-]))");
+  return re;
+}
+
 }  // namespace
 
 std::string read_ratings(std::string_view text) {
   std::string out = core::dimensions::read_letter_chains(text, kDimensions);
+  if (out.find("+/-") != std::string::npos) out = kPlusMinusPair().replace_all(out, "\u00b1");
   out = core::electrical::read(out, kElectric);
   out = read_video_points(out);
+  out = read_video_heights(out);
   if (out.find('#') == std::string::npos) return out;
   return kNumberSign().replace_all(out, [](const util::Match& m, std::string& r) {
     r += m.matched(1) ? m.group(1) : std::string_view("số");

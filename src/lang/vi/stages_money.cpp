@@ -319,19 +319,36 @@ bool keyword_score_refused(const util::Match& m) {
 
 }  // namespace
 
+namespace {
+
+// A score joined by a colon after its keyword ("tỉ số 2:0", "thắng 3 : 1"):
+// the keyword rules out a clock time. Never one that goes on as a time
+// ("2:0:15") or that a time of day follows.
+const util::Regex& kColonScoreAfterKeyword() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)(?<![\p{L}\p{M}])(thắng|thua|hòa|hoà|tỉ số|tỷ số|chung cuộc|đánh bại|cầm hòa|cầm hoà)[ \t]++)"
+      R"((\d{1,2}+)[ \t]*+:[ \t]*+(\d{1,2}+)(?![\d:]|[.,]\d)(?![ \t]*+(?:giờ|phút|sáng|trưa|chiều|tối|đêm)(?![\p{L}\p{M}])))");
+  return re;
+}
+
+void write_keyword_score(const util::Match& m, std::string& out) {
+  if (keyword_score_refused(m)) {
+    out += m.group();
+    return;
+  }
+  out += m.group(1);
+  out += ' ';
+  out += num2vi::n2w(m.group(2));
+  out += ' ';
+  out += num2vi::n2w(m.group(3));
+}
+
+}  // namespace
+
 std::string stage_scores_keyword(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);  // a score needs one
-  return RE_SCORE_KW().replace_all(text, [](const util::Match& m, std::string& out) {
-    if (keyword_score_refused(m)) {
-      out += m.group();
-      return;
-    }
-    out += m.group(1);
-    out += ' ';
-    out += num2vi::n2w(m.group(2));
-    out += ' ';
-    out += num2vi::n2w(m.group(3));
-  });
+  std::string out = has_dash(text) ? RE_SCORE_KW().replace_all(text, write_keyword_score) : std::string(text);
+  if (out.find(':') == std::string::npos) return out;
+  return kColonScoreAfterKeyword().replace_all(out, write_keyword_score);
 }
 
 std::string stage_scores_teams(std::string_view text) {

@@ -361,9 +361,51 @@ std::string read_subtractions(std::string_view text, const util::Regex& re, size
 
 }  // namespace
 
+namespace {
+
+// "từ A–Z", "từ A đến Z": a span of the alphabet (or of lettered rows and
+// blocks) between two single capitals after "từ"; the dash between letters
+// is otherwise a mere join, and the span would lose its "đến".
+const util::Regex& kLetterSpan() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{M}])((?i:từ))[ \t]++([A-Z])[ \t]*+[-\x{2013}\x{2014}][ \t]*+([A-Z])(?![\p{L}\p{M}\p{N}_]))");
+  return re;
+}
+
+// Three or more small numbers parted by spaced dashes ("9 – 10 – 8", marks
+// or sizes in a row): a list, not a range with a pause after it. The
+// separators allow at most two spaces on each side, so that the look-behind
+// can refuse a start inside a chain and the search stays linear.
+const util::Regex& kDashedList() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{M}\p{N}_.,:/\-\x{2013}\x{2014}])(?<![\-\x{2013}\x{2014}][ \t])(?<![\-\x{2013}\x{2014}][ \t]{2}))"
+      R"(\d{1,2}+(?:,\d{1,2}+)?+(?:[ \t]{1,2}+[\-\x{2013}\x{2014}][ \t]{1,2}+\d{1,2}+(?:,\d{1,2}+)?+){2,}+)"
+      R"((?![\p{L}\p{M}\p{N}_/]|[.,:]\d|[ \t]*+[\-\x{2013}\x{2014}]))");
+  return re;
+}
+
+// The items of a dashed list, parted by commas.
+void write_list(const util::Match& m, std::string& out) {
+  const std::string_view list = m.group();
+  bool in_separator = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if ((c >= '0' && c <= '9') || (c == ',' && !in_separator)) {
+      if (in_separator) out += ", ";
+      in_separator = false;
+      out += c;
+    } else {
+      in_separator = true;
+    }
+  }
+}
+
+}  // namespace
+
 std::string stage_context_dash(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
-  const std::string ranges = read_quantity_ranges(text);
+  const std::string lists = kDashedList().replace_all(kLetterSpan().replace_all(text, "$1 $2 đến $3"), write_list);
+  const std::string ranges = read_quantity_ranges(lists);
   const std::string out =
       read_subtractions(read_subtractions(ranges, RE_CONTEXT_TRU(), 2, 3, true), RE_CONTEXT_TRU_POST(), 1, 2, false);
   // "từ 18-20/9": two days of one month, read "từ ngày 18 đến 20/9", the
