@@ -43,6 +43,14 @@ inline void cancellation_point() {
   if (slot.go_on != nullptr && --slot.countdown == 0) detail::check_cancel(slot);
 }
 
+// The same after a stretch of work known to be long (a search that ran over
+// much of a long text): reads the clock whatever the count, since four such
+// stretches between two readings could take the better part of a second.
+inline void cancellation_point_after_long_work() {
+  detail::CancelSlot& slot = detail::t_cancel;
+  if (slot.go_on != nullptr) detail::check_cancel(slot);
+}
+
 // The same for a tight loop: asks only every 1024th step.
 inline void cancellation_point(std::size_t step) {
   if ((step & 1023) == 0) cancellation_point();

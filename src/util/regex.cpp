@@ -38,6 +38,11 @@ struct RegexCode {
 
 namespace {
 
+// A search that ran over this many bytes may have taken a while (a pattern
+// that tries many alternatives at every position runs at a few megabytes a
+// second): Ctrl-C is asked after it whatever the count of points.
+constexpr size_t kLongScan = 64 * 1024;
+
 std::string pcre2_message(int code) {
   PCRE2_UCHAR buf[256];
   const int n = pcre2_get_error_message(code, buf, sizeof buf);
@@ -449,7 +454,10 @@ bool Regex::search(std::string_view subject, size_t start, Match* m) const {
   const auto* bytes = reinterpret_cast<PCRE2_SPTR>(text);
   const int n = rc.jit ? pcre2_jit_match(rc.code, bytes, subject.size(), start, 0, data, ts.context)
                        : pcre2_match(rc.code, bytes, subject.size(), start, 0, data, ts.context);
-  if (n == PCRE2_ERROR_NOMATCH) return false;
+  if (n == PCRE2_ERROR_NOMATCH) {
+    if (subject.size() - start >= kLongScan) cancellation_point_after_long_work();
+    return false;
+  }
   if (n <= 0)
     internal_error("regex: matching failed (" + pcre2_message(n) + ") for \"" + rc.pattern + "\" on a subject of " +
                    std::to_string(subject.size()) + " bytes");
@@ -467,6 +475,7 @@ bool Regex::search(std::string_view subject, size_t start, Match* m) const {
     std::copy(ov, ov + 2 * size_t(n), dst);
     std::fill(dst + 2 * size_t(n), dst + 2 * pairs, Match::npos);
   }
+  if (pcre2_get_ovector_pointer(data)[0] - start >= kLongScan) cancellation_point_after_long_work();
   return true;
 }
 
