@@ -17,6 +17,18 @@ using tests::expect_cases;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
+// Each sentence with the words that must not be said in its reading.
+struct Unsaid {
+  std::string input;
+  std::string unsaid;
+};
+
+void expect_unsaid(const std::vector<Unsaid>& cases) {
+  for (const Unsaid& c : cases) {
+    EXPECT_EQ(normalize(c.input).find(c.unsaid), std::string::npos) << c.input;
+  }
+}
+
 TEST(ViEverydayAbbrevs, TheIssuesExamples) {
   expect_cases(normalize, {
       {"GVCN lớp 10A1", "giáo viên chủ nhiệm lớp mười a một"},
@@ -51,24 +63,35 @@ TEST(ViEverydayAbbrevs, AmbiguousRowsFollowTheirCues) {
       {"Lần BH thứ 2 thay màn hình", "lần bảo hành thứ hai thay màn hình"},
       {"tốc độ TB 24 km/h", "tốc độ trung bình hai mươi bốn ki lô mét trên giờ"},
       {"Khớp lệnh 1,2 triệu cp", "khớp lệnh một phẩy hai triệu cổ phiếu"},
+      // An account beside its balance or its bonus; each of "TK KM" is the
+      // other's cue.
+      {"Nạp tiền vào TK chính", "nạp tiền vào tài khoản chính"},
+      {"Số dư TK của bạn thấp", "số dư tài khoản của bạn thấp"},
+      {"TK KM còn ít", "tài khoản khuyến mãi còn ít"},
+      // The assembly in session, the plan of a plot.
+      {"Kỳ họp thứ tám của QH khóa mười lăm", "kỳ họp thứ tám của quốc hội khóa mười lăm"},
+      {"Đại biểu QH tiếp xúc cử tri", "đại biểu quốc hội tiếp xúc cử tri"},
+      {"Đất dính QH treo", "đất dính quy hoạch treo"},
+      {"Xem bản đồ QH phân khu", "xem bản đồ quy hoạch phân khu"},
+      {"Tuyển TTS kế toán", "tuyển thực tập sinh kế toán"},
+      {"Giành HCV và HCB", "giành huy chương vàng và huy chương bạc"},
+      {"Đoạt 2 HCV", "đoạt hai huy chương vàng"},
+      // A year or a century before the era.
+      {"Năm 207 TCN", "năm hai trăm lẻ bảy trước công nguyên"},
+      {"năm 40 SCN", "năm bốn mươi sau công nguyên"},
+      {"Thế kỷ thứ hai TCN", "thế kỷ thứ hai trước công nguyên"},
+      {"Khách chọn PTTT khi mua hàng", "khách chọn phương thức thanh toán khi mua hàng"},
   });
-}
-
-// Each sentence with the words that must not be said in its reading.
-struct Unsaid {
-  std::string input;
-  std::string unsaid;
-};
-
-void expect_unsaid(const std::vector<Unsaid>& cases) {
-  for (const Unsaid& c : cases) {
-    EXPECT_EQ(normalize(c.input).find(c.unsaid), std::string::npos) << c.input;
-  }
 }
 
 TEST(ViEverydayAbbrevs, WithoutTheirCueAmbiguousRowsStaySpelled) {
   // The letters as the issue gives today's reading of them.
-  expect_cases(normalize, {{"Mã CK", "mã xê ca"}, {"gửi KH", "gửi ca hát"}});
+  expect_cases(normalize, {
+      {"Mã CK", "mã xê ca"},
+      {"gửi KH", "gửi ca hát"},
+      // A design.
+      {"Bản vẽ TK nhà phố", "bản vẽ tê ca nhà phố"},
+  });
   expect_unsaid({
       {"CT phát biểu", "chủ tịch"},
       {"CT phát biểu", "công ty"},
@@ -81,6 +104,20 @@ TEST(ViEverydayAbbrevs, WithoutTheirCueAmbiguousRowsStaySpelled) {
       {"Gói BH xe máy", "bảo hành"},
       {"Tôi cp xong", "cổ phiếu"},
       {"ổ cứng 2 TB tốc độ cao", "trung bình"},
+      // A voice engine.
+      {"Hệ thống TTS đọc văn bản", "thực tập sinh"},
+      {"Mô hình TTS nhận văn bản và hỗ trợ tiếng Việt", "thực tập sinh"},
+      {"Lấy vector của token CLS", "cận lâm sàng"},
+      {"Hệ thống NHS của Anh quá tải", "nữ hộ sinh"},
+      {"Bàn về QH", "quốc hội"},
+      {"Bàn về QH", "quy hoạch"},
+      {"Bệnh nhân nhiễm HCV mạn tính", "huy chương"},
+      // The era's cue stands before it: "năm" after it is the year a school opened.
+      {"Trường TCN thành lập năm 2010", "công nguyên"},
+      {"PTTT nội soi", "thanh toán"},
+      {"TK nhà phố hiện đại", "tài khoản"},
+      // A balance in another sentence is none.
+      {"Số dư còn ít. TK nhà phố hiện đại", "tài khoản"},
   });
 }
 

@@ -1,11 +1,13 @@
 """Realistic mixed Vietnamese text, end to end through Normalizer.normalize.
 
-Two tables live in tests/data, each with a header that says how a line is
+Three tables live in tests/data, each with a header that says how a line is
 written: vi_acceptance.tsv, whose expected outputs were worked out by hand,
 step by step, from the rules the normalizer follows (notes in
-tests/data/vi_acceptance_notes.md), and vi_acceptance_real.tsv, lines of real
-text with the readings a listener expects. Every line of both also goes
-through normalize_batch, which must give what the single calls give.
+tests/data/vi_acceptance_notes.md), vi_acceptance_real.tsv, lines of real
+text with the readings a listener expects, and vi_abbrev_acceptance.tsv, a
+sentence for every everyday abbreviation the normalizer reads as its words.
+Every line of them also goes through normalize_batch, which must give what
+the single calls give.
 """
 
 from pathlib import Path
@@ -16,7 +18,7 @@ import tarvek_core
 from acceptance_tables import data_lines
 
 DATA = Path(__file__).resolve().parents[1] / "data"
-TABLES = ("vi_acceptance.tsv", "vi_acceptance_real.tsv")
+TABLES = ("vi_acceptance.tsv", "vi_acceptance_real.tsv", "vi_abbrev_acceptance.tsv")
 
 
 def _load(name):
