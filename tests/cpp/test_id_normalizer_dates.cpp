@@ -73,8 +73,14 @@ TEST(IdRomanRanks, NumeralsAfterAWordOfRank) {
       {"Bab I–III proposal", "Bab satu sampai tiga proposal"},
       {"jilid V", "jilid lima"},
       {"kelas XI IPS", "kelas sebelas IPS"},
+      {"Lampiran I Peraturan", "Lampiran satu Peraturan"},
+      {"lampiran II", "lampiran dua"},
+      {"Buku I dan Buku II", "Buku satu dan Buku dua"},
+      {"skor babak I", "skor babak satu"},
+      {"wisuda periode I", "wisuda periode satu"},
+      {"Bagian IV", "Bagian empat"},
   });
-  tests::expect_unchanged(norm::normalize, {"kelas A", "kelas VIP"});
+  tests::expect_unchanged(norm::normalize, {"kelas A", "kelas VIP", "Lampiran A", "buku IPA", "Bagian Informasi"});
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(IdEveryday, EverydayShortForms) {
       {"surat dr. kantor", "surat dari kantor"},
       {"hari min.", "hari Minggu"},
       {"gg banget", "gg banget"},
-      {"Rp 5 jutaan", "lima rupiah jutaan"},
+      {"Rp 5 jutaan", "lima jutaan"},
       {"Drs. Sutrisno", "doktorandus Sutrisno"},
       // A common word is no code.
       {"kode pos 12345 kode ABC 123", "kode pos satu dua tiga empat lima kode a be ce satu dua tiga"},

@@ -38,6 +38,13 @@ TEST(IdRatings, CaseDecidesTheUnit) {
       {"Waktu respons 5 µs", "Waktu respons lima mikrodetik"},
       {"Waktu respons 5 μs", "Waktu respons lima mikrodetik"},
       {"Ping 25 ms", "Ping dua puluh lima milidetik"},
+      // The point of a type size in small letters; the firm in capitals.
+      {"huruf Arial 12 pt", "huruf Arial dua belas poin"},
+      {"ukuran 10,5pt", "ukuran sepuluh koma lima poin"},
+      {"ada 2 PT Maju", "ada dua perseroan terbatas Maju"},
+      // The hour of a rate in a small letter.
+      {"kapasitas 9.000 BTU/h", "kapasitas sembilan ribu BTU per jam"},
+      {"laju 60 km/h", "laju enam puluh kilometer per jam"},
   });
 }
 
@@ -45,13 +52,16 @@ TEST(IdRatings, UnitsOfMachinesAndLabs) {
   expect_normalized({
       {"Konsumsi 1,2 kWh", "Konsumsi satu koma dua kilowatt jam"},
       // Said by their letters.
-      {"Genset 5 kVA", "Genset lima kVA"},
+      {"Genset 5 kVA", "Genset lima ka ve a"},
+      {"daya listrik 41,5 kVA", "daya listrik empat puluh satu koma lima ka ve a"},
       {"Daya listrik 1.300 VA", "Daya listrik seribu tiga ratus VA"},
       {"Tekanan ban 30 PSI", "Tekanan ban tiga puluh psi"},
       {"Bising 45 dB", "Bising empat puluh lima desibel"},
       {"Tekanan air 0,8 MPa", "Tekanan air nol koma delapan megapascal"},
       {"Feritin 8 ng/mL", "Feritin delapan nanogram per mililiter"},
       {"Glukosa 6,8 mmol/L", "Glukosa enam koma delapan milimol per liter"},
+      {"Emas batangan 1 oz", "Emas batangan satu ons"},
+      {"harga 30 oz", "harga tiga puluh ons"},
   });
 }
 

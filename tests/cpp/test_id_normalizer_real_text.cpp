@@ -89,10 +89,12 @@ TEST(IdRealText, RupiahWithAMagnitudeWord) {
       {"Rp. 10 Miliar", "sepuluh miliar rupiah"},
       {"Dana Rp 2 triliun.", "Dana dua triliun rupiah ."},
       {"Rp 1.500 jt", "seribu lima ratus juta rupiah"},
+      // A rough sum: the magnitude with its suffix, and no currency word.
+      {"Rp 5 jutaan", "lima jutaan"},
+      {"Rp 20 ribuan", "dua puluh ribuan"},
       // Without a magnitude word, or with a word that only begins like one.
       {"Rp 5.000", "lima ribu rupiah"},
       {"Rp 5.000.", "lima ribu rupiah."},
-      {"Rp 5 jutaan", "lima rupiah jutaan"},
       {"Rp 5 Mobil", "lima rupiah Mobil"},
       {"Rp 5 m", "lima rupiah m"},
       {"2,5 juta orang", "dua koma lima juta orang"},
@@ -136,7 +138,7 @@ TEST(IdRealText, AdversarialInputsStayLinear) {
             tests::repeat("pukul satu WIB ", 11'999) + "pukul satu WIB");
   EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");
   EXPECT_EQ(norm::normalize("Rp 1" + tests::repeat(".1", 50'000) + " x").substr(0, 18), "satu satu satu sat");
-  EXPECT_EQ(norm::normalize("Rp 1,1" + spaces + "jutaan"), "satu koma satu rupiah jutaan");
+  EXPECT_EQ(norm::normalize("Rp 1,1" + spaces + "jutaan"), "satu koma satu jutaan");
   EXPECT_EQ(norm::normalize(tests::repeat("01-", 33'000)), tests::repeat("nol satu, ", 32'999) + "nol satu");
   EXPECT_EQ(norm::normalize("1" + tests::repeat(".01", 33'000)), "satu" + tests::repeat(" titik nol satu", 33'000));
   EXPECT_EQ(norm::normalize("0" + tests::repeat("0 ", 50'000)), "nol nol, " + tests::repeat("nol, ", 49'998) + "nol");

@@ -183,6 +183,11 @@ TEST(IdShop, HalvesAndQuartersOfRecipes) {
       {"2 1/4 kg tepung", "dua seperempat kilogram tepung"},
       {"1 3/4 jam", "satu tiga perempat jam"},
       {"1 1/2 m2", "satu setengah meter persegi"},
+      // A range keeps its dash as "sampai", on either side of the glyph.
+      {"3 kali sehari \u00BD\u20131 tablet", "tiga kali sehari setengah sampai satu tablet"},
+      {"rebus 1-1\u00BD jam", "rebus satu sampai satu setengah jam"},
+      {"\u00BC - \u00BD sdt garam", "seperempat sampai setengah sendok teh garam"},
+      {"\u00BD\u20142 kg", "setengah sampai dua kilogram"},
   });
   // A plain fraction, other mixed numbers and dates keep their readings.
   expect_normalized({
@@ -204,13 +209,25 @@ TEST(IdShop, CurrencySignsAreSaidAfterTheAmount) {
       {"\u00A5 500 ribu", "lima ratus ribu yen"},
       {"hadiah $5k", "hadiah lima ribu dolar"},
       {"$5 - $10 juta", "lima sampai sepuluh juta dolar"},
+      // The short magnitudes, "M" and "T" in capitals as with the rupiah.
+      {"tembus US$3,5 T", "tembus tiga koma lima triliun dolar AS"},
+      {"nilai $2 M", "nilai dua miliar dolar"},
+      {"cuma $50 jt", "cuma lima puluh juta dolar"},
+      // The codes of rates and invoices.
+      {"Kurs USD 1 = Rp16.250", "Kurs satu dolar AS sama dengan enam belas ribu dua ratus lima puluh rupiah"},
+      {"USD 22,5 miliar", "dua puluh dua koma lima miliar dolar AS"},
+      {"harga SGD 1.200", "harga seribu dua ratus dolar Singapura"},
+      {"tarif EUR 45", "tarif empat puluh lima euro"},
+      {"senilai JPY 500 ribu", "senilai lima ratus ribu yen"},
   });
-  // A sign before no amount is still said; rupiah and written codes keep
-  // their readings.
+  // A sign before no amount is still said; rupiah, a code before no
+  // amount and a letter that starts a word keep their readings.
   expect_normalized({
       {"tanda $ saja", "tanda dolar saja"},
       {"Rp 2,5 juta", "dua koma lima juta rupiah"},
-      {"USD 22,5 miliar", "USD dua puluh dua koma lima miliar"},
+      {"kurs USD naik", "kurs USD naik"},
+      {"harga $5 T-shirt", "harga lima dolar T-shirt"},
+      {"USDT 1.000", "USDT seribu"},
   });
 }
 
@@ -222,6 +239,11 @@ TEST(IdShop, MicroUnitsOfTheLaboratory) {
       {"dosis 50 \u00B5g per hari", "dosis lima puluh mikrogram per hari"},
       {"partikel 2,5 \u00B5m", "partikel dua koma lima mikrometer"},
       {"5\u00B5l", "lima mikroliter"},
+      // International units, and the unit they are counted per.
+      {"TSH 2,35 \u00B5IU/mL", "TSH dua koma tiga lima mikro IU per mililiter"},
+      {"insulin 10 \u00B5IU / ml", "insulin sepuluh mikro IU per mililiter"},
+      {"kadar 4 \u00B5mol/L", "kadar empat mikromol per liter"},
+      {"50 \u00B5g/dL", "lima puluh mikrogram per desiliter"},
   });
   // A micro sign before anything else is still dropped; the plain units stay.
   expect_normalized({
@@ -234,6 +256,7 @@ TEST(IdShop, RoomsOfAHouseListing) {
   expect_normalized({
       {"Dijual rumah 2 lantai, 3 KT, 2 KM.", "Dijual rumah dua lantai, tiga kamar tidur , dua kamar mandi ."},
       {"Rumah 4KT 3KM siap huni", "Rumah empat kamar tidur tiga kamar mandi siap huni"},
+      {"KT 3, KM 2, carport", "kamar tidur tiga , kamar mandi dua , carport"},
   });
   // "KM" without the bedrooms is the kilometre, after a number or before
   // one as a toll road's marker.

@@ -46,7 +46,7 @@ TEST(IdTables, UnitRecord) {
   EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
   EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
   EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
-  EXPECT_EQ(res::ID_UNITS().size(), 49u);
+  EXPECT_EQ(res::ID_UNITS().size(), 51u);
   EXPECT_EQ(norm::UNITS.lookup("gr"), "gram");
   EXPECT_EQ(norm::UNITS.ratio, "banding");
 }

@@ -81,7 +81,7 @@ std::string stage_ordinals(std::string_view text) {
 // items give back nothing that what follows them could take.
 const util::Regex& rupiah_magnitude_rule() {
   static const util::Forever<util::Regex> re(
-      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))\b)");
+      R"((?i)\bRp\.?\s*+(\d[\d.]*+(?:,\d++)?+)\s*+(ribu|juta|miliar|triliun|rb|jt|(?-i:M|T))(an|[ \t]*+-[ \t]*+an)?+\b)");
   return re;
 }
 
@@ -97,9 +97,15 @@ std::string_view magnitude_word(std::string_view written) {
 
 // Full stops that end the amount close the sentence: they follow the
 // currency word, so the sentence keeps its end.
+// Cents of only zeros ("Rp1.000.000,00", the form of invoices and
+// contracts) are not said.
 void write_rupiah(std::string& out, std::string_view amount, std::string_view magnitude) {
   const std::size_t last = amount.find_last_not_of('.');
-  format_to(out, " {} {}rupiah{} ", {read_number(amount), magnitude, amount.substr(last + 1)});
+  std::string_view said = amount.substr(0, last + 1);
+  const std::size_t comma = said.find(',');
+  if (comma != std::string_view::npos && said.find_first_not_of('0', comma + 1) == std::string_view::npos)
+    said = said.substr(0, comma);
+  format_to(out, " {} {}rupiah{} ", {read_number(said), magnitude, amount.substr(last + 1)});
 }
 
 // The magnitude word of group `g`, followed by a space; empty when the
@@ -127,8 +133,16 @@ std::string stage_rupiah(std::string_view input) {
       return true;
     });
   }
+  // "Rp9rb-an" is a rough sum, "sembilan ribuan": the suffix goes on the
+  // magnitude and the currency is not said.
   const std::string with_magnitude =
       rupiah_magnitude_rule().replace_all(text, [](const util::Match& m, std::string& out) {
+        if (m.matched(3)) {
+          std::string magnitude = magnitude_of(m, 2);
+          magnitude.pop_back();
+          format_to(out, " {} {}an ", {read_number(m.group(1)), magnitude});
+          return;
+        }
         write_rupiah(out, m.group(1), magnitude_of(m, 2));
       });
   return RE_RUPIAH().replace_all(with_magnitude, [](const util::Match& m, std::string& out) {
@@ -418,8 +432,16 @@ constexpr Stage kBeforeFormulas[] = {
     // Before the ranges, phones and amounts take a code's groups apart.
     {"codes",                  rebuilt<read_codes>},
     {"at least",               rebuilt<read_at_least>},
+    {"restated numbers",       in_place<stage_restated_numbers>},
     // Before the letters, units and signs take "P x L x T" and "16 A" apart.
     {"ratings",                in_place<stage_ratings>},
+    // Before the units and identifiers take "45m" and "3D2N" apart.
+    {"counted forms",          in_place<stage_counted_forms>},
+    // Before the clock times take "3:16", and the abbreviations "Yoh.".
+    {"scripture",              in_place<stage_scripture>},
+    // Before "KM" is read as the kilometre.
+    {"room counts",            in_place<stage_room_counts>},
+    {"lab values",             in_place<stage_lab_values>},
     // Early, while titles, degrees and short months stand as written.
     {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
     // Before "dr" is read "dari".
@@ -455,8 +477,6 @@ constexpr Stage kBeforeFormulas[] = {
     {"period numerals",        in_place<period_numerals>},
     {"ordinals",               rebuilt<stage_ordinals>},
     {"fractions",              in_place<stage_fractions>},
-    // Before "KM" is read as the kilometre.
-    {"room counts",            in_place<stage_room_counts>},
     // "jt" and "rb" before the rupiah magnitudes.
     {"number forms",           in_place<stage_number_forms>},
     {"rupiah",                 rebuilt<stage_rupiah>},

@@ -120,17 +120,21 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     // Laboratory results, blood pressure and batteries.
     {"dl", "desiliter"},  {"mmhg", "milimeter merkuri"}, {"mah", "miliampere jam"},
     {"mmol", "milimol"},  {"ng", "nanogram"},      {"pg", "pikogram"},   {"fl", "femtoliter"},
-    // Ratings of machines and appliances. "VA" and "kVA" (a household's
-    // connection, a generator) are said by their letters and stay.
+    // Ratings of machines and appliances. "VA" (a household's connection)
+    // is said by its letters and stays.
     {"ms", "milidetik"},  {"kwh", "kilowatt jam"}, {"psi", "psi"},        {"db", "desibel"},
     {"mpa", "megapascal"}, {"kpa", "kilopascal"},
+    // The troy ounce of gold prices, which the news says "ons"; the BTU of
+    // air conditioners is said by its letters, and read here so that its
+    // rate is ("BTU/h").
+    {"oz", "ons"},        {"btu", "BTU"},
 };
 
 // Units that another unit writes with the same letters in another case: the
 // case decides ("12 Nm" is a torque, "12 nm" a length).
+// "kVA" is said by its letters, which the word reader would run together.
 constexpr std::pair<std::string_view, std::string_view> kCasedUnits[] = {
-    {"Nm", "newton meter"},
-    {"NM", "newton meter"},
+    {"Nm", "newton meter"}, {"NM", "newton meter"}, {"kVA", "ka ve a"},
 };
 
 template <class Map, class Entries>

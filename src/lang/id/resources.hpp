@@ -56,8 +56,11 @@ inline constexpr std::array<std::string_view, 12> ROMAN_CONTEXT_WORDS_ID = {
 };
 // Ranks, grades and parts, after which one letter ("kelas X"), a letter
 // after the numeral ("golongan IIIa") and a range ("Bab I–III") are read.
-inline constexpr std::array<std::string_view, 8> ROMAN_RANK_WORDS_ID = {
+// The parts of a document or a match are numbered the same way ("Lampiran
+// I", "Buku II", "babak I").
+inline constexpr std::array<std::string_view, 13> ROMAN_RANK_WORDS_ID = {
     "golongan", "gol.", "gol", "eselon", "tingkat", "kelas", "bab", "jilid",
+    "lampiran", "buku", "bagian", "babak", "periode",
 };
 inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai"};
 

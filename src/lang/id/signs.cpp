@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/rewrite.hpp"
 #include "core/units.hpp"
@@ -12,6 +13,7 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
@@ -55,9 +57,27 @@ struct Currency {
   std::string_view said;
 };
 
+// Signs, and the codes of rates and invoices written before an amount
+// ("USD 1 = Rp16.250"); the pattern below holds the same codes.
 constexpr Currency kCurrencies[] = {
-    {"US$", "dolar AS"}, {"$", "dolar"}, {"\u20AC", "euro"}, {"\u00A3", "pound"}, {"\u00A5", "yen"},
+    {"US$", "dolar AS"},        {"$", "dolar"},       {"\u20AC", "euro"},          {"\u00A3", "pound"},
+    {"\u00A5", "yen"},          {"USD", "dolar AS"},  {"SGD", "dolar Singapura"}, {"AUD", "dolar Australia"},
+    {"HKD", "dolar Hong Kong"}, {"EUR", "euro"},      {"GBP", "pound"},           {"JPY", "yen"},
+    {"CNY", "yuan"},            {"MYR", "ringgit"},   {"SAR", "riyal"},           {"KRW", "won"},
+    {"IDR", "rupiah"},
 };
+
+// The magnitudes after an amount in a currency; "M" and "T" only in
+// capitals, as with the rupiah.
+constexpr std::pair<std::string_view, std::string_view> kCurrencyMagnitudes[] = {
+    {"M", "miliar"}, {"T", "triliun"}, {"jt", "juta"}, {"rb", "ribu"},
+};
+
+std::string_view magnitude_said(std::string_view written) {
+  for (const auto& [short_form, word] : kCurrencyMagnitudes)
+    if (short_form == written) return word;
+  return written;
+}
 
 std::string_view currency_word(std::string_view sign) {
   for (const Currency& c : kCurrencies)
@@ -67,14 +87,15 @@ std::string_view currency_word(std::string_view sign) {
 
 }  // namespace
 
-// A currency sign ("$", "US$", "€", "£", "¥"), an amount with a decimal
+// A currency sign ("$", "US$", "€", "£", "¥") or code ("USD"), an amount with a decimal
 // comma and thousands dots, perhaps a dash and a second amount (with the
 // sign again or not), and perhaps a magnitude word.
 const util::Regex& kCurrencySign() {
   static const util::Forever<util::Regex> re(
-      R"(((?:\bUS)?+\$|€|£|¥)[ \t]*+(\d[\d.]*+(?:,\d++)?+))"
+      R"(((?:\bUS)?+\$|€|£|¥|\b(?:USD|SGD|AUD|HKD|EUR|GBP|JPY|CNY|MYR|SAR|KRW|IDR)(?=[ \t]*+\d))[ \t]*+)"
+      R"((\d[\d.]*+(?:,\d++)?+))"
       R"((?:[ \t]*+[-–—][ \t]*+(?:(?:US)?+\$|€|£|¥)?+[ \t]*+(\d[\d.]*+(?:,\d++)?+))?+)"
-      R"((?:[ \t]++((?i:ribu|juta|miliar|triliun))\b)?+)");
+      R"((?:[ \t]*+((?i:ribu|juta|miliar|triliun|jt|rb)|M|T)\b(?!-))?+)");
   return re;
 }
 
@@ -82,7 +103,7 @@ const util::Regex& kCurrencySign() {
 // "US$140,2 miliar" is "... koma dua miliar dolar AS". Full stops that end
 // the amount follow the currency word.
 void stage_currency_signs(std::string& text) {
-  if (text.find_first_of("$\xE2\xC2") == std::string::npos) return;
+  if (!core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kCurrencySign(), [](const util::Match& m, std::string& r) {
     std::string_view amount = m.group(2);
     if (m.matched(3)) {
@@ -91,17 +112,21 @@ void stage_currency_signs(std::string& text) {
     }
     const std::size_t last = amount.find_last_not_of('.');
     format_to(r, " {} ", {read_number(amount.substr(0, last + 1))});
-    if (m.matched(4)) format_to(r, "{} ", {m.group(4)});
+    if (m.matched(4)) format_to(r, "{} ", {magnitude_said(m.group(4))});
     format_to(r, "{}{} ", {currency_word(m.group(1)), amount.substr(last + 1)});
     return true;
   });
 }
 
 // A glyph of a half or a quarter, perhaps after a whole number ("1½"),
-// and the word after it (a unit when the table knows it).
+// and the word after it (a unit when the table knows it). A range has
+// its dash read with the glyph: a number and a dash before it ("1–1½
+// jam", group 1), or a dash and a number after it ("½–1 tablet", group 6).
 const util::Regex& kFractionGlyph() {
   static const util::Forever<util::Regex> re(
-      R"((?:(?<![\d.,])(\d{1,3}+)[ \t]*+)?+(½|¼|¾)(?:[ \t]*+([A-Za-z]{1,5}+)([23²³])?+(?![A-Za-z0-9]))?+)");
+      R"((?:(?<![\d.,])(\d{1,3}+)[ \t]*+[-–—][ \t]*+(?=\d{0,3}+[ \t]*+[½¼¾]))?+)"
+      R"((?:(?<![\d.,])(\d{1,3}+)[ \t]*+)?+(½|¼|¾)(?:[ \t]*+([A-Za-z]{1,5}+)([23²³])?+(?![A-Za-z0-9]))?+)"
+      R"(([ \t]*+[-–—][ \t]*+(?=\d|½|¼|¾))?+)");
   return re;
 }
 
@@ -114,38 +139,61 @@ const util::Regex& kMixedNumber() {
 }
 
 void stage_fractions(std::string& text) {
-  const auto read = [](const util::Match& m, std::string& r) {
-    const auto word = fraction_word(m.group(2));
-    if (!word) return false;
-    r += ' ';
-    if (m.matched(1)) format_to(r, "{} ", {num2id::n2w(m.group(1))});
-    r += *word;
-    r += unit_after(m, 3, 4);
-    r += ' ';
+  // `first` is the group of the whole number, then the fraction, the unit
+  // and its marker.
+  const auto read_from = [](std::size_t first) {
+    return [first](const util::Match& m, std::string& r) {
+      const auto word = fraction_word(m.group(first + 1));
+      if (!word) return false;
+      r += ' ';
+      if (m.matched(first)) format_to(r, "{} ", {num2id::n2w(m.group(first))});
+      r += *word;
+      r += unit_after(m, first + 2, first + 3);
+      r += ' ';
+      return true;
+    };
+  };
+  const auto read_glyph = [read = read_from(2)](const util::Match& m, std::string& r) {
+    const std::string_view to = resources::ID_NUMERIC_WORDS.to;
+    if (m.matched(1)) format_to(r, " {} {}", {num2id::n2w(m.group(1)), to});
+    if (!read(m, r)) return false;
+    if (m.matched(6)) format_to(r, "{} ", {to});
     return true;
   };
   if (text.find("\xC2\xBD") != std::string::npos || text.find("\xC2\xBC") != std::string::npos ||
       text.find("\xC2\xBE") != std::string::npos)
-    core::detail::replace_in(text, kFractionGlyph(), read);
-  if (text.find('/') != std::string::npos) core::detail::replace_in(text, kMixedNumber(), read);
+    core::detail::replace_in(text, kFractionGlyph(), read_glyph);
+  if (text.find('/') != std::string::npos) core::detail::replace_in(text, kMixedNumber(), read_from(1));
 }
 
-// The micro sign (U+00B5) or the Greek mu before a litre, gram, metre or
-// second, perhaps after a slash.
+// The micro sign (U+00B5) or the Greek mu before a litre, gram, metre,
+// second, mole or international unit, perhaps after a slash, and perhaps
+// a slash and the unit it is counted per ("µIU/mL").
 const util::Regex& kMicroUnit() {
-  static const util::Forever<util::Regex> re(R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)([Llgms])(?![A-Za-z]))");
+  static const util::Forever<util::Regex> re(
+      R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)(IU|mol|[Llgms])(?![A-Za-z]))"
+      R"((?:([ \t]*+/[ \t]*+)([A-Za-z]{1,4}+)(?![A-Za-z]))?+)");
   return re;
 }
 
 void stage_micro_units(std::string& text) {
   if (text.find("\xC2\xB5") == std::string::npos && text.find("\xCE\xBC") == std::string::npos) return;
   core::detail::replace_in(text, kMicroUnit(), [](const util::Match& m, std::string& r) {
-    const char unit = static_cast<char>(m.group(2)[0] | 0x20);
-    const std::string_view word = unit == 'l'   ? "mikroliter"
-                                  : unit == 'g' ? "mikrogram"
-                                  : unit == 's' ? "mikrodetik"
-                                                : "mikrometer";
+    const std::string_view unit = m.group(2);
+    const char letter = static_cast<char>(unit[0] | 0x20);
+    const std::string_view word = unit == "IU"    ? "mikro IU"
+                                  : unit == "mol" ? "mikromol"
+                                  : letter == 'l' ? "mikroliter"
+                                  : letter == 'g' ? "mikrogram"
+                                  : letter == 's' ? "mikrodetik"
+                                                  : "mikrometer";
     format_to(r, " {}{} ", {m.matched(1) ? "per " : "", word});
+    if (!m.matched(4)) return true;
+    if (const auto per = resources::unit_lookup(util::unicode::to_lower(m.group(4)))) {
+      format_to(r, "per {} ", {*per});
+    } else {
+      format_to(r, "{}{}", {m.group(3), m.group(4)});
+    }
     return true;
   });
 }

@@ -17,6 +17,32 @@
 
 namespace lang::id::normalizer {
 
+// A number written again in words in brackets ("2 (dua) tahun",
+// "Rp60.000.000,- (enam puluh juta rupiah)", "dua (2) tahun") is said once.
+void stage_restated_numbers(std::string& text);
+
+// Counts glued to letters: "1j 45m" is "1 jam 45 menit", "3D2N" "3 hari 2
+// malam", "5v5" "5 lawan 5"; the English phrases of offers are said in
+// English ("B1G1" is "buy one get one", "5 in 1" "five in one").
+void stage_counted_forms(std::string& text);
+const util::Regex& kHoursMinutes();
+const util::Regex& kStay();
+const util::Regex& kTeamSizes();
+const util::Regex& kOfferPhrase();
+// "12 pt" is "12 poin"; "BTU/h" is "BTU/jam".
+const util::Regex& kTypePoints();
+const util::Regex& kPerHour();
+
+// A chapter and verse after a book of the Bible or "QS" ("Yoh. 3:16" is
+// "Yohanes tiga ayat enam belas"): no clock time.
+void stage_scripture(std::string& text);
+const util::Regex& kScriptureReference();
+
+// The specific gravity of a laboratory report ("berat jenis 1.020", "BJ
+// 1.015") is read with its decimal comma: "satu koma nol dua nol".
+void stage_lab_values(std::string& text);
+const util::Regex& kSpecificGravity();
+
 // The side letters of a box ("P x L x T"), the times sign between counts
 // ("2 tablet x 3"), "~" after a voltage and "A" after a current
 // (ratings.cpp).
@@ -43,8 +69,9 @@ void stage_name_ranges(std::string& text);
 void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view));
 
 // A house listing counts its bedrooms and bathrooms: "KT" and "KM" after
-// a count, in a text that holds both ("3 KT, 2 KM"), are "kamar tidur"
-// and "kamar mandi". "KM" alone stays the kilometre.
+// or before a count, in a text that holds both ("3 KT, 2 KM", "KT 3, KM
+// 2"), are "kamar tidur" and "kamar mandi". "KM" alone stays the
+// kilometre.
 void stage_room_counts(std::string& text);
 
 // Day and month after a weekday, as news writes them: "Minggu (17/8)" is
@@ -115,8 +142,9 @@ void stage_micro_units(std::string& text);
 // "@" before an amount or a quantity is "masing-masing" ("@ 25 g").
 void stage_each_sign(std::string& text);
 
-// Foreign currency signs before an amount are said after it, with its
-// magnitude word before them ("$799", "US$140,2 miliar").
+// Foreign currency signs and codes before an amount are said after it,
+// with its magnitude word before them ("$799", "US$140,2 miliar",
+// "US$3,5 T", "USD 1").
 void stage_currency_signs(std::string& text);
 
 // The small forms of numbers read before the unit and formula readers:

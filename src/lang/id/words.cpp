@@ -407,20 +407,22 @@ void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_vie
   });
 }
 
-// A count and "KT" or "KM" in capitals.
+// A count and "KT" or "KM" in capitals, or "KT" or "KM" and then its
+// count ("KT 3, KM 2").
 const util::Regex& kRoomCount() {
-  static const util::Forever<util::Regex> re(R"((\d)([ \t]*+)(K[TM])\b)");
+  static const util::Forever<util::Regex> re(R"((\d)([ \t]*+)(K[TM])\b|\b(K[TM])(?=[ \t]*+:?+[ \t]*+\d))");
   return re;
 }
 
 void stage_room_counts(std::string& text) {
   if (text.find("KT") == std::string::npos || text.find("KM") == std::string::npos) return;
+  const auto room = [](const util::Match& m) { return m.matched(3) ? m.group(3) : m.group(4); };
   bool bedrooms = false;
   bool bathrooms = false;
-  kRoomCount().for_each(text, [&](const util::Match& m) { (m.group(3) == "KT" ? bedrooms : bathrooms) = true; });
+  kRoomCount().for_each(text, [&](const util::Match& m) { (room(m) == "KT" ? bedrooms : bathrooms) = true; });
   if (!bedrooms || !bathrooms) return;
-  core::detail::replace_in(text, kRoomCount(), [](const util::Match& m, std::string& r) {
-    core::detail::format_to(r, "{} {} ", {m.group(1), m.group(3) == "KT" ? "kamar tidur" : "kamar mandi"});
+  core::detail::replace_in(text, kRoomCount(), [&](const util::Match& m, std::string& r) {
+    core::detail::format_to(r, "{} {} ", {m.group(1), room(m) == "KT" ? "kamar tidur" : "kamar mandi"});
     return true;
   });
 }
