@@ -213,21 +213,14 @@ TEST(IdShop, CurrencySignsAreSaidAfterTheAmount) {
       {"tembus US$3,5 T", "tembus tiga koma lima triliun dolar AS"},
       {"nilai $2 M", "nilai dua miliar dolar"},
       {"cuma $50 jt", "cuma lima puluh juta dolar"},
-      // The codes of rates and invoices.
-      {"Kurs USD 1 = Rp16.250", "Kurs satu dolar AS sama dengan enam belas ribu dua ratus lima puluh rupiah"},
-      {"USD 22,5 miliar", "dua puluh dua koma lima miliar dolar AS"},
-      {"harga SGD 1.200", "harga seribu dua ratus dolar Singapura"},
-      {"tarif EUR 45", "tarif empat puluh lima euro"},
-      {"senilai JPY 500 ribu", "senilai lima ratus ribu yen"},
   });
-  // A sign before no amount is still said; rupiah, a code before no
-  // amount and a letter that starts a word keep their readings.
+  // A sign before no amount is still said; rupiah, written codes and a
+  // letter that starts a word keep their readings.
   expect_normalized({
       {"tanda $ saja", "tanda dolar saja"},
       {"Rp 2,5 juta", "dua koma lima juta rupiah"},
-      {"kurs USD naik", "kurs USD naik"},
+      {"USD 22,5 miliar", "USD dua puluh dua koma lima miliar"},
       {"harga $5 T-shirt", "harga lima dolar T-shirt"},
-      {"USDT 1.000", "USDT seribu"},
   });
 }
 

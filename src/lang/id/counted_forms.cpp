@@ -80,7 +80,7 @@ void stage_counted_forms(std::string& text) {
     return true;
   });
   core::detail::replace_in(text, kHoursMinutes(), [](const util::Match& m, std::string& r) {
-    format_to(r, " {} jam {} menit ", {m.group(1), m.group(2)});
+    format_to(r, " {} jam {} menit", {m.group(1), m.group(2)});
     return true;
   });
   core::detail::replace_in(text, kStay(), [](const util::Match& m, std::string& r) {

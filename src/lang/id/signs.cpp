@@ -57,14 +57,8 @@ struct Currency {
   std::string_view said;
 };
 
-// Signs, and the codes of rates and invoices written before an amount
-// ("USD 1 = Rp16.250"); the pattern below holds the same codes.
 constexpr Currency kCurrencies[] = {
-    {"US$", "dolar AS"},        {"$", "dolar"},       {"\u20AC", "euro"},          {"\u00A3", "pound"},
-    {"\u00A5", "yen"},          {"USD", "dolar AS"},  {"SGD", "dolar Singapura"}, {"AUD", "dolar Australia"},
-    {"HKD", "dolar Hong Kong"}, {"EUR", "euro"},      {"GBP", "pound"},           {"JPY", "yen"},
-    {"CNY", "yuan"},            {"MYR", "ringgit"},   {"SAR", "riyal"},           {"KRW", "won"},
-    {"IDR", "rupiah"},
+    {"US$", "dolar AS"}, {"$", "dolar"}, {"\u20AC", "euro"}, {"\u00A3", "pound"}, {"\u00A5", "yen"},
 };
 
 // The magnitudes after an amount in a currency; "M" and "T" only in
@@ -87,12 +81,12 @@ std::string_view currency_word(std::string_view sign) {
 
 }  // namespace
 
-// A currency sign ("$", "US$", "€", "£", "¥") or code ("USD"), an amount with a decimal
+// A currency sign ("$", "US$", "€", "£", "¥"), an amount with a decimal
 // comma and thousands dots, perhaps a dash and a second amount (with the
 // sign again or not), and perhaps a magnitude word.
 const util::Regex& kCurrencySign() {
   static const util::Forever<util::Regex> re(
-      R"(((?:\bUS)?+\$|€|£|¥|\b(?:USD|SGD|AUD|HKD|EUR|GBP|JPY|CNY|MYR|SAR|KRW|IDR)(?=[ \t]*+\d))[ \t]*+)"
+      R"(((?:\bUS)?+\$|€|£|¥)[ \t]*+)"
       R"((\d[\d.]*+(?:,\d++)?+))"
       R"((?:[ \t]*+[-–—][ \t]*+(?:(?:US)?+\$|€|£|¥)?+[ \t]*+(\d[\d.]*+(?:,\d++)?+))?+)"
       R"((?:[ \t]*+((?i:ribu|juta|miliar|triliun|jt|rb)|M|T)\b(?!-))?+)");

@@ -142,9 +142,8 @@ void stage_micro_units(std::string& text);
 // "@" before an amount or a quantity is "masing-masing" ("@ 25 g").
 void stage_each_sign(std::string& text);
 
-// Foreign currency signs and codes before an amount are said after it,
-// with its magnitude word before them ("$799", "US$140,2 miliar",
-// "US$3,5 T", "USD 1").
+// Foreign currency signs before an amount are said after it, with its
+// magnitude word before them ("$799", "US$140,2 miliar", "US$3,5 T").
 void stage_currency_signs(std::string& text);
 
 // The small forms of numbers read before the unit and formula readers:
