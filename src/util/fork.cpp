@@ -1,6 +1,9 @@
 #include "util/fork.hpp"
 
 #include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include <mutex>
 #include <utility>
@@ -39,6 +42,13 @@ struct ForkRegistry {
     r.mutex.unlock();
   }
 };
+
+bool pool_usable_in_this_process() noexcept {
+  static std::atomic<pid_t> owner{0};
+  const pid_t self = getpid();
+  pid_t first = 0;
+  return owner.compare_exchange_strong(first, self, std::memory_order_relaxed) || first == self;
+}
 
 ForkGuard::ForkGuard(std::function<void()> acquire, std::function<void()> release)
     : acquire_(std::move(acquire)), release_(std::move(release)) {

@@ -17,6 +17,13 @@
 
 namespace util {
 
+// False in a process forked from one whose data-parallel pool had started:
+// oneTBB's threads were not copied into it, and a lock one of them held
+// inside oneTBB at the fork stays held there. The first process to ask
+// owns the pool; its children, and theirs, run their work on the calling
+// thread alone.
+bool pool_usable_in_this_process() noexcept;
+
 class ForkGuard {
  public:
   // `acquire` takes the lock; `release` gives it back. Registered until

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+#include "util/fork.hpp"
+
 #if defined(__SANITIZE_THREAD__)
 #define TARVEK_TSAN_BUILD 1
 #elif defined(__has_feature)
@@ -105,11 +107,16 @@ template <class Body, class Poll>
 PoolOutcome parallel_for_index(std::size_t n, const Body& body, Poll&& poll) {
   PoolOutcome outcome;
   if (n == 0) return outcome;
+  // A child forked while a pool thread of its parent held one of oneTBB's
+  // own locks would wait for it forever at its first parallel region: in
+  // such a child the run is the calling thread's alone.
+  const bool alone = !pool_usable_in_this_process();
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
   std::mutex failure_mutex;
   const std::thread::id caller = std::this_thread::get_id();
-  const std::size_t lanes = std::min<std::size_t>(n, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
+  const std::size_t lanes =
+      alone ? 1 : std::min<std::size_t>(n, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
   // Each thread's share is taken in about 32 helpings, so the last ones
   // leave the threads about even.
   const std::size_t helping = std::clamp<std::size_t>(n / (lanes * 32), 1, kMaxHelping);
@@ -140,7 +147,11 @@ PoolOutcome parallel_for_index(std::size_t n, const Body& body, Poll&& poll) {
     }
     detail::pool_release(&joined);
   };
-  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, lanes, 1), detail::PoolTask(lane), tbb::simple_partitioner());
+  if (alone) {
+    lane();
+  } else {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, lanes, 1), detail::PoolTask(lane), tbb::simple_partitioner());
+  }
   detail::pool_acquire(&joined);
   return outcome;
 }

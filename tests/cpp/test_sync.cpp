@@ -7,6 +7,7 @@
 #include <chrono>
 #include <atomic>
 #include <latch>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "util/error.hpp"
 #include "util/once.hpp"
+#include "util/pool.hpp"
 #include "util/rwlock.hpp"
 
 namespace {
@@ -246,6 +248,50 @@ TEST(ForkSafety, ChildFindsLocksFreeAfterForkDuringUse) {
   }
   stop = true;
   for (std::thread& u : users) u.join();
+}
+
+// The pool's own threads are busy in the parent while this thread forks:
+// one of them may hold a lock inside oneTBB at that moment, which no thread
+// of the child would ever give back. A child runs its parallel regions on
+// its own thread, each item once, and ends.
+TEST(ForkSafety, ChildOfABusyPoolRunsItsRegionsOnItsOwnThread) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> users;
+  for (int t = 0; t < 3; ++t) {
+    users.emplace_back([&] {
+      while (!stop.load()) {
+        std::vector<std::atomic<int>> hits(512);
+        EXPECT_FALSE(util::parallel_for_index(hits.size(), [&](std::size_t i) { hits[i].fetch_add(1); }));
+      }
+    });
+  }
+  for (int round = 0; round < 40; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const std::thread::id self = std::this_thread::get_id();
+      std::vector<int> hits(2000, 0);
+      std::atomic<bool> elsewhere{false};
+      const std::exception_ptr failure = util::parallel_for_index(hits.size(), [&](std::size_t i) {
+        if (std::this_thread::get_id() != self) elsewhere = true;
+        ++hits[i];
+      });
+      const bool once = std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; });
+      _exit(!failure && once && !elsewhere ? 0 : 3);
+    }
+    EXPECT_EQ(wait_child(pid), 0) << "round " << round;
+  }
+  stop = true;
+  for (std::thread& u : users) u.join();
+  // The parent keeps its pool.
+  std::mutex seen_mutex;
+  std::vector<std::thread::id> seen;
+  EXPECT_FALSE(util::parallel_for_index(64, [&](std::size_t) {
+    std::lock_guard lock(seen_mutex);
+    seen.push_back(std::this_thread::get_id());
+  }));
+  EXPECT_EQ(seen.size(), 64u);
 }
 
 }  // namespace
