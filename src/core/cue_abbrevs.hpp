@@ -79,4 +79,14 @@ class CueReader {
   std::vector<util::Regex> pattern_;  // empty for a table without rows
 };
 
+// `text` read with one language's table: `kRows` and `kScript` are
+// constants at namespace scope, and the reader built from them on the first
+// call is kept for the process.
+inline constexpr Script kSpaced{};
+template <const auto& kRows, const Script& kScript = kSpaced>
+std::string read_table(std::string_view text) {
+  static const util::Forever<CueReader> reader{std::span<const CueRow>(kRows), kScript};
+  return reader->read(text);
+}
+
 }  // namespace core::cue_abbrevs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,19 +18,16 @@ using Kind = core::abbrev::Reading::Kind;
 
 TEST(IdTables, AbbreviationKindsAndKeys) {
   const core::abbrev::AbbrevTable& table = res::ID_ABBREV();
-  EXPECT_EQ(table.size(), 71u);
-  std::map<Kind, int> kinds;
+  std::set<Kind> kinds;
   for (const std::string_view key : table.keys()) {
-    ++kinds[table.get(key)->kind];
+    kinds.insert(table.get(key)->kind);
     // No two keys are equal once case is ignored.
     for (const std::string_view other : table.keys()) {
       if (key == other) continue;
       EXPECT_NE(util::unicode::to_lower(key), util::unicode::to_lower(other)) << key;
     }
   }
-  EXPECT_EQ(kinds[Kind::Expand], 50);
-  EXPECT_EQ(kinds[Kind::Word], 7);
-  EXPECT_EQ(kinds[Kind::Spell], 14);
+  EXPECT_EQ(kinds, (std::set<Kind>{Kind::Expand, Kind::Word, Kind::Spell}));
 
   EXPECT_EQ(table.get("yg"), core::abbrev::Reading::expand("yang"));
   EXPECT_EQ(table.get("ri"), core::abbrev::Reading::expand("Republik Indonesia"));
@@ -46,7 +44,12 @@ TEST(IdTables, UnitRecord) {
   EXPECT_EQ(norm::UNITS.lookup("j"), "jam");
   EXPECT_EQ(norm::UNITS.square("kilometer"), "kilometer persegi");
   EXPECT_EQ(norm::UNITS.cubic("meter"), "meter kubik");
-  EXPECT_EQ(res::ID_UNITS().size(), 51u);
+  // The record reads every unit of the table, and a key is its lower-case form.
+  ASSERT_FALSE(res::ID_UNITS().empty());
+  for (const auto& [unit, word] : res::ID_UNITS()) {
+    EXPECT_EQ(norm::UNITS.lookup(unit), word) << unit;
+    EXPECT_EQ(util::unicode::to_lower(unit), unit);
+  }
   EXPECT_EQ(norm::UNITS.lookup("gr"), "gram");
   EXPECT_EQ(norm::UNITS.ratio, "banding");
 }

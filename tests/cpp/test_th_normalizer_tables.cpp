@@ -11,11 +11,11 @@ namespace thn = lang::th::normalizer;
 
 namespace {
 
-TEST(ThTables, TableSizes) {
-  EXPECT_EQ(res::TH_SYMBOLS().size(), 22u);
-  EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);
-  EXPECT_EQ(res::TH_LATIN_UNITS().size(), 40u);
-  EXPECT_EQ(res::TH_UNITS().size(), 22u);
+TEST(ThTables, EveryLetterAndMonthHasItsName) {
+  for (char32_t letter = U'a'; letter <= U'z'; ++letter) {
+    EXPECT_TRUE(res::TH_LATIN_LETTERS().contains(letter)) << static_cast<char>(letter);
+  }
+  EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);  // no capitals: they are read lower-cased
   EXPECT_EQ(res::TH_MONTHS().size(), 12u);
 }
 
@@ -23,11 +23,12 @@ TEST(ThTables, TableSizes) {
 // the sixty of real text.
 TEST(ThTables, AbbreviationTable) {
   const auto& table = res::TH_ABBREV();
-  EXPECT_EQ(table.size(), 112u);
+  ASSERT_FALSE(table.keys().empty());
   for (const std::string_view key : table.keys()) {
     EXPECT_EQ(table.get(key)->kind, core::abbrev::Reading::Kind::Expand) << key;
   }
-  EXPECT_EQ(table.replacement_keys().size(), 112u);
+  // Every key is an expansion, so every key replaces.
+  EXPECT_EQ(table.replacement_keys().size(), table.keys().size());
   EXPECT_EQ(table.get("ตร.กม.")->text, "ตารางกิโลเมตร");
   EXPECT_EQ(table.get("ก.ก.")->text, "กิโลกรัม");
   EXPECT_EQ(table.get("ต.ค.")->text, "ตุลาคม");

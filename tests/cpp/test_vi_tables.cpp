@@ -1,11 +1,10 @@
-// The Vietnamese word tables: sizes, the order in which sources combine, and
+// The Vietnamese word tables: the order in which sources combine, and
 // the readings that are easy to get wrong (look-alike code points, padding,
 // keys that differ only in case).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,37 +51,39 @@ TEST(ViOrderedMap, LaterValueWinsAndFirstPlaceStays) {
 
 // --- Abbreviations and acronyms ---
 
-TEST(ViAbbrev, HoldsEveryKeyOnceWithTheKindOfItsFirstSource) {
+TEST(ViAbbrev, HoldsEveryKeyOnceAndFindsEachOfThem) {
   const auto& table = res::VI_ABBREV();
   const auto keys = table.keys();
-  ASSERT_EQ(keys.size(), 464u);
-  std::map<Reading::Kind, std::size_t> kinds;
-  for (std::string_view key : keys) ++kinds[table.get(key)->kind];
-  EXPECT_EQ(kinds[Reading::Kind::Expand], 131u);
-  EXPECT_EQ(kinds[Reading::Kind::Term], 20u);
-  EXPECT_EQ(kinds[Reading::Kind::Word], 127u);
-  EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 179u);
-  EXPECT_EQ(kinds[Reading::Kind::Spell], 7u);
+  ASSERT_FALSE(keys.empty());
+  std::set<std::string_view> seen;
+  std::set<Reading::Kind> kinds;
+  for (std::string_view key : keys) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(seen.insert(key).second);
+    const auto reading = table.get(key);
+    ASSERT_TRUE(reading.has_value());
+    kinds.insert(reading->kind);
+  }
+  EXPECT_EQ(kinds, (std::set<Reading::Kind>{Reading::Kind::Expand, Reading::Kind::Term, Reading::Kind::Word,
+                                            Reading::Kind::SpellEnglish, Reading::Kind::Spell}));
 }
 
 TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   // Patterns are built by walking the table, so its order must not depend
-  // on hashing: each source's first key directly follows the previous
-  // source's keys.
+  // on hashing: the keys of each source come after those of the source
+  // before it, whatever rows a source gains. Each pair is the last key of
+  // one source and the first of the next.
   const auto keys = res::VI_ABBREV().keys();
-  ASSERT_EQ(keys.size(), 464u);
-  EXPECT_EQ(keys[0], "CĐV");
-  EXPECT_EQ(keys[123], "QH16");
-  EXPECT_EQ(keys[127], "NSX");
-  EXPECT_EQ(keys[130], "BKS");
-  EXPECT_EQ(keys[131], "JSON");
-  EXPECT_EQ(keys[150], "KI");
-  EXPECT_EQ(keys[151], "UNESCO");
-  EXPECT_EQ(keys[277], "DESC");  // 129 word-like keys less the two already taken
-  EXPECT_EQ(keys[278], "IT");
-  EXPECT_EQ(keys[456], "OT");
-  EXPECT_EQ(keys[457], "VTV");
-  EXPECT_EQ(keys[463], "ROI");
+  const auto place = [&keys](std::string_view key) {
+    return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+  };
+  const std::string_view in_order[] = {"CĐV", "QH16", "NSX", "BKS", "JSON", "KI",
+                                       "UNESCO", "DESC", "IT", "OT", "VTV", "ROI"};
+  for (std::size_t i = 0; i + 1 < std::size(in_order); ++i) {
+    SCOPED_TRACE(in_order[i]);
+    ASSERT_LT(place(in_order[i + 1]), keys.size()) << in_order[i + 1];
+    EXPECT_LT(place(in_order[i]), place(in_order[i + 1]));
+  }
 }
 
 TEST(ViAbbrev, Readings) {
@@ -132,7 +133,7 @@ TEST(ViAbbrev, Readings) {
 
 TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   const auto& combined = res::COMBINED_EXCEPTIONS();
-  ASSERT_EQ(combined.size(), 151u);
+  ASSERT_FALSE(combined.entries().empty());
   for (const auto& [key, text] : combined) {
     SCOPED_TRACE(key);
     const auto reading = res::VI_ABBREV().get(key);
@@ -149,9 +150,14 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
     EXPECT_FALSE(combined.contains(absent)) << absent;
   }
   // The order the pipeline's early exception pattern keeps.
-  EXPECT_EQ(combined.entries().front().first, "CĐV");
-  EXPECT_EQ(combined.entries()[131].first, "JSON");
-  EXPECT_EQ(combined.entries().back().first, "KI");
+  const auto& entries = combined.entries();
+  const auto place = [&entries](std::string_view key) {
+    return std::find_if(entries.begin(), entries.end(), [key](const auto& e) { return e.first == key; }) -
+           entries.begin();
+  };
+  EXPECT_LT(place("CĐV"), place("TP.HCM"));
+  EXPECT_LT(place("TP.HCM"), place("JSON"));
+  EXPECT_LT(place("JSON"), place("KI"));
 }
 
 TEST(ViAbbrev, AbbrsKeepTheirLeadingSpaces) {

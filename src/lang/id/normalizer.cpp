@@ -85,16 +85,6 @@ const util::Regex& rupiah_magnitude_rule() {
   return re;
 }
 
-constexpr std::pair<std::string_view, std::string_view> kMagnitudes[] = {
-    {"rb", "ribu"}, {"jt", "juta"}, {"M", "miliar"}, {"T", "triliun"},
-};
-
-std::string_view magnitude_word(std::string_view written) {
-  for (const auto& [short_form, word] : kMagnitudes)
-    if (written == short_form) return word;
-  return written;
-}
-
 // Full stops that end the amount close the sentence: they follow the
 // currency word, so the sentence keeps its end.
 // Cents of only zeros ("Rp1.000.000,00", the form of invoices and

@@ -61,18 +61,6 @@ constexpr Currency kCurrencies[] = {
     {"US$", "dolar AS"}, {"$", "dolar"}, {"\u20AC", "euro"}, {"\u00A3", "pound"}, {"\u00A5", "yen"},
 };
 
-// The magnitudes after an amount in a currency; "M" and "T" only in
-// capitals, as with the rupiah.
-constexpr std::pair<std::string_view, std::string_view> kCurrencyMagnitudes[] = {
-    {"M", "miliar"}, {"T", "triliun"}, {"jt", "juta"}, {"rb", "ribu"},
-};
-
-std::string_view magnitude_said(std::string_view written) {
-  for (const auto& [short_form, word] : kCurrencyMagnitudes)
-    if (short_form == written) return word;
-  return written;
-}
-
 std::string_view currency_word(std::string_view sign) {
   for (const Currency& c : kCurrencies)
     if (c.sign == sign) return c.said;
@@ -80,6 +68,15 @@ std::string_view currency_word(std::string_view sign) {
 }
 
 }  // namespace
+
+std::string_view magnitude_word(std::string_view written) {
+  static constexpr std::pair<std::string_view, std::string_view> kMagnitudes[] = {
+      {"rb", "ribu"}, {"jt", "juta"}, {"M", "miliar"}, {"T", "triliun"},
+  };
+  for (const auto& [short_form, word] : kMagnitudes)
+    if (written == short_form) return word;
+  return written;
+}
 
 // A currency sign ("$", "US$", "€", "£", "¥"), an amount with a decimal
 // comma and thousands dots, perhaps a dash and a second amount (with the
@@ -106,7 +103,7 @@ void stage_currency_signs(std::string& text) {
     }
     const std::size_t last = amount.find_last_not_of('.');
     format_to(r, " {} ", {read_number(amount.substr(0, last + 1))});
-    if (m.matched(4)) format_to(r, "{} ", {magnitude_said(m.group(4))});
+    if (m.matched(4)) format_to(r, "{} ", {magnitude_word(m.group(4))});
     format_to(r, "{}{} ", {currency_word(m.group(1)), amount.substr(last + 1)});
     return true;
   });

@@ -145,6 +145,9 @@ void stage_each_sign(std::string& text);
 // Foreign currency signs before an amount are said after it, with its
 // magnitude word before them ("$799", "US$140,2 miliar", "US$3,5 T").
 void stage_currency_signs(std::string& text);
+// The word of a magnitude written short after an amount ("rb", "jt", and
+// "M" and "T" only in capitals: "m" is the metre); any other text as it is.
+std::string_view magnitude_word(std::string_view written);
 
 // The small forms of numbers read before the unit and formula readers:
 // ranges of measurements ("5 kg-10 kg"), "jt"/"rb" after a number, "M"

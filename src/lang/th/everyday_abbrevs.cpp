@@ -1,13 +1,14 @@
 #include "lang/th/everyday_abbrevs.hpp"
 
-#include "util/forever.hpp"
-
 namespace lang::th {
 namespace {
 
 using core::cue_abbrevs::CueRow;
 using core::cue_abbrevs::CueSide;
 using core::cue_abbrevs::Next;
+
+// Thai readings stand between spaces, and a key may follow a word directly.
+constexpr core::cue_abbrevs::Script kThaiScript{true, " "};
 
 // The banks a lone "ธ." stands before.
 constexpr std::string_view kBankNames =
@@ -244,9 +245,7 @@ constexpr CueRow kRows[] = {
 std::span<const CueRow> everyday_abbrev_rows() { return kRows; }
 
 std::string read_everyday_abbrevs(std::string_view text) {
-  static const util::Forever<core::cue_abbrevs::CueReader> reader(std::span<const CueRow>(kRows),
-                                                                   core::cue_abbrevs::Script{true, " "});
-  return reader->read(text);
+  return core::cue_abbrevs::read_table<kRows, kThaiScript>(text);
 }
 
 }  // namespace lang::th

@@ -1,7 +1,5 @@
 #include "lang/vi/everyday_abbrevs.hpp"
 
-#include "util/forever.hpp"
-
 namespace lang::vi {
 namespace {
 
@@ -367,9 +365,7 @@ constexpr CueRow kRows[] = {
 std::span<const CueRow> everyday_abbrev_rows() { return kRows; }
 
 std::string read_everyday_abbrevs(std::string_view text) {
-  static const util::Forever<core::cue_abbrevs::CueReader> reader(std::span<const CueRow>(kRows),
-                                                                   core::cue_abbrevs::Script{});
-  return reader->read(text);
+  return core::cue_abbrevs::read_table<kRows>(text);
 }
 
 }  // namespace lang::vi
