@@ -14,7 +14,19 @@ def unescape(field):
 
 def data_lines(path):
     """(line number, unescaped fields) of each data line of the table at `path`."""
+    for number, fields, _ in annotated_lines(path):
+        yield number, fields
+
+
+def annotated_lines(path):
+    """(line number, unescaped fields, comments) of each data line of the
+    table at `path`; comments are the "#" lines directly above it (no blank
+    line between), as written and in order."""
+    comments = []
     for number, raw in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
-        if not raw.strip() or raw.startswith("#"):
+        if raw.startswith("#"):
+            comments.append(raw)
             continue
-        yield number, [unescape(field) for field in raw.split("\t")]
+        if raw.strip():
+            yield number, [unescape(field) for field in raw.split("\t")], comments
+        comments = []

@@ -12,7 +12,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
-import trvk
+from acceptance_dicts import write_indonesian
 from acceptance_tables import data_lines
 
 DATA = Path(__file__).resolve().parents[1] / "data"
@@ -38,12 +38,7 @@ def g2p(tmp_path_factory):
     """A dictionary with a few Indonesian words and English marks, so that all
     three ways of reading a word take part."""
     path = tmp_path_factory.mktemp("id_acceptance") / "id.trvk"
-    trvk.write(
-        path,
-        merged={"online": "<en>ˈɒnlaɪn", "member": "<en>ˈmɛmbər", "hp": "<en>eɪtʃ piː"},
-        common=[("ok", "ʔɔk", "<en>oʊˈkeɪ")],
-        sections=[(5, {"saya": "s a j a", "harga": "h a r ɡ a", "pukul": "p u k u l", "rupiah": "r u p i a h"})],
-    )
+    write_indonesian(path)
     return tarvek_core.G2P(str(path))
 
 

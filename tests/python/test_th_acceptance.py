@@ -6,17 +6,13 @@ written. Every line also goes through the batch forms, which must give what
 the single calls give, and through phonemize_th, which must read every line.
 """
 
-import sys
 from pathlib import Path
 
 import pytest
 
 import tarvek_core
+from acceptance_dicts import write_thai
 from acceptance_tables import data_lines
-
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-
-import trvk  # noqa: E402
 
 DATA = Path(__file__).resolve().parents[1] / "data"
 # Each table with the prefix of its case ids.
@@ -35,30 +31,11 @@ def _load():
 CASES = _load()
 TEXTS = [case.values[0] for case in CASES]
 
-# A few words of the table's readings, so that segmentation meets dictionary
-# words as well as stretches the letter rules read.
-WORDS = {
-    "นาฬิกา": "naː˧ li˦˥ kaː˧",
-    "นาที": "naː˧ tʰiː˧",
-    "บาท": "baːt˨˩",
-    "ถึง": "tʰɯŋ˩˩˦",
-    "ต่อ": "tɔː˨˩",
-    "ทับ": "tʰap˦˥",
-    "ส่วน": "suan˨˩",
-    "ลบ": "lop˦˥",
-    "จังหวัด": "tɕaŋ˧ wat˨˩",
-    "เปอร์เซ็นต์": "pɤː˧ sen˧",
-}
-
 
 @pytest.fixture(scope="module")
 def g2p(tmp_path_factory):
     path = tmp_path_factory.mktemp("th") / "th.trvk"
-    trvk.write(
-        path,
-        merged={"hello": "<en>həˈloʊ"},
-        sections=[(3, WORDS), (4, {word: str(1000 - i) for i, word in enumerate(WORDS)})],
-    )
+    write_thai(path)
     return tarvek_core.G2P(str(path))
 
 
