@@ -135,11 +135,33 @@ bool signs_exponent(std::string_view written, std::string_view rest) {
 // Superscript runs become words, subscript digits digit words, a minus sign
 // the minus word (or the sign of an exponent); everything else, invalid
 // UTF-8 included, is copied as it is.
-std::string read_scripts(std::string_view text, const NumericWords& w, DigitWordFn digit_word) {
+bool is_script_character(char32_t c) noexcept {
+  return superscript_digit(c) >= 0 || c == kSuperscriptMinus || c == kMinusSign || (c >= U'\u2080' && c <= U'\u2089');
+}
+
+// The start of the first character that read_scripts rewrites; the end of
+// the text when there is none.
+size_t first_script_character(std::string_view text) noexcept {
+  for (size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const size_t start = pos;
+    if (is_script_character(util::unicode::decode_next(text, pos))) return start;
+  }
+  return text.size();
+}
+
+// In place; a text without one of these characters (most text) is left
+// as it is, not copied.
+void read_scripts(std::string& text, const NumericWords& w, DigitWordFn digit_word) {
+  size_t pos = first_script_character(text);
+  if (pos == text.size()) return;
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 64);
+  out.append(text, 0, pos);
   std::string digits;
-  size_t pos = 0;
   while (pos < text.size()) {
     size_t ascii_end = pos;
     while (ascii_end < text.size() && static_cast<unsigned char>(text[ascii_end]) < 0x80) ++ascii_end;
@@ -173,7 +195,7 @@ std::string read_scripts(std::string_view text, const NumericWords& w, DigitWord
       out.append(text, start, pos - start);
     }
   }
-  return out;
+  text = std::move(out);
 }
 
 // One of the three dashes of the subtraction rule; without one, a search
@@ -309,10 +331,15 @@ void read_spaced_dashes(std::string& out, const NumericWords& w) {
 
 bool is_superscript_digit(char32_t c) noexcept { return superscript_digit(c) >= 0; }
 
+void expand_in_place(std::string& text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
+  read_scripts(text, w, digit_word);
+  if (detail::has_decimal_digit(text)) read_digit_rules(text, w, n2w);
+  if (has_dash(text)) read_spaced_dashes(text, w);
+}
+
 std::string expand(std::string_view text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
-  std::string out = read_scripts(text, w, digit_word);
-  if (detail::has_decimal_digit(out)) read_digit_rules(out, w, n2w);
-  if (has_dash(out)) read_spaced_dashes(out, w);
+  std::string out(text);
+  expand_in_place(out, w, digit_word, n2w);
   return out;
 }
 

@@ -39,6 +39,9 @@ using DigitWordFn = std::string_view (*)(char32_t);
 // "10" for scientific notation; `digit_word` only ASCII digits. Never fails.
 std::string expand(std::string_view text, const NumericWords& words, DigitWordFn digit_word, ReadFn n2w);
 
+// The same on `text` itself: a long text stands once, not beside a copy.
+void expand_in_place(std::string& text, const NumericWords& words, DigitWordFn digit_word, ReadFn n2w);
+
 // Whether `c` is one of the ten superscript digits the character pass reads
 // (a "⁻" without one after it is dropped unread).
 bool is_superscript_digit(char32_t c) noexcept;

@@ -202,7 +202,10 @@ bool has_match_word(std::string_view sentence, const ScoreWords& words) {
   return context.text_holds(match_word_set(words));
 }
 
-std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading) {
+namespace {
+
+// The text with its scores read; none when it holds no score to read.
+std::optional<std::string> read_scores(std::string_view text, const ScoreWords& words, const ScoreReading& reading) {
   std::string out;
   size_t copied = 0;
   SentenceContext context(text);
@@ -225,13 +228,13 @@ std::string read_each(std::string_view text, const ScoreWords& words, const Scor
     }
     begin = end;
   }
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return std::nullopt;
   out.append(text, copied);
   return out;
 }
 
-std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
-  return read_each(text, words, [&](std::string_view first, std::string_view second, std::string& out) {
+ScoreReading number_words(const ScoreWords& words, ReadFn n2w) {
+  return [&words, n2w](std::string_view first, std::string_view second, std::string& out) {
     out += n2w(first);
     out += ' ';
     if (!words.joiner.empty()) {
@@ -239,7 +242,22 @@ std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
       out += ' ';
     }
     out += n2w(second);
-  });
+  };
+}
+
+}  // namespace
+
+std::string read_each(std::string_view text, const ScoreWords& words, const ScoreReading& reading) {
+  if (std::optional<std::string> read = read_scores(text, words, reading)) return std::move(*read);
+  return std::string(text);
+}
+
+std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w) {
+  return read_each(text, words, number_words(words, n2w));
+}
+
+void read_in_place(std::string& text, const ScoreWords& words, ReadFn n2w) {
+  if (std::optional<std::string> read = read_scores(text, words, number_words(words, n2w))) text = std::move(*read);
 }
 
 }  // namespace core::scores

@@ -52,6 +52,10 @@ namespace scores {
 // `n2w` as their digit text. Linear in the length of `text`.
 std::string read(std::string_view text, const ScoreWords& words, ReadFn n2w);
 
+// The same on `text` itself, which is left as it is, not copied, when it
+// holds no score to read: the readers of a long text keep one copy of it.
+void read_in_place(std::string& text, const ScoreWords& words, ReadFn n2w);
+
 // Appends the reading of one score, given the digit texts of its two
 // numbers, to `out`.
 using ScoreReading = std::function<void(std::string_view first, std::string_view second, std::string& out)>;

@@ -85,18 +85,32 @@ std::pair<size_t, size_t> SentenceContext::around(size_t pos) {
 void SentenceContext::lower_text() {
   if (lowered_) return;
   lowered_ = true;
-  lower_.reserve(text_.size());
+  // A text with nothing to lower (Thai, or text already in lower case) is
+  // its own view: no copy of it stands beside it.
+  view_ = text_;
+  bool copying = false;
+  std::string folded;
   for (size_t pos = 0; pos < text_.size();) {
     const size_t start = pos;
     const char32_t c = uc::decode_next(text_, pos);
-    const size_t at = lower_.size();
+    const std::string_view original = text_.substr(start, pos - start);
+    char ascii = 0;
+    std::string_view lowered = original;  // an invalid byte stays as it is
     if (c < 0x80) {
-      lower_ += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    } else if (c == U'\uFFFD' && text_.substr(start, pos - start) != "\uFFFD") {
-      lower_.append(text_, start, pos - start);  // an invalid byte stays as it is
-    } else {
-      lower_ += uc::to_lower(c);
+      ascii = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+      lowered = std::string_view(&ascii, 1);
+    } else if (c != U'\uFFFD' || original == "\uFFFD") {
+      folded = uc::to_lower(c);
+      lowered = folded;
     }
+    if (!copying) {
+      if (lowered == original) continue;
+      copying = true;
+      lower_.reserve(text_.size());
+      lower_.append(text_, 0, start);
+    }
+    const size_t at = lower_.size();
+    lower_ += lowered;
     if (origin_.empty() && (lower_.size() - at != pos - start)) {
       // The first character whose length changed: every byte so far maps
       // to itself.
@@ -105,11 +119,12 @@ void SentenceContext::lower_text() {
     }
     if (!origin_.empty()) origin_.resize(lower_.size(), start);
   }
+  if (copying) view_ = lower_;
 }
 
 std::string_view SentenceContext::lower() {
   lower_text();
-  return lower_;
+  return view_;
 }
 
 bool SentenceContext::same_offsets() {
@@ -124,7 +139,7 @@ size_t SentenceContext::original(size_t at) {
 }
 
 bool SentenceContext::accepted(size_t at, std::string_view word, const WordSet& words) {
-  const std::string_view s = lower_;
+  const std::string_view s = view_;
   const size_t end = at + word.size();
   switch (words.edge) {
     case WordEdge::kAnywhere:
@@ -150,7 +165,7 @@ const std::vector<bool>& SentenceContext::sentences_holding(const WordSet& words
   find_bounds();
   lower_text();
   WordAnswer answer{words, std::vector<bool>(ends_.size(), false), false};
-  const std::string_view s = lower_;
+  const std::string_view s = view_;
   for (const std::string_view w : words.words) {
     if (w.empty()) continue;
     for (size_t at = s.find(w); at != kNone; at = s.find(w, at + 1)) {
@@ -185,7 +200,7 @@ size_t SentenceContext::last_word_before(size_t pos, const WordSet& words) {
   if (found == nullptr) {
     lower_text();
     WordPlaces places{words, {}};
-    const std::string_view s = lower_;
+    const std::string_view s = view_;
     for (const std::string_view w : words.words) {
       if (w.empty()) continue;
       for (size_t at = s.find(w); at != kNone; at = s.find(w, at + 1))

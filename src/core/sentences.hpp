@@ -114,6 +114,8 @@ class SentenceContext {
   // text. Empty until first asked.
   std::vector<size_t> ends_;
   bool lowered_ = false;
+  // The lower-cased view: the text itself, or `lower_`.
+  std::string_view view_;
   std::string lower_;
   // Byte of the view -> byte of the text; empty while offsets agree.
   std::vector<size_t> origin_;

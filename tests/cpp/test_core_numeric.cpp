@@ -77,10 +77,27 @@ TEST(NumericExpand, SuperscriptRunsAndSubscripts) {
       {"x\u00B2\u207B\u00B3", "x kuadrat  pangkat minus tiga "},
       {"H\u2082O", "H dua O"},
       {"C\u2081\u2082", "C satu  dua "},
+      // Everything before the first of them is kept as written.
+      {"luas tanah đất 5 m\u00B2", "luas tanah đất 5 m kuadrat "},
+      {"ร้อน \u2212" "5", "ร้อน  minus 5"},
+      {"\xFF\u00E9 H\u2082", "\xFF\u00E9 H dua "},
       // Other superscript characters are copied.
       {"x\u207A\u00B9", "x\u207A pangkat satu "},
       {"x\u207F \u2071 \u207C \u207D\u207E", "x\u207F \u2071 \u207C \u207D\u207E"},
   });
+}
+
+// The in-place form rewrites the caller's text; one without a formula is
+// left as it stands.
+TEST(NumericExpand, InPlace) {
+  std::string text = "x\u00B2 = 3x4";
+  core::numeric::expand_in_place(text, kWords, fake_digit_word, fake_n2w);
+  EXPECT_EQ(text, "x kuadrat  =  tiga kali empat ");
+  for (const std::string plain : {"", "halo dunia", "tahun 2024", "đường số 5"}) {
+    text = plain;
+    core::numeric::expand_in_place(text, kWords, fake_digit_word, fake_n2w);
+    EXPECT_EQ(text, plain);
+  }
 }
 
 TEST(NumericExpand, ScientificNotationKeepsTheMantissa) {

@@ -56,6 +56,23 @@ TEST(Scores, NearbyFormsStayAsWritten) {
                           });
 }
 
+// The in-place form reads the same scores and leaves a text with none as
+// it stands.
+TEST(Scores, ReadInPlace) {
+  const auto in_place = [](const std::string& t) {
+    std::string text = t;
+    core::scores::read_in_place(text, kSpaced, fake_n2w);
+    return text;
+  };
+  tests::expect_cases(in_place, {
+                                    {"Sinner thắng 6-3, 4-6", "Sinner thắng N6 N3, N4 N6"},
+                                    {"Giá 3-5 nghìn. Đội nhà thắng 3-5.", "Giá 3-5 nghìn. Đội nhà thắng N3 N5."},
+                                    {"Thắng 2-1\nnghỉ 3-4 ngày", "Thắng N2 N1\nnghỉ 3-4 ngày"},
+                                    {"ชนะ 3-2", "ชนะ 3-2"},  // not a word of this record
+                                });
+  tests::expect_unchanged(in_place, {"", "Nghỉ 3-4 ngày", "thắng 10-20%", "thắng ngày 12-3-2024", "\xFF 2-1"});
+}
+
 TEST(Scores, UnspacedScriptsTakeGluedWordsAndPadThem) {
   tests::expect_cases([](const std::string& t) { return core::scores::read(t, kUnspaced, fake_n2w); },
                       {

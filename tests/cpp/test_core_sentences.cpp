@@ -81,6 +81,29 @@ TEST(SentenceContext, LowerCasedViewMapsBackToTheText) {
   EXPECT_EQ(plain.original(4), 4u);
 }
 
+// Text with nothing to lower is its own view; text whose first capital
+// comes late keeps every byte before it and maps back through it.
+TEST(SentenceContext, LowerCasedViewOfTextMostlyInLowerCase) {
+  for (const std::string_view text : {"", "đội thắng 2-1", "ชนะ 3-2", "abc \xFF def"}) {
+    core::SentenceContext context(text);
+    EXPECT_EQ(context.lower(), text);
+    EXPECT_EQ(context.lower().data(), text.data()) << text;
+    EXPECT_TRUE(context.same_offsets());
+  }
+
+  const std::string late = "ชนะ \xFF thắng İstanbul 2-1";
+  core::SentenceContext context(late);
+  EXPECT_EQ(context.lower(), "ชนะ \xFF thắng i\u0307stanbul 2-1");
+  EXPECT_FALSE(context.same_offsets());
+  EXPECT_EQ(context.original(context.lower().find("thắng")), late.find("thắng"));
+  EXPECT_EQ(context.original(context.lower().find("stanbul")), late.find("stanbul"));
+  EXPECT_EQ(context.original(context.lower().find("2-1")), late.find("2-1"));
+
+  core::SentenceContext capital_last("thắng 2-1 ĐỘI");
+  EXPECT_EQ(capital_last.lower(), "thắng 2-1 đội");
+  EXPECT_TRUE(capital_last.same_offsets());
+}
+
 constexpr std::array<std::string_view, 2> kWords = {"thắng", "tỷ số"};
 constexpr std::array<std::string_view, 2> kMixed = {"tv", "จอ"};
 

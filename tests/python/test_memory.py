@@ -58,12 +58,12 @@ OTHER_METHODS = [
     ("phonemize_id", "indonesian letters"),
     ("phonemize_id", "indonesian slashes"),
     ("normalize_id", "indonesian money"),
+    ("normalize_id", "indonesian dates"),
     ("audit_id", "indonesian units"),
     ("audit_id", "indonesian dates"),
-    # The normalizer's own working text on paths peaks near 40 bytes per
-    # input byte before the clean-up, and the audit has no result to set
-    # beside it.
-    pytest.param("audit", "backslash paths", marks=pytest.mark.xfail(strict=True, reason="peak of the path reading")),
+    # A path's reading is many times the path's length, and the audit has
+    # no result to set beside the working text.
+    ("audit", "backslash paths"),
 ]
 OTHER_PER_BYTE = 32
 

@@ -354,16 +354,21 @@ std::string stage_abbreviations(std::string_view text) {
 }
 
 std::string strip_non_word_hyphens(std::string_view text) {
-  const std::u32string chars = util::unicode::decode_utf8(text);
-  const std::size_t n = chars.size();
+  // Walked in place with the character before kept at hand: a decoded copy
+  // of a long text would stand at four bytes a character beside it.
   std::string out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t c = chars[i];
-    // Bounds first: the neighbours exist only strictly inside the text.
-    const bool stays = !is_dash(c) || (i > 0 && i + 1 < n && util::unicode::is_alphabetic(chars[i - 1]) &&
-                                       util::unicode::is_alphabetic(chars[i + 1]));
+  out.reserve(text.size());
+  char32_t before = U'\0';  // no letter before the start
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = util::unicode::decode_next(text, pos);
+    bool stays = true;
+    if (is_dash(c)) {
+      size_t next = pos;
+      stays = util::unicode::is_alphabetic(before) && next < text.size() &&
+              util::unicode::is_alphabetic(util::unicode::decode_next(text, next));
+    }
     util::unicode::append_utf8(out, stays ? c : U' ');
+    before = c;
   }
   return out;
 }
@@ -490,8 +495,9 @@ std::string before_formula_numbers(std::string_view input) {
   return text;
 }
 
-std::string formula_numbers(std::string_view text) {
-  return core::numeric::expand(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+std::string formula_numbers(std::string text) {
+  core::numeric::expand_in_place(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+  return text;
 }
 
 std::string after_formula_numbers(std::string text) {

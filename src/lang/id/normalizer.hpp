@@ -31,7 +31,7 @@ std::string normalize(std::string_view text);
 // apostrophes, turns dashes that join no words and every character that
 // no stage read into spaces, settles spaces and punctuation runs and trims.
 std::string before_formula_numbers(std::string_view text);
-std::string formula_numbers(std::string_view text);
+std::string formula_numbers(std::string text);
 std::string after_formula_numbers(std::string text);
 std::string drop_unreadable(std::string text);
 

@@ -335,7 +335,7 @@ void stage_scores(std::string& text) {
       return true;
     });
   }
-  text = core::scores::read(text, ID_SCORE_WORDS, &num2id::n2w);
+  core::scores::read_in_place(text, ID_SCORE_WORDS, &num2id::n2w);
 }
 
 // A number and "jt" or "rb", glued or spaced.

@@ -494,8 +494,9 @@ std::string before_formula_numbers(std::string_view input) {
   return text;
 }
 
-std::string formula_numbers(std::string_view text) {
-  return core::numeric::expand(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+std::string formula_numbers(std::string text) {
+  core::numeric::expand_in_place(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+  return text;
 }
 
 std::string after_formula_numbers(std::string text) {

@@ -21,7 +21,7 @@ std::string normalize(std::string_view text);
 // before_formula_numbers(t)))). The last part only removes what no stage
 // read, settles spaces and punctuation runs and trims.
 std::string before_formula_numbers(std::string_view text);
-std::string formula_numbers(std::string_view text);
+std::string formula_numbers(std::string text);
 std::string after_formula_numbers(std::string text);
 std::string drop_unreadable(std::string text);
 

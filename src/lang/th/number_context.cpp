@@ -122,7 +122,7 @@ const core::ScoreWords TH_SCORE_WORDS = {
 };
 
 void read_scores(std::string& text) {
-  if (has_dash(text)) text = core::scores::read(text, TH_SCORE_WORDS, num2th::n2w);
+  if (has_dash(text)) core::scores::read_in_place(text, TH_SCORE_WORDS, num2th::n2w);
 }
 
 }  // namespace lang::th::normalizer

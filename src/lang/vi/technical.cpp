@@ -190,17 +190,11 @@ std::string read_digit_run(std::string_view digits, bool english_ctx) {
   return out;
 }
 
-std::string read_technical_token(std::string_view token, bool has_vi, bool english_ctx) {
-  const Flags f{has_vi, english_ctx};
-  // Words go straight into the reading: a token megabytes long keeps no list
-  // of its pieces or of their words.
-  std::string joined;
-  bool first = true;
-  const auto add = [&](std::string_view word) {
-    if (!first) joined += ' ';
-    first = false;
-    joined += word;
-  };
+namespace {
+
+// Hands each word of the token's reading to `add`, in order.
+template <typename Add>
+void for_each_reading_word(std::string_view token, Flags f, Add&& add) {
   std::string_view rest = token;
   if (const size_t scheme = token.find("://"); scheme != std::string_view::npos) {
     add(read_scheme(token.substr(0, scheme), f));
@@ -217,7 +211,7 @@ std::string read_technical_token(std::string_view token, bool has_vi, bool engli
         next += ahead.size();
         ahead = piece_at(rest, next);
       }
-      if (!ahead.empty() && !english_ctx) {
+      if (!ahead.empty() && !f.english_ctx) {
         if (const auto suffix = resources::DOMAIN_SUFFIX_MAP().get(detail::lower_each(ahead))) {
           add("chấm");
           add(*suffix);
@@ -225,7 +219,7 @@ std::string read_technical_token(std::string_view token, bool has_vi, bool engli
           continue;
         }
       }
-      add(english_ctx ? "dot" : "chấm");
+      add(f.english_ctx ? "dot" : "chấm");
       after_dot = true;
       continue;
     }
@@ -236,6 +230,31 @@ std::string read_technical_token(std::string_view token, bool has_vi, bool engli
     }
     after_dot = false;
   }
+}
+
+// Tokens from this length on are read twice, once to size the reading: a
+// reading many times the token's length that grew by doubling would stand
+// twice over at its last step, old buffer and new.
+constexpr size_t kSizedFirst = 4096;
+
+}  // namespace
+
+std::string read_technical_token(std::string_view token, bool has_vi, bool english_ctx) {
+  const Flags f{has_vi, english_ctx};
+  // Words go straight into the reading: a token megabytes long keeps no list
+  // of its pieces or of their words.
+  std::string joined;
+  if (token.size() >= kSizedFirst) {
+    size_t length = 0;
+    for_each_reading_word(token, f, [&](std::string_view word) { length += word.size() + 1; });
+    joined.reserve(length);
+  }
+  bool first = true;
+  for_each_reading_word(token, f, [&](std::string_view word) {
+    if (!first) joined += ' ';
+    first = false;
+    joined += word;
+  });
   return tidy_reading(std::move(joined));
 }
 
