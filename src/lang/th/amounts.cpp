@@ -1,6 +1,7 @@
 // Amounts whose marks say more than the digits: a range between two
 // amounts that each carry a unit ("6 เดือน-2 ปี"), a sign after the name
-// of a lending rate ("MRR-1.5%"), the price mark ".-" ("199.-") and the
+// of a lending rate ("MRR-1.5%"), the price mark ".-" ("199.-"), the zero
+// satang of a whole baht amount ("599.00 บาท") and the
 // inch mark after a screen size ("จอ 14\"").
 #include <optional>
 #include <string>
@@ -27,6 +28,21 @@ const util::Regex& kRateSign() {
 // range ("5.-10") and no part of a longer run of dashes.
 const util::Regex& kPriceMark() {
   static const util::Forever<util::Regex> re(R"((\d[\d,]*+(?:\.\d++)?+)\.-(?![\d\-]))");
+  return re;
+}
+
+// An amount in whole baht written with its zero satang ("599.00 บาท",
+// "1,198.00บาท"), alone or as the first amount of a range before the
+// currency ("10.00-20.00 บาท").
+const util::Regex& kWholeBaht() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])(\d[\d,]*+)\.0++(?![\d.,])(?=[ \t]*+(?:[-–—][ \t]*+\d[\d,]*+(?:\.\d++)?+[ \t]*+)?+(?:บาท|฿)))");
+  return re;
+}
+
+// The same after the baht sign: "฿150.00", "฿ 1,200.00".
+const util::Regex& kWholeBahtSign() {
+  static const util::Forever<util::Regex> re(R"((฿[ \t]*+)(\d[\d,]*+)\.0++(?![\d.,]))");
   return re;
 }
 
@@ -234,6 +250,12 @@ void read_price_marks(std::string& text) {
     format_to(r, "{} {} ", {m.group(1), kBaht});
     return true;
   });
+}
+
+void read_whole_baht(std::string& text) {
+  if (!util::contains(text, ".0")) return;
+  text = kWholeBaht().replace_all(text, "$1");
+  if (util::contains(text, "฿")) text = kWholeBahtSign().replace_all(text, "$1$2");
 }
 
 std::optional<char32_t> unhandled_prime(std::string_view text) {
