@@ -40,9 +40,11 @@ const util::Regex& kWholeBaht() {
   return re;
 }
 
-// The same after the baht sign: "฿150.00", "฿ 1,200.00".
+// The same after the baht sign, alone or with the other end of a range:
+// "฿150.00", "฿ 1,200.00", "฿1,200.00-1,500.00".
 const util::Regex& kWholeBahtSign() {
-  static const util::Forever<util::Regex> re(R"((฿[ \t]*+)(\d[\d,]*+)\.0++(?![\d.,]))");
+  static const util::Forever<util::Regex> re(
+      R"((฿[ \t]*+)(\d[\d,]*+(?:\.\d++)?+)(?![\d.,])(?:([ \t]*+[-–—][ \t]*+)(\d[\d,]*+(?:\.\d++)?+)(?![\d.,]))?+)");
   return re;
 }
 
@@ -252,10 +254,25 @@ void read_price_marks(std::string& text) {
   });
 }
 
+namespace {
+
+// "150.00" -> "150"; an amount with satang that are not all zero as it is.
+std::string_view without_zero_satang(std::string_view amount) {
+  const size_t mark = amount.find('.');
+  if (mark == std::string_view::npos || amount.find_first_not_of('0', mark + 1) != std::string_view::npos) return amount;
+  return amount.substr(0, mark);
+}
+
+}  // namespace
+
 void read_whole_baht(std::string& text) {
   if (!util::contains(text, ".0")) return;
   text = kWholeBaht().replace_all(text, "$1");
-  if (util::contains(text, "฿")) text = kWholeBahtSign().replace_all(text, "$1$2");
+  if (!util::contains(text, "฿")) return;
+  replace_in(text, kWholeBahtSign(), [](const util::Match& m, std::string& r) {
+    format_to(r, "{}{}{}{}", {m.group(1), without_zero_satang(m.group(2)), m.group(3), without_zero_satang(m.group(4))});
+    return true;
+  });
 }
 
 std::optional<char32_t> unhandled_prime(std::string_view text) {
