@@ -78,6 +78,8 @@ _KINDS = (
     ("scores in many sentences", TH, "", "ชนะ 3-2\n"),
     ("million marks on many lines", TH, "", "งบ 2.5M\n"),
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
+    ("dot levels", TH, "ตั้งระดับ ", "•• "),
+    ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),

@@ -26,6 +26,9 @@ constexpr size_t kWordLetters = 4;
 // The fewest digits, and the fewest characters, of a code with letters.
 constexpr size_t kMixedDigits = 2;
 constexpr size_t kMixedLength = 5;
+// The digits a code starts with that make it a serial, whatever letters
+// follow them.
+constexpr size_t kSerialDigits = 6;
 // The longest word of the gap, in characters: a longer run is a phrase of
 // a script written without spaces, which takes the cue far from any code
 // («รหัสนี้ใช้ได้กับสินค้าทุกชิ้น... 250»).
@@ -149,7 +152,16 @@ bool number_goes_on(std::string_view s, size_t end) {
   return end < s.size() && is_digit(s[end]);
 }
 
+size_t leading_digits(std::string_view group) {
+  size_t n = 0;
+  while (n < group.size() && is_digit(group[n])) ++n;
+  return n;
+}
+
 bool holds_word(const Token& t) {
+  // A long run of digits first is a serial with letters after it
+  // («250312ABCD»), whatever those letters spell.
+  if (!t.groups.empty() && leading_digits(t.groups.front()) >= kSerialDigits) return false;
   for (const std::string_view g : t.groups) {
     size_t run = 0;
     bool vowel = false;

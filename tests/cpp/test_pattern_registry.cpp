@@ -342,6 +342,17 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kRateSign",
     // the code's own: the price mark after an amount ("199.-")
     "lang::th::normalizer::kPriceMark",
+    // the code's own: the zero satang of a whole baht amount ("599.00 บาท")
+    "lang::th::normalizer::kWholeBaht",
+    "lang::th::normalizer::kWholeBahtSign",
+    // the code's own: slashes between the blanks of a form, between
+    // weekdays, between two lone letters, and set apart by blanks
+    "lang::th::normalizer::kBlankFormSlash",
+    "lang::th::normalizer::kWeekdaySlash",
+    "lang::th::normalizer::kLetterPairSlash",
+    "lang::th::normalizer::kSpacedSlash",
+    // the code's own: the dots of a level on a dial ("ระดับ ••")
+    "lang::th::normalizer::kDotLevel",
     // the code's own: the class of a driving licence ("ท.2")
     "lang::th::normalizer::kLicenceClass",
     // the code's own: a letter after a title, a name or a label ("นาย ข.")

@@ -1,6 +1,7 @@
 // Amounts whose marks say more than the digits: a range between two
 // amounts that each carry a unit ("6 เดือน-2 ปี"), a sign after the name
-// of a lending rate ("MRR-1.5%"), the price mark ".-" ("199.-") and the
+// of a lending rate ("MRR-1.5%"), the price mark ".-" ("199.-"), the zero
+// satang of a whole baht amount ("599.00 บาท") and the
 // inch mark after a screen size ("จอ 14\"").
 #include <optional>
 #include <string>
@@ -27,6 +28,23 @@ const util::Regex& kRateSign() {
 // range ("5.-10") and no part of a longer run of dashes.
 const util::Regex& kPriceMark() {
   static const util::Forever<util::Regex> re(R"((\d[\d,]*+(?:\.\d++)?+)\.-(?![\d\-]))");
+  return re;
+}
+
+// An amount in whole baht written with its zero satang ("599.00 บาท",
+// "1,198.00บาท"), alone or as the first amount of a range before the
+// currency ("10.00-20.00 บาท").
+const util::Regex& kWholeBaht() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])(\d[\d,]*+)\.0++(?![\d.,])(?=[ \t]*+(?:[-–—][ \t]*+\d[\d,]*+(?:\.\d++)?+[ \t]*+)?+(?:บาท|฿)))");
+  return re;
+}
+
+// The same after the baht sign, alone or with the other end of a range:
+// "฿150.00", "฿ 1,200.00", "฿1,200.00-1,500.00".
+const util::Regex& kWholeBahtSign() {
+  static const util::Forever<util::Regex> re(
+      R"((฿[ \t]*+)(\d[\d,]*+(?:\.\d++)?+)(?![\d.,])(?:([ \t]*+[-–—][ \t]*+)(\d[\d,]*+(?:\.\d++)?+)(?![\d.,]))?+)");
   return re;
 }
 
@@ -232,6 +250,27 @@ void read_price_marks(std::string& text) {
     for (const std::string_view sign : kCurrencySigns)
       if (before.ends_with(sign)) return false;
     format_to(r, "{} {} ", {m.group(1), kBaht});
+    return true;
+  });
+}
+
+namespace {
+
+// "150.00" -> "150"; an amount with satang that are not all zero as it is.
+std::string_view without_zero_satang(std::string_view amount) {
+  const size_t mark = amount.find('.');
+  if (mark == std::string_view::npos || amount.find_first_not_of('0', mark + 1) != std::string_view::npos) return amount;
+  return amount.substr(0, mark);
+}
+
+}  // namespace
+
+void read_whole_baht(std::string& text) {
+  if (!util::contains(text, ".0")) return;
+  text = kWholeBaht().replace_all(text, "$1");
+  if (!util::contains(text, "฿")) return;
+  replace_in(text, kWholeBahtSign(), [](const util::Match& m, std::string& r) {
+    format_to(r, "{}{}{}{}", {m.group(1), without_zero_satang(m.group(2)), m.group(3), without_zero_satang(m.group(4))});
     return true;
   });
 }

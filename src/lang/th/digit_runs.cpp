@@ -201,10 +201,14 @@ bool after_province(std::string_view text, size_t start) {
   if (postal->precede(text, end) || capital->precede(text, end)) return true;
   const std::string_view phrase = phrase_before(text, end);
   if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
+  // A post office and its name: "ไปรษณีย์ลาดพร้าว 10310".
+  if (starts_with_any(phrase, kPostalWords)) return true;
   const size_t name = static_cast<size_t>(phrase.data() - text.data());
-  // The province word and its name apart: the phrase before the name.
+  // The province word or the post office and its name apart: the phrase
+  // before the name.
   const size_t word_end = core::detail::end_without_white_space(text, name);
-  return word_end < name && text.substr(0, word_end).ends_with(kProvinceWord);
+  return word_end < name &&
+         (text.substr(0, word_end).ends_with(kProvinceWord) || postal->precede(text, word_end));
 }
 
 // Each group of digits: its cardinal, or digit by digit when it starts with

@@ -1,7 +1,8 @@
 // Signs that say a word of their own beside a grade, a rating or a brand:
 // "+" after a class or a tier ("ชั้น 2+", "ระดับ S+") is "พลัส", a star after
 // a rating ("5★") is "ดาว", and "&" inside a brand of capitals ("J&T",
-// "P&G") is "แอนด์".
+// "P&G") is "แอนด์", and a run of dots on a dial ("ระดับ ••") is that many
+// dots.
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "core/sentences.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/stages.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
 namespace {
@@ -24,7 +26,14 @@ constexpr std::string_view kGradeWords[] = {
 };
 constexpr core::WordSet kGradeWordSet{.words = kGradeWords, .edge = core::WordEdge::kLatinWhole};
 
+// Words of a sentence about the setting of a dial or a button, where a run
+// of two to four dots standing alone is the mark of a level ("ตั้งระดับ
+// ความร้อน ••", as on an iron); elsewhere dots are ornaments.
+constexpr std::string_view kSettingWords[] = {"ระดับ", "ตั้ง", "ปุ่ม", "หมุน", "โหมด", "ความร้อน"};
+constexpr core::WordSet kSettingWordSet{.words = kSettingWords, .edge = core::WordEdge::kLatinWhole};
+
 constexpr std::string_view kPlus = "พลัส";
+constexpr std::string_view kDots = "จุด";
 constexpr std::string_view kStar = "ดาว";
 constexpr std::string_view kAnd = "แอนด์";
 
@@ -51,6 +60,23 @@ const util::Regex& kStarRun() {
 const util::Regex& kGluedAmpersand() {
   static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])([A-Z]{1,3}+)&([A-Z]{1,3}+)(?![\p{L}\p{N}]))");
   return re;
+}
+
+// Two to four bullets between blanks.
+const util::Regex& kDotLevel() {
+  static const util::Forever<util::Regex> re(R"((?<!\S)(?:\x{2022}|\x{25CF}){2,4}+(?!\S))");
+  return re;
+}
+
+void read_dot_levels(std::string& text) {
+  if (text.find("\xE2\x80\xA2") == std::string::npos && text.find("\xE2\x97\x8F") == std::string::npos) return;
+  core::SentenceContext context(text);
+  replace_in(text, kDotLevel(), [&](const util::Match& m, std::string& r) {
+    if (!context.holds(m.start(), kSettingWordSet)) return false;
+    const size_t dots = util::unicode::decode_utf8(m.group()).size();
+    format_to(r, " {}{} ", {num2th::n2w(std::to_string(dots)), kDots});
+    return true;
+  });
 }
 
 void read_plus_grades(std::string& text) {

@@ -444,6 +444,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
   read_plus_grades(text);
   read_star_ratings(text);
+  read_dot_levels(text);
   read_glued_ampersands(text);  // before the symbols, where "&" is "และ"
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
   read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
@@ -451,6 +452,7 @@ std::string before_formula_numbers(std::string_view input) {
   read_title_initials(text);  // before the abbreviations, where "ศ." is a professor
   text = read_everyday_abbrevs(text);  // before the table, whose shorter keys start some of its keys
   read_abbreviations(text);
+  read_whole_baht(text);  // after "บ." is the baht, before the clock takes "10.00-20.00"
   read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
   read_reign_numbers(text);
   read_school_grades(text);

@@ -29,6 +29,35 @@ const util::Regex& kDocumentNumber() {
   return re;
 }
 
+// A slash between the dotted or underlined blanks of a form to fill in
+// ("..../..../....", "____/____"): a place for a date, nothing to say.
+const util::Regex& kBlankFormSlash() {
+  static const util::Forever<util::Regex> re(R"((\.{2,}+|_{2,}+|…++)[ \t]*+/[ \t]*+(?=\.\.|__|…))");
+  return re;
+}
+
+// A slash between two weekday names ("วันจันทร์/พฤหัสบดี"): the days of a
+// schedule, both of them.
+const util::Regex& kWeekdaySlash() {
+  static const util::Forever<util::Regex> re(
+      R"((?<=จันทร์|อังคาร|พุธ|พฤหัสบดี|พฤหัส|ศุกร์|เสาร์|อาทิตย์)[ \t]*+/[ \t]*+(?=จันทร์|อังคาร|พุธ|พฤหัส|ศุกร์|เสาร์|อาทิตย์))");
+  return re;
+}
+
+// Lone Latin letters joined by slashes: one abbreviation ("S/N", "A/C",
+// "P/E") or a row of sizes ("S/M/L"), the letters said one after the other.
+const util::Regex& kLetterPairSlash() {
+  static const util::Forever<util::Regex> re(R"((?<![A-Za-z/])[A-Za-z](?:/[A-Za-z])++(?![A-Za-z/]))");
+  return re;
+}
+
+// A slash with blanks on both sides that no reading before took: it sets
+// the items of a list apart ("นัดที่ 1 16.00 น. / นัดที่ 2").
+const util::Regex& kSpacedSlash() {
+  static const util::Forever<util::Regex> re(R"((?<=\S)[ \t]++/[ \t]++(?=\S))");
+  return re;
+}
+
 namespace {
 
 using core::detail::format_to;
@@ -57,11 +86,42 @@ constexpr std::string_view kPressureWords[] = {"ความดัน", "โล�
 // abbreviations read by now.
 constexpr std::string_view kAddressAfter[] = {"ซอย", "ถนน", "หมู่", "ตำบล", "แขวง", "อำเภอ", "เขต", "จังหวัด"};
 
+// The words of a lane or alley, whose number may carry a slash ("ซอย
+// กิ่งแก้ว 25/1", "ซอยสุขุมวิท 101/1"), its name between them.
+constexpr std::string_view kLaneWords[] = {"ซอย", "ตรอก"};
+
+// Whether the number that starts at `start` is that of a lane: the phrase
+// before it starts with a lane word, or the phrase before that one ends
+// with it.
+bool lane_number(std::string_view text, size_t start) {
+  const std::string_view name = phrase_before(text, start);
+  if (starts_with_any(name, kLaneWords)) return true;
+  const std::string_view before = phrase_before(text, static_cast<size_t>(name.data() - text.data()));
+  for (const std::string_view w : kLaneWords)
+    if (before.ends_with(w)) return true;
+  return false;
+}
+
+// A year and the next one, written short: the season or crop year
+// "2567/68", "2024/25". Never a fraction, whose denominator would be the
+// smaller number.
+bool year_and_next(std::string_view first, std::string_view second) {
+  if (first.size() != 4 || second.size() != 2 || !(first.starts_with("19") || first.starts_with("20") ||
+                                                   first.starts_with("24") || first.starts_with("25") ||
+                                                   first.starts_with("26")))
+    return false;
+  const unsigned year = unsigned(first[2] - '0') * 10 + unsigned(first[3] - '0');
+  const unsigned next = unsigned(second[0] - '0') * 10 + unsigned(second[1] - '0');
+  return next == (year + 1) % 100;
+}
+
 // Whether the numbers with a slash at [start, end) are a house, law, case or
 // document number or a blood pressure.
-bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view second) {
+bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view first,
+                         std::string_view second) {
   static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
-  if (number_words->precede(text, start) || is_era_year(second)) return true;
+  if (number_words->precede(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
+  if (lane_number(text, start)) return true;
   if (contains_any(phrase_before(text, start), kPressureWords)) return true;
   return starts_with_any(core::detail::trim_white_space(text.substr(end, 64)), kAddressAfter);
 }
@@ -88,7 +148,14 @@ void read_number_slashes(std::string& text) {
   static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
     const std::string_view a = m.group(1), b = m.group(2);
-    if (numbered_with_slash(m.subject(), m.start(), m.end(), b)) {
+    // A second part that keeps its leading zero is the serial of a receipt,
+    // an invoice or a file ("INV-2569/00482"): every digit is said. Two
+    // digits may be the month of a date ("5/04").
+    if (b.size() > 2 && b.front() == '0') {
+      format_to(r, " {} ทับ {} ", {num2th::n2w(a), num2th::n2w_single(b)});
+      return true;
+    }
+    if (numbered_with_slash(m.subject(), m.start(), m.end(), a, b)) {
       format_to(r, " {} ทับ {} ", {num2th::n2w(a), num2th::n2w(b)});
       return true;
     }
@@ -234,10 +301,32 @@ constexpr core::SlashWords kSlashWords = {
     .also_rate = latin_or_currency_rate,
 };
 
+// The letters are spelled later, one by one.
+void read_letter_slashes(std::string& text) {
+  replace_in(text, kLetterPairSlash(), [](const util::Match& m, std::string& r) {
+    r += ' ';
+    for (const char c : m.group()) r += c == '/' ? ' ' : c;
+    r += ' ';
+    return true;
+  });
+}
+
+// Between two numbers a spaced slash is still a number's ("1 / 2").
+void read_list_slashes(std::string& text) {
+  replace_in(text, kSpacedSlash(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    if (digit(char_before(s, m.start())) || digit(char_at(s, m.end()))) return false;
+    r += " , ";
+    return true;
+  });
+}
+
 }  // namespace
 
 void read_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
+  text = kBlankFormSlash().replace_all(text, "$1 ");
   read_document_numbers(text);
   // Before the fractions, which would take the parts of a tyre size, a
   // score and a list of values.
@@ -246,7 +335,10 @@ void read_slashes(std::string& text) {
   text = core::slashes::read_value_lists(text, kSlashWords);
   read_number_slashes(text);
   text = core::slashes::read_rates(text, kSlashWords);
+  text = kWeekdaySlash().replace_all(text, " และ ");
+  read_letter_slashes(text);
   text = core::slashes::read_alternatives(text, kSlashWords);
+  read_list_slashes(text);
 }
 
 }  // namespace lang::th::normalizer

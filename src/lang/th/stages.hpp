@@ -26,6 +26,7 @@ void read_land_areas(std::string& text);
 void read_plus_grades(std::string& text);
 void read_star_ratings(std::string& text);
 void read_glued_ampersands(std::string& text);
+void read_dot_levels(std::string& text);
 // The colon of a ratio ("ข้าว 2 ถ้วย : น้ำ 3 ถ้วย") and the glyphs of
 // fractions ("2½ ถ้วย"; fractions.cpp).
 void read_ratio_colons(std::string& text);
@@ -96,6 +97,9 @@ void read_million_marks(std::string& text);
 void read_thousand_marks(std::string& text);
 void read_rate_signs(std::string& text);
 void read_price_marks(std::string& text);
+// Zero satang after a baht amount are not said: "599.00 บาท", "฿150.00"
+// (amounts.cpp).
+void read_whole_baht(std::string& text);
 void read_inch_marks(std::string& text);
 // The first prime or quotation mark after a digit that the unit and inch
 // readers leave unread, for the audit.
@@ -140,12 +144,19 @@ const util::Regex& kPostalCode();
 const util::Regex& kDocumentNumber();
 const util::Regex& kRateSign();
 const util::Regex& kPriceMark();
+const util::Regex& kWholeBaht();
+const util::Regex& kWholeBahtSign();
+const util::Regex& kBlankFormSlash();
+const util::Regex& kWeekdaySlash();
+const util::Regex& kLetterPairSlash();
+const util::Regex& kSpacedSlash();
 const util::Regex& kMillionMark();
 const util::Regex& kThousandMark();
 const util::Regex& kLandArea();
 const util::Regex& kPlusGrade();
 const util::Regex& kStarRun();
 const util::Regex& kGluedAmpersand();
+const util::Regex& kDotLevel();
 const util::Regex& kFractionGlyph();
 const util::Regex& kRatioColon();
 const util::Regex& kCurrencySuffix();
