@@ -105,6 +105,8 @@ _KINDS = (
     ("titles", ID, "", "H. "),
     ("cued abbreviations", ID, "rumah ", "LT 120 "),
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
+    ("seat layouts", ID, "kursi ", "2-2 "),
+    ("doctor titles", ID, "", "Dr. Andi "),
 )
 
 # name -> (method, lead, unit)

@@ -95,9 +95,22 @@ std::string alternatives(std::vector<std::string_view> keys, const Script& scrip
   return "(?:" + out + ")";
 }
 
-// Whether what follows byte `end`, past spaces, is what `next` asks for.
-bool next_fits(std::string_view text, size_t end, Next next) {
+// Whether a decimal digit stands right before byte `start`, past spaces.
+bool digit_before(std::string_view text, size_t start) {
+  while (start > 0 && text[start - 1] == ' ') --start;
+  return start > 0 && uc::is_decimal_digit(uc::decode_prev(text, start));
+}
+
+// Whether what follows byte `end`, past spaces, is what `next` asks for
+// (for `kBesideNumber`, or what precedes byte `start`).
+bool next_fits(std::string_view text, size_t start, size_t end, Next next) {
   if (next == Next::kAnything) return true;
+  if (next == Next::kBesideNumber) {
+    // A key written without its full stop, found with one after it
+    // ("10 Jan. 2027"), is the dotted form, another row's or reader's.
+    if (end < text.size() && text[end] == '.') return false;
+    return digit_before(text, start) || next_fits(text, start, end, Next::kNumber);
+  }
   while (end < text.size() && text[end] == ' ') ++end;
   if (end >= text.size()) return false;
   const char32_t c = uc::decode_next(text, end);
@@ -126,7 +139,7 @@ CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows),
 }
 
 bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const {
-  if (!next_fits(context.text(), end, row.next)) return false;
+  if (!next_fits(context.text(), start, end, row.next)) return false;
   if (cue_words_[index].empty()) return true;
   const WordSet& cues = cue_sets_[index];
   // The full stop of an abbreviation ends no sentence ("ธ. ออมสิน"): a key

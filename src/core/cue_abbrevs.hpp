@@ -34,6 +34,9 @@ enum class Next : unsigned char {
   kName,
   // A digit: "คห.5" is comment number five.
   kNumber,
+  // A digit right after it or right before it, past spaces: a month cut
+  // short beside its day or year ("21 Des 2025", "30 Sept,", "Agt 2026").
+  kBesideNumber,
 };
 
 struct CueRow {

@@ -35,7 +35,7 @@ inline std::string sentence_for(const core::cue_abbrevs::CueRow& row, const CueS
   if (row.next == Next::kName) {
     out += ' ';
     out += words.name;
-  } else if (row.next == Next::kNumber) {
+  } else if (row.next == Next::kNumber || row.next == Next::kBesideNumber) {
     out += ' ';
     out += words.number;
   }

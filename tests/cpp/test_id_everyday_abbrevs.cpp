@@ -39,6 +39,32 @@ TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopBeforeANumber) {
   });
 }
 
+TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopAfterADay) {
+  tests::expect_cases(normalize, {
+      {"Promo berakhir 12 Des, buruan", "Promo berakhir dua belas Desember, buruan"},
+      {"berlaku sampai 30 Sept, ya", "berlaku sampai tiga puluh September, ya"},
+      {"Tiba 3 Agt pagi", "Tiba tiga Agustus pagi"},
+  });
+  // Without a number beside it a month's short form is a word or a name.
+  tests::expect_cases(normalize, {{"Des bilang oke", "Des bilang oke"}});
+}
+
+TEST(IdEverydayAbbrevs, LabelsOfGoodsAndListings) {
+  tests::expect_cases(normalize, {
+      {"Exp. Date: 03/2027", "expiry date, Maret dua ribu dua puluh tujuh"},
+      {"EXP DATE 05/2027", "expiry date Mei dua ribu dua puluh tujuh"},
+      {"Mfg. Date: 01/2025", "manufacturing date, Januari dua ribu dua puluh lima"},
+      {"nomor seri (S/N) terhapus", "nomor seri S N terhapus"},
+      {"Dijual rumah LT 120 m² LB 150 m²",
+       "Dijual rumah luas tanah seratus dua puluh meter kuadrat luas bangunan seratus lima puluh meter kuadrat"},
+      // The neighbours: an expiry month, a size choice, a floor.
+      {"Exp. 08/2026", "kedaluwarsa Agustus dua ribu dua puluh enam"},
+      {"ukuran S/M", "ukuran S atau M"},
+      {"Mall LT 3", "Mall LT tiga"},
+      {"Kamar di lt. 8", "Kamar di lantai delapan"},
+  });
+}
+
 TEST(IdEverydayAbbrevs, CuesDecide) {
   tests::expect_cases(normalize, {
       {"Pasien Suminah BB 54 kg", "Pasien Suminah berat badan lima puluh empat kilogram"},

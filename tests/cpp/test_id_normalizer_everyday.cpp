@@ -117,11 +117,11 @@ TEST(IdEveryday, EverydayShortForms) {
       {"Jl. Jend. Sudirman Kav. 21", "jalan jenderal Sudirman kaveling dua puluh satu"},
       {"maks. 30 pasien", "maksimal tiga puluh pasien"},
       {"min. pembelian 10 dus", "minimal pembelian sepuluh dus"},
-      {"Dr. Andi", "dokter Andi"},
+      {"Dr. Andi", "doktor Andi"},
       {"dr. Ratna Sari", "dokter Ratna Sari"},
       {"drg. Sinta", "dokter gigi Sinta"},
-      {"Dr. H. Ahmad", "dokter Haji Ahmad"},
-      {"Dr. (HC) Andi", "dokter HC Andi"},
+      {"Dr. H. Ahmad", "doktor Haji Ahmad"},
+      {"Dr. (HC) Andi", "doktor HC Andi"},
       {"Kode pos 40115", "Kode pos empat nol satu satu lima"},
       {"Kode pos Kec. Tebet adalah 12820.", "Kode pos kecamatan Tebet adalah satu dua delapan dua nol ."},
       // Short forms that are other words elsewhere.
@@ -321,12 +321,12 @@ TEST(IdEveryday, NetworkGenerationsPiAndScales) {
 // "Dr." before a one-word name that ends its sentence or clause.
 TEST(IdEveryday, TitleBeforeANameAtTheEnd) {
   expect_normalized({
-      {"Seminar dibuka oleh Prof. Dr. Sutanto.", "Seminar dibuka oleh profesor dokter Sutanto."},
-      {"Dosen pembimbing: Dr. Ratna.", "Dosen pembimbing, dokter Ratna."},
+      {"Seminar dibuka oleh Prof. Dr. Sutanto.", "Seminar dibuka oleh profesor doktor Sutanto."},
+      {"Dosen pembimbing: Dr. Ratna.", "Dosen pembimbing, doktor Ratna."},
       {"Dr. Ratna, Sp.A", "dokter Ratna, spesialis anak"},
       {"Diperiksa dr. Budi!", "Diperiksa dokter Budi!"},
-      {"Dr. Andi. Beliau datang.", "dokter Andi. Beliau datang."},
-      {"DR. Sutanto.", "dokter Sutanto."},
+      {"Dr. Andi. Beliau datang.", "doktor Andi. Beliau datang."},
+      {"DR. Sutanto.", "doktor Sutanto."},
       // No capitalised word after it: still "dari".
       {"Saya dr Jakarta.", "Saya dari Jakarta."},
       {"surat dr. kantor.", "surat dari kantor."},
@@ -455,6 +455,44 @@ TEST(IdEveryday, AdversarialInputsStayLinear) {
   EXPECT_EQ(run<norm::stage_slashes>(tests::repeat("a/", 5 * n) + "1"), tests::repeat("a atau ", 5 * n - 1) + "a/1");
   EXPECT_EQ(run<norm::stage_label_colons>(tests::repeat("1: ", 5 * n)), tests::repeat("1, ", 5 * n - 1) + "1: ");
   EXPECT_EQ(run<norm::stage_versus>(tests::repeat("vs ", 5 * n)), "vs " + tests::repeat(" versus  ", 5 * n - 2) + "vs ");
+}
+
+// "Dr." is the degree, "doktor", unless its sentence is about medicine;
+// "dr." in small letters is always the physician.
+TEST(IdEveryday, DoctorByDegreeOrByMedicine) {
+  expect_normalized({
+      {"Dosen pengampu: Dr. Hendra Wijaya", "Dosen pengampu, doktor Hendra Wijaya"},
+      {"Sidang dipimpin DR. Sutanto", "Sidang dipimpin doktor Sutanto"},
+      {"Dr. Hendra praktik di klinik", "dokter Hendra praktik di klinik"},
+      {"Kontrol ke Dr. Hendra di klinik", "Kontrol ke dokter Hendra di klinik"},
+      {"IGD RSUD Dr. Soetomo buka", "IGD RSUD dokter Soetomo buka"},
+      {"Dr. Ahmad, Sp.PD", "dokter Ahmad, spesialis penyakit dalam"},
+      {"Seminar oleh dr. Hendra", "Seminar oleh dokter Hendra"},
+  });
+}
+
+// "pk" before a clock time is "pukul", said once, with or without its dot;
+// the horsepower of an air conditioner stays.
+TEST(IdEveryday, PkBeforeAClockTime) {
+  expect_normalized({
+      {"Kebaktian dimulai pk 08.00 tepat", "Kebaktian dimulai pukul delapan tepat"},
+      {"dicoba ulang besok pk 09.00-17.00", "dicoba ulang besok pukul sembilan sampai pukul tujuh belas"},
+      {"Rapat pk 9:30", "Rapat pukul sembilan lewat tiga puluh menit"},
+      {"Rapat pk. 10", "Rapat pukul sepuluh"},
+      {"AC 1 PK", "AC satu PK"},
+  });
+}
+
+// The number of a post-office box is a code: digit by digit.
+TEST(IdEveryday, PostOfficeBoxes) {
+  expect_normalized({
+      {"Kirim ke Kotak Pos 1234 Jakarta", "Kirim ke Kotak Pos satu dua tiga empat Jakarta"},
+      {"Alamat: PO Box 7788", "Alamat, PO Box tujuh tujuh delapan delapan"},
+      {"Alamat: P.O. Box 512", "Alamat, P.O. Box lima satu dua"},
+      {"Lamaran dikirim ke alamat: Kotak Pos 1234 JKT 10000.",
+       "Lamaran dikirim ke alamat, Kotak Pos satu dua tiga empat Jakarta satu nol nol nol nol ."},
+      {"Kode pos 40115", "Kode pos empat nol satu satu lima"},
+  });
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ TEST(IdShop, FinanceAndTelephoneShortForms) {
   expect_normalized({
       {"p.a. saja", "p.a. saja"},
       {"file ext lain", "file ext lain"},
-      {"Exp. date", "Exp. date"},
+      {"Exp. saja", "Exp. saja"},
+      // The label of an expiry date is said as its words.
+      {"Exp. date", "expiry date"},
   });
 }
 

@@ -63,9 +63,10 @@ const util::Regex& kTypePoints() {
 }
 
 // "h" after a unit and a slash is the hour of a rate ("BTU/h", "km/h"),
-// written as the word the slash reader and the units know.
+// written as the word the slash reader and the units know; a full stop
+// after it may end the sentence ("9.000 BTU/h.").
 const util::Regex& kPerHour() {
-  static const util::Forever<util::Regex> re(R"((?<=[A-Za-z])([ \t]*+/[ \t]*+)h\b(?![-'.]))");
+  static const util::Forever<util::Regex> re(R"((?<=[A-Za-z])([ \t]*+/[ \t]*+)h\b(?![-']|\.\w))");
   return re;
 }
 

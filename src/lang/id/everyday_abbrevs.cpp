@@ -10,11 +10,16 @@ using core::cue_abbrevs::Next;
 constexpr CueSide kAny = CueSide::kAnywhere;
 constexpr Next kName = Next::kName;
 constexpr Next kNumber = Next::kNumber;
+constexpr Next kBesideNumber = Next::kBesideNumber;
 
 constexpr std::string_view kBodyCues = "kg|cm|berat|tinggi|badan|pasien|dosis|anak|bayi|ukuran|size|bb|tb";
 
 // Blood pressure among the vital signs.
 constexpr std::string_view kVitalCues = "mmhg|tensi|nadi|suhu|pasien|pemeriksaan";
+
+// A house listing: the land and the floor area, each the other's cue,
+// beside a measure of area. "LT 3" alone stays (a floor).
+constexpr std::string_view kListingCues = "m²|m2|lt|lb|meter|luas|shm|hgb|sertifikat|kavling";
 
 // A screenshot sent as proof in a chat.
 constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|bayar|foto";
@@ -155,22 +160,22 @@ constexpr CueRow kRows[] = {
     {"Sp.Pros", "spesialis prostodonsia"},
     {"Sp.KGA", "spesialis kedokteran gigi anak"},
     {"Sp.BM", "spesialis bedah mulut"},
-    // Months written short without a full stop, before a year or a day.
-    {"Jan", "Januari", "", kAny, kNumber},
-    {"Feb", "Februari", "", kAny, kNumber},
-    {"Mar", "Maret", "", kAny, kNumber},
-    {"Apr", "April", "", kAny, kNumber},
-    {"Jun", "Juni", "", kAny, kNumber},
-    {"Jul", "Juli", "", kAny, kNumber},
-    {"Agt", "Agustus", "", kAny, kNumber},
-    {"Agu", "Agustus", "", kAny, kNumber},
-    {"Ags", "Agustus", "", kAny, kNumber},
-    {"Sep", "September", "", kAny, kNumber},
-    {"Sept", "September", "", kAny, kNumber},
-    {"Okt", "Oktober", "", kAny, kNumber},
-    {"Nov", "November", "", kAny, kNumber},
-    {"Nop", "November", "", kAny, kNumber},
-    {"Des", "Desember", "", kAny, kNumber},
+    // Months written short without a full stop, beside a day or a year.
+    {"Jan", "Januari", "", kAny, kBesideNumber},
+    {"Feb", "Februari", "", kAny, kBesideNumber},
+    {"Mar", "Maret", "", kAny, kBesideNumber},
+    {"Apr", "April", "", kAny, kBesideNumber},
+    {"Jun", "Juni", "", kAny, kBesideNumber},
+    {"Jul", "Juli", "", kAny, kBesideNumber},
+    {"Agt", "Agustus", "", kAny, kBesideNumber},
+    {"Agu", "Agustus", "", kAny, kBesideNumber},
+    {"Ags", "Agustus", "", kAny, kBesideNumber},
+    {"Sep", "September", "", kAny, kBesideNumber},
+    {"Sept", "September", "", kAny, kBesideNumber},
+    {"Okt", "Oktober", "", kAny, kBesideNumber},
+    {"Nov", "November", "", kAny, kBesideNumber},
+    {"Nop", "November", "", kAny, kBesideNumber},
+    {"Des", "Desember", "", kAny, kBesideNumber},
     // Documents, school and work.
     {"hal.", "halaman", "", kAny, kNumber},
     {"Hal.", "Halaman", "", kAny, kNumber},
@@ -204,6 +209,21 @@ constexpr CueRow kRows[] = {
     {"kaps.", "kapsul"},
     {"TD", "tekanan darah", kVitalCues},
     {"th", "tahun", "usia|umur|lahir|sejak|selama|berusia"},
+    // Labels of goods and equipment.
+    {"Exp. Date", "expiry date"},
+    {"Exp Date", "expiry date"},
+    {"EXP. DATE", "expiry date"},
+    {"EXP DATE", "expiry date"},
+    {"Exp. date", "expiry date"},
+    {"Mfg. Date", "manufacturing date"},
+    {"MFG DATE", "manufacturing date"},
+    {"Mfg Date", "manufacturing date"},
+    // A serial or part number's label is one code, its letters said.
+    {"S/N", "S N"},
+    {"P/N", "P N"},
+    // Real estate.
+    {"LT", "luas tanah", kListingCues, kAny, kNumber},
+    {"LB", "luas bangunan", kListingCues, kAny, kNumber},
     // Heights above the sea.
     {"mdpl", "meter di atas permukaan laut"},
     {"dpl", "di atas permukaan laut"},

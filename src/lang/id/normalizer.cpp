@@ -462,6 +462,7 @@ constexpr Stage kBeforeFormulas[] = {
     {"postal codes",           in_place<stage_postal_codes>},
     {"phone numbers",          rebuilt<stage_phone_numbers>},
     {"dashed groups",          in_place<stage_dashed_groups>},
+    {"seat layouts",           in_place<stage_seat_layouts>},
     {"scores",                 in_place<stage_scores>},
     {"label colons",           in_place<stage_label_colons>},
     {"versus",                 in_place<stage_versus>},

@@ -304,7 +304,7 @@ std::size_t digit_count(const std::vector<std::string_view>& groups) {
 // Whether a word begins like one that announces a number, or "(0" stands:
 // the cheap test before the pattern.
 bool may_announce(std::string_view s) {
-  static constexpr std::string_view kStems[] = {"tel", "tlp", "hub", "cal", "hot", "fax", "fak", "kod"};
+  static constexpr std::string_view kStems[] = {"tel", "tlp", "hub", "cal", "hot", "fax", "fak", "kod", "kot", "po ", "p.o", "po."};
   if (s.find("(0") != std::string_view::npos) return true;
   for (std::size_t pos = 0; pos + 3 <= s.size(); ++pos) {
     if (!is_ascii_letter(s[pos]) || (pos > 0 && is_ascii_letter(s[pos - 1]))) continue;
@@ -322,7 +322,7 @@ bool may_announce(std::string_view s) {
 // (group 1), or a bracketed area code that is one.
 const util::Regex& kAnnouncingWord() {
   static const util::Forever<util::Regex> re(
-      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode(?:[ \t]++pos)?)\b|\(0\d{1,3}\)[ \t]*+\d)");
+      R"((?i)\b(telepon|telp|tlp|hubungi|call[ \t]?cent(?:er|re)|hotline|fax|faks|kode(?:[ \t]++pos)?|kotak[ \t]++pos|p\.?[ \t]?o\.?[ \t]++box)\b|\(0\d{1,3}\)[ \t]*+\d)");
   return re;
 }
 
@@ -336,7 +336,10 @@ void stage_announced_numbers(std::string& text) {
     // A postal code is five digits anywhere in its sentence's next words;
     // another code ("kode OTP 123456") is read like a telephone number.
     const std::string word = m.matched(1) ? util::unicode::to_lower(m.group(1)) : std::string();
-    const bool postal = word.ends_with("pos");
+    // A post-office box ("Kotak Pos 1234", "PO Box 7788") is a number of
+    // any length, read digit by digit as a code is.
+    const bool box = word.starts_with("kotak") || word.ends_with("box");
+    const bool postal = word.ends_with("pos") && !box;
     const bool is_code = word == "kode";
     const std::size_t from = m.matched(1) ? m.end() : m.start();
     const auto number = announced_number(text, from, m.matched(1) ? (postal ? 4 : 3) : 0);

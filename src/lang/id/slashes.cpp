@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,46 @@ void decimal_ratios(std::string& text) {
   });
 }
 
+bool is_rate_word(std::string_view lower);
+
+// Two ratings of different units joined by a slash ("220V/50Hz", "5 V/2
+// A") are read one after the other, with a pause: neither a rate nor a
+// choice.
+void rating_pairs(std::string& text) {
+  core::detail::replace_in(text, kRatingPair(), [&](const util::Match& m, std::string& r) {
+    const auto left = unit_word(m.group(2));
+    const auto right = unit_word(m.group(4));
+    if (!left || !right || *left == *right) return false;
+    format_to(r, "{}{}{} {}{}{}", {m.group(1), m.group(2), ",", m.group(3), " ", m.group(4)});
+    return true;
+  });
+}
+
+// The foreign currency an amount is given per ("Rp16.420/US$"): the sign
+// after the slash is said as its currency's name.
+void per_currency(std::string& text) {
+  if (text.find('$') == std::string::npos) return;
+  core::detail::replace_in(text, kPerCurrency(), [&](const util::Match& m, std::string& r) {
+    format_to(r, " per {} ", {m.matched(1) ? "dolar AS" : "dolar"});
+    return true;
+  });
+}
+
+// Two years that follow each other, joined by a slash ("TA 2025/2026",
+// "musim 2024/25"): one academic, fiscal or sports year, its two years
+// said one after the other; never a fraction or a rate.
+void year_spans(std::string& text) {
+  core::detail::replace_in(text, kYearSpan(), [&](const util::Match& m, std::string& r) {
+    const auto first = parse_ascii(m.group(1));
+    const auto second = parse_ascii(m.group(2));
+    if (!first || !second) return false;
+    const bool follows = m.group(2).size() == 4 ? *second == *first + 1 : *second == (*first + 1) % 100;
+    if (!follows) return false;
+    format_to(r, " {} {} ", {num2id::n2w(m.group(1)), num2id::n2w(m.group(2))});
+    return true;
+  });
+}
+
 // "Rp15.000/kg", "20 mm/hari", "1 tablet/hari", "88 x/menit": the slash is
 // "per", and a unit after it is said whole. A capitalised code after the
 // slash is another field of an address ("RT 001/RW 004"): only a pause.
@@ -118,7 +159,8 @@ void rates(std::string& text) {
     r += m.group(1);
     r += m.group(2);
     const auto right_word = right_unit ? right_unit : count_short_form(right);
-    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper)) {
+    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper) &&
+        !is_rate_word(uc::to_lower(right))) {
       format_to(r, " {}", {right});
     } else {
       format_to(r, " per {} ", {right_word ? *right_word : right});
@@ -232,6 +274,10 @@ constexpr std::string_view kTimeWords[] = {
     "detik", "menit", "jam", "hari", "malam", "minggu", "pekan", "bulan", "bln", "tahun", "thn", "semester",
 };
 
+bool is_rate_word(std::string_view lower) {
+  return std::find(std::begin(kRateWords), std::end(kRateWords), lower) != std::end(kRateWords);
+}
+
 constexpr std::string_view kTyreWords[] = {"ban", "velg", "pelek", "tire", "tyre"};
 
 constexpr std::string_view kCurrencySigns[] = {"rp", "us$", "$"};
@@ -306,6 +352,25 @@ const util::Regex& kPerSlash() {
   return re;
 }
 
+// A number and a unit, a slash, and another number and unit.
+const util::Regex& kRatingPair() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])(\d[\d.,]*+[ \t]*+)([A-Za-z]++)[ \t]*+/[ \t]*+(\d[\d.,]*+)[ \t]*+([A-Za-z]++)\b)");
+  return re;
+}
+
+// A slash after a number, and a dollar sign (group 1: the United States').
+const util::Regex& kPerCurrency() {
+  static const util::Forever<util::Regex> re(R"((?<=\d)[ \t]*+/[ \t]*+(US)?+\$(?![\d$]))");
+  return re;
+}
+
+// A year, a slash, and a year of four digits or its last two.
+const util::Regex& kYearSpan() {
+  static const util::Forever<util::Regex> re(R"((?<![\d./,])((?:19|20)\d\d)[ \t]*+/[ \t]*+(\d\d(?:\d\d)?+)(?![\d/]|[.,]\d))");
+  return re;
+}
+
 // Two words, or codes with a letter ("S1", "5G"), joined by a slash.
 const util::Regex& kWordSlash() {
   static const util::Forever<util::Regex> re(R"(\b(\d*+[A-Za-z][A-Za-z0-9]*+)[ \t]*+/[ \t]*+(\d*+[A-Za-z][A-Za-z0-9]*+)\b)");
@@ -325,7 +390,10 @@ void stage_slashes(std::string& text) {
   // rates take their parts.
   text = core::slashes::read_tyres(text, kSlashWords);
   text = core::slashes::read_value_lists(text, kSlashWords);
+  per_currency(text);
+  rating_pairs(text);
   if (slash_between_digits(text)) {
+    year_spans(text);
     law_years(text);
     month_years(text);
     decimal_ratios(text);

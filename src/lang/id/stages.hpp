@@ -119,6 +119,11 @@ void stage_postal_codes(std::string& text);
 // number; a year, a month and a day stay a date.
 void stage_dashed_groups(std::string& text);
 
+// The seat layout of a bus or a plane in a sentence about seats
+// ("kelas Executive 2-2"): the two numbers one after the other.
+void stage_seat_layouts(std::string& text);
+const util::Regex& kSeatLayout();
+
 // Scores in a sentence about a match: "menang 3-1" is "menang tiga satu".
 void stage_scores(std::string& text);
 // After the scores: a colon written after a number and followed by a
@@ -205,6 +210,9 @@ const util::Regex& kLawNumber();
 const util::Regex& kDecimalRatio();
 const util::Regex& kPerSlash();
 const util::Regex& kWordSlash();
+const util::Regex& kRatingPair();
+const util::Regex& kPerCurrency();
+const util::Regex& kYearSpan();
 const util::Regex& kWordChain();
 const util::Regex& kClockSpan();
 const util::Regex& kAnnouncingWord();

@@ -31,6 +31,7 @@ enum Need : unsigned {
   kBesideNumber = 64,  // a number just before or just after ("30 Sept.", "Jan. 2025")
   kNotSmall = 128,     // not all in small letters ("Km 57", "KM 66"; "km" is the unit's)
   kNotAfterNumber = 256,  // no number just before ("2 KM" counts bathrooms)
+  kDotOrClock = 512,      // its full stop, or a clock time after it ("pk 09.00")
 };
 
 struct ShortForm {
@@ -75,7 +76,7 @@ constexpr ShortForm kShortForms[] = {
     {"km", "kilometer", kNotSmall | kBeforeNumber | kNotAfterNumber},  // a toll road's marker
     {"ny", "nyonya", kDot | kBeforeName},
     {"rek", "rekening", kDot | kBeforeNumber},
-    {"pk", "pukul", kDot | kBeforeNumber},
+    {"pk", "pukul", kDotOrClock | kBeforeNumber},
     // Month names cut short with a full stop, beside a day or a year.
     {"jan", "Januari", kDot | kBesideNumber},
     {"feb", "Februari", kDot | kBesideNumber},
@@ -142,6 +143,27 @@ bool number_follows(std::string_view s, size_t pos) {
   return pos < s.size() && is_digit(s[pos]);
 }
 
+// Whether a clock time ("9.00", "09:30") follows `pos`, blanks skipped.
+bool clock_follows(std::string_view s, size_t pos) {
+  pos = skip_blanks(s, pos);
+  size_t digits = 0;
+  while (pos + digits < s.size() && digits < 3 && is_digit(s[pos + digits])) ++digits;
+  pos += digits;
+  return (digits == 1 || digits == 2) && pos + 2 < s.size() && (s[pos] == '.' || s[pos] == ':') &&
+         is_digit(s[pos + 1]) && is_digit(s[pos + 2]) && (pos + 3 == s.size() || !is_digit(s[pos + 3]));
+}
+
+// Words of medicine: in a sentence with one, "Dr." before a name is the
+// physician, "dokter"; elsewhere it is the degree, "doktor" ("Dosen
+// pengampu: Dr. Hendra"). "dr." in small letters is always the physician.
+constexpr std::string_view kMedicalWords[] = {
+    "dokter", "pasien",   "praktik",    "praktek", "klinik", "rs",      "rsud",    "rsup",  "rsia",
+    "puskesmas", "poli",  "poliklinik", "sp",      "spesialis", "periksa", "pemeriksaan", "berobat",
+    "konsultasi", "obat", "resep",      "igd",     "rawat",  "sakit",   "operasi", "apotek", "medis",
+    "kesehatan", "bidan", "perawat",    "rumah sakit",
+};
+constexpr core::WordSet kMedicalWordSet{.words = kMedicalWords, .edge = core::WordEdge::kWholeWord};
+
 // The last character before `pos` that is not blank is `c`.
 bool after_char(std::string_view s, size_t pos, char c) {
   const size_t end = core::detail::end_without_white_space(s, pos);
@@ -204,6 +226,7 @@ void stage_everyday_abbreviations(std::string& text) {
   const size_t n = s.size();
   std::string out;
   size_t copied = 0;
+  std::optional<core::SentenceContext> sentences;
   for (size_t pos = 0; pos < n;) {
     while (pos < n && !is_letter(s[pos])) ++pos;
     size_t run_end = pos;
@@ -218,7 +241,7 @@ void stage_everyday_abbreviations(std::string& text) {
     const std::string_view written = s.substr(pos, found->end - pos);
     const bool dot = found->end < n && s[found->end] == '.';
     const size_t end = found->end + (dot ? 1 : 0);
-    if (((form.need & kDot) && !dot) ||
+    if (((form.need & kDot) && !dot) || ((form.need & kDotOrClock) && !dot && !clock_follows(s, end)) ||
         ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
         ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos)) ||
         ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
@@ -233,7 +256,13 @@ void stage_everyday_abbreviations(std::string& text) {
       continue;
     }
     out.append(s, copied, pos - copied);
-    core::detail::format_to(out, " {} ", {form.reading});
+    std::string_view reading = form.reading;
+    if (form.key == "dr" && is_upper(s[pos])) {
+      if (!sentences) sentences.emplace(s);
+      // Its own full stop ends no sentence: the words after it count too.
+      if (!sentences->holds(pos, kMedicalWordSet) && !sentences->holds(end, kMedicalWordSet)) reading = "doktor";
+    }
+    core::detail::format_to(out, " {} ", {reading});
     copied = pos = end;
   }
   if (copied == 0) return;
