@@ -55,13 +55,13 @@ TEST(ViOrderedMap, LaterValueWinsAndFirstPlaceStays) {
 TEST(ViAbbrev, HoldsEveryKeyOnceWithTheKindOfItsFirstSource) {
   const auto& table = res::VI_ABBREV();
   const auto keys = table.keys();
-  ASSERT_EQ(keys.size(), 464u);
+  ASSERT_EQ(keys.size(), 475u);
   std::map<Reading::Kind, std::size_t> kinds;
   for (std::string_view key : keys) ++kinds[table.get(key)->kind];
   EXPECT_EQ(kinds[Reading::Kind::Expand], 131u);
   EXPECT_EQ(kinds[Reading::Kind::Term], 20u);
-  EXPECT_EQ(kinds[Reading::Kind::Word], 127u);
-  EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 179u);
+  EXPECT_EQ(kinds[Reading::Kind::Word], 133u);
+  EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 184u);
   EXPECT_EQ(kinds[Reading::Kind::Spell], 7u);
 }
 
@@ -70,7 +70,7 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   // on hashing: each source's first key directly follows the previous
   // source's keys.
   const auto keys = res::VI_ABBREV().keys();
-  ASSERT_EQ(keys.size(), 464u);
+  ASSERT_EQ(keys.size(), 475u);
   EXPECT_EQ(keys[0], "CĐV");
   EXPECT_EQ(keys[123], "QH16");
   EXPECT_EQ(keys[127], "NSX");
@@ -78,11 +78,13 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   EXPECT_EQ(keys[131], "JSON");
   EXPECT_EQ(keys[150], "KI");
   EXPECT_EQ(keys[151], "UNESCO");
-  EXPECT_EQ(keys[277], "DESC");  // 129 word-like keys less the two already taken
-  EXPECT_EQ(keys[278], "IT");
-  EXPECT_EQ(keys[456], "OT");
-  EXPECT_EQ(keys[457], "VTV");
-  EXPECT_EQ(keys[463], "ROI");
+  EXPECT_EQ(keys[277], "DESC");
+  EXPECT_EQ(keys[283], "RON");  // 135 word-like keys less the two already taken
+  EXPECT_EQ(keys[284], "IT");
+  EXPECT_EQ(keys[462], "OT");
+  EXPECT_EQ(keys[467], "XRP");
+  EXPECT_EQ(keys[468], "VTV");
+  EXPECT_EQ(keys[474], "ROI");
 }
 
 TEST(ViAbbrev, Readings) {

@@ -226,12 +226,22 @@ bool keeps_whole(std::string_view word) {
   return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(word));
 }
 
+// A library named by a word and "JS" ("ReactJS", "NodeJS", "VueJS") is
+// said as one word; spelt apart, "JS" would be read as letters.
+bool is_js_library(std::string_view word) {
+  constexpr std::string_view kJs = "JS";
+  return word.size() > kJs.size() + 1 && word.ends_with(kJs) && word[0] >= 'A' && word[0] <= 'Z' &&
+         has_ascii_lower(word.substr(word.size() - kJs.size() - 1, 1));
+}
+
 }  // namespace
 
 std::string stage_camel_case(std::string_view text) {
   return RE_POTENTIAL_CONCAT().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view word = m.group();
-    if (keeps_whole(word)) {
+    if (is_js_library(word)) {
+      out += uc::to_lower(word);
+    } else if (keeps_whole(word)) {
       out += word;
     } else {
       out += RE_CAMEL_CASE().replace_all(word, " ");
