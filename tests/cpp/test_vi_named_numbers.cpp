@@ -55,17 +55,21 @@ TEST(ViNamedNumbers, CodesAndLettersOutsideAPlanStayAsTheyWere) {
 TEST(ViGroupedPhones, DottedGroupsAreOneNumberDigitByDigit) {
   expect_cases(dotted, {
       {"Sim 0909.68.68.68 giá tốt", "Sim  không chín không chín sáu tám sáu tám sáu tám  giá tốt"},
-      {"ĐT: 028.3822.1234.", "ĐT:  không hai tám ba tám hai hai một hai ba bốn ."},
+      {"ĐT: 028.3822.12.34.", "ĐT:  không hai tám ba tám hai hai một hai ba bốn ."},
   });
-  // Through the whole reading the dots are never "chấm".
+  // Through the whole reading the dots are never "chấm", and "LH" before
+  // the number is still a contact.
   expect_cases(normalize, {{"Sim số đẹp 0909.68.68.68 giá 15tr",
-                            "sim số đẹp không chín không chín sáu tám sáu tám sáu tám giá mười lăm triệu"}});
+                            "sim số đẹp không chín không chín sáu tám sáu tám sáu tám giá mười lăm triệu"},
+                           {"LH 0909.68.68.68", "liên hệ không chín không chín sáu tám sáu tám sáu tám"},
+                           {"LH: 0903.123.456", "liên hệ, không chín không ba một hai ba bốn năm sáu"}});
   expect_unchanged(dotted, {
       "05.03.2024",         // a date
       "0909.68.68",         // too few digits
       "0909.68.68.68.1",    // too many
       "0909.68 68.68",      // two marks
       "0236 3 888 999",     // blanks: a later reader's
+      "0903.123.456",       // three groups: a later reader's
       "0,5 và 0.5",
       "v0909.68.68.68",
       "0909.68.68.68,5",

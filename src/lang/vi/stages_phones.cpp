@@ -101,21 +101,24 @@ namespace {
 // holds one more.
 constexpr size_t kMobileDigits = 10;
 constexpr size_t kLandlineDigits = 11;
+// The fewest dots of a number this reader takes.
+constexpr long kFewestDottedMarks = 3;
 
 }  // namespace
 
 namespace {
 
-// Each kGroupedPhone match parted by `mark` that holds as many digits as a
-// number of the plan, read by `read` of its text.
+// Each kGroupedPhone match parted by `mark`, at least `marks` times, that
+// holds as many digits as a number of the plan, read by `read` of its text.
 template <class Read>
-std::string read_grouped(std::string_view text, char mark, const Read& read) {
+std::string read_grouped(std::string_view text, char mark, long marks, const Read& read) {
   if (text.find('0') == std::string_view::npos) return std::string(text);
   return kGroupedPhone().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view number = m.group();
     const size_t digits =
         static_cast<size_t>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
-    if (m.group(1).front() != mark || digits != (number.starts_with("02") ? kLandlineDigits : kMobileDigits)) {
+    if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < marks ||
+        digits != (number.starts_with("02") ? kLandlineDigits : kMobileDigits)) {
       out += number;
       return;
     }
@@ -128,7 +131,8 @@ std::string read_grouped(std::string_view text, char mark, const Read& read) {
 }  // namespace
 
 std::string read_dotted_phones(std::string_view text, Masks* masks) {
-  return read_grouped(text, '.', [masks](std::string_view number) {
+  // Three groups («0903.123.456») the later readers already take whole.
+  return read_grouped(text, '.', kFewestDottedMarks, [masks](std::string_view number) {
     // Read on as one number, as a dotted number of three groups always was.
     std::string words;
     for (const char c : number) {
@@ -159,7 +163,7 @@ std::string stage_phones(std::string_view text) {
     append_digit_groups(out, m.group(), [](char32_t c) { return uc::is_white_space(c); }, false);
   });
   // Groups of other sizes ("0236 3 888 999"), one pause after each.
-  out = read_grouped(out, ' ', [](std::string_view number) {
+  out = read_grouped(out, ' ', 1, [](std::string_view number) {
     std::string words;
     append_digit_groups(words, number, [](char32_t c) { return c == U' '; }, true);
     return words;

@@ -39,7 +39,7 @@ const util::Regex& kNumberTail();
 // the same mark each time ("0236 3 888 999", "0909.68.68.68"; the mark is
 // group 1).
 const util::Regex& kGroupedPhone();
-// Each kGroupedPhone match parted by dots that holds as many digits as a
+// Each kGroupedPhone match of four groups or more parted by dots that holds as many digits as a
 // number of the country's plan (ten, eleven for a landline's "02") read
 // digit by digit as one number: the dots are never "chấm". With `masks`
 // the reading is hidden from the later steps. Those parted by blanks are
