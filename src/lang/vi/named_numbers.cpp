@@ -20,7 +20,7 @@ namespace u = util::unicode;
 
 // Words of trade written in capitals before a number that no English word
 // list holds.
-constexpr std::string_view kTradeWords[] = {"freeship", "combo", "voucher", "sale", "flash", "deal", "giam", "tet"};
+constexpr std::string_view kTradeWords[] = {"freeship", "combo", "voucher", "sale", "flash", "deal"};
 
 // Words before a telecom plan's name.
 constexpr std::string_view kPlanWords[] = {"gói", "gói cước", "đăng ký gói", "đk gói"};
