@@ -212,11 +212,12 @@ bool accepts(std::string_view s, const Token& t, const CodeCue& cue, const CodeW
   if (bare && cue.needs_groups) return false;
   if (bare && !before.empty() && is_year_word(before, w)) return false;
   // One to three capitals right before the digits make a plate or a code
-  // whose letters the identifier readers spell with them («kode AB 123»).
-  if (bare && !before.empty() && before.size() <= 3 && std::ranges::all_of(before, [](char c) {
-        return c >= 'A' && c <= 'Z';
-      }))
-    return false;
+  // whose letters the identifier readers spell with them («kode AB 123»),
+  // but where the cue announces a variety's name.
+  const bool capitals_before = !before.empty() && before.size() <= 3 && std::ranges::all_of(before, [](char c) {
+    return c >= 'A' && c <= 'Z';
+  });
+  if (cue.after_capitals != (bare && capitals_before)) return false;
   return w.amount_follows == nullptr || !w.amount_follows(s.substr(t.end));
 }
 

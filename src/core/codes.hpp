@@ -45,6 +45,10 @@ struct CodeCue {
   // Lower case: a word that must stand shortly before the cue for it to
   // count («soạn KT gửi 191»: «gửi» alone also sends money and parcels).
   std::string_view lead = {};
+  // The code is a number after a run of capitals set apart by a blank, a
+  // variety's name («lúa IR 50404»): only such a number counts, and the
+  // capitals stay for the letter readers.
+  bool after_capitals = false;
 };
 
 // The words of one language for its codes.

@@ -140,6 +140,7 @@ CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows),
 
 bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const {
   if (!next_fits(context.text(), start, end, row.next)) return false;
+  if (row.fits != nullptr && !row.fits(context, start, end)) return false;
   if (cue_words_[index].empty()) return true;
   const WordSet& cues = cue_sets_[index];
   // The full stop of an abbreviation ends no sentence ("ธ. ออมสิน"): a key

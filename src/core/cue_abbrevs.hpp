@@ -47,6 +47,11 @@ struct CueRow {
   std::string_view cues = {};
   CueSide side = CueSide::kAnywhere;
   Next next = Next::kAnything;
+  // A test of the words right around the key, asked after the cues hold,
+  // for a short form whose sense shows only there ("T3 ngày 8/10" is a
+  // weekday, "T3 1,8 nmol/L" a hormone): the key spans [start, end) of the
+  // context's text. Null: no such test.
+  bool (*fits)(SentenceContext& context, size_t start, size_t end) = nullptr;
 };
 
 // How one language writes its words.

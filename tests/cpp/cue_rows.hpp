@@ -51,6 +51,9 @@ template <class Read, class Said>
 void expect_every_row_read(std::span<const core::cue_abbrevs::CueRow> rows, const CueSentenceWords& words,
                            const Read& read, const Said& said) {
   for (const core::cue_abbrevs::CueRow& row : rows) {
+    // A row that tests the words right around its key has a table of its
+    // own sentences beside the table's test.
+    if (row.fits != nullptr) continue;
     const std::string sentence = sentence_for(row, words);
     const std::string out = read(sentence);
     EXPECT_NE(out.find(said(row.expansion)), std::string::npos) << sentence << " -> " << out;

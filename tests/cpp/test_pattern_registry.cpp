@@ -398,6 +398,15 @@ const char* const kNotQuoted[] = {
     // the code's own: a dashed weekday range with no lead word ("T2-T7") and
     // a range of sizes ("size M-XL")
     "lang::vi::misc::kWeekdayBareRange",
+    // the code's own: a short weekday before a date ("T3 ngày 8/10") and in
+    // a list ("T7, CN")
+    "lang::vi::misc::kWeekdayBeforeDate",
+    "lang::vi::misc::kWeekdayList",
+    // the code's own: a name that carries a number ("MAX200", "RON 95-III")
+    "lang::vi::kNamedNumber",
+    "lang::vi::kFuelGrade",
+    // the code's own: a telephone number in groups ("0909.68.68.68")
+    "lang::vi::kGroupedPhone",
     "lang::vi::misc::kSizeRange",
     // the code's own: U+2212 before a number folded to "-" in a math block
     "lang::vi::kMinusSignBeforeNumber",

@@ -8,6 +8,7 @@
 
 #include "cue_rows.hpp"
 #include "lang/vi/everyday_abbrevs.hpp"
+#include "lang/vi/marks.hpp"
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 
@@ -134,8 +135,85 @@ TEST(ViEverydayAbbrevs, InsideLongerWordsAndCodesNothingChanges) {
 }
 
 TEST(ViEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
+  // A row said in English letters is marked as English in the reading.
   tests::expect_every_row_read(lang::vi::everyday_abbrev_rows(), {"Nguyễn", "12"}, normalize,
-                               [](std::string_view said) { return std::string(said); });
+                               [](std::string_view said) {
+                                 std::string out(said);
+                                 for (const auto& [mark, tag] : {std::pair{lang::vi::kEnStart, "<en>"},
+                                                                 std::pair{lang::vi::kEnEnd, "</en>"}}) {
+                                   for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark))
+                                     out.replace(at, mark.size(), tag);
+                                 }
+                                 return out;
+                               });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ViEverydayAbbrevs, ServiceAndWarrantyWords) {
+  expect_cases(normalize, {
+      {"Tổng đài CSKH miễn phí", "tổng đài chăm sóc khách hàng miễn phí"},
+      {"liên hệ bộ phận DVKH", "liên hệ bộ phận dịch vụ khách hàng"},
+      {"mang máy đến TTBH gần nhất", "mang máy đến trung tâm bảo hành gần nhất"},
+      {"ngày hết hạn BH còn xa", "ngày hết hạn bảo hành còn xa"},
+      {"Lần BH thứ hai thay màn hình", "lần bảo hành thứ hai thay màn hình"},
+      {"tích lũy 120 TC", "tích lũy một trăm hai mươi tín chỉ"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, KmIsAnOfferWithNoNumberBesideIt) {
+  expect_cases(normalize, {
+      {"đợt KM cuối năm", "đợt khuyến mãi cuối năm"},
+      {"hàng KM có hạn", "hàng khuyến mãi có hạn"},
+  });
+  expect_unsaid({{"cách 15 KM nữa", "khuyến mãi"}, {"cột KM 15 quốc lộ", "khuyến mãi"}});
+}
+
+TEST(ViEverydayAbbrevs, BtcIsACoinBesideItsTradeAndTheOrganisersElsewhere) {
+  expect_cases(normalize, {
+      {"Ví mình có 2 BTC", "ví mình có hai <en>b t c</en>"},
+      {"Giá BTC trên sàn tăng", "giá <en>b t c</en> trên sàn tăng"},
+      {"mua BTC bằng USDT", "mua <en>b t c</en> bằng <en>u s d t</en>"},
+      {"BTC giải chạy thông báo", "ban tổ chức giải chạy thông báo"},
+      {"BTC bán vé từ hôm nay", "ban tổ chức bán vé từ hôm nay"},
+      {"Cảm ơn BTC", "cảm ơn ban tổ chức"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, ASkillsKeyIsAnEnglishLetter) {
+  expect_cases(normalize, {
+      {"tăng sát thương kỹ năng Q", "tăng sát thương kỹ năng <en>q</en>"},
+      {"Chiêu cuối (R) gây choáng", "chiêu cuối, <en>r</en>, gây choáng"},
+      {"dùng chiêu E để lướt", "dùng chiêu <en>e</en> để lướt"},
+      {"bấm phím W", "bấm phím <en>w</en>"},
+      {"kỹ năng D", "kỹ năng <en>d</en>"},
+  });
+  // Far from a skill word the letters stay letters.
+  expect_unsaid({{"lỗi E trên màn hình", "<en>e</en>"}, {"kỹ năng tốt, hạng R", "<en>r</en>"}});
+}
+
+TEST(ViEverydayAbbrevs, KoAndKAreNotOnlyAsWordsOfTheirOwn) {
+  expect_cases(normalize, {
+      {"ko cần lên bản cao", "không cần lên bản cao"},
+      {"Ko biết nữa", "không biết nữa"},
+      {"mình k thích màu này", "mình không thích màu này"},
+      {"giá 30k thôi", "giá ba mươi nghìn thôi"},
+  });
+  expect_unsaid({
+      {"giá 30 k thôi", "không"},
+      {"vitamin k rất tốt", "không"},
+      {"kol ko", "không"},
+      {"ko.", "không"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, ACapitalisedSyllableInASumIsAWord) {
+  expect_cases(normalize, {
+      {"Toán 9,5 + Anh 8,5 = 18", "toán chín phẩy năm cộng anh tám phẩy năm bằng mười tám"},
+      {"Lan 5 + Minh 3 = 8", "lan năm cộng minh ba bằng tám"},
+  });
 }
 
 }  // namespace

@@ -208,3 +208,43 @@ TEST(ViSizeLabels, LinearOnLongRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViWeekdays, ShortFormBeforeADateOrDayWord) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"T3 ngày 8/10", "thứ ba ngày 8/10"},
+      {"T5 ngày 17/10", "thứ năm ngày 17/10"},
+      {"T7 Ngày 1/6", "thứ bảy Ngày 1/6"},
+      {"họp T2 15/9", "họp thứ hai 15/9"},
+      {"CN 12.10", "chủ nhật 12.10"},
+      {"(T6 ngày 3/4)", "(thứ sáu ngày 3/4)"},
+  });
+  expect_unchanged(misc::expand_weekday_abbr, {
+      "T3 1,8 nmol/L",        // a hormone and its value
+      "T8 ngày 8/10",         // no eighth weekday
+      "FT3 ngày 8/10",        // inside a longer token
+      "tòa A-T3 ngày 8/10",   // a part of a code
+      "T3 ngàyx",             // no whole word
+      "T3 8/100",             // no day and month
+      "T3 2024",
+  });
+}
+
+TEST(ViWeekdays, ShortFormsInAListOfDays) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"Phụ thu cuối tuần (T7, CN)", "Phụ thu cuối tuần (thứ bảy, chủ nhật)"},
+      {"học T2, T4, T6", "học thứ hai, thứ tư, thứ sáu"},
+      {"T3 và T5 nghỉ", "thứ ba và thứ năm nghỉ"},
+      {"T2,T4", "thứ hai,thứ tư"},
+  });
+  expect_unchanged(misc::expand_weekday_abbr, {
+      // Thyroid hormones in a test's results.
+      "Xét nghiệm T3, T4 và TSH bình thường.",
+      "T3, FT4",
+      "T3, T9",
+      "T3,",
+  });
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ namespace {
 // reader, which keeps the pauses of a number in three groups.
 // clang-format off
 constexpr core::CodeCue kCues[] = {
-    // word                 gap min max groups lead
+    // word                 gap min max groups lead capitals
     {"mã",                  4,  3,  0},
     {"số lô",               1,  3,  0},
     {"số seri",             1,  3,  0},
@@ -48,6 +48,11 @@ constexpr core::CodeCue kCues[] = {
     {"gửi",                 0,  3,  5,  false, "soạn"},
     {"nhắn tin đến",        0,  3,  5},
     {"nhắn đến",            0,  3,  5},
+    // A rice variety's number is said digit by digit after its letters;
+    // a shorter one is a name's number («ST25»).
+    {"lúa",                 1,  4,  0,  false, "", true},
+    {"giống",               1,  4,  0,  false, "", true},
+    {"gạo",                 1,  4,  0,  false, "", true},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "lang/vi/everyday_abbrevs.hpp"
 
+#include "lang/vi/abbrev_surroundings.hpp"
+
 namespace lang::vi {
 namespace {
 
@@ -8,6 +10,9 @@ using core::cue_abbrevs::CueSide;
 
 constexpr CueSide kBefore = CueSide::kBefore;
 constexpr CueSide kAfter = CueSide::kAfter;
+constexpr CueSide kAnywhere = CueSide::kAnywhere;
+constexpr core::cue_abbrevs::Next kAnything = core::cue_abbrevs::Next::kAnything;
+namespace around = abbrev_surroundings;
 
 // Cue lists shared by several rows.
 constexpr std::string_view kSchoolCues = "lớp|trường|học|điểm|thi|giáo viên|môn|khối|sĩ số|giỏi|khá";
@@ -17,7 +22,19 @@ constexpr std::string_view kBankCues = "tài khoản|stk|ngân hàng|thanh toán
 constexpr std::string_view kWeekCues =
     "thứ|thứ hai|thứ ba|thứ tư|thứ năm|thứ sáu|thứ bảy|t2|t3|t4|t5|t6|t7|nghỉ|làm việc|mở cửa|tuần|lịch";
 constexpr std::string_view kHealthCues = "bệnh|bệnh viện|khám|bác sĩ|điều trị|thuốc|xét nghiệm|nhập viện|viện phí";
+// Words of a coin's trade and of an event's organisers, for "BTC".
+constexpr std::string_view kCryptoCues =
+    "ví|coin|eth|usdt|sàn|pump|dump|crypto|tiền điện tử|tiền số|token|altcoin|bitcoin|sol|bnb|hodl|"
+    "binance|futures|long|short|holder|nắm giữ|đào|mua|bán|giá";
+constexpr std::string_view kEventCues =
+    "giải|giải đấu|sự kiện|cuộc thi|lễ hội|vận động viên|thí sinh|khán giả|đăng ký|trao|hội nghị|hội thảo|"
+    "đêm nhạc|chương trình|vé|tổ chức|thông báo";
+// Words before a game's skill letter.
+constexpr std::string_view kSkillCues = "kỹ năng|kĩ năng|chiêu|skill|phím|nút|nội tại";
 constexpr std::string_view kHouseCues = "nhà|lô|đất|căn|căn hộ|bán|thuê|mặt tiền|sổ hồng|sổ đỏ|tầng|phòng ngủ";
+
+// A coin's ticker is spelled by English letter names.
+constexpr std::string_view kCoinLetters = "\u0138__start_en__b t c\u0138__end_en__";
 
 // Rows of one key are tried in order; a key whose rows all need a cue that
 // is missing stays as written.
@@ -46,7 +63,9 @@ constexpr CueRow kRows[] = {
     {"HKI", "học kỳ một"},
     {"HKII", "học kỳ hai"},
     {"HK", "học kỳ", "năm học|điểm|lớp|môn|thi|học sinh|sinh viên|kết quả học tập"},
-    {"TC", "tín chỉ", "học phần|môn|môn học|tín chỉ|sinh viên|đăng ký học"},
+    {"TC", "tín chỉ",
+     "học phần|môn|môn học|tín chỉ|sinh viên|đăng ký học|tích lũy|tích luỹ|học kỳ|điểm|gpa|tốt nghiệp|học lại|"
+     "chương trình đào tạo|nợ"},
     {"SGK", "sách giáo khoa"},
     {"SBD", "số báo danh"},
     {"TKB", "thời khóa biểu"},
@@ -235,6 +254,12 @@ constexpr CueRow kRows[] = {
     {"PHCN", "phục hồi chức năng"},
     {"KSK", "khám sức khỏe"},
     // Commerce.
+    {"CSKH", "chăm sóc khách hàng"},
+    {"DVKH", "dịch vụ khách hàng"},
+    {"HTKH", "hỗ trợ khách hàng"},
+    {"TTBH", "trung tâm bảo hành"},
+    {"PBH", "phiếu bảo hành"},
+    {"CSBH", "chính sách bảo hành"},
     {"KH", "khách hàng", "cho|chăm sóc|mua|đơn|ship|sản phẩm|chuyển khoản|shop|giao|tư vấn"},
     {"CK", "chuyển khoản", kBankCues},
     {"CK", "chiết khấu", "giảm|giá|%|đại lý|mua"},
@@ -250,6 +275,8 @@ constexpr CueRow kRows[] = {
     {"CTKM", "chương trình khuyến mãi"},
     // A prepaid line's second account ("TK KM") holds its bonus.
     {"KM", "khuyến mãi", "giá|giảm|chương trình|mua|tặng|quà|ưu đãi|tk|tài khoản"},
+    // With no number beside it "KM" is no distance ("đợt KM cuối năm").
+    {"KM", "khuyến mãi", "", kAnywhere, kAnything, &around::no_number_beside},
     {"NCC", "nhà cung cấp"},
     {"NPP", "nhà phân phối"},
     {"ĐL", "đại lý", "bán|phân phối|cấp|hàng|chiết khấu"},
@@ -260,7 +287,7 @@ constexpr CueRow kRows[] = {
     {"HĐĐT", "hóa đơn điện tử"},
     {"HĐGTGT", "hóa đơn giá trị gia tăng"},
     {"TTTM", "trung tâm thương mại"},
-    {"BH", "bảo hành", "hết hạn|phiếu|sửa|sửa chữa|lần|màn hình|đổi trả|tem"},
+    {"BH", "bảo hành", "hết hạn|phiếu|sửa|sửa chữa|lần|màn hình|đổi trả|tem|thời hạn|còn|hết|linh kiện|trung tâm"},
     {"PTTT", "phương thức thanh toán", kShopCues},
     {"ĐVVC", "đơn vị vận chuyển"},
     {"PXK", "phiếu xuất kho"},
@@ -355,9 +382,25 @@ constexpr CueRow kRows[] = {
     {"BLV", "bình luận viên"},
     {"NSƯT", "nghệ sĩ ưu tú"},
     {"NSND", "nghệ sĩ nhân dân"},
-    // Games.
+    // Finance: a coin beside its trade or after an amount, else the
+    // organisers of an event.
+    {"BTC", "ban tổ chức", kEventCues},
+    {"BTC", kCoinLetters, "", kAnywhere, kAnything, &around::number_before},
+    {"BTC", kCoinLetters, kCryptoCues},
+    {"BTC", "ban tổ chức"},
+    // Games: a skill's key is an English letter.
     {"SMPT", "sức mạnh phép thuật"},
     {"SMCK", "sức mạnh công kích"},
+    {"Q", "\u0138__start_en__q\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    {"W", "\u0138__start_en__w\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    {"E", "\u0138__start_en__e\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    {"R", "\u0138__start_en__r\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    {"D", "\u0138__start_en__d\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    {"F", "\u0138__start_en__f\u0138__end_en__", kSkillCues, kBefore, kAnything, &around::after_skill_word},
+    // Chat: "không" written short, only as a word of its own.
+    {"ko", "không", "", kAnywhere, kAnything, &around::chat_negation},
+    {"Ko", "không", "", kAnywhere, kAnything, &around::chat_negation},
+    {"k", "không", "", kAnywhere, kAnything, &around::chat_negation},
 };
 
 }  // namespace

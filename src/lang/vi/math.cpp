@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/misc_spell.hpp"
 #include "lang/vi/mod.hpp"
 #include "lang/vi/resources.hpp"
 #include "util/forever.hpp"
@@ -308,6 +309,18 @@ const util::Regex& kMinusSignBeforeNumber() {
 
 std::string fold_minus_signs(std::string_view text) { return kMinusSignBeforeNumber().replace_all(text, "-"); }
 
+namespace {
+
+bool is_title_word(std::string_view run) {
+  if (run.empty() || run.front() < 'A' || run.front() > 'Z') return false;
+  for (size_t i = 1; i < run.size(); ++i) {
+    if (run[i] < 'a' || run[i] > 'z') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool is_strong_math_char(char32_t c) { return kStrongSigns.find(c) != std::u32string_view::npos || is_script_char(c); }
 
 std::optional<bool> classify_math_token(std::string_view token) {
@@ -338,6 +351,10 @@ std::optional<bool> classify_math_token(std::string_view token) {
     if (run.size() >= 4 && !MATH_FUNCS().contains(ascii_lower(run))) return std::nullopt;
   }
   if (runs.size() != 1 || runs[0].size() < 2 || is_signed) return false;
+  // A capitalised syllable standing alone is a word of the sentence, a name
+  // or a school subject ("Văn 8 + Anh 9 = 17"), not variables to spell.
+  if (runs[0].size() == token.size() && is_title_word(runs[0]) && misc::is_vietnamese_syllable(runs[0]))
+    return std::nullopt;
   const std::string lower = ascii_lower(runs[0]);
   return !MATH_FUNCS().contains(lower) && !MATH_DIFFS().contains(lower);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/sentences.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/text.hpp"
 #include "util/unicode.hpp"
@@ -74,6 +75,43 @@ const util::Regex& kWeekdayBareRange() {
   return re;
 }
 
+// A weekday written short right before "ngày" or a day and month ("T3
+// ngày 8/10", "CN 12/10").
+const util::Regex& kWeekdayBeforeDate() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}\-\x{2013}/.])(?:T([2-7])|CN)(?=[ \t]++(?:[Nn]gày(?![\p{L}\p{M}])|\d{1,2}[/.]\d{1,2}(?!\d))))");
+  return re;
+}
+
+// A weekday written short that starts a list of them ("T7, CN", "T2, T4
+// và T6"); the further items are read by the chain after a name.
+const util::Regex& kWeekdayList() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}\-\x{2013}/.,])(?<!,[ \t])(?<!và[ \t])T([2-7])(?=[ \t]*+(?:,|và)[ \t]*+(?:T[2-7]|CN)(?![\p{L}\p{N}])))");
+  return re;
+}
+
+namespace {
+
+// "T3" and "T4" are thyroid hormones in a sentence of a test's results.
+constexpr std::string_view kThyroidWords[] = {"tsh", "ft3", "ft4", "tuyến giáp", "nmol", "pmol", "hormone", "xét nghiệm"};
+
+// Each weekday `re` finds read by its name, but where the sentence is about
+// thyroid tests.
+std::string read_short_weekdays(const std::string& text, const util::Regex& re) {
+  core::SentenceContext context(text);
+  static constexpr core::WordSet kThyroid{kThyroidWords};
+  return re.replace_all(text, [&](const util::Match& m, std::string& out) {
+    if (context.holds(m.start(), kThyroid)) {
+      out += m.group();
+      return;
+    }
+    out += weekday_name(m, 1);
+  });
+}
+
+}  // namespace
+
 std::string expand_weekday_abbr(std::string_view text) {
   if (text.find('T') == std::string_view::npos && text.find("CN") == std::string_view::npos) {
     return std::string(text);
@@ -92,6 +130,7 @@ std::string expand_weekday_abbr(std::string_view text) {
     out += ' ';
     out += weekday_name(m, 2);
   });
+  current = read_short_weekdays(read_short_weekdays(current, kWeekdayBeforeDate()), kWeekdayList());
   // A list that begins with a weekday written with its digit ("thứ 2 – CN")
   // goes on like one written out; "thứ" and "Thứ" end in "hứ".
   if (current.find("hứ") != std::string::npos) {

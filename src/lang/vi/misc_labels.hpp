@@ -32,6 +32,8 @@ const util::Regex& kWeekdayRange();
 // "T" with a digit 2-7 (group 1), a dash, and "T" with a digit 2-7 (group
 // 2) or "CN", neither inside a longer code ("A-T2-T7").
 const util::Regex& kWeekdayBareRange();
+const util::Regex& kWeekdayBeforeDate();
+const util::Regex& kWeekdayList();
 
 // Writes out T2 to T7 and CN after a lead word, then the first item after
 // a weekday written with its digit ("thứ 2 – CN"), then the further items

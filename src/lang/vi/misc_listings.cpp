@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "lang/vi/marks.hpp"
 #include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::misc {
 
 const util::Regex& kContactLead() {
-  static const util::Forever<util::Regex> re(R"(\bLH(?=[ \t]*+(?::|\+?\d)))");
+  static const util::Forever<util::Regex> re(R"(\bLH(?=[ \t]*+(?::|\+?\d|\x{0138}mask)))");
   return re;
 }
 
@@ -52,7 +53,9 @@ std::string read_numbered(std::string_view text, const util::Regex& re, std::str
 }  // namespace
 
 std::string expand_listing_shorthand(std::string_view text) {
-  if (!has_ascii_digit_run(text, 1)) return std::string(text);
+  // A telephone number read early is a mask after "LH", with no digit left.
+  const bool masked = text.find(kMaskOpen) != std::string_view::npos;
+  if (!has_ascii_digit_run(text, 1) && !masked) return std::string(text);
   std::string out(text);
   if (out.find("LH") != std::string::npos) out = kContactLead().replace_all(out, "liên hệ");
   if (out.find("DT") != std::string::npos) out = kAreaLead().replace_all(out, "diện tích");

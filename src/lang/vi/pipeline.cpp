@@ -22,6 +22,7 @@
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/named_numbers.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/ratings.hpp"
 #include "lang/vi/resources.hpp"
@@ -151,7 +152,12 @@ std::string step_technical(std::string text, PipelineState& state) {
   // Before the tokens and letters take "D x R x C", "230V~50Hz" apart; an
   // English text keeps its own words for them. Codes first, while their
   // letters and digits are still one token («KT-88A21»).
-  if (!state.flags.english_ctx) text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
+  // Names that carry a number and dotted telephone numbers before the
+  // codes, which would read a name's number digit by digit.
+  if (!state.flags.english_ctx) {
+    text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
+    text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
+  }
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
   if (tokens.empty()) return text;
   std::string out;

@@ -189,6 +189,8 @@ constexpr std::string_view kWordLikeAcronyms[] = {
     "OFFSET", "GROUP", "HAVING", "JOIN", "LEFT", "RIGHT", "INNER", "OUTER", "ON", "AS", "AND",
     "OR", "NOT", "IN", "BETWEEN", "LIKE", "IS", "NULL", "TRUE", "FALSE", "CASE", "WHEN", "THEN",
     "ELSE", "END", "UNION", "INTERSECT", "EXCEPT", "DESC",
+    // Names of software, coins and fuels said as words.
+    "MISA", "SOL", "DOGE", "SHIB", "PEPE",
 };
 
 // Acronyms spelled with English letter names.
@@ -207,6 +209,8 @@ constexpr std::string_view kEnSpelledAcronyms[] = {
     "ETF", "ROA", "EPS", "ASR", "TTS", "AQI", "CTR", "ROAS", "ML", "DB", "RTX", "MRSA", "ASQ",
     "LSTM", "RNN", "NLP", "TPU", "SLM", "WER", "CER", "VAE", "MoE", "LGBT", "PE", "DOP", "SOP",
     "OEM", "ODM", "OT",
+    // Coins traded beside "BTC".
+    "ETH", "USDT", "USDC", "BNB", "XRP",
 };
 
 // Acronyms spelled with the letter names of the text's language.

@@ -1,7 +1,9 @@
 #include "lang/vi/stages_phones.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
@@ -87,6 +89,61 @@ const util::Regex& kNumberTail() {
   return re;
 }
 
+const util::Regex& kGroupedPhone() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\p{L}\p{N}.,+\-/])0\d{1,3}+([ .])\d{1,4}+(?:\1\d{1,4}+){1,4}+(?![\p{L}\p{N}]|[.,/\-]\d))");
+  return re;
+}
+
+namespace {
+
+// The digits of a mobile number; a landline's number, which starts "02",
+// holds one more.
+constexpr size_t kMobileDigits = 10;
+constexpr size_t kLandlineDigits = 11;
+// The fewest dots of a number this reader takes.
+constexpr long kFewestDottedMarks = 3;
+
+}  // namespace
+
+namespace {
+
+// Each kGroupedPhone match parted by `mark`, at least `marks` times, that
+// holds as many digits as a number of the plan, read by `read` of its text.
+template <class Read>
+std::string read_grouped(std::string_view text, char mark, long marks, const Read& read) {
+  if (text.find('0') == std::string_view::npos) return std::string(text);
+  return kGroupedPhone().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string_view number = m.group();
+    const size_t digits =
+        static_cast<size_t>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < marks ||
+        digits != (number.starts_with("02") ? kLandlineDigits : kMobileDigits)) {
+      out += number;
+      return;
+    }
+    out += ' ';
+    out += read(number);
+    out += ' ';
+  });
+}
+
+}  // namespace
+
+std::string read_dotted_phones(std::string_view text, Masks* masks) {
+  // Three groups («0903.123.456») the later readers already take whole.
+  return read_grouped(text, '.', kFewestDottedMarks, [masks](std::string_view number) {
+    // Read on as one number, as a dotted number of three groups always was.
+    std::string words;
+    for (const char c : number) {
+      if (c == '.') continue;
+      if (!words.empty()) words += ' ';
+      words += num2vi::n2w_single(std::string_view(&c, 1));
+    }
+    return masks == nullptr ? words : masks->mask(std::move(words));
+  });
+}
+
 std::string stage_dash_groups(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
   return RE_NUMERIC_DASH_GROUPS().replace_all(text, [](const util::Match& m, std::string& out) {
@@ -104,6 +161,12 @@ std::string stage_phones(std::string_view text) {
   });
   out = RE_PHONE_SPACE().replace_all(out, [](const util::Match& m, std::string& out) {
     append_digit_groups(out, m.group(), [](char32_t c) { return uc::is_white_space(c); }, false);
+  });
+  // Groups of other sizes ("0236 3 888 999"), one pause after each.
+  out = read_grouped(out, ' ', 1, [](std::string_view number) {
+    std::string words;
+    append_digit_groups(words, number, [](char32_t c) { return c == U' '; }, true);
+    return words;
   });
   out = kHotlineGroups().replace_all(out, [](const util::Match& m, std::string& out) {
     out += ' ';

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/mask.hpp"
 #include "util/regex.hpp"
 
 namespace lang::vi {
@@ -33,6 +34,17 @@ const util::Regex& kHotlineGroups();
 // "kết thúc bằng", "đuôi" or "số cuối", then four digits that end the
 // number: the tail of a card's or an ID's number.
 const util::Regex& kNumberTail();
+
+// A number that starts with "0", its groups parted by blanks or by dots,
+// the same mark each time ("0236 3 888 999", "0909.68.68.68"; the mark is
+// group 1).
+const util::Regex& kGroupedPhone();
+// Each kGroupedPhone match of four groups or more parted by dots that holds as many digits as a
+// number of the country's plan (ten, eleven for a landline's "02") read
+// digit by digit as one number: the dots are never "chấm". With `masks`
+// the reading is hidden from the later steps. Those parted by blanks are
+// read by `stage_phones`, a pause after each group.
+std::string read_dotted_phones(std::string_view text, Masks* masks = nullptr);
 
 // 0912-345-678 -> "không chín một hai, ba bốn năm, sáu bảy tám".
 std::string stage_dash_groups(std::string_view text);

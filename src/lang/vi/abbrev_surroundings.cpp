@@ -1,0 +1,108 @@
+#include "lang/vi/abbrev_surroundings.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "util/unicode.hpp"
+
+namespace lang::vi::abbrev_surroundings {
+namespace {
+
+namespace u = util::unicode;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The word that starts at `pos` past blanks (letters and marks only).
+std::string_view word_at(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  size_t end = pos;
+  while (end < text.size()) {
+    size_t next = end;
+    const char32_t c = u::decode_next(text, next);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    end = next;
+  }
+  return text.substr(pos, end - pos);
+}
+
+// The word that ends at `pos` past blanks, and where it starts.
+std::string_view word_before(std::string_view text, size_t pos) {
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  size_t start = pos;
+  while (start > 0) {
+    size_t prev = start;
+    const char32_t c = u::decode_prev(text, prev);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    start = prev;
+  }
+  return text.substr(start, pos - start);
+}
+
+// The character before `pos` past blanks, or 0.
+char32_t char_before(std::string_view text, size_t pos) {
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  return pos == 0 ? 0 : u::decode_prev(text, pos);
+}
+
+char32_t char_after(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return pos >= text.size() ? 0 : u::decode_next(text, pos);
+}
+
+bool is_lower_word(std::string_view word) {
+  if (word.empty()) return false;
+  size_t pos = 0;
+  return u_isULowercase(static_cast<UChar32>(u::decode_next(word, pos))) != 0;
+}
+
+template <size_t N>
+bool one_of(std::string_view word, const std::string_view (&list)[N]) {
+  const std::string lower = u::to_lower(word);
+  return std::find(std::begin(list), std::end(list), std::string_view(lower)) != std::end(list);
+}
+
+// Words before a letter that names it, not a negation: "vitamin k",
+// "lớp k", "size k".
+constexpr std::string_view kLetterNamers[] = {
+    "vitamin", "lớp", "khối", "hạng", "size", "cỡ", "nhóm", "phòng", "tòa", "toà", "khu", "dãy", "chữ", "kí tự", "ký tự",
+};
+
+// Words that name a game's skill or the key that casts it.
+constexpr std::string_view kSkillWords[] = {"kỹ năng", "kĩ năng", "chiêu", "chiêu cuối", "skill", "phím", "nút", "nội tại"};
+
+}  // namespace
+
+bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  if (u::is_decimal_digit(char_before(text, start))) return false;
+  if (one_of(word_before(text, start), kLetterNamers)) return false;
+  return is_lower_word(word_at(text, end));
+}
+
+bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  return !u::is_decimal_digit(char_before(text, start)) && !u::is_decimal_digit(char_after(text, end));
+}
+
+bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  return u::is_decimal_digit(char_before(context.text(), start));
+}
+
+bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  const std::string_view text = context.text();
+  size_t pos = start;
+  while (pos > 0 && (is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
+  const std::string_view last = word_before(text, pos);
+  if (last.empty()) return false;
+  if (one_of(last, kSkillWords)) return true;
+  const size_t last_start = static_cast<size_t>(last.data() - text.data());
+  const std::string_view previous = word_before(text, last_start);
+  if (previous.empty()) return false;
+  const std::string two = std::string(previous) + " " + std::string(last);
+  return one_of(two, kSkillWords);
+}
+
+}  // namespace lang::vi::abbrev_surroundings

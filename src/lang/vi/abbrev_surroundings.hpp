@@ -1,0 +1,29 @@
+#pragma once
+// Tests of the words right around a short form whose sense shows only
+// there, for the rows of the everyday abbreviations: "ko" and "k" are
+// "không" before a word and never beside a number ("30k" is thousands);
+// "KM" alone is an offer, beside a number a distance.
+//
+// Pure functions of the context's text; any thread.
+#include <cstddef>
+
+#include "core/sentences.hpp"
+
+namespace lang::vi::abbrev_surroundings {
+
+// "không" written short in chat: a lower-case word follows, no number and
+// no word that names a letter ("vitamin k") stands before it.
+bool chat_negation(core::SentenceContext& context, size_t start, size_t end);
+
+// No number stands right before or after the key: "KM" alone is an offer,
+// "15 KM" and "KM 15" are distances.
+bool no_number_beside(core::SentenceContext& context, size_t start, size_t end);
+
+// A number stands right before the key: "0,25 BTC" is an amount of a coin.
+bool number_before(core::SentenceContext& context, size_t start, size_t end);
+
+// The word right before the key (past an opening bracket) names a game's
+// skill or the key that casts it: "kỹ năng Q", "chiêu cuối (R)".
+bool after_skill_word(core::SentenceContext& context, size_t start, size_t end);
+
+}  // namespace lang::vi::abbrev_surroundings
