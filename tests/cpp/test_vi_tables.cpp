@@ -55,10 +55,10 @@ TEST(ViOrderedMap, LaterValueWinsAndFirstPlaceStays) {
 TEST(ViAbbrev, HoldsEveryKeyOnceWithTheKindOfItsFirstSource) {
   const auto& table = res::VI_ABBREV();
   const auto keys = table.keys();
-  ASSERT_EQ(keys.size(), 464u);
+  ASSERT_EQ(keys.size(), 476u);
   std::map<Reading::Kind, std::size_t> kinds;
   for (std::string_view key : keys) ++kinds[table.get(key)->kind];
-  EXPECT_EQ(kinds[Reading::Kind::Expand], 131u);
+  EXPECT_EQ(kinds[Reading::Kind::Expand], 143u);
   EXPECT_EQ(kinds[Reading::Kind::Term], 20u);
   EXPECT_EQ(kinds[Reading::Kind::Word], 127u);
   EXPECT_EQ(kinds[Reading::Kind::SpellEnglish], 179u);
@@ -70,7 +70,7 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   // on hashing: each source's first key directly follows the previous
   // source's keys.
   const auto keys = res::VI_ABBREV().keys();
-  ASSERT_EQ(keys.size(), 464u);
+  ASSERT_EQ(keys.size(), 476u);
   EXPECT_EQ(keys[0], "CĐV");
   EXPECT_EQ(keys[123], "QH16");
   EXPECT_EQ(keys[127], "NSX");
@@ -83,6 +83,8 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
   EXPECT_EQ(keys[456], "OT");
   EXPECT_EQ(keys[457], "VTV");
   EXPECT_EQ(keys[463], "ROI");
+  EXPECT_EQ(keys[464], "HBsAg");
+  EXPECT_EQ(keys[475], "NT-proBNP");
 }
 
 TEST(ViAbbrev, Readings) {
@@ -132,7 +134,7 @@ TEST(ViAbbrev, Readings) {
 
 TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   const auto& combined = res::COMBINED_EXCEPTIONS();
-  ASSERT_EQ(combined.size(), 151u);
+  ASSERT_EQ(combined.size(), 163u);
   for (const auto& [key, text] : combined) {
     SCOPED_TRACE(key);
     const auto reading = res::VI_ABBREV().get(key);
@@ -151,7 +153,9 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   // The order the pipeline's early exception pattern keeps.
   EXPECT_EQ(combined.entries().front().first, "CĐV");
   EXPECT_EQ(combined.entries()[131].first, "JSON");
-  EXPECT_EQ(combined.entries().back().first, "KI");
+  EXPECT_EQ(combined.entries()[150].first, "KI");
+  EXPECT_EQ(combined.entries()[151].first, "HBsAg");
+  EXPECT_EQ(combined.entries().back().first, "NT-proBNP");
 }
 
 TEST(ViAbbrev, AbbrsKeepTheirLeadingSpaces) {
