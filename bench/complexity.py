@@ -56,6 +56,10 @@ _KINDS = (
     ("abbreviations without their cue", VI, "", "CT DL "),
     ("abbreviations after their cue", VI, "ngày 18/8 ", "DL "),
     ("cued abbreviations in many sentences", VI, "", "Ông CT phát biểu. "),
+    ("thousands after a money word", VI, "giá ", "30K "),
+    ("thousands without a money word", VI, "", "30K "),
+    ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
+    ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),

@@ -412,6 +412,14 @@ const char* const kNotQuoted[] = {
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"
     "lang::vi::kMoneyK",
+    // the code's own: thousands written with a capital "K" ("30K")
+    "lang::vi::kThousandsCapitalK",
+    // the code's own: shares and frequencies written as fractions ("1/2
+    // viên", "1/10.000 – 1/1.000")
+    "lang::vi::kHalf",
+    "lang::vi::kGroupedFraction",
+    // the code's own: a team's tag beside a score ("TS 2-3")
+    "lang::vi::kTeamTag",
     // the code's own: money slang with a decimal or thousands mark "12,5tr"
     "lang::vi::kMoneyTrMarked",
     // the code's own: a debit's sign before an amount ("-1.250.000VND") and

@@ -44,7 +44,7 @@ TEST(ViNeighbourForms, PlacesNamedAfterADay) {
       {"Khám tại bệnh viện 30/4.", "khám tại bệnh viện ba mươi tháng tư."},
       // Not a day and a month, or no place before it.
       {"Công viên 31/2 vắng.", "công viên ba mươi mốt trên hai vắng."},
-      {"Bán 1/2 số hàng ở chợ.", "bán một trên hai số hàng ở chợ."},
+      {"Bán 1/2 số hàng ở chợ.", "bán nửa số hàng ở chợ."},
   });
 }
 

@@ -47,7 +47,7 @@ TEST(ViRealText, DayAndMonthWithASlash) {
       {"Vào ngày 30/4 – 1/5 nghỉ lễ.", "vào ngày ba mươi tháng tư đến ngày một tháng năm nghỉ lễ."},
       {"HSD: 20/10, hạn chót 15/8.", "hạn sử dụng, ngày hai mươi tháng mười, hạn chót ngày mười lăm tháng tám."},
       // Fractions elsewhere, and dates with a year, as before.
-      {"Uống 1/2 cốc nước.", "uống một trên hai cốc nước."},
+      {"Uống 1/2 cốc nước.", "uống nửa cốc nước."},
       {"3/4 số phiếu tán thành.", "ba trên bốn số phiếu tán thành."},
       {"Rút gọn 2/4 được 1/2.", "rút gọn hai trên bốn được một trên hai."},
       {"Ngày 30/4/1975 đất nước thống nhất.",

@@ -31,8 +31,9 @@ TEST(ViSharesAndCodes, AShareOfWhatFollowsIsNoDate) {
       // "vào", "học sinh", "hôm qua" further on are no reason for a date.
       {"Cho 2/3 chén đường vào nồi.", "cho hai trên ba chén đường vào nồi."},
       {"Hơn 1/4 số học sinh vắng mặt.", "hơn một trên bốn số học sinh vắng mặt."},
-      {"Đổ 1/2 lít nước vào nồi.", "đổ một trên hai lít nước vào nồi."},
-      {"Uống 1/2 viên thuốc vào buổi sáng.", "uống một trên hai viên thuốc vào buổi sáng."},
+      // A half of what follows is "nửa".
+      {"Đổ 1/2 lít nước vào nồi.", "đổ nửa lít nước vào nồi."},
+      {"Uống 1/2 viên thuốc vào buổi sáng.", "uống nửa viên thuốc vào buổi sáng."},
       {"Khoảng 3/4 số phiếu bầu vào hôm qua.", "khoảng ba trên bốn số phiếu bầu vào hôm qua."},
       {"Thêm 2/3 chén đường.", "thêm hai trên ba chén đường."},
   });

@@ -24,7 +24,7 @@ TEST(ViWrittenForms, DcReadsAsAddressOrTitleInEitherCase) {
       {"Kính gửi Đ/C Nguyễn Văn Hùng", "kính gửi đồng chí nguyễn văn hùng"},
       {"Giao hàng tận nơi theo đ/c đã đăng ký.", "giao hàng tận nơi theo địa chỉ đã đăng ký."},
       // Other slashes keep their readings.
-      {"Uống 1/2 cốc nước.", "uống một trên hai cốc nước."},
+      {"Uống 1/2 cốc nước.", "uống nửa cốc nước."},
       {"V/v cấp lại giấy phép", "về việc cấp lại giấy phép"},
   });
 }

@@ -53,7 +53,8 @@ TEST(ViStageMoneySlang, MillionsWithAnOptionalHundredsOfThousands) {
       {"5tr", " năm triệu "},
       {"5tr2", " năm triệu hai trăm nghìn "},
       {"150tr", " một trăm năm mươi triệu "},
-      {"lương 15tr/tháng", "lương  mười lăm triệu /tháng"},
+      // A rate's slash stays glued to the amount.
+      {"lương 15tr/tháng", "lương  mười lăm triệu/tháng"},
   });
   expect_unchanged(vi::expand_money_slang, {"5tr25", "5triệu", "x5tr", "12345tr"});
 }
@@ -98,7 +99,7 @@ TEST(ViStageMoneySlang, MarkedNumberGluedToTrKeepsItsValue) {
 TEST(ViStageMoneySlang, MoneyPerHour) {
   expect_cases(vi::expand_money_slang, {
       {"50k/h", "50 nghìn một giờ"},
-      {"lương 1tr/H.", "lương  một triệu  một giờ."},
+      {"lương 1tr/H.", "lương  một triệu một giờ."},
       {"30.000đ/h", "30.000đ một giờ"},
       {"25 nghìn /h", "25 nghìn  một giờ"},
       {"$20/h", "$20 một giờ"},

@@ -78,7 +78,7 @@ TEST(ViAbbrev, SourcesFollowOneAnotherInWrittenOrder) {
     return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
   };
   const std::string_view in_order[] = {"CĐV", "QH16", "NSX", "BKS", "JSON", "KI",
-                                       "UNESCO", "DESC", "IT", "OT", "VTV", "ROI"};
+                                       "UNESCO", "DESC", "IT", "OT", "VTV", "ROI", "HBsAg"};
   for (std::size_t i = 0; i + 1 < std::size(in_order); ++i) {
     SCOPED_TRACE(in_order[i]);
     ASSERT_LT(place(in_order[i + 1]), keys.size()) << in_order[i + 1];
@@ -158,6 +158,7 @@ TEST(ViAbbrev, CombinedExceptionsAreTheReplacingKeysWithTheirTexts) {
   EXPECT_LT(place("CĐV"), place("TP.HCM"));
   EXPECT_LT(place("TP.HCM"), place("JSON"));
   EXPECT_LT(place("JSON"), place("KI"));
+  EXPECT_LT(place("KI"), place("HBsAg"));
 }
 
 TEST(ViAbbrev, AbbrsKeepTheirLeadingSpaces) {

@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kMatchWords[] = {
     "thắng", "thua", "hòa", "hoà", "tỷ số", "tỉ số", "chung cuộc", "đánh bại", "set", "ván",
     "hiệp",  "trận", "gỡ",  "dẫn", "bàn thắng", "loạt sút", "vs",
+    // The rounds and series of a tournament. A group alone ("bảng A") is
+    // none: "xếp thứ 2-3 bảng A" is a range of places.
+    "vòng bảng", "vòng loại", "tứ kết", "bán kết", "chung kết", "bo1", "bo3", "bo5", "bo7",
 };
 
 // Words in which a match word is a syllable of another word: a guide

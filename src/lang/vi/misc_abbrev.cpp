@@ -145,11 +145,15 @@ namespace lang::vi {
 void read_money_slang(const util::Match& m, std::string& out) {
   out += ' ';
   out += num2vi::n2w(m.group(1));
-  out += " triệu ";
+  out += " triệu";
   if (m.matched(2)) {
+    out += ' ';
     out += num2vi::n2w(m.group(2));
-    out += " trăm nghìn ";
+    out += " trăm nghìn";
   }
+  // A rate's slash stays glued to its amount ("68tr/m²"), where the unit
+  // reader finds the unit after it.
+  if (!m.subject().substr(m.end()).starts_with('/')) out += ' ';
 }
 
 }  // namespace lang::vi

@@ -10,8 +10,10 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
+#include "lang/vi/fractions.hpp"
 #include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/marks.hpp"
+#include "lang/vi/match_teams.hpp"
 #include "lang/vi/math.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/misc_acronyms.hpp"
@@ -80,9 +82,23 @@ std::string step_has_vi(std::string text, PipelineState& state) {
   return text;
 }
 
+// A unit right after a number or a slash ("12 ng/mL", "1.250 mIU"): a lab
+// line of Latin test names is no English text, and its numbers stay
+// Vietnamese.
+bool unit_after_number(std::string_view text, const util::Match& word) {
+  size_t at = word.start();
+  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  if (at == 0) return false;
+  const char before = text[at - 1];
+  if (before != '/' && !(before >= '0' && before <= '9')) return false;
+  if (before == '/' && at != word.start()) return false;
+  return units::is_unit_word(word.group());
+}
+
 // Counts the whole ASCII words of two or more letters, up to three that hold
 // a lower-case letter and up to two, all lower case, that are common English
-// words, and stops as soon as both counts are reached.
+// words, and stops as soon as both counts are reached. A unit after a
+// number counts for neither.
 bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
   int words = 0;
   int known = 0;
@@ -91,6 +107,10 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
     const std::optional<util::Match> m = RE_WORDISH().find(text, pos);
     if (!m) break;
     const std::string_view word = m->group();
+    if (unit_after_number(text, *m)) {
+      pos = m->end();
+      continue;
+    }
     if (words < kWordsToCount && has_ascii_lower(word)) ++words;
     if (known < kKnownToCount && all_ascii_lower(word) && en::top_words::contains(word)) ++known;
     pos = m->end();
@@ -192,7 +212,7 @@ std::string call(std::string text, PipelineState&) {
 // Scores between two teams, then the other scores of a match sentence,
 // masked: no later reader may take them for a range or a date.
 std::string step_scores(std::string text, PipelineState& state) {
-  return stage_match_scores(stage_scores_teams(text), state.masks);
+  return stage_match_scores(stage_scores_teams(mask_team_tags(text, state.masks)), state.masks);
 }
 
 // Document numbers, clock ranges and two days of one month joined by a
@@ -200,6 +220,7 @@ std::string step_scores(std::string text, PipelineState& state) {
 // a month and a year, or a day and a month.
 std::string step_dates_times(std::string text, PipelineState&) {
   text = technical::read_tyre_sizes(text);  // one code, not a date or a range
+  text = read_shares(text);                  // "1/2 viên", "1/10.000": no dates
   text = datestime::read_document_numbers(text);
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);

@@ -213,6 +213,24 @@ constexpr std::string_view kEnSpelledAcronyms[] = {
     "ETH", "USDT", "USDC", "BNB", "XRP",
 };
 
+// The markers of a lab test written in mixed case, spelled with English
+// letter names as one acronym: cut at its case changes, "HBsAg" would lose
+// letters to the word reader ("bs ag"), and "Rh" would stay unread.
+constexpr TextPair kLabAcronyms[] = {
+    {"HBsAg", "\u0138__start_en__h b s a g\u0138__end_en__"},
+    {"HBeAg", "\u0138__start_en__h b e a g\u0138__end_en__"},
+    {"HBsAb", "\u0138__start_en__h b s a b\u0138__end_en__"},
+    {"HBeAb", "\u0138__start_en__h b e a b\u0138__end_en__"},
+    {"HBcAb", "\u0138__start_en__h b c a b\u0138__end_en__"},
+    {"hCG", "\u0138__start_en__h c g\u0138__end_en__"},
+    {"eGFR", "\u0138__start_en__e g f r\u0138__end_en__"},
+    {"Rh", "\u0138__start_en__r h\u0138__end_en__"},
+    {"HbA1c", "\u0138__start_en__h b a\u0138__end_en__ một \u0138__start_en__c\u0138__end_en__"},
+    {"LDL-C", "\u0138__start_en__l d l c\u0138__end_en__"},
+    {"HDL-C", "\u0138__start_en__h d l c\u0138__end_en__"},
+    {"NT-proBNP", "\u0138__start_en__n t\u0138__end_en__ pro \u0138__start_en__b n p\u0138__end_en__"},
+};
+
 // Acronyms spelled with the letter names of the text's language.
 constexpr std::string_view kViSpelledAcronyms[] = {
     "VTV", "VTC", "HTV", "EU", "QĐ", "VAT", "ROI",
@@ -244,6 +262,7 @@ const AbbrevTable& VI_ABBREV() {
     for (std::string_view key : kWordLikeAcronyms) add_new(key, Reading::word());
     for (std::string_view key : kEnSpelledAcronyms) add_new(key, Reading::spell_english());
     for (std::string_view key : kViSpelledAcronyms) add_new(key, Reading::spell());
+    for (const auto& [key, text] : kLabAcronyms) add_new(key, Reading::expand(text));
     return t;
   }();
   return table;

@@ -11,6 +11,7 @@
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/match_words.hpp"
 #include "lang/vi/misc_abbrev.hpp"
+#include "lang/vi/money_thousands.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/ratings.hpp"
@@ -166,10 +167,7 @@ std::string expand_money_slang(std::string_view text) {
                                    ? RE_MONEY_TR().replace_all(kMoneyTrMarked().replace_all(text, "$1 triệu"),
                                                                read_money_slang)
                                    : std::string(text);
-  const std::string thousands = other_digits || has_ascii_digit_then(millions, "k")
-                                    ? kMoneyK().replace_all(millions, "$1 nghìn")
-                                    : millions;
-  return read_money_per_hour(thousands);
+  return read_money_per_hour(read_thousands(millions));
 }
 
 // --- Signed amounts of a bank message ----------------------------------------

@@ -52,9 +52,10 @@ const util::Regex& kMoneyTrMarked();
 const util::Regex& kMoneyK();
 
 // 5tr -> " năm triệu ", 5tr2 -> " năm triệu hai trăm nghìn ", 12,5tr ->
-// "12,5 triệu", 35k -> "35 nghìn" (a marked number and the number before
-// "k" stay for the number reader). "kg", "km" and the kelvin "300K" are
-// left to the unit readers. An amount per hour reads "một giờ": 50k/h ->
+// "12,5 triệu" (the marked number stays for the number reader), then the
+// thousands of read_thousands: 35k -> "35 nghìn", 3.8k -> "3.800", 30K in
+// a sentence about money -> "30 nghìn". "kg", "km" and the kelvin "300K"
+// are left to the unit readers. An amount per hour reads "một giờ": 50k/h ->
 // "50 nghìn một giờ", 30.000đ/h -> "30.000đ một giờ".
 std::string expand_money_slang(std::string_view text);
 

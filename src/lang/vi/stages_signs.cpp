@@ -15,6 +15,7 @@
 #include "lang/vi/ranges_quantity.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/text.hpp"
+#include "lang/vi/units.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -216,14 +217,14 @@ const resources::TextSet& exception_key_pieces() {
 }
 
 // Words that keep their letters together: formulas (NaCl), unit names
-// (mAh, kWh), the pieces of the table's abbreviations (TTg). A word
+// (mAh, kWh, mIU), the pieces of the table's abbreviations (TTg). A word
 // without a lower-case letter (an acronym or not) has no place where the
 // camel-case split could put a space, so it needs no test of its own.
 bool keeps_whole(std::string_view word) {
   if (!has_ascii_lower(word)) return true;
   if (resources::is_chemical_formula(word)) return true;
   if (exception_key_pieces().contains(word)) return true;
-  return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(word));
+  return units::is_unit_word(word);
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ const util::Regex& RE_STANDALONE_UNIT();
 // units, in the order of the passes below.
 std::string expand_units_and_currency(std::string_view text);
 
+// Whether `word` is written as a unit: of the measurement or currency
+// tables (any case) or of a lab result ("ng", "mIU", "G" as in "G/L").
+bool is_unit_word(std::string_view word);
+
 // --- Heights, weights and slash units ---
 
 // One or two digits, "kg", one or two digits; not after a digit, '.', ','

@@ -2,6 +2,8 @@
 #include <cctype>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -164,11 +166,50 @@ std::string_view unit_word(std::string_view unit) {
   return ALL_UNITS_MAP().get(uc::to_lower(unit)).value_or(unit);
 }
 
+// The units of a lab result, whose letter case is their meaning: "G/L" and
+// "T/L" count cells per litre (giga, tera), while "g/L" is grams; "ng",
+// "pg" and the international units are no words of the measurement table,
+// where a lower-case "ng" would be a texter's "người".
+constexpr std::pair<std::string_view, std::string_view> kLabUnits[] = {
+    {"ng", "na nô gam"},
+    {"pg", "pi cô gam"},
+    {"nmol", "na nô mol"},
+    {"pmol", "pi cô mol"},
+    {"IU", "\u0138__start_en__i u\u0138__end_en__"},
+    {"mIU", "mi li \u0138__start_en__i u\u0138__end_en__"},
+    {"µIU", "mic rô \u0138__start_en__i u\u0138__end_en__"},
+    {"μIU", "mic rô \u0138__start_en__i u\u0138__end_en__"},
+    {"mU", "mi li u"},
+};
+
+// The same prefixes over a litre only: a cell count.
+constexpr std::pair<std::string_view, std::string_view> kCountPerLitre[] = {
+    {"G", "gi ga"},
+    {"T", "tê ra"},
+};
+
+std::optional<std::string_view> lookup(std::span<const std::pair<std::string_view, std::string_view>> table,
+                                       std::string_view key) {
+  for (const auto& [written, reading] : table) {
+    if (written == key) return reading;
+  }
+  return std::nullopt;
+}
+
+// The unit before the slash of a rate, read by its case where a lab result
+// writes it so.
+std::string_view rate_unit_word(std::string_view first, std::string_view second) {
+  if (second == "L" || second == "l") {
+    if (const auto count = lookup(kCountPerLitre, first)) return *count;
+  }
+  return lookup(kLabUnits, first).value_or(unit_word(first));
+}
+
 void write_compound_unit(const detail::CompoundUnitMatch& m, std::string_view text, std::string& out) {
   if (m.number) {
     out += expand_number_with_sep(*m.number);
     out += ' ';
-    out += unit_word(m.first);
+    out += rate_unit_word(m.first, m.second);
     out += " trên ";
     out += unit_word(m.second);
     out += ' ';
@@ -195,6 +236,10 @@ void write_compound_unit(const detail::CompoundUnitMatch& m, std::string_view te
 }
 
 }  // namespace
+
+bool is_unit_word(std::string_view word) {
+  return lookup(kLabUnits, word) || lookup(kCountPerLitre, word) || ALL_UNITS_MAP().contains(uc::to_lower(word));
+}
 
 const util::Regex& RE_WEIGHT() {
   static const util::Forever<util::Regex> re(R"((?<![\d.,a-zA-Z])(\d{1,2})kg(\d{1,2})(?!\d|[.,]\d))");
@@ -329,6 +374,15 @@ std::string expand_compound_units(std::string_view text_in) {
   std::string out;
   size_t copied = 0;
   while (const auto m = scanner.find(copied)) {
+    // After a quantity, a digit right after the slash starts a quantity of
+    // its own ("1.250ml/2.000ml", "50kg/1.000m²"), read with its own unit
+    // by the unit reader.
+    if (m->number && !m->second.empty() && uc::is_decimal_digit(static_cast<unsigned char>(m->second.front()))) {
+      const size_t after_slash = m->second.data() - text.data();
+      out.append(text, copied, after_slash - copied);
+      copied = after_slash;
+      continue;
+    }
     out.append(text, copied, m->start - copied);
     write_compound_unit(*m, text, out);
     copied = m->end;
