@@ -88,6 +88,17 @@ TEST(NumericProducts, ThaiAndIndonesianTextReadSizes) {
   });
 }
 
+// A digit of another script after the sign is no factor of a product with a
+// decimal comma: the reader once stepped past the chain's end there and threw.
+TEST(NumericProducts, ADigitOfAnotherScriptEndsADecimalProduct) {
+  for (const std::string text : {"2,5X1112,5X\u07C3 m", "ukuran 2,5x\u0663 cm", "2,5 x 3 x \u07C3"}) {
+    SCOPED_TRACE(text);
+    std::string out;
+    EXPECT_NO_THROW(out = lang::id::normalizer::normalize(text));
+    EXPECT_FALSE(out.empty());
+  }
+}
+
 // Factors of a chain that ends inside a word are not tried again one by one;
 // the product rule still reads its pairs. Compared without printing 100 KB.
 TEST(NumericProducts, LongChainsStayLinear) {

@@ -357,7 +357,7 @@ const util::Regex& kCountShortForm() {
 // number.
 const util::Regex& kDecimalProduct() {
   static const util::Forever<util::Regex> re(
-      R"((^|[^\d.,])(\d++(?:,\d++)?+(?:[ \t]*+[xX×][ \t]*+\d++(?:,\d++)?+)++)(?![.,]?\d))");
+      R"((^|[^0-9.,])([0-9]++(?:,[0-9]++)?+(?:[ \t]*+[xX×][ \t]*+[0-9]++(?:,[0-9]++)?+)++)(?![.,]?[0-9]))");
   return re;
 }
 
@@ -447,8 +447,14 @@ void stage_number_forms(std::string& text) {
           r += factor;
           break;
         }
+        // A sign with no factor after it ends the chain as written.
+        const size_t next = chain.find_first_of("0123456789", end);
+        if (next == std::string_view::npos) {
+          r += chain.substr(pos);
+          break;
+        }
         format_to(r, " {} {} ", {read_number(factor), resources::ID_NUMERIC_WORDS.times});
-        pos = chain.find_first_of("0123456789", end);
+        pos = next;
       }
       return true;
     });
