@@ -344,28 +344,26 @@ std::string read_cued(std::string_view text, const CodeWords& w, const SealFn& s
 }  // namespace
 
 util::Regex cue_pattern(std::span<const CodeCue> cues) {
-  std::vector<std::string_view> words;
-  for (const CodeCue& cue : cues) words.push_back(cue.word);
-  // Longest first: «số tài khoản» before «số».
-  std::ranges::stable_sort(words, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
-  std::string pattern = "(?i)(?:";
-  bool first = true;
-  for (const std::string_view word : words) {
-    if (!first) pattern += '|';
-    first = false;
-    const bool whole = spaced_script(word);
-    if (whole) pattern += R"((?<![\p{L}\p{N}]))";
-    size_t pos = 0;
-    while (pos < word.size()) {
-      const size_t space = std::min(word.find(' ', pos), word.size());
-      pattern += util::Regex::escape(word.substr(pos, space - pos));
-      if (space < word.size()) pattern += R"([ \t]++)";
-      pos = space + 1;
-    }
+  // The edge before a word of a spaced script is asked once per position,
+  // before its words, not once per word: inside a word every position then
+  // fails at once. A spaced word and a Thai one never start alike. The
+  // words are matched longest first: «số tài khoản» before «số».
+  std::vector<util::Regex::KeyAlternative> spaced;
+  std::vector<util::Regex::KeyAlternative> unspaced;
+  for (const CodeCue& cue : cues) {
+    const bool whole = spaced_script(cue.word);
     // A cue ending in a full stop is an abbreviation, whole as it is.
-    if (whole && word.back() != '.') pattern += R"((?![\p{L}\p{N}]))";
+    std::string tail = whole && cue.word.back() != '.' ? R"((?![\p{L}\p{N}]))" : "";
+    (whole ? spaced : unspaced).push_back({cue.word, std::move(tail)});
   }
-  pattern += ')';
+  constexpr std::string_view kBlanks = R"([ \t]++)";
+  std::string pattern;
+  if (!spaced.empty()) pattern = R"((?<![\p{L}\p{N}])(?:)" + util::Regex::factored_keys(std::move(spaced), kBlanks) + ")";
+  if (!unspaced.empty()) {
+    if (!pattern.empty()) pattern += '|';
+    pattern += "(?:" + util::Regex::factored_keys(std::move(unspaced), kBlanks) + ")";
+  }
+  pattern = "(?i)(?:" + pattern + ")";
   return util::Regex(pattern);
 }
 

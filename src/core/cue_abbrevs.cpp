@@ -65,32 +65,45 @@ std::string_view after_guard(const Script& script) { return script.unspaced ? "(
 // "BV". A key that ends in a letter or digit must not run on into another;
 // one that ends in a full stop may run on into Thai ("ผจก.ฝ่ายขาย"), which
 // is written without spaces, and into a number.
-std::string alternatives(std::vector<std::string_view> keys, const Script& script) {
-  std::stable_sort(keys.begin(), keys.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
-  std::string out;
+std::string alternatives(const std::vector<std::string_view>& keys, const Script& script) {
+  // In a spaced script every key that starts with a letter or a digit has
+  // the same guard before it, asked once per position ahead of all of them:
+  // inside a word the position fails at once. Such a key and one that starts
+  // with a sign never start alike, so the two groups need no order.
+  std::vector<util::Regex::KeyAlternative> guarded;
+  std::vector<util::Regex::KeyAlternative> others;
   for (std::string_view key : keys) {
-    if (!out.empty()) out += '|';
+    const bool shared_guard = !script.unspaced && starts_with_word_char(key);
+    std::string tail;
     const std::string escaped = util::Regex::escape(key);
-    out += escaped;
-    // The guard on what stands before the key is asked after its letters
-    // matched: asked first, it is asked of every key at every position of
-    // a long text, and one search over plain words takes seconds.
-    if (starts_with_word_char(key)) {
-      out += "(?<!";
-      out += may_follow_a_letter(key, script) ? "[A-Za-z0-9.]" : before_guard(script);
-      out += escaped;
-      out += ')';
+    // In Thai the guard on what stands before the key is asked after its
+    // letters matched: asked first, it is asked of every key at every
+    // position of a long text.
+    if (!shared_guard && starts_with_word_char(key)) {
+      tail += "(?<!";
+      tail += may_follow_a_letter(key, script) ? "[A-Za-z0-9.]" : before_guard(script);
+      tail += escaped;
+      tail += ')';
     }
     if (script.unspaced && key.ends_with(kShortening)) {
       // "ฯ" closes a shortened word as a full stop closes an abbreviation,
       // and Thai runs on after it ("ผู้ว่าฯสั่งการ").
     } else if (ends_in_word_char(key)) {
-      out += after_guard(script);
+      tail += after_guard(script);
     } else if (!script.unspaced) {
-      out += "(?!\\p{L})";  // "pg.x" is no page
+      tail += "(?!\\p{L})";  // "pg.x" is no page
     } else {
-      out += "(?!\\p{Thai}{1,3}\\.)";  // "ส.ต." of "ส.ต.ท." is a piece of a longer chain
+      tail += "(?!\\p{Thai}{1,3}\\.)";  // "ส.ต." of "ส.ต.ท." is a piece of a longer chain
     }
+    (shared_guard ? guarded : others).push_back({key, std::move(tail)});
+  }
+  std::string out;
+  if (!guarded.empty()) {
+    out = "(?<!" + std::string(before_guard(script)) + ")(?:" + util::Regex::factored_keys(std::move(guarded)) + ")";
+  }
+  if (!others.empty()) {
+    if (!out.empty()) out += '|';
+    out += "(?:" + util::Regex::factored_keys(std::move(others)) + ")";
   }
   return "(?:" + out + ")";
 }
@@ -121,6 +134,15 @@ bool next_fits(std::string_view text, size_t start, size_t end, Next next) {
          u_isULowercase(static_cast<UChar32>(uc::decode_next(text, end)));
 }
 
+// The key's leading run of word characters.
+std::string_view first_word(std::string_view key) {
+  size_t pos = 0;
+  for (size_t next = 0; next < key.size(); pos = next) {
+    if (!uc::is_word_char(uc::decode_next(key, next))) break;
+  }
+  return key.substr(0, pos);
+}
+
 }  // namespace
 
 CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows), script_(script) {
@@ -135,7 +157,28 @@ CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows),
     if (of_key.empty()) keys.push_back(rows[i].abbreviation);
     of_key.push_back(i);
   }
-  if (!keys.empty()) pattern_.emplace_back(alternatives(std::move(keys), script));
+  bool filtered = !script.unspaced;
+  for (std::string_view key : keys) {
+    const std::string_view word = first_word(key);
+    if (word.empty()) filtered = false;
+    first_words_.insert(word);
+  }
+  if (!filtered) first_words_.clear();
+  if (!keys.empty()) pattern_.emplace_back(alternatives(keys, script));
+}
+
+bool CueReader::may_hold_key(std::string_view text) const {
+  if (first_words_.empty()) return true;
+  size_t start = std::string_view::npos;
+  for (size_t pos = 0, next = 0; pos < text.size(); pos = next) {
+    const bool word = uc::is_word_char(uc::decode_next(text, next));
+    if (word && start == std::string_view::npos) start = pos;
+    if (!word && start != std::string_view::npos) {
+      if (first_words_.contains(text.substr(start, pos - start))) return true;
+      start = std::string_view::npos;
+    }
+  }
+  return start != std::string_view::npos && first_words_.contains(text.substr(start));
 }
 
 bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const {
@@ -163,7 +206,7 @@ bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context,
 }
 
 std::string CueReader::read(std::string_view text) const {
-  if (pattern_.empty()) return std::string(text);
+  if (pattern_.empty() || !may_hold_key(text)) return std::string(text);
   SentenceContext context(text);
   return pattern_.front().replace_all(text, [&](const util::Match& m, std::string& out) {
     const auto found = rows_of_key_.find(m.group());

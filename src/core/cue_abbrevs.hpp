@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/sentences.hpp"
@@ -85,6 +86,13 @@ class CueReader {
   std::vector<WordSet> cue_sets_;
   std::unordered_map<std::string_view, std::vector<size_t>> rows_of_key_;
   std::vector<util::Regex> pattern_;  // empty for a table without rows
+  // In a spaced script a key starts and ends on a word's edge, so a text
+  // none of whose words is the first word of a key holds none: most texts
+  // are answered by one walk over their words instead of the pattern,
+  // which tries hundreds of keys at every capital. Empty when a key starts
+  // with a sign or the script is unspaced: the pattern then runs always.
+  std::unordered_set<std::string_view> first_words_;
+  bool may_hold_key(std::string_view text) const;
 };
 
 // `text` read with one language's table: `kRows` and `kScript` are

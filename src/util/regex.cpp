@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+
+#include <unicode/uchar.h>
 
 #include "util/cancel.hpp"
 #include "util/error.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace util {
@@ -52,6 +56,37 @@ std::string pcre2_message(int code) {
 // ---- Pattern translation ------------------------------------------------
 
 constexpr std::string_view kWordItems = R"(\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\p{Join_Control})";
+
+// The decimal digits (Nd) as class items, ranges of code points. PCRE2
+// finds no first character for \d under UCP, a property, and tries every
+// position of the subject; with the same digits written as ranges it skips
+// to the bytes that may start one, which makes a pattern that leads with a
+// digit (most of the number readers) several times faster on text.
+const std::string& digit_items() {
+  static const Forever<std::string> items([] {
+    std::string out;
+    struct Ranges {
+      std::string* out;
+    } ranges{&out};
+    u_enumCharTypes(
+        [](const void* context, UChar32 start, UChar32 limit, UCharCategory type) -> UBool {
+          if (type == U_DECIMAL_DIGIT_NUMBER) {
+            std::string& o = *static_cast<const Ranges*>(context)->out;
+            const auto hex = [](UChar32 c) {
+              char buf[16];
+              std::snprintf(buf, sizeof buf, "\\x{%X}", static_cast<unsigned>(c));
+              return std::string(buf);
+            };
+            o += hex(start);
+            if (limit - 1 > start) o += "-" + hex(limit - 1);
+          }
+          return true;
+        },
+        &ranges);
+    return out;
+  }());
+  return items;
+}
 
 std::string word_class(bool negated) {
   return std::string(negated ? "[^" : "[") + std::string(kWordItems) + "]";
@@ -169,6 +204,8 @@ size_t translate_class(std::string_view p, size_t i, std::string& out, Flags fla
       const char e = p[j + 1];
       if (e == 'w') {
         body += kWordItems;
+      } else if (e == 'd') {
+        body += digit_items();
       } else if (e == 'W') {
         has_non_word = true;
       } else if (e == 's') {
@@ -229,6 +266,10 @@ std::string translate(std::string_view p) {
       const char e = p[i + 1];
       if (e == 'w' || e == 'W') {
         out += word_class(e == 'W');
+      } else if (e == 'd' || e == 'D') {
+        out += e == 'D' ? "[^" : "[";
+        out += digit_items();
+        out += ']';
       } else if (e == 'b' || e == 'B') {
         out += word_boundary(e == 'B');
       } else if (e == 's') {
@@ -431,6 +472,72 @@ std::string Regex::escape(std::string_view key) {
     out += c;
   }
   return out;
+}
+
+namespace {
+
+using Key = Regex::KeyAlternative;
+
+std::string escape_key_part(std::string_view part, std::string_view space) {
+  if (space.empty()) return Regex::escape(part);
+  std::string out;
+  for (size_t pos = 0; pos <= part.size();) {
+    const size_t blank = std::min(part.find(' ', pos), part.size());
+    out += Regex::escape(part.substr(pos, blank - pos));
+    if (blank < part.size()) out += space;
+    pos = blank + 1;
+  }
+  return out;
+}
+
+// The alternation of `keys` (longest first), which all share their first
+// `depth` bytes.
+std::string factor(const std::vector<const Key*>& keys, size_t depth, std::string_view space) {
+  std::vector<std::pair<std::string_view, std::vector<const Key*>>> branches;
+  std::vector<const Key*> ending;
+  for (const Key* k : keys) {
+    if (k->key.size() == depth) {
+      ending.push_back(k);
+      continue;
+    }
+    size_t next = depth;
+    unicode::decode_next(k->key, next);
+    const std::string_view first = k->key.substr(depth, next - depth);
+    auto branch = std::find_if(branches.begin(), branches.end(), [&](const auto& b) { return b.first == first; });
+    if (branch == branches.end()) branch = branches.insert(branches.end(), {first, {}});
+    branch->second.push_back(k);
+  }
+  std::string out;
+  bool first_alternative = true;
+  const auto add = [&](const std::string& text) {
+    if (!first_alternative) out += '|';
+    first_alternative = false;
+    out += text;
+  };
+  for (const auto& [first, under] : branches) {
+    const size_t deeper = depth + first.size();
+    std::string text = escape_key_part(first, space);
+    if (under.size() == 1) {
+      text += escape_key_part(under.front()->key.substr(deeper), space);
+      text += under.front()->tail;
+    } else {
+      text += "(?:" + factor(under, deeper, space) + ")";
+    }
+    add(text);
+  }
+  // A key that ends here, after every longer key that starts with it.
+  for (const Key* k : ending) add(k->tail);
+  return out;
+}
+
+}  // namespace
+
+std::string Regex::factored_keys(std::vector<KeyAlternative> keys, std::string_view space) {
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key.size() > b.key.size(); });
+  std::vector<const Key*> all;
+  all.reserve(keys.size());
+  for (const Key& k : keys) all.push_back(&k);
+  return factor(all, 0, space);
 }
 
 std::string_view Regex::pattern() const noexcept { return code_->pattern; }

@@ -114,6 +114,25 @@ class Regex {
   // character that is not a letter or digit.
   static std::string escape(std::string_view key);
 
+  // One literal key with what must follow it (a guard such as "(?!\\w)",
+  // or nothing).
+  struct KeyAlternative {
+    std::string_view key;
+    std::string tail;
+  };
+
+  // An alternation of `keys` that matches what the flat alternation of
+  // every key and its tail, ordered longest key first, matches, written
+  // with the keys that share leading characters under one branch. A flat
+  // alternation of hundreds of keys tries each of them at every position
+  // that may start one, and in Thai, whose characters all start with the
+  // same byte, that is every position; the factored one follows only the
+  // branch of the text's next character. Two keys can both match at one
+  // position only if one is the start of the other, and the longer is
+  // tried first, as in the flat order. Under (?i) the keys must be lower
+  // case. A space of a key is written as `space` where that is given.
+  static std::string factored_keys(std::vector<KeyAlternative> keys, std::string_view space = {});
+
   // `start` is a byte offset at a character boundary; look-behind and \b
   // still see the subject before it.
   bool is_match(std::string_view subject, size_t start = 0) const;

@@ -249,6 +249,27 @@ bool is_word_char_above_ascii(char32_t c) noexcept {
 }
 }  // namespace detail
 
+std::pair<std::size_t, std::size_t> find_ascii_word(std::string_view s, std::size_t pos,
+                                                    std::size_t min_letters) noexcept {
+  const auto ascii_letter = [](char c) { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); };
+  while (pos < s.size()) {
+    if (!ascii_letter(s[pos])) {
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < s.size() && ascii_letter(s[end])) ++end;
+    std::size_t before = pos;
+    std::size_t after = end;
+    if (end - pos >= min_letters && (pos == 0 || !is_word_char(decode_prev(s, before))) &&
+        (end == s.size() || !is_word_char(decode_next(s, after)))) {
+      return {pos, end};
+    }
+    pos = end;
+  }
+  return {std::string_view::npos, std::string_view::npos};
+}
+
 std::string_view trim_white_space(std::string_view s) noexcept {
   std::size_t begin = 0;
   while (begin < s.size()) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace util::unicode {
 
@@ -159,6 +160,13 @@ inline bool is_word_char(char32_t c) noexcept {
   if (c < 0x80) return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9') || c == '_';
   return detail::is_word_char_above_ascii(c);
 }
+
+// The first whole word of ASCII letters at or after byte `pos`, at least
+// `min_letters` long: a run of [A-Za-z] with no word character on either
+// side, what `\b[a-zA-Z]{n,}\b` finds, without the pattern's look-around
+// at every position. As [start, end); {npos, npos} when none.
+std::pair<std::size_t, std::size_t> find_ascii_word(std::string_view s, std::size_t pos,
+                                                    std::size_t min_letters) noexcept;
 
 // `s` without leading and trailing White_Space; an invalid byte is not
 // white space.

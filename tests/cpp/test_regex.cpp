@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -57,6 +59,18 @@ TEST(RegexDialect, WordCharactersAreAlphabeticMarksDigitsAndConnectors) {
       {R"([^\w\s]+)", "ที่ ²½!", {{10, 15}}},  // one negated class of properties
       {R"([\W\d]+)", "a²5b", {{1, 4}}},        // \W inside a class
       {R"([^\W\d]+)", "²ab5ิ", {{2, 4}, {5, 8}}},
+  });
+}
+
+TEST(RegexDialect, DigitsAreEveryDecimalDigitAndNoOtherNumber) {
+  check({
+      {R"(\d+)", "12๕٣", {{0, 7}}},          // Thai and Arabic-Indic digits
+      {R"(\d)", "²½Ⅻ", {}},                   // other numbers are no digits
+      {R"(\D+)", "a²๕b", {{0, 3}, {6, 7}}},
+      {R"([\d.]+)", "x1.๒y", {{1, 6}}},
+      {R"([^\d\s]+)", "a1 ๒b", {{0, 1}, {6, 7}}},
+      {R"((?<!\d)\d{2}(?!\d))", "1 22 ๓๓๓ 44", {{2, 4}, {15, 17}}},
+      {R"((?i)\d+[a-z])", "12A", {{0, 3}}},
   });
 }
 
@@ -288,6 +302,57 @@ TEST(RegexEscape, KeysMatchLiterally) {
     EXPECT_EQ(m->group(), key) << key;
   }
   EXPECT_FALSE(Regex(Regex::escape("a.c")).is_match("abc"));
+}
+
+// The flat alternation that factored_keys stands for: every key and its
+// tail, longest key first.
+std::string flat_keys(std::vector<Regex::KeyAlternative> keys, std::string_view space) {
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.key.size() > b.key.size(); });
+  std::string out;
+  for (const auto& k : keys) {
+    if (!out.empty()) out += '|';
+    for (const char c : k.key) {
+      if (c == ' ' && !space.empty()) {
+        out += space;
+      } else {
+        out += Regex::escape(std::string_view(&c, 1));
+      }
+    }
+    out += k.tail;
+  }
+  return out;
+}
+
+TEST(RegexFactoredKeys, MatchesAsTheFlatAlternationLongestFirst) {
+  EXPECT_EQ(spans(Regex(Regex::factored_keys({{"ab", ""}, {"abc", ""}, {"b", ""}})), "abcab b"),
+            (Spans{{0, 3}, {3, 5}, {6, 7}}));
+  // A longer key its guard refuses gives way to the shorter one.
+  EXPECT_EQ(spans(Regex(Regex::factored_keys({{"ab", ""}, {"abc", "(?!d)"}})), "abcd abc"), (Spans{{0, 2}, {5, 8}}));
+  EXPECT_EQ(spans(Regex("(?i)(?:" + Regex::factored_keys({{"số tk", ""}, {"số", "(?!\\w)"}}, "[ \\t]++") + ")"),
+                  "Số \t TK, số"),
+            (Spans{{0, 9}, {11, 15}}));
+  // Random keys over a few letters (Thai and Vietnamese ones too) with
+  // random guards, on random text: the same matches as the flat form.
+  const std::vector<std::string> letters = {"a", "b", " ", "ก", "ข", "\u0E34", "ố", "."};
+  const std::vector<std::string> tails = {"", "(?!a)", "(?<!b.)", "(?=\\s|$)"};
+  std::mt19937 rng(7);
+  const auto pick = [&rng](const auto& from) { return from[rng() % from.size()]; };
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> words;
+    for (int k = 0; k < 1 + static_cast<int>(rng() % 8); ++k) {
+      std::string w;
+      for (int n = 0; n < 1 + static_cast<int>(rng() % 4); ++n) w += pick(letters);
+      if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+    }
+    std::vector<Regex::KeyAlternative> keys;
+    for (const std::string& w : words) keys.push_back({w, pick(tails)});
+    std::string text;
+    for (int n = 0; n < 30; ++n) text += pick(letters);
+    const std::string_view space = round % 2 == 0 ? std::string_view() : std::string_view("[ \t]++");
+    const std::string factored = Regex::factored_keys(keys, space);
+    const std::string flat = flat_keys(keys, space);
+    ASSERT_EQ(spans(Regex(factored), text), spans(Regex(flat), text)) << factored << "\n" << flat << "\n" << text;
+  }
 }
 
 // ---- Limits, long input, threads, invalid UTF-8 ----------------------------

@@ -85,14 +85,14 @@ std::string step_has_vi(std::string text, PipelineState& state) {
 // A unit right after a number or a slash ("12 ng/mL", "1.250 mIU"): a lab
 // line of Latin test names is no English text, and its numbers stay
 // Vietnamese.
-bool unit_after_number(std::string_view text, const util::Match& word) {
-  size_t at = word.start();
+bool unit_after_number(std::string_view text, size_t start, std::string_view word) {
+  size_t at = start;
   while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
   if (at == 0) return false;
   const char before = text[at - 1];
   if (before != '/' && !(before >= '0' && before <= '9')) return false;
-  if (before == '/' && at != word.start()) return false;
-  return units::is_unit_word(word.group());
+  if (before == '/' && at != start) return false;
+  return units::is_unit_word(word);
 }
 
 // Counts the whole ASCII words of two or more letters, up to three that hold
@@ -104,16 +104,14 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
   int known = 0;
   size_t pos = 0;
   while (words < kWordsToCount || known < kKnownToCount) {
-    const std::optional<util::Match> m = RE_WORDISH().find(text, pos);
-    if (!m) break;
-    const std::string_view word = m->group();
-    if (unit_after_number(text, *m)) {
-      pos = m->end();
-      continue;
-    }
+    // The words of RE_WORDISH, found without its look-around.
+    const auto [start, end] = u::find_ascii_word(text, pos, 2);
+    if (start == std::string_view::npos) break;
+    const std::string_view word = text.substr(start, end - start);
+    pos = end;
+    if (unit_after_number(text, start, word)) continue;
     if (words < kWordsToCount && has_ascii_lower(word)) ++words;
     if (known < kKnownToCount && all_ascii_lower(word) && en::top_words::contains(word)) ++known;
-    pos = m->end();
   }
   return !math_ctx && !has_vi && (words >= kWordsToCount || known >= kKnownToCount);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/scores.hpp"
@@ -229,15 +230,21 @@ bool keeps_whole(std::string_view word) {
 
 }  // namespace
 
+// The words of RE_POTENTIAL_CONCAT, found without its look-around.
 std::string stage_camel_case(std::string_view text) {
-  return RE_POTENTIAL_CONCAT().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view word = m.group();
-    if (keeps_whole(word)) {
-      out += word;
-    } else {
-      out += RE_CAMEL_CASE().replace_all(word, " ");
-    }
-  });
+  std::string out;
+  size_t copied = 0;
+  for (auto [start, end] = util::unicode::find_ascii_word(text, 0, 3); start != std::string_view::npos;
+       std::tie(start, end) = util::unicode::find_ascii_word(text, end, 3)) {
+    const std::string_view word = text.substr(start, end - start);
+    if (keeps_whole(word)) continue;
+    out.append(text, copied, start - copied);
+    out += RE_CAMEL_CASE().replace_all(word, " ");
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 // --- A digit before a formula ------------------------------------------------
