@@ -252,6 +252,119 @@ size_t translate_class(std::string_view p, size_t i, std::string& out, Flags fla
   return j;
 }
 
+// ---- Where \b can be one look-behind ------------------------------------
+
+// The end of the group that opens at p[j] == '(' (the offset after its
+// ")"), and the offsets where its top-level alternatives start; npos when
+// the group does not close.
+size_t group_end(std::string_view p, size_t j, std::vector<size_t>* alternatives) {
+  int depth = 0;
+  for (size_t i = j; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '\\') {
+      ++i;
+    } else if (c == '[') {
+      size_t k = i + 1;
+      if (k < p.size() && p[k] == '^') ++k;
+      if (k < p.size() && p[k] == ']') ++k;
+      while (k < p.size() && p[k] != ']') k += p[k] == '\\' ? 2 : 1;
+      i = k;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) return i + 1;
+    } else if (c == '|' && depth == 1 && alternatives != nullptr) {
+      alternatives->push_back(i + 1);
+    }
+  }
+  return std::string_view::npos;
+}
+
+bool is_word_letter_property(std::string_view name) {
+  static constexpr std::string_view kLetters[] = {"L", "Lu", "Ll", "Lt", "Lm", "Lo", "L&", "Letter", "Alphabetic", "Nd"};
+  return std::find(std::begin(kLetters), std::end(kLetters), name) != std::end(kLetters);
+}
+
+// Whether a class at p[j] == '[' holds word characters only: letters,
+// digits, "_", the ASCII ranges a-z, A-Z and 0-9 (or parts of them), \d
+// and \w. The offset after it in `end`.
+bool class_of_word_chars(std::string_view p, size_t j, size_t& end) {
+  const auto same_kind = [](char a, char b) {
+    return (a >= 'a' && b <= 'z' && a <= b) || (a >= 'A' && b <= 'Z' && a <= b) || (a >= '0' && b <= '9' && a <= b);
+  };
+  size_t k = j + 1;
+  if (k >= p.size() || p[k] == '^' || p[k] == ']') return false;
+  while (k < p.size() && p[k] != ']') {
+    if (p[k] == '\\') {
+      if (k + 1 >= p.size() || (p[k + 1] != 'd' && p[k + 1] != 'w')) return false;
+      k += 2;
+      continue;
+    }
+    if (k + 2 < p.size() && p[k + 1] == '-' && p[k + 2] != ']') {
+      if (!same_kind(p[k], p[k + 2])) return false;
+      k += 3;
+      continue;
+    }
+    size_t next = k;
+    if (!unicode::is_word_char(unicode::decode_next(p, next))) return false;
+    k = next;
+  }
+  if (k >= p.size()) return false;
+  end = k + 1;
+  return true;
+}
+
+// Whether every match of the pattern from p[j] on starts with a word
+// character: a word character, \d, \w, a letter property, a class of them,
+// or a group each of whose alternatives does, none of them optional.
+// Before such an item \b needs only that no word character precede it.
+bool starts_with_word_char(std::string_view p, size_t j, int depth = 0) {
+  if (j >= p.size() || depth > 8) return false;
+  const char c = p[j];
+  size_t end = j + 1;
+  if (c == '\\') {
+    if (j + 1 >= p.size()) return false;
+    const char e = p[j + 1];
+    end = j + 2;
+    if (e == 'p' && j + 2 < p.size() && p[j + 2] == '{') {
+      const size_t close = p.find('}', j + 3);
+      if (close == std::string_view::npos || !is_word_letter_property(p.substr(j + 3, close - j - 3))) return false;
+      end = close + 1;
+    } else if (e != 'd' && e != 'w') {
+      return false;
+    }
+  } else if (c == '[') {
+    if (!class_of_word_chars(p, j, end)) return false;
+  } else if (c == '(') {
+    size_t body = j + 1;
+    if (p.substr(j, 2) == "(?") {
+      if (p.substr(j, 3) == "(?:") {
+        body = j + 3;
+      } else if (p.substr(j, 3) == "(?P" || (p.substr(j, 3) == "(?<" && j + 3 < p.size() && p[j + 3] != '=' && p[j + 3] != '!')) {
+        body = p.find('>', j);
+        if (body == std::string_view::npos) return false;
+        ++body;
+      } else {
+        return false;  // look-arounds, flags, atomic groups and the rest: not looked into
+      }
+    }
+    std::vector<size_t> alternatives{body};
+    end = group_end(p, j, &alternatives);
+    if (end == std::string_view::npos) return false;
+    for (const size_t alternative : alternatives) {
+      if (!starts_with_word_char(p, alternative, depth + 1)) return false;
+    }
+  } else {
+    size_t next = j;
+    if (!unicode::is_word_char(unicode::decode_next(p, next))) return false;
+    end = next;
+  }
+  // Not when the item may be left out.
+  if (end < p.size() && (p[end] == '?' || p[end] == '*')) return false;
+  if (end + 1 < p.size() && p[end] == '{' && (p[end + 1] == '0' || p[end + 1] == ',')) return false;
+  return true;
+}
+
 // Rewrites the source dialect into PCRE2 syntax. Tracks (?x) scopes so that
 // text in verbose comments is not mistaken for classes or escapes.
 std::string translate(std::string_view p) {
@@ -270,6 +383,10 @@ std::string translate(std::string_view p) {
         out += e == 'D' ? "[^" : "[";
         out += digit_items();
         out += ']';
+      } else if (e == 'b' && !flags.verbose && starts_with_word_char(p, i + 2)) {
+        // The same test, and one that lets PCRE2 find where a match may
+        // start: the alternation of look-arounds of \b hides that.
+        out += "(?<!" + word_class(false) + ")";
       } else if (e == 'b' || e == 'B') {
         out += word_boundary(e == 'B');
       } else if (e == 's') {

@@ -84,6 +84,34 @@ TEST(RegexDialect, WordBoundariesFollowThatWordClass) {
   });
 }
 
+// \b is rewritten where what follows must start with a word character;
+// the matches stay those of \b written out as its two look-arounds.
+TEST(RegexDialect, WordBoundaryBeforeAWordCharacterMatchesAsWrittenOut) {
+  const std::string written_out = R"((?:(?<=\w)(?!\w)|(?<!\w)(?=\w)))";
+  const std::vector<std::string> patterns = {
+      R"(\bab)",          R"(\b(?:ab|cd)e)", R"(\b[a-z]+)",      R"(\b\d+)",       R"(\b(?:ab|-))",
+      R"(\b(?:ab)?c)",    R"(\b[0-z])",      R"(\bé)",           R"(\b(?P<n>x|y))", R"(\b(?:a|b*))",
+      R"((?i)\b(?:Ab|cD)\b)", R"(\b\p{L}+)", R"(\b_x)",          R"(x\b)",         R"(\b[a-])",
+      R"(\b(a)\1)",       R"(\ba{0,2}b)",    R"(\b(?=a)\w)",     R"(\b[ก-ฮ]+)",    R"(\b\p{N})",
+  };
+  const std::vector<std::string> letters = {"a", "b", "c", "d", "e", "x", "y", "A", "é", "1", "2", " ",
+                                            "-", "_", ":", "\u0E34", "ก", "²"};
+  std::mt19937 rng(11);
+  for (const std::string& pattern : patterns) {
+    std::string plain = pattern;
+    for (size_t at = plain.find(R"(\b)"); at != std::string::npos; at = plain.find(R"(\b)", at + written_out.size())) {
+      plain.replace(at, 2, written_out);
+    }
+    const Regex rewritten(pattern);
+    const Regex reference(plain);
+    for (int round = 0; round < 200; ++round) {
+      std::string text;
+      for (int n = 0; n < 12; ++n) text += letters[rng() % letters.size()];
+      ASSERT_EQ(spans(rewritten, text), spans(reference, text)) << pattern << " on \"" << text << "\"";
+    }
+  }
+}
+
 TEST(RegexDialect, WhiteSpaceIsTheUnicodeProperty) {
   check({
       {R"(\s)", "\u180E", {}},  // MONGOLIAN VOWEL SEPARATOR: PCRE2's \s takes it
