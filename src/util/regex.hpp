@@ -129,8 +129,9 @@ class Regex {
   // same byte, that is every position; the factored one follows only the
   // branch of the text's next character. Two keys can both match at one
   // position only if one is the start of the other, and the longer is
-  // tried first, as in the flat order. Under (?i) the keys must be lower
-  // case. A space of a key is written as `space` where that is given.
+  // tried first, as in the flat order. Under (?i) the keys must be in
+  // their case folding (util::unicode::fold_case), no two alike. A space
+  // of a key is written as `space` where that is given.
   static std::string factored_keys(std::vector<KeyAlternative> keys, std::string_view space = {});
 
   // `start` is a byte offset at a character boundary; look-behind and \b

@@ -199,6 +199,16 @@ std::string to_lower(std::string_view s) {
   return lower_utf8(sanitized(s, buffer));
 }
 
+std::string fold_case(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t pos = 0; pos < s.size();) {
+    const char32_t c = decode_next(s, pos);
+    append_utf8(out, c <= kMaxCodePoint ? static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT)) : c);
+  }
+  return out;
+}
+
 std::string to_lower(char32_t c) {
   std::string encoded;
   append_utf8(encoded, c);

@@ -161,6 +161,11 @@ inline bool is_word_char(char32_t c) noexcept {
   return detail::is_word_char_above_ascii(c);
 }
 
+// `s` with every character replaced by its simple case folding, one
+// character for one: the form in which two keys that a case-insensitive
+// pattern cannot tell apart are equal ("µ" and "μ", "K" and "k").
+std::string fold_case(std::string_view s);
+
 // The first whole word of ASCII letters at or after byte `pos`, at least
 // `min_letters` long: a run of [A-Za-z] with no word character on either
 // side, what `\b[a-zA-Z]{n,}\b` finds, without the pattern's look-around

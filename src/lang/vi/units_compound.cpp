@@ -306,7 +306,7 @@ std::string read_heights(std::string_view text) {
 std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
 
 const util::Regex& kUnitAfterWordSlash() {
-  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + UNITS_RE_PATTERN() + R"()\b)");
+  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + unit_keys_caseless() + R"()\b)");
   return re;
 }
 

@@ -167,7 +167,7 @@ const util::Regex& RE_PERCENTAGE() {
 
 const util::Regex& RE_UNITS_WITH_NUM() {
   static const util::Forever<util::Regex> re(std::string(R"((?i)(?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                              std::string(MAGNITUDE_PATTERN) + R"(\s*()" + UNITS_RE_PATTERN() + R"()\b)");
+                              std::string(MAGNITUDE_PATTERN) + R"(\s*()" + unit_keys_caseless() + R"()\b)");
   return re;
 }
 

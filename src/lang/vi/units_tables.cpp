@@ -56,6 +56,25 @@ const std::string& UNITS_RE_PATTERN() {
   return pattern;
 }
 
+const std::string& unit_keys_caseless() {
+  static const util::Forever<std::string> pattern = [] {
+    // Keys that differ only in case ("kWh", "kwh") are one key here.
+    std::vector<std::string> lower;
+    for (const auto& entry : resources::MEASUREMENT_KEY_VI()) lower.push_back(util::unicode::fold_case(entry.first));
+    for (const auto& entry : resources::CURRENCY_KEY()) {
+      if (entry.first != kPercent) lower.push_back(util::unicode::fold_case(entry.first));
+    }
+    std::vector<util::Regex::KeyAlternative> keys;
+    for (const std::string& key : lower) {
+      if (std::ranges::find(keys, std::string_view(key), &util::Regex::KeyAlternative::key) == keys.end()) {
+        keys.push_back({key, ""});
+      }
+    }
+    return util::Regex::factored_keys(std::move(keys));
+  }();
+  return pattern;
+}
+
 const resources::TextSet& SIZE_LEAD_WORDS() {
   static const util::Forever<resources::TextSet> set(kSizeLeadWords);
   return set;

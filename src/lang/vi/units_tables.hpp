@@ -27,6 +27,11 @@ const resources::OwnedTextMap& ALL_UNITS_MAP();
 // Meant for case-insensitive use followed by a word boundary.
 const std::string& UNITS_RE_PATTERN();
 
+// The same alternation for case-insensitive use, its keys lower-cased and
+// factored on shared leading characters: the same matches, without trying
+// each of the units in turn after every number.
+const std::string& unit_keys_caseless();
+
 // Lower-case words which, standing before a number, keep a capital "L"
 // from reading as litres: "size 4L" is a size.
 const resources::TextSet& SIZE_LEAD_WORDS();
