@@ -149,6 +149,21 @@ TEST(ViMiscSymbolsPatterns, LinearFormsMatchTheQuotedFormsOnRandomTexts) {
   }
 }
 
+// The clean-up scans for the characters of RE_CLEAN_OTHERS: on random texts
+// with every kind of character it blanks what the pattern finds.
+TEST(ViMiscSymbolsPatterns, CleanUpScanBlanksWhatItsPatternFinds) {
+  const std::vector<std::string> texts = tests::random_texts(
+      {"a", "Z", "9", " ", "\n", "\u00A0", "\u3000", ".", ",", "!", "?", "_", "'", "-", "đ", "Đ", "ỹ", "Ỵ", "ñ",
+       "ß", "é", "ē", "°", "%", "\u2212", "\u2013", "’", "ก", "\u0301", "\xff", "\xe1\xbb", "€", "\U0001F600"},
+      {.count = 20'000, .max_pieces = 12, .seed = 20261213});
+  for (const std::string& text : texts) {
+    const std::string by_pattern = misc::RE_CLEAN_OTHERS().replace_all(text, [](const util::Match& m, std::string& out) {
+      out += m.group() == "\u2212" ? "-" : " ";
+    });
+    ASSERT_EQ(misc::clean_others(text), by_pattern) << testing::PrintToString(text);
+  }
+}
+
 // The bracket scanner on the cases that decide which opening bracket wins:
 // a line feed in the content blocks it, one in the white space around it
 // does not; an invalid byte blocks both.

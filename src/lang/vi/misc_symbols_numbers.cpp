@@ -1,15 +1,18 @@
 // The symbol clean-up, passes 24 to 28: dotted numbers, ratios, colons and
 // semicolons, and the final blanking of characters no later stage reads.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/vi/marks.hpp"
 #include "lang/vi/misc_symbols.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -160,19 +163,60 @@ std::string expand_colon_pairs(std::string_view text) {
 
 std::string replace_colons_semicolons(std::string_view text) { return RE_COLON_SEMICOLON().replace_all(text, ", "); }
 
+namespace {
+
+// Whether RE_CLEAN_OTHERS leaves `c` alone: ASCII letters and digits, white
+// space, the Vietnamese letters and ".,!?_'-".
+bool kept_by_clean(char32_t c) {
+  if (c < 0x80) {
+    const auto a = static_cast<char>(c);
+    return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == ' ' ||
+           (a >= '\t' && a <= '\r') || std::string_view(".,!?_'-").find(a) != std::string_view::npos;
+  }
+  static const util::Forever<std::vector<char32_t>> letters = [] {
+    std::vector<char32_t> out;
+    for (std::size_t pos = 0; pos < VI_DIACRITIC_LETTERS.size();) {
+      out.push_back(util::unicode::decode_next(VI_DIACRITIC_LETTERS, pos));
+    }
+    std::ranges::sort(out);
+    return out;
+  }();
+  return std::ranges::binary_search(*letters, c) || util::unicode::is_white_space(c);
+}
+
+}  // namespace
+
 // The minus sign is kept as the hyphen-minus that the number reader takes
 // for a sign; the kra that opens the pipeline's own marks stays, or a mask key or
 // an English-span marker would lose what sets it apart from caller text;
-// every other character of the class becomes a space.
+// every other character of RE_CLEAN_OTHERS becomes a space. A scan, not the
+// pattern: its class of 134 letters is tried letter by letter for every
+// character of a Vietnamese text. An invalid byte is no character and
+// stays, as the pattern never matches one.
 std::string clean_others(std::string_view text) {
-  return RE_CLEAN_OTHERS().replace_all(text, [text](const util::Match& m, std::string& out) {
-    const std::string_view c = m.group();
-    if (mark_at(text, m.start())) {
-      out += c;
-    } else {
-      out += c == kMinusSign ? '-' : ' ';
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    char32_t c = 0;
+    const std::size_t length = util::unicode::detail::decode_sequence(text, pos, c);
+    if (length == 0) {
+      ++pos;
+      continue;
     }
-  });
+    pos += length;
+    if (kept_by_clean(c) || mark_at(text, start)) continue;
+    out.append(text, copied, start - copied);
+    if (text.substr(start, length) == kMinusSign) {
+      out += '-';
+    } else {
+      out += ' ';
+    }
+    copied = pos;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 }  // namespace lang::vi::misc
