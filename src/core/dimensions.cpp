@@ -118,7 +118,22 @@ bool count_before(std::string_view s, size_t end, bool spaced) {
 
 }  // namespace
 
+namespace {
+
+// Whether a times sign stands before a side letter or word somewhere, as
+// every chain needs: most texts hold an "x" only inside words ("xin").
+bool may_hold_chain(std::string_view text, const DimensionWords& words) {
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    const size_t sign = sign_at(text, pos);
+    if (sign != 0 && key_at(text, skip_horizontal_space(text, pos + sign), words)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string read_letter_chains(std::string_view text, const DimensionWords& words) {
+  if (!may_hold_chain(text, words)) return std::string(text);
   std::string out;
   size_t copied = 0, pos = 0;
   std::vector<std::string_view> chain;

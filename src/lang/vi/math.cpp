@@ -144,6 +144,20 @@ std::string rewrite_formula(std::string_view text) {
 std::string rewrite_line(std::string_view line) {
   size_t pos = 0;
   if (next_token(line, pos).empty() || next_token(line, pos).empty()) return std::string(line);
+  // Without a strong sign or two bars no run is a formula, and every token
+  // goes out as written: the line's tokens joined by single spaces.
+  size_t bars = 0;
+  bool strong = false;
+  for (size_t at = 0; at < line.size() && !strong;) {
+    const char32_t c = uc::decode_next(line, at);
+    bars += c == U'|';
+    strong = is_strong_math_char(c);
+  }
+  if (!strong && bars < 2) {
+    std::string joined;
+    append_joined(line, joined);
+    return joined;
+  }
   // Tokens are judged and rewritten with their minus signs before numbers
   // folded; a token outside any formula goes out as written. Folding keeps
   // the white space, so the two lines hold the same tokens in order.
