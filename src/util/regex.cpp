@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <unicode/uchar.h>
+#include <unicode/uset.h>
 
 #include "util/cancel.hpp"
 #include "util/error.hpp"
@@ -57,6 +58,16 @@ std::string pcre2_message(int code) {
 
 constexpr std::string_view kWordItems = R"(\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\p{Join_Control})";
 
+// "\x{A}-\x{B}" (or "\x{A}" alone), a class item.
+void append_range(std::string& out, UChar32 first, UChar32 last) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "\\x{%X}", static_cast<unsigned>(first));
+  out += buf;
+  if (last == first) return;
+  std::snprintf(buf, sizeof buf, "-\\x{%X}", static_cast<unsigned>(last));
+  out += buf;
+}
+
 // The decimal digits (Nd) as class items, ranges of code points. PCRE2
 // finds no first character for \d under UCP, a property, and tries every
 // position of the subject; with the same digits written as ranges it skips
@@ -65,24 +76,28 @@ constexpr std::string_view kWordItems = R"(\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\p{Joi
 const std::string& digit_items() {
   static const Forever<std::string> items([] {
     std::string out;
-    struct Ranges {
-      std::string* out;
-    } ranges{&out};
     u_enumCharTypes(
         [](const void* context, UChar32 start, UChar32 limit, UCharCategory type) -> UBool {
-          if (type == U_DECIMAL_DIGIT_NUMBER) {
-            std::string& o = *static_cast<const Ranges*>(context)->out;
-            const auto hex = [](UChar32 c) {
-              char buf[16];
-              std::snprintf(buf, sizeof buf, "\\x{%X}", static_cast<unsigned>(c));
-              return std::string(buf);
-            };
-            o += hex(start);
-            if (limit - 1 > start) o += "-" + hex(limit - 1);
-          }
+          if (type == U_DECIMAL_DIGIT_NUMBER) append_range(*static_cast<std::string*>(const_cast<void*>(context)), start, limit - 1);
           return true;
         },
-        &ranges);
+        &out);
+    return out;
+  }());
+  return items;
+}
+
+// White_Space as class items, for \s, for the same reason.
+const std::string& space_items() {
+  static const Forever<std::string> items([] {
+    std::string out;
+    UErrorCode status = U_ZERO_ERROR;
+    const USet* set = u_getBinaryPropertySet(UCHAR_WHITE_SPACE, &status);
+    if (U_FAILURE(status) || set == nullptr) return std::string(R"(\p{White_Space})");
+    for (int32_t i = 0; i < uset_getItemCount(set); ++i) {
+      UChar32 first = 0, last = 0;
+      if (uset_getItem(set, i, &first, &last, nullptr, 0, &status) == 0 && U_SUCCESS(status)) append_range(out, first, last);
+    }
     return out;
   }());
   return items;
@@ -209,7 +224,7 @@ size_t translate_class(std::string_view p, size_t i, std::string& out, Flags fla
       } else if (e == 'W') {
         has_non_word = true;
       } else if (e == 's') {
-        body += R"(\p{White_Space})";
+        body += space_items();
       } else if (e == 'S') {
         body += R"(\P{White_Space})";
       } else if (e == 'u' || e == 'U') {
@@ -389,10 +404,10 @@ std::string translate(std::string_view p) {
         out += "(?<!" + word_class(false) + ")";
       } else if (e == 'b' || e == 'B') {
         out += word_boundary(e == 'B');
-      } else if (e == 's') {
-        out += R"(\p{White_Space})";
-      } else if (e == 'S') {
-        out += R"(\P{White_Space})";
+      } else if (e == 's' || e == 'S') {
+        out += e == 'S' ? "[^" : "[";
+        out += space_items();
+        out += ']';
       } else if (e == 'u' || e == 'U') {
         if (const size_t next = translate_u(p, i, out)) {
           i = next;
