@@ -359,8 +359,16 @@ bool starts_with_word_char(std::string_view p, size_t j, int depth = 0) {
         body = p.find('>', j);
         if (body == std::string_view::npos) return false;
         ++body;
+      } else if (p.substr(j, 3) == "(?=" || p.substr(j, 3) == "(?!" || p.substr(j, 4) == "(?<=" ||
+                 p.substr(j, 4) == "(?<!") {
+        // A look-around takes no character: what follows it starts the match.
+        const size_t after = group_end(p, j, nullptr);
+        if (after == std::string_view::npos || (after < p.size() && std::string_view("?*+{").find(p[after]) != std::string_view::npos)) {
+          return false;
+        }
+        return starts_with_word_char(p, after, depth + 1);
       } else {
-        return false;  // look-arounds, flags, atomic groups and the rest: not looked into
+        return false;  // flags, atomic groups and the rest: not looked into
       }
     }
     std::vector<size_t> alternatives{body};

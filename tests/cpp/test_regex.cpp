@@ -93,6 +93,7 @@ TEST(RegexDialect, WordBoundaryBeforeAWordCharacterMatchesAsWrittenOut) {
       R"(\b(?:ab)?c)",    R"(\b[0-z])",      R"(\bé)",           R"(\b(?P<n>x|y))", R"(\b(?:a|b*))",
       R"((?i)\b(?:Ab|cD)\b)", R"(\b\p{L}+)", R"(\b_x)",          R"(x\b)",         R"(\b[a-])",
       R"(\b(a)\1)",       R"(\ba{0,2}b)",    R"(\b(?=a)\w)",     R"(\b[ก-ฮ]+)",    R"(\b\p{N})",
+      R"(\b(?=[a-z]*b)(?:[a-z]\d*){2,})", R"(\b(?!a)(?<=[ -])x)", R"(\b(?=a)?x)", R"(\b(?=-)-)",
   };
   const std::vector<std::string> letters = {"a", "b", "c", "d", "e", "x", "y", "A", "é", "1", "2", " ",
                                             "-", "_", ":", "\u0E34", "ก", "²"};

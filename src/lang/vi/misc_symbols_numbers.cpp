@@ -1,12 +1,11 @@
 // The symbol clean-up, passes 24 to 28: dotted numbers, ratios, colons and
 // semicolons, and the final blanking of characters no later stage reads.
-#include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lang/vi/marks.hpp"
 #include "lang/vi/misc_symbols.hpp"
@@ -173,15 +172,14 @@ bool kept_by_clean(char32_t c) {
     return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == ' ' ||
            (a >= '\t' && a <= '\r') || std::string_view(".,!?_'-").find(a) != std::string_view::npos;
   }
-  static const util::Forever<std::vector<char32_t>> letters = [] {
-    std::vector<char32_t> out;
-    for (std::size_t pos = 0; pos < VI_DIACRITIC_LETTERS.size();) {
-      out.push_back(util::unicode::decode_next(VI_DIACRITIC_LETTERS, pos));
-    }
-    std::ranges::sort(out);
+  // Every Vietnamese letter with a mark lies below U+1F00: one bit each.
+  constexpr char32_t kEnd = 0x1F00;
+  static const util::Forever<std::bitset<kEnd>> letters = [] {
+    std::bitset<kEnd> out;
+    for (std::size_t pos = 0; pos < VI_DIACRITIC_LETTERS.size();) out.set(util::unicode::decode_next(VI_DIACRITIC_LETTERS, pos));
     return out;
   }();
-  return std::ranges::binary_search(*letters, c) || util::unicode::is_white_space(c);
+  return (c < kEnd && letters->test(c)) || util::unicode::is_white_space(c);
 }
 
 }  // namespace
