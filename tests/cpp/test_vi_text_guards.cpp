@@ -73,6 +73,18 @@ TEST(ViTextGuards, WordsInAnyCaseAndTheLettersCaseFoldingAdds) {
   }
 }
 
+// The doubled-lead readers (case-insensitive patterns) need their word
+// twice: the count compares as such a pattern does.
+TEST(ViTextGuards, WordCountsInAnyCase) {
+  EXPECT_EQ(count_any_case("Ngày NGÀY ngày", "ngày", 2), 2u);  // stops at the most asked
+  EXPECT_EQ(count_any_case("NgÀy 5, ngày 6", "ngày", 3), 2u);
+  EXPECT_EQ(count_any_case("ngay ngáy ngà y", "ngày", 2), 0u);  // other tones are other words
+  EXPECT_EQ(count_any_case("nămnăm", "năm", 2), 2u);
+  EXPECT_EQ(count_any_case("THÁNG", "tháng", 1), 1u);
+  EXPECT_EQ(count_any_case("thán", "tháng", 1), 0u);           // the text ends inside the word
+  EXPECT_EQ(count_any_case("", "hôm", 1), 0u);
+}
+
 TEST(ViTextGuards, DigitsBesideCapitals) {
   EXPECT_TRUE(may_hold_digit_before_capital("biển 29A-123.45"));
   EXPECT_TRUE(may_hold_digit_before_capital("\u0663\u0664A"));  // digits of another script

@@ -508,17 +508,35 @@ std::string dedup_lead(std::string_view text, const util::Regex& re, std::string
   return dedup(text, re, lead, false);
 }
 
-std::string dedup_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_NGAY(), "ngày"); }
+// Each doubled lead needs its two words in the text, in any case: most texts
+// hold neither twice, and are left without a search.
+std::string dedup_ngay(std::string_view text) {
+  if (count_any_case(text, "ngày", 2) < 2) return std::string(text);
+  return dedup_lead(text, RE_REDUNDANT_NGAY(), "ngày");
+}
 
-std::string dedup_thang(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_THANG(), "tháng"); }
+std::string dedup_thang(std::string_view text) {
+  if (count_any_case(text, "tháng", 2) < 2) return std::string(text);
+  return dedup_lead(text, RE_REDUNDANT_THANG(), "tháng");
+}
 
 // The dates of May are written "tháng năm năm <year>": the second "năm" is
 // the year label, not a doubled one, and stays.
-std::string dedup_year_label(std::string_view text) { return dedup(text, RE_REDUNDANT_NAM(), "năm", true); }
+std::string dedup_year_label(std::string_view text) {
+  if (count_any_case(text, "năm", 2) < 2) return std::string(text);
+  return dedup(text, RE_REDUNDANT_NAM(), "năm", true);
+}
 
-std::string dedup_hom_ngay(std::string_view text) { return dedup_lead(text, RE_REDUNDANT_HOM_NGAY(), "hôm"); }
+std::string dedup_hom_ngay(std::string_view text) {
+  if (count_any_case(text, "hôm", 1) == 0 || count_any_case(text, "ngày", 1) == 0) return std::string(text);
+  return dedup_lead(text, RE_REDUNDANT_HOM_NGAY(), "hôm");
+}
 
 std::string dedup_mung_ngay(std::string_view text) {
+  if ((count_any_case(text, "mùng", 1) == 0 && count_any_case(text, "mồng", 1) == 0) ||
+      count_any_case(text, "ngày", 1) == 0) {
+    return std::string(text);
+  }
   return RE_REDUNDANT_MUNG_NGAY().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view word = m.group(2);
     if (!is_number_word(word)) {

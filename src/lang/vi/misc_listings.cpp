@@ -70,6 +70,7 @@ std::string expand_listing_shorthand(std::string_view text) {
     });
   }
   if (out.find("tr") != std::string::npos) out = read_numbered(out, kMillionsSpaced(), "triệu");
+  if (!has_ascii_digit_then(out, "N") && !has_ascii_digit_then(out, "n") && !has_non_ascii_digit(out)) return out;
   return kTourDays().replace_all(out, [](const util::Match& m, std::string& o) {
     o += m.group(1);
     o += " ngày ";

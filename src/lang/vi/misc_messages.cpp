@@ -4,6 +4,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::misc {
@@ -93,7 +94,7 @@ std::string expand_message_shorthand(std::string_view text) {
     out = kBalanceLead().replace_all(out, "số dư");
   }
   if (out.find("SN") != std::string::npos) out = kBirthYearLead().replace_all(out, "sinh năm");
-  if (out.find('t') == std::string::npos) return out;
+  if (!has_ascii_digit_then(out, "t") && !has_non_ascii_digit(out)) return out;
   const std::string_view view = out;
   core::SentenceContext sentences(view);
   return kAgeInYears().replace_all(view, [&](const util::Match& m, std::string& o) {

@@ -5,6 +5,7 @@
 #include "core/sentences.hpp"
 #include "lang/vi/norm_dict.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
@@ -105,6 +106,7 @@ const util::Regex& kVideoHeight() {
 }
 
 std::string read_video_heights(std::string_view text) {
+  if (!has_ascii_digit_then(text, "p") && !has_ascii_digit_then(text, "P")) return std::string(text);
   return kVideoHeight().replace_all(text, [](const util::Match& m, std::string& r) {
     r += m.group(1);
     r += ' ';

@@ -152,6 +152,19 @@ std::string stage_dash_groups(std::string_view text) {
   });
 }
 
+namespace {
+
+std::string read_number_tails(std::string_view text) {
+  if (!has_ascii_digit_run(text, 4) && !has_non_ascii_digit(text)) return std::string(text);
+  return kNumberTail().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.group(1);
+    out += m.group(2);
+    out += num2vi::n2w_single(m.group(3));
+  });
+}
+
+}  // namespace
+
 std::string stage_phones(std::string_view text) {
   std::string out = RE_LANDLINE().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
@@ -168,6 +181,8 @@ std::string stage_phones(std::string_view text) {
     append_digit_groups(words, number, [](char32_t c) { return c == U' '; }, true);
     return words;
   });
+  // The hotlines start "1800" or "1900"; a number's tail needs four digits.
+  if (!holds_any(out, {"1800", "1900"})) return read_number_tails(out);
   out = kHotlineGroups().replace_all(out, [](const util::Match& m, std::string& out) {
     out += ' ';
     for (int group = 1; group <= 4; ++group) {
@@ -184,11 +199,7 @@ std::string stage_phones(std::string_view text) {
     out += num2vi::n2w_single(m.group(2));
     out += ' ';
   });
-  return kNumberTail().replace_all(out, [](const util::Match& m, std::string& out) {
-    out += m.group(1);
-    out += m.group(2);
-    out += num2vi::n2w_single(m.group(3));
-  });
+  return read_number_tails(out);
 }
 
 }  // namespace lang::vi

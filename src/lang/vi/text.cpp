@@ -1,5 +1,7 @@
 #include "lang/vi/text.hpp"
 
+#include <unicode/uchar.h>
+
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -102,6 +104,25 @@ bool may_hold_any_case(std::string_view text, std::span<const std::string_view> 
     }
   }
   return false;
+}
+
+size_t count_any_case(std::string_view text, std::string_view word, size_t most) {
+  const auto fold = [](char32_t c) { return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT)); };
+  size_t count = 0;
+  for (size_t at = 0; at < text.size() && count < most;) {
+    size_t t = at, w = 0;
+    bool same = true;
+    while (same && w < word.size()) {
+      same = t < text.size() && fold(util::unicode::decode_next(text, t)) == util::unicode::decode_next(word, w);
+    }
+    if (same) {
+      ++count;
+      at = t;
+    } else {
+      util::unicode::decode_next(text, at);
+    }
+  }
+  return count;
 }
 
 bool holds_any(std::string_view text, std::initializer_list<std::string_view> pieces) {

@@ -114,6 +114,11 @@ bool may_hold_digits_around(std::string_view text, std::string_view marks);
 // needs one of the words can match at all.
 bool may_hold_any_case(std::string_view text, std::span<const std::string_view> words);
 
+// How many times, up to `most`, `word` (in its case folding) stands in
+// `text` in any letter case, as a case-insensitive pattern compares: what
+// a (?i) pattern that needs the word twice, or two words, can match at all.
+size_t count_any_case(std::string_view text, std::string_view word, size_t most);
+
 // Whether `text` holds one of `pieces` as bytes.
 bool holds_any(std::string_view text, std::initializer_list<std::string_view> pieces);
 

@@ -257,6 +257,10 @@ std::string expand_power_of_ten(std::string_view text) {
 }
 
 std::string expand_scientific_notation(std::string_view text) {
+  // The exponent's "e" stands right after a digit.
+  if (!has_ascii_digit_then(text, "e") && !has_ascii_digit_then(text, "E") && !has_non_ascii_digit(text)) {
+    return std::string(text);
+  }
   return RE_SCIENTIFIC_NOTATION().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1).empty() ? " " : " âm ";
     out += expand_number_with_sep(m.group(2));
