@@ -9,6 +9,7 @@
 #include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 
 namespace lang::vi::datestime {
 namespace {
@@ -50,6 +51,10 @@ void month_year_reading(std::string_view month, std::string_view year, std::stri
 
 std::string read_undated_dates(std::string_view text) {
   if (text.find('.') == std::string_view::npos) return std::string(text);
+  // Both readers need a number right before a full stop or a slash.
+  if (!has_ascii_digits_around(text, ".") && text.find('/') == std::string_view::npos && !has_non_ascii_digit(text)) {
+    return std::string(text);
+  }
   return core::dates::read_cued_dates(core::dates::read_sale_days(text, kDateWords, &num2vi::n2w), kDateWords,
                                       &day_month_reading, &month_year_reading);
 }

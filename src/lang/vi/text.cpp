@@ -107,9 +107,19 @@ bool may_hold_any_case(std::string_view text, std::span<const std::string_view> 
 }
 
 size_t count_any_case(std::string_view text, std::string_view word, size_t most) {
+  if (word.empty()) return 0;
   const auto fold = [](char32_t c) { return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT)); };
+  // A word that starts with an ASCII letter other than "k" and "s" (which
+  // the Kelvin sign and the long s fold to) can start only at that letter
+  // in either case: the other positions are passed over without decoding.
+  const char first = word[0];
+  const bool ascii_start = first >= 'a' && first <= 'z' && first != 'k' && first != 's';
   size_t count = 0;
   for (size_t at = 0; at < text.size() && count < most;) {
+    if (ascii_start && (text[at] | 0x20) != first) {
+      ++at;
+      continue;
+    }
     size_t t = at, w = 0;
     bool same = true;
     while (same && w < word.size()) {
