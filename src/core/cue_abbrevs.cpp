@@ -162,23 +162,32 @@ CueReader::CueReader(std::span<const CueRow> rows, Script script) : rows_(rows),
     const std::string_view word = first_word(key);
     if (word.empty()) filtered = false;
     first_words_.insert(word);
+    if (!word.empty()) first_bytes_.set(static_cast<unsigned char>(word[0]));
+    longest_first_word_ = std::max(longest_first_word_, word.size());
   }
   if (!filtered) first_words_.clear();
-  if (!keys.empty()) pattern_.emplace_back(alternatives(keys, script));
+  if (keys.empty()) return;
+  const std::string pattern = alternatives(keys, script);
+  pattern_.emplace_back(pattern);
+  if (!first_words_.empty()) anchored_.emplace_back("\\G" + pattern);
 }
 
-bool CueReader::may_hold_key(std::string_view text) const {
-  if (first_words_.empty()) return true;
+std::vector<size_t> CueReader::key_starts(std::string_view text) const {
+  std::vector<size_t> starts;
   size_t start = std::string_view::npos;
-  for (size_t pos = 0, next = 0; pos < text.size(); pos = next) {
-    const bool word = uc::is_word_char(uc::decode_next(text, next));
+  for (size_t pos = 0, next = 0; pos <= text.size(); pos = next) {
+    const bool word = pos < text.size() && uc::is_word_char(uc::decode_next(text, next));
     if (word && start == std::string_view::npos) start = pos;
     if (!word && start != std::string_view::npos) {
-      if (first_words_.contains(text.substr(start, pos - start))) return true;
+      if (first_bytes_.test(static_cast<unsigned char>(text[start])) && pos - start <= longest_first_word_ &&
+          first_words_.contains(text.substr(start, pos - start))) {
+        starts.push_back(start);
+      }
       start = std::string_view::npos;
     }
+    if (pos == text.size()) break;
   }
-  return start != std::string_view::npos && first_words_.contains(text.substr(start));
+  return starts;
 }
 
 bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const {
@@ -205,23 +214,48 @@ bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context,
   return false;
 }
 
-std::string CueReader::read(std::string_view text) const {
-  if (pattern_.empty() || !may_hold_key(text)) return std::string(text);
-  SentenceContext context(text);
-  return pattern_.front().replace_all(text, [&](const util::Match& m, std::string& out) {
-    const auto found = rows_of_key_.find(m.group());
-    if (found != rows_of_key_.end()) {
-      for (size_t index : found->second) {
-        const CueRow& row = rows_[index];
-        if (!holds(row, index, context, m.start(), m.end())) continue;
-        out += script_.pad;
-        out += row.expansion;
-        out += script_.pad;
-        return;
-      }
+void CueReader::append_reading(const util::Match& m, SentenceContext& context, std::string& out) const {
+  const auto found = rows_of_key_.find(m.group());
+  if (found != rows_of_key_.end()) {
+    for (size_t index : found->second) {
+      const CueRow& row = rows_[index];
+      if (!holds(row, index, context, m.start(), m.end())) continue;
+      out += script_.pad;
+      out += row.expansion;
+      out += script_.pad;
+      return;
     }
-    out += m.group();
-  });
+  }
+  out += m.group();
+}
+
+std::string CueReader::read(std::string_view text) const {
+  if (pattern_.empty()) return std::string(text);
+  if (anchored_.empty()) {
+    SentenceContext context(text);
+    return pattern_.front().replace_all(text, [&](const util::Match& m, std::string& out) { append_reading(m, context, out); });
+  }
+  // A match starts only where a key's first word does; tried there alone,
+  // in order, each after the end of the last, they are the matches a scan
+  // of the whole text finds.
+  const std::vector<size_t> starts = key_starts(text);
+  if (starts.empty()) return std::string(text);
+  SentenceContext context(text);
+  std::string out;
+  size_t copied = 0;
+  bool any = false;
+  for (const size_t start : starts) {
+    if (start < copied) continue;
+    const std::optional<util::Match> m = anchored_.front().find(text, start);
+    if (!m) continue;
+    any = true;
+    out.append(text, copied, m->start() - copied);
+    append_reading(*m, context, out);
+    copied = m->end();
+  }
+  if (!any) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 }  // namespace core::cue_abbrevs

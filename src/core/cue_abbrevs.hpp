@@ -12,6 +12,7 @@
 // inside a longer word or code, never glued to a digit. One pass over the
 // text with one pattern of every key, longest first; the cue tests ask a
 // `SentenceContext` built once per text, so the reader stays linear.
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,10 +90,19 @@ class CueReader {
   // In a spaced script a key starts and ends on a word's edge, so a text
   // none of whose words is the first word of a key holds none: most texts
   // are answered by one walk over their words instead of the pattern,
-  // which tries hundreds of keys at every capital. Empty when a key starts
-  // with a sign or the script is unspaced: the pattern then runs always.
+  // which tries keys at every capital. Empty when a key starts with a sign
+  // or the script is unspaced: the pattern then runs over the whole text.
   std::unordered_set<std::string_view> first_words_;
-  bool may_hold_key(std::string_view text) const;
+  // The first bytes and the longest of those words: most words of a text
+  // are passed over on these before any hashing.
+  std::bitset<256> first_bytes_;
+  size_t longest_first_word_ = 0;
+  // The same pattern behind \G, tried only where such a word starts.
+  std::vector<util::Regex> anchored_;
+  // Where the words of `text` that are the first word of a key start.
+  std::vector<size_t> key_starts(std::string_view text) const;
+  // Appends the reading of the key found at `m`.
+  void append_reading(const util::Match& m, SentenceContext& context, std::string& out) const;
 };
 
 // `text` read with one language's table: `kRows` and `kScript` are
