@@ -2,8 +2,9 @@
 #include <cctype>
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/resources.hpp"
@@ -196,6 +197,29 @@ bool has_currency_symbol(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Whether a word of RE_STANDALONE_UNIT may stand alone in `text`: a whole
+// word of ASCII letters among the units, "h2o" (of "cmh2o") in any case, or
+// the Kelvin sign or long s that the pattern takes for "k" and "s". Most
+// texts hold "ph" inside a word ("phí"), which is no unit.
+bool may_hold_standalone_unit(std::string_view text) {
+  if (count_any_case(text, "h2o", 1) != 0 || text.find("\u212A") != std::string_view::npos ||
+      text.find("\u017F") != std::string_view::npos) {
+    return true;
+  }
+  for (auto [start, end] = uc::find_ascii_word(text, 0, 2); start != std::string_view::npos;
+       std::tie(start, end) = uc::find_ascii_word(text, end, 2)) {
+    if (end - start > 4) continue;
+    std::string word(text.substr(start, end - start));
+    for (char& c : word) c = static_cast<char>(c | 0x20);
+    if (std::ranges::find(kStandaloneUnits, std::string_view(word)) != std::end(kStandaloneUnits)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 namespace detail {
 
 std::string read_prefix_currency(std::string_view text) {
@@ -279,7 +303,7 @@ std::string read_units_with_number(std::string_view text) {
 }
 
 std::string read_standalone_units(std::string_view text) {
-  if (!may_hold_any_case(text, kStandaloneUnits)) return std::string(text);
+  if (!may_hold_standalone_unit(text)) return std::string(text);
   return RE_STANDALONE_UNIT().replace_all(text, [](const util::Match& m, std::string& out) {
     out += ' ';
     out += unit_word(m.group(1));
