@@ -383,6 +383,39 @@ std::string read_value_lists(std::string_view text, const SlashWords& words) {
   return out;
 }
 
+std::string read_limits(std::string_view text, const SlashWords& words) {
+  if (words.limit_times.empty() || words.limit_distances.empty()) return std::string(text);
+  // Which list the word that ends at `end` (right after a number) belongs
+  // to: 1 for a time, 2 for a distance, 0 for neither.
+  const auto kind_before = [&](size_t end) {
+    int kind = 0;
+    size_t length = word_ending_at(text, end, words.limit_times, words.spaced);
+    if (length > 0) {
+      kind = 1;
+    } else if ((length = word_ending_at(text, end, words.limit_distances, words.spaced)) > 0) {
+      kind = 2;
+    }
+    return kind != 0 && amount_ends_at(text, end - length, words) ? kind : 0;
+  };
+  const auto kind_after = [&](size_t start) {
+    if (start >= text.size() || !is_digit(text[start])) return 0;
+    const size_t word = skip_blanks(text, number_end(text, start));
+    if (word_starting_at(text, word, words.limit_times, words.spaced) > 0) return 1;
+    if (word_starting_at(text, word, words.limit_distances, words.spaced) > 0) return 2;
+    return 0;
+  };
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
+    const size_t left_end = skip_blanks_back(text, slash);
+    const size_t right_start = skip_blanks(text, slash + 1);
+    if (left_end < copied) return std::nullopt;
+    const int left = kind_before(left_end);
+    const int right = kind_after(right_start);
+    if (left == 0 || right == 0 || left == right) return std::nullopt;
+    detail::format_to(out, " {} ", {words.alternative});
+    return Span{left_end, right_start};
+  });
+}
+
 std::string read_alternatives(std::string_view text, const SlashWords& words) {
   return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
     const size_t left_end = skip_blanks_back(text, slash);

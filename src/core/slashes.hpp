@@ -74,6 +74,11 @@ struct SlashWords {
   // ("4.2", "4,2").
   ReadFn n2w = nullptr;
   ReadFn decimal = nullptr;
+  // A span of time and a distance that a slash joins as two limits,
+  // whichever comes first ("3 năm/30.000 km", "5.000 km/6 tháng"): read as
+  // the "or" word. Empty: no such pair is read.
+  std::span<const std::string_view> limit_times = {};
+  std::span<const std::string_view> limit_distances = {};
   // A further test for a rate the tables above do not cover (two Latin
   // units after a number, a currency per any noun), given the end of the
   // left side and the start of the right one; null for none.
@@ -112,6 +117,10 @@ std::string read_out_of(std::string_view text, const SlashWords& words);
 // zero or a last number of four digits has the shape of a date and is left
 // to the date readers, valid or not ("32/01/2024").
 std::string read_value_lists(std::string_view text, const SlashWords& words);
+
+// Every slash between a number of `limit_times` and a number of
+// `limit_distances`, in either order, read as the "or" word.
+std::string read_limits(std::string_view text, const SlashWords& words);
 
 // Every slash between two words of letters (no number before the first)
 // read as the language's "or": "Shopee/Lazada", "ชาย/หญิง". A pair with the

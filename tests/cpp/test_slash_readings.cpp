@@ -88,7 +88,17 @@ TEST(ViSlashReadings, ReadByWhatStandsOnEachSide) {
       {"mang theo CCCD/hộ chiếu", "mang theo căn cước công dân, hộ chiếu"},
       {"tăng từ 60/90/120 lên 70/100/130",
        "tăng từ sáu mươi, chín mươi, một trăm hai mươi lên bảy mươi, một trăm, một trăm ba mươi"},
+      // A span of time and a distance are two limits, whichever comes first.
+      {"pin bảo hành 3 năm/30.000 km.", "pin bảo hành ba năm hoặc ba mươi nghìn ki lô mét."},
+      {"thay dầu mỗi 5.000 km/6 tháng", "thay dầu mỗi năm nghìn ki lô mét hoặc sáu tháng"},
+      // Two single capitals are one abbreviation, said letter by letter.
+      {"chỉ số P/E hiện tại", "chỉ số phê e hiện tại"},
+      {"cổng I/O", "cổng i ô"},
+      {"tỷ lệ P/B là 2", "tỷ lệ phê bê là hai"},
   });
+  // A capital that belongs to a longer code or chain keeps the slash's reading.
+  for (const std::string code : {"mã AB/C", "A/BC", "P/E/B"})
+    EXPECT_NE(normalize_vi(code).find(" trên "), std::string::npos) << code;
 }
 
 TEST(ViSlashReadings, NearbyFormsKeepTheirReading) {
@@ -99,6 +109,8 @@ TEST(ViSlashReadings, NearbyFormsKeepTheirReading) {
       {"số nhà 12/3", "số nhà mười hai trên ba"},
       {"ngày 12/3/2024", "ngày mười hai tháng ba năm hai nghìn không trăm hai mươi bốn"},
       {"Zalo/Viber", "zalo, viber"},
+      {"chạy 300 km/ngày", "chạy ba trăm ki lô mét trên ngày"},
+      {"100 km/2 giờ", "một trăm ki lô mét trên hai giờ"},
   });
   // A code that is spelled, and one read by its cue, keep their slash.
   for (const std::string code : {"giao thức TCP/IP", "theo HĐ/CP"})

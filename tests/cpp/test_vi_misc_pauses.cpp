@@ -60,10 +60,13 @@ TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
       {"ca sáng/chiều/tối.", "ca sáng, chiều, tối."},
       {"(có/không)", "(có, không)"},
       {"vợ/chồng", "vợ, chồng"},
+      // Two lone capitals are one abbreviation said letter by letter.
+      {"A/B", "A B"},
+      {"chỉ số P/E.", "chỉ số P E."},
   });
   expect_unchanged(misc::read_word_slashes, {
       // Units, currencies, rates, codes, one-letter words, after a number.
-      "km/h", "đồng/kg", "đồng/lượng", "lần/phút", "vé/người", "USD/VND", "TCP/IP", "HĐ/CP", "A/B", "a/b",
+      "km/h", "đồng/kg", "đồng/lượng", "lần/phút", "vé/người", "USD/VND", "TCP/IP", "HĐ/CP", "a/b", "AB/C",
       "Tuyển 2 nam/nữ", "20.000 đồng/kg",
       // Part of a longer token: a path, a word glued to a digit, a date.
       "vnexpress.net/thoi-su", "abc/xyz.html", "nam/nữ2", "-nam/nữ", "ngày 2/9",

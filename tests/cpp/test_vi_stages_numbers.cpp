@@ -29,13 +29,26 @@ TEST(ViStageRanges, RangesReadDenWhenTheNumbersAreAlike) {
       {"5-10", " 5 đến 10 "},
       {"5 - 10", " 5 đến 10 "},
       {"5- 10", " 5 đến 10 "},
-      {"1-100", " 1 100 "},
       {"2019-2020", " 2019 đến 2020 "},
       {"3,5-4,5", " 3,5 đến 4,5 "},
       {"1.000-20.000", " 1.000 đến 20.000 "},
       {"999–1000", " 999 đến 1000 "},
   });
   expect_unchanged(vi::stage_ranges_signs, {"5 -10", "a5-10", "5-10a", "1234567890123456-1"});
+}
+
+// Numbers of very different lengths stand side by side, unless that would
+// change a value: a range from zero, or three digits the first number would
+// take as its thousands.
+TEST(ViStageRanges, SideBySideOnlyWhereNoValueChanges) {
+  expect_cases(vi::stage_ranges_signs, {
+      {"1-100", " 1 đến 100 "},
+      {"0-100", " 0 đến 100 "},
+      {"0-2000", " 0 đến 2000 "},
+      {"12-100", " 12 đến 100 "},
+      {"5-1000", " 5 1000 "},
+      {"1-10.000", " 1 10.000 "},
+  });
 }
 
 // A unit glued to the second number keeps the range word; the unit stays
@@ -45,7 +58,8 @@ TEST(ViStageRanges, RangeWithAGluedUnit) {
       {"200-300mm", " 200 đến 300mm"},
       {"dài 5-10km/h", "dài  5 đến 10km/h"},
       {"nặng 2–3Kg.", "nặng  2 đến 3Kg."},
-      {"1-100kg", " 1 100kg"},
+      {"1-100kg", " 1 đến 100kg"},
+      {"0-100km/h", " 0 đến 100km/h"},
       {"5-10USD", " 5 đến 10USD"},
   });
   expect_unchanged(vi::stage_ranges_signs, {"5-10abc", "5 -10kg", "5-10kgx"});

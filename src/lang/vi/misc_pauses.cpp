@@ -186,6 +186,26 @@ std::string read_glued_word_slashes(std::string_view text) {
   return out;
 }
 
+// "P/E", "A/B", "I/O": two capitals, each standing alone, joined by a
+// slash are one abbreviation said letter by letter; the slash is no "per".
+// After a number they are a unit.
+std::string read_letter_pairs(std::string_view text) {
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    if (slash == 0 || slash + 1 >= text.size() || !capital(text[slash - 1]) || !capital(text[slash + 1])) continue;
+    // After a number the pair is a unit ("11,2 G/L", giga per litre).
+    if (!list_may_start(text, slash - 1) || !list_may_end(text, slash + 2) || number_before(text, slash - 1)) continue;
+    out.append(text, copied, slash - copied);
+    out += ' ';
+    copied = slash + 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace
 
 std::string read_word_slashes(std::string_view text) {
@@ -201,7 +221,7 @@ std::string read_word_slashes(std::string_view text) {
         }
         return ", ";
       });
-  return read_glued_word_slashes(spaced);
+  return read_glued_word_slashes(read_letter_pairs(spaced));
 }
 
 // The lead is one character and the spaces are possessive: each "./." is

@@ -256,6 +256,7 @@ std::string step_abbreviations(std::string text, PipelineState&) {
 std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
 
 std::string step_units(std::string text, PipelineState& state) {
+  text = technical::read_limits(text);  // while "km" is still written
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
   text = misc::expand_size_labels(text, state.flags.english_ctx);

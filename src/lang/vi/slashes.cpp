@@ -34,6 +34,10 @@ constexpr std::string_view kTyreWords[] = {"lốp", "vỏ xe", "săm", "ruột x
 // House and document numbers keep their slashes.
 constexpr std::string_view kNumberWords[] = {"số", "nhà", "hẻm", "ngõ", "ngách", "kiệt"};
 
+// A warranty or a service interval given in time and in distance.
+constexpr std::string_view kLimitTimes[] = {"năm", "tháng", "tuần"};
+constexpr std::string_view kLimitDistances[] = {"km", "cây số", "ki lô mét", "kilomet", "kilômét"};
+
 // The rates, alternatives and scores of Vietnamese slashes are read by
 // their own passes; this record serves the tyre sizes and value lists.
 constexpr core::SlashWords kSlashWords = {
@@ -50,6 +54,8 @@ constexpr core::SlashWords kSlashWords = {
     .number_words = kNumberWords,
     .tyre_words = kTyreWords,
     .n2w = num2vi::n2w,
+    .limit_times = kLimitTimes,
+    .limit_distances = kLimitDistances,
 };
 
 }  // namespace
@@ -57,6 +63,8 @@ constexpr core::SlashWords kSlashWords = {
 std::string read_tyre_sizes(std::string_view text) { return core::slashes::read_tyres(text, kSlashWords); }
 
 std::string read_value_lists(std::string_view text) { return core::slashes::read_value_lists(text, kSlashWords); }
+
+std::string read_limits(std::string_view text) { return core::slashes::read_limits(text, kSlashWords); }
 
 const util::Regex& RE_NEG_FRAC() {
   static const util::Forever<util::Regex> re(R"((?:=|\s)-((\d+)/(\d+)))");

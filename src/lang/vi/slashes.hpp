@@ -33,6 +33,10 @@ std::string read_tyre_sizes(std::string_view text);
 // the levels of a skill or a tier ("60/90/120"), said as a list.
 std::string read_value_lists(std::string_view text);
 
+// A span of time and a distance joined by a slash, two limits of a
+// warranty or a service interval ("3 năm/30.000 km"): "hoặc".
+std::string read_limits(std::string_view text);
+
 // The three passes in their order: minus signs, numbers over codes,
 // numbers over numbers.
 std::string normalize_slashes(std::string_view text);

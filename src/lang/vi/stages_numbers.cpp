@@ -79,9 +79,16 @@ void append_range(const util::Match& m, std::string& out, bool glued_unit) {
   }
   const long a = static_cast<long>(without(first, ",.").size());
   const long b = static_cast<long>(without(second, ",.").size());
+  // Numbers of very different lengths stand side by side, but never where
+  // that changes a value: a range from zero ("0-100 km/h" would read as one
+  // hundred), or a second number of three digits that the first would take
+  // as its thousands ("1-100" would read as eleven hundred).
+  const bool plain = first.find_first_of(",.") == std::string_view::npos && second.find_first_of(",.") == std::string_view::npos;
+  const bool from_zero = first == "0";
+  const bool would_merge = plain && a <= 3 && b == 3;
   out += ' ';
   out += first;
-  out += std::labs(a - b) < 2 ? " đến " : " ";
+  out += std::labs(a - b) < 2 || from_zero || would_merge ? " đến " : " ";
   out += second;
   if (!glued_unit) out += ' ';
 }
