@@ -10,6 +10,7 @@
 #include "lang/vi/match_words.hpp"
 #include "lang/vi/misc_spell.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -160,7 +161,8 @@ std::string read_result_lists(std::string_view text, Masks& masks) {
 }  // namespace
 
 std::string mask_team_tags(std::string_view text, Masks& masks) {
-  if (text.find_first_of("-\xE2") == std::string_view::npos) return std::string(text);
+  // A tag stands beside a score: a dash and digits.
+  if (!has_dash(text) || (!has_ascii_digit_run(text, 1) && !has_non_ascii_digit(text))) return std::string(text);
   core::SentenceContext context(text);
   const std::string titles = kTeamTag().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view tag = m.group();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -217,7 +218,12 @@ bool account_number_before(std::string_view text, size_t end) {
 
 std::string read_debit_signs(std::string_view text) {
   if (!has_dash(text) && text.find("\xE2\x88\x92") == std::string_view::npos) return std::string(text);
-  const bool bank = kBankWords().is_match(text);
+  // Asked only of a sign set apart from an amount, and once.
+  std::optional<bool> bank;
+  const auto is_bank = [&] {
+    if (!bank) bank = kBankWords().is_match(text);
+    return *bank;
+  };
   return kSignedAmount().replace_all(text, [&](const util::Match& m, std::string& out) {
     const size_t at = m.start();
     size_t before = at;
@@ -235,7 +241,7 @@ std::string read_debit_signs(std::string_view text) {
                 account_number_before(text, before)) &&
                !after_amount;
       } else {
-        sign = bank && before < at && (before == 0 || prev == ':' || account_number_before(text, before));
+        sign = before < at && (before == 0 || prev == ':' || account_number_before(text, before)) && is_bank();
       }
     }
     if (sign) {
