@@ -119,4 +119,14 @@ TEST(ThRulesWord, LongInputsStayLinear) {
   EXPECT_TRUE(rules::g2p_word(repeat("ะ", 5 * kTimes)).empty());
 }
 
+// Words of an ordinary length keep their readings while the chain is built;
+// longer ones gather them again at the end: both give the same chain.
+TEST(ThRulesWord, ShortAndLongWordsReadAlike) {
+  for (const std::size_t times : {80, 90, 100}) {  // 240 to 300 characters, or half as many words of six
+    EXPECT_EQ(rules::g2p_word(repeat("หมา", times)), Syllables(times, "maː˩˩˦")) << times;
+    EXPECT_EQ(rules::g2p_word(repeat("ส้ม", times)), Syllables(times, "som˥˩")) << times;
+    EXPECT_EQ(rules::g2p_word(repeat("เหลือง", times / 2)), Syllables(times / 2, "lɯaŋ˩˩˦")) << times;
+  }
+}
+
 }  // namespace

@@ -120,6 +120,10 @@ std::string strip_silent(std::string_view word) {
   return util::unicode::encode_utf8(sounded_chars(util::unicode::decode_utf8(word)));
 }
 
+// The longest word whose chain keeps its links' syllables while it is
+// built: beyond it, only where each reading starts is kept.
+constexpr std::size_t kKeptReadingsUpTo = 256;
+
 std::vector<std::string> g2p_word(std::string_view word) {
   const std::u32string c = sounded_chars(util::unicode::decode_utf8(word));
   const std::size_t n = c.size();
@@ -140,7 +144,9 @@ std::vector<std::string> g2p_word(std::string_view word) {
 
   // A word may be a whole long text without a break, so a link keeps only
   // where its reading starts and which candidate there it is; the
-  // syllables of the chain are gathered again at the end.
+  // syllables of the chain are gathered again at the end. A word of an
+  // ordinary length keeps each link's syllables instead, which spares
+  // gathering the chain's readings twice.
   struct Link {
     std::size_t prev = 0;
     std::uint32_t which = 0;
@@ -148,6 +154,8 @@ std::vector<std::string> g2p_word(std::string_view word) {
   std::vector<std::uint32_t> cost(n + 1, kUnreached);
   cost[0] = 0;
   std::vector<Link> links(n + 1);
+  const bool keep = n <= kKeptReadingsUpTo;
+  std::vector<std::vector<std::string>> kept(keep ? n + 1 : 0);
 
   for (std::size_t i = 0; i < n; ++i) {
     if (cost[i] == kUnreached) continue;
@@ -163,9 +171,18 @@ std::vector<std::string> g2p_word(std::string_view word) {
       if (total >= cost[end]) continue;
       cost[end] = total;
       links[end] = Link{i, static_cast<std::uint32_t>(k)};
+      if (keep) kept[end] = std::move(candidates[k].syllables);
     }
   }
   if (cost[n] == kUnreached) return {};
+  if (keep) {
+    std::vector<std::size_t> ends;
+    for (std::size_t p = n; p != 0; p = links[p].prev) ends.push_back(p);
+    std::vector<std::string> syllables;
+    for (auto it = ends.rbegin(); it != ends.rend(); ++it)
+      for (std::string& syllable : kept[*it]) syllables.push_back(std::move(syllable));
+    return syllables;
+  }
 
   // Turn the chain around: links[i].prev then holds the end of the reading
   // that starts at i, and links[i].which which one it is.
