@@ -37,9 +37,6 @@ std::vector<std::string> texts_of(const std::vector<std::string>& pieces, size_t
 
 TEST(ThNormalizerPrechecks, APassSkippedOnItsTestWouldHaveChangedNothing) {
   const std::vector<PassCase> cases = {
-      {"spaces", thn::may_hold_unsettled_space, [](const std::string& t) { return thn::RE_SPACES().replace_all(t, " "); },
-       {" ", "  ", "\t", "\n", "\r", "\x0b", "\x0c", "\x1c", "\u0085", "\u00A0", "\u1680", "\u180E", "\u2009",
-        "\u200B", "\u2028", "\u202F", "\u205F", "\u3000", "\uFEFF", "ก", "่", "a", "1", "."}},
       {"unreadable", thn::may_hold_unreadable, [](const std::string& t) { return thn::RE_DROP().replace_all(t, " "); },
        {"ก", "ฮ", "฿", "ํ", "๎", "๏", "๙", "\u0E00", "\u0E3A", "\u0E5B", "\u0E80", "a", "Z", "0", "9", ",", ".", "!",
         "?", ";", "-", "/", "@", "~", " ", "\t", "\n", "\u00A0", "\u3000", "é", "€", "\U0001F600"}},
@@ -62,6 +59,18 @@ TEST(ThNormalizerPrechecks, APassSkippedOnItsTestWouldHaveChangedNothing) {
       ASSERT_EQ(c.pass(text), text) << c.name << " on " << testing::PrintToString(text);
     }
     EXPECT_GT(skipped, 1'000u) << c.name << ": the random texts hardly ever skip the pass";
+  }
+}
+
+TEST(ThNormalizerPrechecks, SpacesSettleAsThePatternSettlesThem) {
+  const std::vector<std::string> pieces = {" ",      "  ",     "\t",     "\n",     "\r",     "\x0b",   "\x0c",  "\x1c",
+                                           "\u0085", "\u00A0", "\u1680", "\u180E", "\u2009", "\u200B", "\u2028",
+                                           "\u202F", "\u205F", "\u3000", "\uFEFF", "ก",      "่",      "a",      "1",
+                                           ".",      " ",      " "};
+  for (const std::string& text : texts_of(pieces, 30'000)) {
+    std::string settled = text;
+    thn::settle_spaces(settled);
+    ASSERT_EQ(settled, thn::RE_SPACES().replace_all(text, " ")) << testing::PrintToString(text);
   }
 }
 

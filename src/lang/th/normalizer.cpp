@@ -515,7 +515,7 @@ std::string after_formula_numbers(std::string text) {
 
 std::string drop_unreadable(std::string text) {
   if (may_hold_unreadable(text)) replace_all(text, RE_DROP(), " ");
-  if (may_hold_unsettled_space(text)) replace_all(text, RE_SPACES(), " ");
+  settle_spaces(text);
   if (may_hold_punct_run(text)) text = punc::collapse_punct_runs(text);
   return core::detail::trimmed(std::move(text));
 }

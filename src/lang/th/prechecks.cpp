@@ -4,10 +4,12 @@
 
 #include "core/roman.hpp"
 #include "core/spans.hpp"
+#include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "util/text.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
 namespace {
@@ -38,19 +40,19 @@ bool may_hold_span(std::string_view text) {
   return text.find('.') != std::string_view::npos && text.find_first_of("wW") != std::string_view::npos;
 }
 
-// Every byte of a multi-byte space starts outside the Thai block's lead
-// byte 0xE0 (U+0085 and U+00A0 take 0xC2, the others 0xE1 to 0xE3), and no
-// character from U+0800 to U+0FFF is a space.
-bool may_hold_unsettled_space(std::string_view text) {
-  for (size_t pos = 0; pos < text.size(); ++pos) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte == ' ') {
-      if (pos + 1 < text.size() && text[pos + 1] == ' ') return true;
-    } else if (byte < 0x20 || byte == 0x7F || (byte >= 0xC0 && byte != 0xE0)) {
-      return true;
+// Every multi-byte space starts with a byte other than the Thai block's
+// lead byte 0xE0 (U+0085 and U+00A0 with 0xC2, the others with 0xE1 to
+// 0xE3), and no character from U+0800 to U+0FFF is a space.
+void settle_spaces(std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (byte >= 0xC0 && byte != 0xE0)) {
+      text = RE_SPACES().replace_all(text, " ");
+      return;
     }
   }
-  return false;
+  const auto end = std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; }).begin();
+  text.erase(end, text.end());
 }
 
 // A Thai letter or mark is U+0E01 to U+0E4E: 0xE0 0xB8 0x81-0xBF or
@@ -93,6 +95,49 @@ bool may_hold_punct_run(std::string_view text) {
     if (next < text.size() && one_of(text[next], kMarks)) return true;
   }
   return false;
+}
+
+namespace {
+
+constexpr std::string_view kShortening = "\u0E2F";  // ฯ
+
+bool holds(const std::vector<char32_t>& sorted, char32_t c) { return std::ranges::binary_search(sorted, c); }
+
+// Whether a character of `before` stands right before an occurrence of
+// `mark` in `text`.
+bool marked_after(std::string_view text, std::string_view mark, const std::vector<char32_t>& before) {
+  if (before.empty()) return false;
+  for (size_t pos = text.find(mark); pos != std::string_view::npos; pos = text.find(mark, pos + mark.size())) {
+    size_t start = pos;
+    if (pos > 0 && holds(before, util::unicode::decode_prev(text, start))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KeyFilter::KeyFilter(std::span<const std::string_view> keys) {
+  for (const std::string_view key : keys) {
+    const size_t dot = key.find('.');
+    const size_t shortening = key.find(kShortening);
+    const size_t mark = std::min(dot, shortening);
+    if (mark == std::string_view::npos || mark == 0) {  // "ฯลฯ" starts with its mark
+      unmarked_.push_back(key);
+      continue;
+    }
+    size_t start = mark;
+    (mark == dot ? before_dot_ : before_shortening_).push_back(util::unicode::decode_prev(key, start));
+  }
+  for (std::vector<char32_t>* set : {&before_dot_, &before_shortening_}) {
+    std::ranges::sort(*set);
+    const auto [first, last] = std::ranges::unique(*set);
+    set->erase(first, last);
+  }
+}
+
+bool KeyFilter::may_hold(std::string_view text) const {
+  if (contains_any_word(text, unmarked_)) return true;
+  return marked_after(text, ".", before_dot_) || marked_after(text, kShortening, before_shortening_);
 }
 
 std::string read_plates(std::string text) {
