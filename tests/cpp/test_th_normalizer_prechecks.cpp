@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/dates.hpp"
 #include "core/roman.hpp"
 #include "core/spans.hpp"
+#include "lang/th/codes.hpp"
+#include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/prechecks.hpp"
@@ -19,6 +22,7 @@
 #include "lang/th/resources.hpp"
 #include "pattern_checks.hpp"
 #include "punc/punc.hpp"
+#include "util/text.hpp"
 
 namespace thn = lang::th::normalizer;
 
@@ -89,6 +93,41 @@ TEST(ThNormalizerPrechecks, SharedReadersBehindTheirTestsReadAsAlone) {
     ASSERT_EQ(thn::read_plates(text),
               core::spans::expand_identifiers(text, thn::TH_SPAN_WORDS, lang::th::num2th::n2w_single,
                                               lang::th::resources::PLATE_KEYWORDS_TH))
+        << testing::PrintToString(text);
+  }
+}
+
+TEST(ThNormalizerPrechecks, ATableKeyIsNeverMissed) {
+  std::vector<std::string_view> everyday;
+  for (const auto& row : lang::th::everyday_abbrev_rows()) everyday.push_back(row.abbreviation);
+  std::vector<std::string_view> abbrev = lang::th::resources::TH_ABBREV().replacement_keys();
+  for (const std::vector<std::string_view>* keys : {&everyday, &abbrev}) {
+    const thn::KeyFilter filter(*keys);
+    // Keys, their pieces and what stands around them: a letter before a
+    // mark that no key has, a digit before a full stop, the marks alone.
+    std::vector<std::string> pieces = {".", "ฯ", "ก", "ส", "น", "1", " ", "ล", "ๆ", "ว่า"};
+    for (size_t i = 0; i < keys->size(); i += 3) {
+      const std::string_view key = (*keys)[i];
+      pieces.emplace_back(key);
+      pieces.emplace_back(key.substr(0, key.size() / 2));
+      pieces.emplace_back(key.substr(key.size() / 2));
+    }
+    size_t skipped = 0;
+    for (const std::string& text : texts_of(pieces, 20'000)) {
+      if (filter.may_hold(text)) continue;
+      ++skipped;
+      for (const std::string_view key : *keys) ASSERT_FALSE(util::contains(text, key)) << key << " in " << text;
+    }
+    EXPECT_GT(skipped, 1'000u);
+  }
+}
+
+TEST(ThNormalizerPrechecks, CodesBehindTheCueTestReadAsAlone) {
+  const std::vector<std::string> pieces = {"รหัส", "เลขที่", "ห้อง", "โทร", "กด", "order", "ORDER", "Order", "s/n", "S/N",
+                                           "\u017F/n", "hn", "HN", "ห้", "เลข", "*", "#", " ", ":", "123", "4567", "A",
+                                           "b", "-", "ก"};
+  for (const std::string& text : texts_of(pieces, 10'000)) {
+    ASSERT_EQ(thn::read_code_groups(text), core::codes::read(text, thn::TH_CODE_WORDS()))
         << testing::PrintToString(text);
   }
 }
