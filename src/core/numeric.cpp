@@ -263,25 +263,32 @@ void read_product_chains(std::string& out, const NumericWords& w, ReadFn n2w) {
 
 // The stages whose rules all need a digit, in order.
 void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
+  // Each rule is asked only of a text with its sign: most have none, and a
+  // search that finds nothing still tries every digit.
   // The mantissa stays as written for the caller's decimal reader.
-  replace_in(out, RE_SCI(), [&](const util::Match& m, std::string& r) {
-    std::string_view exponent = m.group(2);
-    if (exponent.starts_with('+')) exponent.remove_prefix(1);
-    if (exponent.starts_with('-'))
-      format_to(r, " {} {} {} {} {} {} ", {m.group(1), w.times, n2w("10"), w.power, w.minus, n2w(exponent.substr(1))});
-    else
-      format_to(r, " {} {} {} {} {} ", {m.group(1), w.times, n2w("10"), w.power, n2w(exponent)});
-    return true;
-  });
+  if (out.find_first_of("eE") != std::string::npos) {
+    replace_in(out, RE_SCI(), [&](const util::Match& m, std::string& r) {
+      std::string_view exponent = m.group(2);
+      if (exponent.starts_with('+')) exponent.remove_prefix(1);
+      if (exponent.starts_with('-'))
+        format_to(r, " {} {} {} {} {} {} ",
+                  {m.group(1), w.times, n2w("10"), w.power, w.minus, n2w(exponent.substr(1))});
+      else
+        format_to(r, " {} {} {} {} {} ", {m.group(1), w.times, n2w("10"), w.power, n2w(exponent)});
+      return true;
+    });
+  }
 
-  replace_in(out, RE_POWER(), [&](const util::Match& m, std::string& r) {
-    const std::string_view exponent = m.group(2);
-    if (exponent.starts_with('-'))
-      format_to(r, " {} {} {} {} ", {n2w(m.group(1)), w.power, w.minus, n2w(exponent.substr(1))});
-    else
-      format_to(r, " {} {} {} ", {n2w(m.group(1)), w.power, n2w(exponent)});
-    return true;
-  });
+  if (out.find('^') != std::string::npos) {
+    replace_in(out, RE_POWER(), [&](const util::Match& m, std::string& r) {
+      const std::string_view exponent = m.group(2);
+      if (exponent.starts_with('-'))
+        format_to(r, " {} {} {} {} ", {n2w(m.group(1)), w.power, w.minus, n2w(exponent.substr(1))});
+      else
+        format_to(r, " {} {} {} ", {n2w(m.group(1)), w.power, n2w(exponent)});
+      return true;
+    });
+  }
 
   read_product_chains(out, w, n2w);
   const auto binary = [&](std::string_view word) {
@@ -290,17 +297,20 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
       return true;
     };
   };
-  replace_in(out, RE_TIMES(), binary(w.times));
-  replace_in(out, RE_FRACTION(), binary(w.over));
+  if (out.find_first_of("x*") != std::string::npos || out.find("\u00D7") != std::string::npos)
+    replace_in(out, RE_TIMES(), binary(w.times));
+  if (out.find('/') != std::string::npos) replace_in(out, RE_FRACTION(), binary(w.over));
   // One answer for the whole text: an equation reads its ranges as differences.
-  replace_in(out, RE_RANGE(), binary(RE_HAS_EQUALS().is_match(out) ? w.minus : w.to));
+  if (has_dash(out)) replace_in(out, RE_RANGE(), binary(RE_HAS_EQUALS().is_match(out) ? w.minus : w.to));
 
   // The character before the hyphen goes with the match; the leading space
   // of the reading takes its place.
-  replace_in(out, RE_MINUS(), [&](const util::Match& m, std::string& r) {
-    format_to(r, " {} {}", {w.minus, m.group(1)});
-    return true;
-  });
+  if (out.find('-') != std::string::npos) {
+    replace_in(out, RE_MINUS(), [&](const util::Match& m, std::string& r) {
+      format_to(r, " {} {}", {w.minus, m.group(1)});
+      return true;
+    });
+  }
 }
 
 bool is_digit_char(std::string_view c) {

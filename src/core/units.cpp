@@ -27,6 +27,14 @@ const util::Regex& RE_UNIT() {
 namespace {
 using detail::format_to;
 using detail::replace_in;
+
+// An ASCII letter, or one of the two letters that the case-insensitive
+// class [a-z] takes besides: U+212A KELVIN SIGN and U+017F LONG S.
+bool may_hold_unit_letter(std::string_view text) {
+  for (const char c : text)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  return text.find("\u212A") != std::string_view::npos || text.find("\u017F") != std::string_view::npos;
+}
 }  // namespace
 
 std::optional<std::string> read_unit(std::string_view unit, std::optional<std::string_view> marker,
@@ -45,30 +53,39 @@ std::string expand(std::string_view text, const UnitWords& w) {
   std::string out(text);
   if (!detail::has_decimal_digit(text)) return out;  // every rule needs a digit
 
+  // Each rule is asked only of a text with its sign: most have none, and a
+  // search that finds nothing still tries every digit.
   // The degree sign stays for the caller: the record has no degree word.
-  replace_in(out, RE_DEG_MIN_SEC(), [&](const util::Match& m, std::string& r) {
-    if (m.matched(3))
-      format_to(r, " {}° {} {} {} {} ", {m.group(1), m.group(2), w.arcmin, m.group(3), w.arcsec});
-    else
-      format_to(r, " {}° {} {} ", {m.group(1), m.group(2), w.arcmin});
-    return true;
-  });
+  if (out.find("\u00B0") != std::string::npos) {
+    replace_in(out, RE_DEG_MIN_SEC(), [&](const util::Match& m, std::string& r) {
+      if (m.matched(3))
+        format_to(r, " {}° {} {} {} {} ", {m.group(1), m.group(2), w.arcmin, m.group(3), w.arcsec});
+      else
+        format_to(r, " {}° {} {} ", {m.group(1), m.group(2), w.arcmin});
+      return true;
+    });
+  }
 
-  replace_in(out, RE_FEET_INCH(), [&](const util::Match& m, std::string& r) {
-    format_to(r, " {} {} {} {} ", {m.group(1), w.foot, m.group(2), w.inch});
-    return true;
-  });
+  if (out.find('\'') != std::string::npos || out.find("\u2032") != std::string::npos) {
+    replace_in(out, RE_FEET_INCH(), [&](const util::Match& m, std::string& r) {
+      format_to(r, " {} {} {} {} ", {m.group(1), w.foot, m.group(2), w.inch});
+      return true;
+    });
+  }
 
-  replace_in(out, RE_RATIO(), [&](const util::Match& m, std::string& r) {
-    format_to(r, " {} {} {} ", {m.group(1), w.ratio, m.group(2)});
-    return true;
-  });
+  if (out.find(':') != std::string::npos) {
+    replace_in(out, RE_RATIO(), [&](const util::Match& m, std::string& r) {
+      format_to(r, " {} {} {} ", {m.group(1), w.ratio, m.group(2)});
+      return true;
+    });
+  }
 
   // Group 1 is the last digit of the number only: the digits before it stay
   // where they are, and nothing is written before it.
   const auto marker = [](const util::Match& m, size_t g) {
     return m.matched(g) ? std::optional(m.group(g)) : std::nullopt;
   };
+  if (!may_hold_unit_letter(out)) return out;
   replace_in(out, RE_UNIT(), [&](const util::Match& m, std::string& r) {
     const std::optional<std::string> first = read_unit(m.group(2), marker(m, 3), w);
     if (!first) return false;

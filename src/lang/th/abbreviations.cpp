@@ -12,6 +12,7 @@
 #include "core/rewrite.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/prechecks.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
@@ -146,9 +147,8 @@ bool is_word_end_key(std::string_view key) {
 }  // namespace
 
 void read_abbreviations(std::string& text) {
-  // Every key holds a full stop or "ฯ", but for "เลขที่".
-  if (text.find('.') == std::string::npos && !util::contains(text, "ฯ") && !util::contains(text, "เลขที่"))
-    return;
+  static const util::Forever<KeyFilter> keys(KeyFilter(resources::TH_ABBREV().replacement_keys()));
+  if (!keys->may_hold(text)) return;
   const auto& table = resources::TH_ABBREV();
   replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
     const std::string_view key = m.group();

@@ -1,5 +1,8 @@
 #include "lang/th/codes.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "util/forever.hpp"
@@ -47,6 +50,32 @@ const util::Regex& RE_CODE_CUES_TH() {
   return re;
 }
 
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The longest piece of a cue word that the text must hold as it is, ASCII
+// case aside: the cue pattern takes any run of blanks for a space, and its
+// case-insensitive "s" and "k" take "ſ" and the Kelvin sign too.
+std::string_view fixed_piece(std::string_view word) {
+  std::string_view longest;
+  size_t start = 0;
+  for (size_t pos = 0; pos <= word.size(); ++pos) {
+    if (pos < word.size() && std::string_view(" sk").find(ascii_lower(word[pos])) == std::string_view::npos) continue;
+    if (pos - start > longest.size()) longest = word.substr(start, pos - start);
+    start = pos + 1;
+  }
+  return longest;
+}
+
+// Whether a cue may stand in the text; the reader finds none elsewhere.
+bool may_hold_cue(std::string_view text) {
+  const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
+  for (const core::CodeCue& cue : kCues) {
+    const std::string_view piece = fixed_piece(cue.word);
+    if (std::ranges::search(text, piece, same).begin() != text.end() || piece.empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const core::CodeWords& TH_CODE_WORDS() {
@@ -66,6 +95,10 @@ const core::CodeWords& TH_CODE_WORDS() {
   return words;
 }
 
-std::string read_code_groups(std::string_view text) { return core::codes::read(text, TH_CODE_WORDS()); }
+std::string read_code_groups(std::string_view text) {
+  // Past the star codes ("*123#"), only a code after a cue is read.
+  if (text.find('*') == std::string_view::npos && !may_hold_cue(text)) return std::string(text);
+  return core::codes::read(text, TH_CODE_WORDS());
+}
 
 }  // namespace lang::th::normalizer

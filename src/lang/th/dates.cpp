@@ -76,7 +76,10 @@ void read_undated_dates(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   text = core::dates::read_sale_days(text, kDateWords, &num2th::n2w);
   text = core::dates::read_iso_dates(text, &day_month_reading);
-  text = core::dates::read_cued_dates(text, kDateWords, &day_month_reading, &month_year_reading);
+  // Thai reads only the pairs joined by a slash as cued dates: kDateWords
+  // leaves the dotted ones to the clock and the decimals.
+  if (text.find('/') != std::string::npos)
+    text = core::dates::read_cued_dates(text, kDateWords, &day_month_reading, &month_year_reading);
 }
 
 void read_grade_ranges(std::string& text) {

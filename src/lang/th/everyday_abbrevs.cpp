@@ -1,5 +1,10 @@
 #include "lang/th/everyday_abbrevs.hpp"
 
+#include <vector>
+
+#include "lang/th/prechecks.hpp"
+#include "util/forever.hpp"
+
 namespace lang::th {
 namespace {
 
@@ -245,6 +250,12 @@ constexpr CueRow kRows[] = {
 std::span<const CueRow> everyday_abbrev_rows() { return kRows; }
 
 std::string read_everyday_abbrevs(std::string_view text) {
+  static const util::Forever<normalizer::KeyFilter> keys([] {
+    std::vector<std::string_view> all;
+    for (const CueRow& row : kRows) all.push_back(row.abbreviation);
+    return normalizer::KeyFilter(all);
+  }());
+  if (!keys->may_hold(text)) return std::string(text);
   return core::cue_abbrevs::read_table<kRows, kThaiScript>(text);
 }
 

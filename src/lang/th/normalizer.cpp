@@ -19,6 +19,7 @@
 #include "lang/th/codes.hpp"
 #include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/prechecks.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/segment.hpp"
@@ -245,6 +246,7 @@ const util::Regex& kDayMonthBeforeClock() {
 }
 
 void read_dates_before_clocks(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
   replace_in(text, kDayMonthBeforeClock(), [](const util::Match& m, std::string& r) {
     const std::optional<uint32_t> day = value_of(m.group(1));
     const std::optional<uint32_t> month = value_of(m.group(2));
@@ -437,7 +439,7 @@ std::string before_formula_numbers(std::string_view input) {
   // later stage as ASCII digits; the folds also make the text well-formed.
   std::string text =
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
-  text = core::spans::expand(text, TH_SPAN_WORDS);
+  if (may_hold_span(text)) text = core::spans::expand(text, TH_SPAN_WORDS);
   // Before the letters, units, phones and ranges take a code's groups apart.
   text = read_at_least(read_code_groups(text));
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
@@ -473,8 +475,8 @@ std::string before_formula_numbers(std::string_view input) {
   read_dashed_codes(text);
   read_hotlines(text);
   read_postal_codes(text);
-  text = core::spans::expand_identifiers(text, TH_SPAN_WORDS, num2th::n2w_single, resources::PLATE_KEYWORDS_TH);
-  text = core::roman::expand(text, resources::ROMAN_CONTEXT_TH, num2th::n2w);
+  text = read_plates(std::move(text));
+  text = read_roman_numerals(std::move(text));
   text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
   read_million_marks(text);  // before the units, which would take "M" for the metre
   read_thousand_marks(text);
@@ -504,17 +506,17 @@ std::string formula_numbers(std::string text) {
 std::string after_formula_numbers(std::string text) {
   read_numbers(text);
   text = spell_lone_letters(text);
-  replace_all(text, RE_MARKUP_RUN(), " ");
+  if (may_hold_markup_run(text)) replace_all(text, RE_MARKUP_RUN(), " ");
   read_symbols(text);
-  replace_all(text, RE_PAUSE(), ",");
-  replace_all(text, RE_ELLIPSIS(), ".");
+  if (text.find_first_of(";:") != std::string::npos) replace_all(text, RE_PAUSE(), ",");
+  if (may_hold_ellipsis(text)) replace_all(text, RE_ELLIPSIS(), ".");
   return text;
 }
 
 std::string drop_unreadable(std::string text) {
-  replace_all(text, RE_DROP(), " ");
-  replace_all(text, RE_SPACES(), " ");
-  text = punc::collapse_punct_runs(text);
+  if (may_hold_unreadable(text)) replace_all(text, RE_DROP(), " ");
+  settle_spaces(text);
+  if (may_hold_punct_run(text)) text = punc::collapse_punct_runs(text);
   return core::detail::trimmed(std::move(text));
 }
 
