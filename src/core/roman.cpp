@@ -80,6 +80,21 @@ bool readable_case(std::string_view numeral) {
 
 }  // namespace
 
+bool may_hold_readable_numeral(std::string_view text) {
+  constexpr std::string_view kLetters = "IVXLCDMivxlcdm";
+  const auto letter = [&](char c) { return kLetters.find(c) != std::string_view::npos; };
+  for (size_t pos = 0; pos < text.size();) {
+    if (!letter(text[pos])) {
+      ++pos;
+      continue;
+    }
+    const size_t start = pos;
+    while (pos < text.size() && letter(text[pos])) ++pos;
+    if (pos - start >= 2 && readable_case(text.substr(start, pos - start))) return true;
+  }
+  return false;
+}
+
 std::string expand_after_names(std::string_view text, ReadFn n2w) {
   if (!may_hold_numeral_after_blank(text)) return std::string(text);
   std::optional<std::string> out = detail::replace_matches(text, kRomanAfterName(), [&](const util::Match& m, std::string& r) {
@@ -143,6 +158,7 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
 }
 
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
+  if (!may_hold_readable_numeral(text)) return std::string(text);
   const detail::ContextWords context(words.context);
   std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(1);

@@ -54,6 +54,12 @@ std::string expand_after_names(std::string_view text, ReadFn n2w);
 // by one space. Linear.
 std::string expand_after_script_words(std::string_view text, bool (*script_letter)(char32_t), ReadFn n2w);
 
+// Whether `text` holds a numeral that `expand` may read: a run of two or
+// more Roman letters (no other Roman letter beside it, as the word edges
+// around a numeral leave none) of a readable case. Most texts hold none,
+// and the search for the numeral stops at every word edge.
+bool may_hold_readable_numeral(std::string_view text);
+
 // The value of a capital Roman letter I V X L C D M; empty for any other.
 std::optional<std::uint32_t> value(char32_t letter);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/roman.hpp"
+#include "pattern_checks.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -218,6 +219,32 @@ TEST(RomanRanks, AdversarialInputs) {
   EXPECT_EQ(ranks(numerals), tests::repeat("kelas N(33) -", 9'999) + "kelas N(33) sampai N(5) ");
   const std::string letters(100'000, 'I');
   EXPECT_EQ(ranks("kelas " + letters), "kelas " + letters);
+}
+
+// The scan that lets `expand` skip a text finds every numeral it may read:
+// two or more Roman letters between word edges, in capitals or made of I,
+// V and X alone.
+TEST(RomanNumerals, SkipScanMissesNoReadableNumeral) {
+  const std::vector<std::string> pieces = {"I", "V", "X", "L", "C", "D", "M", "i", "v", "x", "l", "c", "d", "m",
+                                           "a", "é", "\u0130", "1", "_", " ", "-", ".", "bab "};
+  std::size_t readable = 0;
+  for (const std::string& text : tests::random_texts(pieces, {.count = 30'000, .max_pieces = 8, .seed = 4107})) {
+    bool expected = false;
+    core::roman::RE_ROMAN().for_each(text, [&](const util::Match& m) {
+      const std::string_view numeral = m.group(1);
+      const bool capitals = numeral.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+      const bool ivx = numeral.find_first_not_of("IVXivx") == std::string_view::npos;
+      if (numeral.size() >= 2 && (capitals || ivx)) expected = true;
+    });
+    readable += expected;
+    if (expected) {
+      ASSERT_TRUE(core::roman::may_hold_readable_numeral(text)) << text;
+    }
+    if (!core::roman::may_hold_readable_numeral(text)) {
+      ASSERT_EQ(expand(text), text) << text;
+    }
+  }
+  EXPECT_GT(readable, 1000U);
 }
 
 }  // namespace

@@ -25,6 +25,23 @@ std::string_view english_count(std::string_view digits) {
 
 bool has_ascii_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
 
+bool hour_letter(char c) { return c == 'j' || c == 'h'; }
+bool stay_letter(char c) { return c == 'D' || c == 'H' || c == 'd'; }
+bool versus_letter(char c) { return c == 'v' || c == 'V'; }
+// "in" in any case; a character past ASCII is let through, since caseless
+// matching may take one for "i".
+bool in_letter(char c) { return c == 'i' || c == 'I' || static_cast<unsigned char>(c) >= 0x80; }
+
+// "B" before a digit: one past ASCII may start a digit of another script.
+bool buy_count(std::string_view text) {
+  for (size_t pos = text.find('B'); pos != std::string_view::npos; pos = text.find('B', pos + 1)) {
+    if (pos + 1 < text.size() && ((text[pos + 1] >= '0' && text[pos + 1] <= '9') ||
+                                  static_cast<unsigned char>(text[pos + 1]) >= 0x80))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Hours ("j", "jam", "h") and minutes ("m", "mnt", "menit") of one
@@ -72,27 +89,40 @@ const util::Regex& kPerHour() {
 
 void stage_counted_forms(std::string& text) {
   if (!has_ascii_digit(text)) return;
-  core::detail::replace_in(text, kTypePoints(), [](const util::Match&, std::string& r) {
-    r += " poin";
-    return true;
-  });
-  core::detail::replace_in(text, kPerHour(), [](const util::Match& m, std::string& r) {
-    core::detail::format_to(r, "{}jam", {m.group(1)});
-    return true;
-  });
-  core::detail::replace_in(text, kHoursMinutes(), [](const util::Match& m, std::string& r) {
-    format_to(r, " {} jam {} menit", {m.group(1), m.group(2)});
-    return true;
-  });
-  core::detail::replace_in(text, kStay(), [](const util::Match& m, std::string& r) {
-    const bool capitals = m.matched(2);
-    format_to(r, " {} hari {} malam ", {m.group(1), m.group(capitals ? 3 : 5)});
-    return true;
-  });
-  core::detail::replace_in(text, kTeamSizes(), [](const util::Match& m, std::string& r) {
-    format_to(r, " {} lawan {} ", {m.group(1), m.group(2)});
-    return true;
-  });
+  // Each pattern is sought only where what it needs stands (what starts
+  // each is no plain character, so a search tries every position).
+  if (text.find("pt") != std::string::npos) {
+    core::detail::replace_in(text, kTypePoints(), [](const util::Match&, std::string& r) {
+      r += " poin";
+      return true;
+    });
+  }
+  if (text.find('/') != std::string::npos) {
+    core::detail::replace_in(text, kPerHour(), [](const util::Match& m, std::string& r) {
+      core::detail::format_to(r, "{}jam", {m.group(1)});
+      return true;
+    });
+  }
+  if (digit_before(text, hour_letter, true)) {
+    core::detail::replace_in(text, kHoursMinutes(), [](const util::Match& m, std::string& r) {
+      format_to(r, " {} jam {} menit", {m.group(1), m.group(2)});
+      return true;
+    });
+  }
+  if (digit_before(text, stay_letter)) {
+    core::detail::replace_in(text, kStay(), [](const util::Match& m, std::string& r) {
+      const bool capitals = m.matched(2);
+      format_to(r, " {} hari {} malam ", {m.group(1), m.group(capitals ? 3 : 5)});
+      return true;
+    });
+  }
+  if (digit_before(text, versus_letter)) {
+    core::detail::replace_in(text, kTeamSizes(), [](const util::Match& m, std::string& r) {
+      format_to(r, " {} lawan {} ", {m.group(1), m.group(2)});
+      return true;
+    });
+  }
+  if (!buy_count(text) && !digit_before(text, in_letter, true)) return;
   core::detail::replace_in(text, kOfferPhrase(), [](const util::Match& m, std::string& r) {
     if (m.matched(1)) {
       const std::string_view buy = english_count(m.group(1));

@@ -1,6 +1,7 @@
 #include "lang/id/normalizer.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -146,12 +147,30 @@ std::string stage_numbers(std::string_view text) {
   });
 }
 
+// The ASCII characters that ID_SYMBOLS reads: any other ASCII byte is
+// copied without a look into the table.
+const std::bitset<128>& ascii_symbols() {
+  static const util::Forever<std::bitset<128>> set = [] {
+    std::bitset<128> s;
+    for (const auto& [c, word] : resources::ID_SYMBOLS())
+      if (c < 128) s.set(c);
+    return s;
+  }();
+  return set;
+}
+
 std::string stage_symbols(std::string_view text) {
   const resources::CharMap& symbols = resources::ID_SYMBOLS();
+  const std::bitset<128>& ascii = ascii_symbols();
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80 && !ascii[static_cast<unsigned char>(text[pos])]) ++pos;
+    if (pos != start) {
+      out.append(text, start, pos - start);
+      continue;
+    }
     const auto it = symbols.find(util::unicode::decode_next(text, pos));
     if (it != symbols.end()) {
       out += it->second;
@@ -320,6 +339,7 @@ bool firm_name_follows(std::string_view text, std::size_t pos) {
 }  // namespace
 
 std::string stage_abbreviations(std::string_view text) {
+  if (!may_hold_abbreviation(text)) return std::string(text);
   const core::abbrev::AbbrevTable& table = resources::ID_ABBREV();
   std::string out;
   std::size_t copied = 0;
@@ -513,8 +533,10 @@ std::string after_formula_numbers(std::string text) {
 }
 
 std::string drop_unreadable(std::string text) {
-  replace_all_in(text, RE_APOSTROPHE(), "$1$2");
-  text = strip_non_word_hyphens(text);
+  if (text.find('\'') != std::string::npos || text.find("\u2019") != std::string::npos)
+    replace_all_in(text, RE_APOSTROPHE(), "$1$2");
+  // Without a dash the walk would only copy a well-formed text.
+  if (has_dash(text) || !util::unicode::valid_utf8(text)) text = strip_non_word_hyphens(text);
   replace_all_in(text, RE_DROP(), " ");
   replace_all_in(text, RE_SPACES(), " ");
   text = punc::collapse_punct_runs(text);

@@ -198,6 +198,17 @@ std::optional<std::string_view> count_short_form(std::string_view written);
 bool has_dash(std::string_view text);
 bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char));
 
+// Whether a decimal digit of any script (\d) stands right before a byte
+// that `next` accepts, or with blanks, tabs and ASCII dashes between them
+// when `over_gap` is given. A byte of a character past ASCII is handed to
+// `next` as it is: a test for ASCII letters turns it down.
+bool digit_before(std::string_view text, bool (*next)(char), bool over_gap = false);
+// Whether a word of ASCII letters that is a key of ID_ABBREV in any case
+// stands in `text`: a match of RE_ABBREV is one, since no other character
+// than ASCII letters takes part in a key (the long s and the Kelvin sign,
+// which caseless matching takes for letters of one, make it answer yes).
+bool may_hold_abbreviation(std::string_view text);
+
 // The code's own patterns, process-wide and built on first use.
 const util::Regex& kReduplication();
 const util::Regex& kVersus();
