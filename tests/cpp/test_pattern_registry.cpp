@@ -498,6 +498,22 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kStarRun",
     "lang::th::normalizer::kGluedAmpersand",
     "lang::th::normalizer::kThousandMark",
+    // the code's own: "24/7", capitals paired by a slash ("P/BV", "USDT/THB"),
+    // a count per a unit ("cells/µL"), a change arrow ("560 → 590"), "5G",
+    // sides added up ("ก+ย+ส"), a mixed number ("1 1/2 ช้อนโต๊ะ"), casual
+    // thousands ("35K-50K"), the parts of a named ratio ("อัตราส่วนแป้ง:น้ำ = 1:1.5")
+    "lang::th::normalizer::kRoundTheClock",
+    "lang::th::normalizer::kCapitalPairSlash",
+    "lang::th::normalizer::kCountPerUnit",
+    "lang::th::normalizer::kChangeArrow",
+    "lang::th::normalizer::kNetworkGeneration",
+    "lang::th::normalizer::kSideSum",
+    "lang::th::normalizer::kMixedNumber",
+    "lang::th::normalizer::kCasualThousands",
+    "lang::th::normalizer::kNamedRatio",
+    "lang::th::normalizer::kRatioAfterEquals",
+    // the code's own: a date with a year of two digits ("12/03/68")
+    "lang::th::normalizer::kShortYearDate",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
     "core::numeric::kProductChain",

@@ -41,7 +41,7 @@ constexpr size_t kAddressWindow = 300;
 constexpr std::string_view kDistrictBefore[] = {"ต.", "ตำบล"};
 constexpr std::string_view kDistrictAfter[] = {"จ.", "จังหวัด"};
 constexpr std::string_view kVillageBefore[] = {"เลขที่", "บ้าน",  "ที่อยู่", "ที่ตั้ง", "ศาลาประชาคม",
-                                              "อบต.",  "กำนัน", "องค์การบริหารส่วนตำบล"};
+                                              "อบต.",  "กำนัน", "องค์การบริหารส่วนตำบล", "ตลาด"};
 constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "อำเภอ", "จ.", "จังหวัด", "ถ.", "ถนน", "ซ.", "ซอย"};
 
 // The words for hours that make "น." after the next count its minutes

@@ -239,6 +239,34 @@ void read_thousand_marks(std::string& text) {
   });
 }
 
+// An amount with a casual thousand mark, in a range or before a slash:
+// "35K-50K", "25k/เดือน". The mark is said as written ("เค"), each side
+// of a range keeping its own, and the range its word.
+const util::Regex& kCasualThousands() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\w.,])(\d{1,3}+(?:\.\d)?+)[kK](?:[ \t]*+[-\x{2013}][ \t]*+(\d{1,3}+(?:\.\d)?+)[kK])?+(?![\p{L}\p{N}]))");
+  return re;
+}
+
+void read_casual_thousands(std::string& text) {
+  if (text.find('k') == std::string::npos && text.find('K') == std::string::npos) return;
+  replace_in(text, kCasualThousands(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    const auto said = [](std::string_view number) {
+      const size_t mark = number.find('.');
+      return mark == std::string_view::npos ? num2th::n2w(number)
+                                            : num2th::n2w_decimal(number.substr(0, mark), number.substr(mark + 1));
+    };
+    if (m.matched(2)) {
+      format_to(r, " {} เค {} {} เค ", {said(m.group(1)), resources::TH_NUMERIC_WORDS.to, said(m.group(2))});
+      return true;
+    }
+    if (char_at(s, skip_spaces(s, m.end())) != U'/') return false;
+    format_to(r, " {} เค", {said(m.group(1))});
+    return true;
+  });
+}
+
 // "199.-" is a price in baht; where the currency is also written
 // ("12,500.- บาท", "฿199.-") the mark stays a pause.
 void read_price_marks(std::string& text) {

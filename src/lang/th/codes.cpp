@@ -38,6 +38,8 @@ constexpr core::CodeCue kCues[] = {
     {"แจ้ง",                0,  3,  5},
     {"กด",                  0,  2,  5},
     {"ลงท้าย",              1,  4,  4},
+    {"มาที่",               0,  4,  5,  false, "sms"},
+    {"ไปที่",               0,  4,  5,  false, "sms"},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 
 #include "core/dates.hpp"
 #include "core/reading_ranges.hpp"
+#include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
@@ -24,6 +25,8 @@ using core::detail::format_to;
 constexpr std::string_view kDateCueWords[] = {
     "วันที่", "หมดอายุ", "ใช้ได้ถึง", "ใช้ได้ก่อน", "ควรบริโภคก่อน", "exp", "mfg", "mfd", "ผลิต",  "ราคา",
     "ถึง",   "ภายใน",  "ก่อน",     "ตั้งแต่",   "ครบกำหนด",    "กำหนดส่ง", "เริ่ม",
+    // "ณ" alone ends common words; after a price or a balance it is "as of".
+    "ราคา ณ", "ข้อมูล ณ", "ยอด ณ",
 };
 
 // The words of a label's expiry or make, after which "09/27" is a month and
@@ -72,14 +75,36 @@ constexpr std::string_view kGradeWords[] = {"ม.", "ป.", "อ.", "ปวช."
 
 }  // namespace
 
+// A day, a month and a year of two digits ("12/03/68", the short year of
+// either era), none of them a number a date cannot have.
+const util::Regex& kShortYearDate() {
+  static const util::Forever<util::Regex> re(R"((?<![\d.,/])(\d{1,2})/(\d{1,2})/(\d{2})(?![\d/]|[.,]\d))");
+  return re;
+}
+
+void read_short_year_dates(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  core::detail::replace_in(text, kShortYearDate(), [](const util::Match& m, std::string& r) {
+    const unsigned day = month_value(m.group(1)), month = month_value(m.group(2));
+    if (day < 1 || day > 31 || month < 1 || month > 12) return false;
+    r += ' ';
+    day_month_reading(m.group(1), m.group(2), m.group(3), r);
+    r += ' ';
+    return true;
+  });
+}
+
 void read_undated_dates(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   text = core::dates::read_sale_days(text, kDateWords, &num2th::n2w);
   text = core::dates::read_iso_dates(text, &day_month_reading);
   // Thai reads only the pairs joined by a slash as cued dates: kDateWords
-  // leaves the dotted ones to the clock and the decimals.
-  if (text.find('/') != std::string::npos)
+  // leaves the dotted ones to the clock and the decimals. A date with a
+  // two-digit year needs its slashes too.
+  if (text.find('/') != std::string::npos) {
     text = core::dates::read_cued_dates(text, kDateWords, &day_month_reading, &month_year_reading);
+    read_short_year_dates(text);
+  }
 }
 
 void read_grade_ranges(std::string& text) {

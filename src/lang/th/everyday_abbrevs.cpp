@@ -154,6 +154,12 @@ constexpr CueRow kRows[] = {
     {"โปรดเกล้าฯ", "โปรดเกล้าโปรดกระหม่อม"},
     {"อย.", "ออ ยอ"},
     {"คปภ.", "คอ ปอ พอ"},
+    // State enterprises that bring power and water: said by their names.
+    {"กฟภ.", "การไฟฟ้าส่วนภูมิภาค"},
+    {"กฟน.", "การไฟฟ้านครหลวง"},
+    {"กฟผ.", "การไฟฟ้าฝ่ายผลิตแห่งประเทศไทย"},
+    {"กปน.", "การประปานครหลวง"},
+    {"กปภ.", "การประปาส่วนภูมิภาค"},
     // Laws and their codes.
     {"พ.ร.ฎ.", "พระราชกฤษฎีกา"},
     {"ป.พ.พ.", "ประมวลกฎหมายแพ่งและพาณิชย์"},
@@ -243,6 +249,10 @@ constexpr CueRow kRows[] = {
     {"คห.", "ความคิดเห็น"},
     {"จขกท.", "เจ้าของกระทู้"},
     {"จขบ.", "เจ้าของบล็อก"},
+    // Games: the level a player has reached, before its number.
+    {"Lv.", "เลเวล", "", CueSide::kAnywhere, Next::kNumber},
+    {"LV.", "เลเวล", "", CueSide::kAnywhere, Next::kNumber},
+    {"lv.", "เลเวล", "", CueSide::kAnywhere, Next::kNumber},
 };
 
 }  // namespace

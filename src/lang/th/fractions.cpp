@@ -3,6 +3,7 @@
 // between two amounts of a ratio ("ข้าว 2 ถ้วย : น้ำ 2½ ถ้วย").
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
@@ -58,7 +59,32 @@ std::string_view measure_at(std::string_view text) {
   return best;
 }
 
+// The glyph of a fraction written with a slash after a whole number.
+constexpr std::pair<std::string_view, std::string_view> kSlashFractions[] = {
+    {"1/2", "\u00BD"}, {"1/4", "\u00BC"}, {"3/4", "\u00BE"}, {"1/3", "\u2153"}, {"2/3", "\u2154"},
+};
+
 }  // namespace
+
+// A whole number, blanks and a fraction with a slash: "1 1/2", a mixed
+// number when a measure follows.
+const util::Regex& kMixedNumber() {
+  static const util::Forever<util::Regex> re(R"((?<![\d.,/])(\d{1,3}+)[ \t]++([1-3]/[2-4])(?![\d/.,])[ \t]*+)");
+  return re;
+}
+
+void read_mixed_numbers(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  replace_in(text, kMixedNumber(), [](const util::Match& m, std::string& r) {
+    if (measure_at(m.subject().substr(m.end())).empty()) return false;
+    for (const auto& [written, glyph] : kSlashFractions) {
+      if (m.group(2) != written) continue;
+      format_to(r, "{}{} ", {m.group(1), glyph});
+      return true;
+    }
+    return false;
+  });
+}
 
 // A glyph of a fraction, perhaps after a whole number (glued or after
 // blanks), and the Thai word after it, which may start with its measure.
@@ -106,6 +132,26 @@ void read_fraction_glyphs(std::string& text) {
 // part and the left a bare number ("ปูน 1 : ทราย 3"), or after a ratio word
 // ("อัตราส่วน 1:3"). A colon between bare numbers elsewhere is a clock time
 // or a score, and one glued before a blank ends a label: both stay.
+// The named parts of a ratio, glued after its word ("อัตราส่วนแป้ง:น้ำ"),
+// and the amounts of a ratio given after an equals sign in its sentence
+// ("อัตราส่วนแป้ง:น้ำ = 1:1.5").
+const util::Regex& kNamedRatio() {
+  static const util::Forever<util::Regex> re(R"(((?:อัตราส่วน|สัดส่วน)\p{Thai}++)[ \t]*+:[ \t]*+(?=\p{Thai}))");
+  return re;
+}
+const util::Regex& kRatioAfterEquals() {
+  static const util::Forever<util::Regex> re(
+      R"(((?:อัตราส่วน|สัดส่วน)[^\n=:\d]{0,80}+(?::[^\n=:\d]{0,80}+)?+=[ \t]*+\d[\d,]*+(?:\.\d++)?+)[ \t]*+:[ \t]*+(?=\d))");
+  return re;
+}
+
+void read_named_ratios(std::string& text) {
+  if (text.find(':') == std::string::npos) return;
+  const std::string per = " " + std::string(kPer) + " ";
+  text = kRatioAfterEquals().replace_all(text, "$1" + per);
+  text = kNamedRatio().replace_all(text, "$1" + per);
+}
+
 void read_ratio_colons(std::string& text) {
   if (text.find(':') == std::string::npos) return;
   replace_in(text, kRatioColon(), [](const util::Match& m, std::string& r) {

@@ -56,9 +56,10 @@ const util::Regex& kStarRun() {
   return re;
 }
 
-// Two runs of one to three capitals glued to an ampersand.
+// Two runs of one to three capitals glued to an ampersand; a number may
+// follow, the index of "S&P500".
 const util::Regex& kGluedAmpersand() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])([A-Z]{1,3}+)&([A-Z]{1,3}+)(?![\p{L}\p{N}]))");
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])([A-Z]{1,3}+)&([A-Z]{1,3}+)(?!\p{L}))");
   return re;
 }
 
@@ -113,6 +114,18 @@ void read_star_ratings(std::string& text) {
     format_to(r, " {} {} ", {num2th::n2w(std::to_string(full)), kStar});
     return true;
   });
+}
+
+// An arrow between two amounts: a value changed to another ("HP 560 →
+// 590"), not a range.
+const util::Regex& kChangeArrow() {
+  static const util::Forever<util::Regex> re(R"((?<=[\d%])[ \t]*+\x{2192}[ \t]*+(?=[+\-]?+\d))");
+  return re;
+}
+
+void read_change_arrows(std::string& text) {
+  if (text.find("\u2192") == std::string::npos) return;
+  text = kChangeArrow().replace_all(text, " เป็น ");
 }
 
 void read_glued_ampersands(std::string& text) {

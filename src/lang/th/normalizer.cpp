@@ -443,6 +443,9 @@ std::string before_formula_numbers(std::string_view input) {
   // Before the letters, units, phones and ranges take a code's groups apart.
   text = read_at_least(read_code_groups(text));
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
+  read_network_generations(text);  // before the units, where "G" is a gram
+  read_side_sums(text);
+  read_change_arrows(text);
   read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
   read_plus_grades(text);
   read_star_ratings(text);
@@ -460,7 +463,9 @@ std::string before_formula_numbers(std::string_view input) {
   read_school_grades(text);
   read_letter_chains(text);
   read_calendar_ranges(text);
+  read_named_ratios(text);  // before the ratio colons, which take a colon after an amount
   read_ratio_colons(text);  // before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย"
+  read_mixed_numbers(text);  // before the glyphs, which read the half after its measure
   read_fraction_glyphs(text);
   read_fraction_ranges(text);  // before the dates, which have a dash of their own
   read_dates(text);
@@ -480,6 +485,7 @@ std::string before_formula_numbers(std::string_view input) {
   text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
   read_million_marks(text);  // before the units, which would take "M" for the metre
   read_thousand_marks(text);
+  read_casual_thousands(text);
   text = core::units::expand(text, UNITS);
   read_inch_marks(text);  // after the units, which read feet and inches together
   read_unit_ranges(text);

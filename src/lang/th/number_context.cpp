@@ -37,7 +37,7 @@ constexpr std::string_view kWhenWords[] = {
 // "บอล" also finds "ฟุตบอล", "บอลโลก" and "ผลบอล"; "ตีเสมอ" holds "เสมอ".
 constexpr std::string_view kMatchWords[] = {
     "ชนะ", "แพ้", "เสมอ", "สกอร์", "บอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
-    "ถล่ม", "ครึ่งแรก", "ครึ่งหลัง", "นำอยู่",
+    "ถล่ม", "ครึ่งแรก", "ครึ่งหลัง", "นำอยู่", "ผลการแข่ง", "ผลแข่ง",
 };
 
 // The shop, as Thai says its name.

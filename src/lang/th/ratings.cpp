@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/dimensions.hpp"
+#include "core/rewrite.hpp"
 #include "lang/th/stages.hpp"
+#include "util/forever.hpp"
 
 namespace lang::th::normalizer {
 namespace {
@@ -31,6 +33,45 @@ constexpr core::ElectricWords kElectric = {
 };
 
 }  // namespace
+
+// A generation of mobile networks, "4G", "5G": the letter, never a gram.
+const util::Regex& kNetworkGeneration() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}.,])([2-6])G(?![\p{L}\p{N}]))");
+  return re;
+}
+
+// The side letters of a box added up ("(ก+ย+ส) ไม่เกิน 120 ซม.", the
+// limit of a parcel): each letter the side it names.
+const util::Regex& kSideSum() {
+  static const util::Forever<util::Regex> re(R"((?<!\p{Thai})[กยสล](?:[ \t]*+\+[ \t]*+[กยสล])++(?!\p{Thai}))");
+  return re;
+}
+
+void read_side_sums(std::string& text) {
+  if (text.find('+') == std::string::npos) return;
+  core::detail::replace_in(text, kSideSum(), [](const util::Match& m, std::string& r) {
+    const std::string_view sum = m.group();
+    r += ' ';
+    for (size_t pos = 0; pos < sum.size();) {
+      const size_t start = pos;
+      const char32_t c = util::unicode::decode_next(sum, pos);
+      if (c == U'+') {
+        r += " บวก ";
+        continue;
+      }
+      const std::string_view letter = sum.substr(start, pos - start);
+      for (const core::DimensionLetter& side : kSideLetters)
+        if (side.key == letter) r += side.word;
+    }
+    r += ' ';
+    return true;
+  });
+}
+
+void read_network_generations(std::string& text) {
+  if (text.find('G') == std::string::npos) return;
+  text = kNetworkGeneration().replace_all(text, " $1 จี ");
+}
 
 void read_ratings(std::string& text) {
   text = core::dimensions::read_product_sheet(text, kDimensions, kElectric);

@@ -9,13 +9,16 @@
 // out of a scale, lists of values, rates and alternatives are read by the
 // shared slash reader through this language's words (core/slashes).
 // Everywhere else the symbol reader says "ทับ".
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
 #include "core/slashes.hpp"
+#include "util/unicode.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
@@ -55,6 +58,28 @@ const util::Regex& kLetterPairSlash() {
 // the items of a list apart ("นัดที่ 1 16.00 น. / นัดที่ 2").
 const util::Regex& kSpacedSlash() {
   static const util::Forever<util::Regex> re(R"((?<=\S)[ \t]++/[ \t]++(?=\S))");
+  return re;
+}
+
+// "24/7": open every hour of every day, standing alone (not the day and
+// month of "24/7/2567").
+const util::Regex& kRoundTheClock() {
+  static const util::Forever<util::Regex> re(R"((?<![\d/.,])24[ \t]*+/[ \t]*+7(?![\d/.,]))");
+  return re;
+}
+
+// Capitals joined by a slash that make one name: a ratio of a lone letter
+// over a short name or the reverse ("P/BV", "EV/S"), or a trading pair
+// ("USDT/THB").
+const util::Regex& kCapitalPairSlash() {
+  static const util::Forever<util::Regex> re(R"((?<![A-Za-z0-9/])([A-Z]{1,5})/([A-Z]{1,5})(?![A-Za-z0-9/]))");
+  return re;
+}
+
+// A Latin count word over a unit symbol, micro units too: "cells/µL".
+const util::Regex& kCountPerUnit() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![A-Za-z])([A-Za-z]{2,12})[ \t]*+/[ \t]*+((?:\x{03BC}|\x{00B5})?+[A-Za-z]{1,4})(?![\p{L}\p{N}]))");
   return re;
 }
 
@@ -169,6 +194,58 @@ void read_number_slashes(std::string& text) {
   });
 }
 
+// Units of a data rate: two numbers joined by a slash before one are the
+// download and upload speeds of a line ("1000/500 Mbps").
+constexpr std::string_view kDataRateUnits[] = {"mbps", "gbps", "kbps", "mb/s", "gb/s", "เมกะบิต", "กิกะบิต"};
+
+// The codes of currencies and coins, upper case: two of them joined by a
+// slash are a trading pair, said one after the other.
+constexpr std::string_view kCurrencyCodes[] = {
+    "THB", "USD", "USDT", "USDC", "EUR", "JPY", "GBP", "CNY", "HKD", "SGD", "KRW", "AUD",
+    "BTC", "ETH", "BNB", "XRP", "SOL", "ADA", "DOGE", "DOT", "KUB", "TRX", "MYR", "CHF",
+};
+
+// Whether a data rate unit starts the text after `end`, past blanks.
+bool data_rate_after(std::string_view text, size_t end) {
+  const std::string after = util::unicode::to_lower(text.substr(skip_spaces(text, end), 8));
+  for (const std::string_view unit : kDataRateUnits)
+    if (std::string_view(after).starts_with(unit)) return true;
+  return false;
+}
+
+// Whether a number word stands before the number at `start`, past the
+// short class code of a registration written between them ("ทะเบียนยา
+// เลขที่ 1A 234/60", the code split into "1 A" by now): one to three
+// tokens of digits and capitals, at least one capital among them.
+bool number_word_past_code(std::string_view text, size_t start) {
+  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
+  constexpr int kCodeTokens = 3;
+  constexpr size_t kTokenMax = 3;
+  bool capital = false;
+  size_t pos = start;
+  for (int n = 0; n < kCodeTokens; ++n) {
+    const size_t end = skip_spaces_back(text, pos);
+    size_t token = end;
+    while (token > 0 && end - token < kTokenMax + 1 &&
+           ((text[token - 1] >= '0' && text[token - 1] <= '9') || (text[token - 1] >= 'A' && text[token - 1] <= 'Z'))) {
+      capital = capital || (text[token - 1] >= 'A' && text[token - 1] <= 'Z');
+      --token;
+    }
+    if (token == end || end - token > kTokenMax) return false;
+    if (capital && number_words->precede(text, token)) return true;
+    pos = token;
+  }
+  return false;
+}
+
+// Two shares of a whole in percent, "50/50", "70/30": said as the two
+// numbers. No date has such a pair (a day of 88 or more, or a month past
+// twelve).
+bool shares_of_hundred(std::string_view a, std::string_view b) {
+  const std::optional<unsigned> first = small_value(a), second = small_value(b);
+  return first && second && a.size() == 2 && b.size() == 2 && *first + *second == 100;
+}
+
 // Units, currencies and counters that an amount "per" something has.
 constexpr std::string_view kPerLeft[] = {
     "บาท",    "สตางค์",   "ดอลลาร์",   "ยูโร",     "เยน",        "ปอนด์",    "วอน",     "หยวน",
@@ -179,6 +256,7 @@ constexpr std::string_view kPerLeft[] = {
     "ไมล์",   "ฟุต",     "ตารางวา",   "ไร่",      "วัน",        "ชั่วโมง",   "นาที",    "วินาที",
     "เดือน",  "ปี",      "สัปดาห์",    "คืน",      "กิโล",       "องศา",     "เท่า",     "เม็ด",
     "แคปซูล", "ซอง",    "ช้อนชา",    "ช้อนโต๊ะ",  "หยด",       "รอบ",     "ขวด",     "แก้ว",
+    "วันทำงาน", "วันทำการ", "เค",
 };
 
 // What an amount is counted per: people, pieces, weights, areas.
@@ -301,6 +379,103 @@ constexpr core::SlashWords kSlashWords = {
     .also_rate = latin_or_currency_rate,
 };
 
+// Slashes between two numbers that are neither a fraction nor a number
+// with "ทับ" of the kinds above: speeds down and up, shares of a hundred,
+// a registration number after its class code.
+void read_number_pairs(std::string& text) {
+  replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject(), a = m.group(1), b = m.group(2);
+    if (data_rate_after(s, m.end()) || number_word_past_code(s, m.start())) {
+      format_to(r, " {} ทับ {} ", {num2th::n2w(a), num2th::n2w(b)});
+      return true;
+    }
+    if (shares_of_hundred(a, b) && !numbered_with_slash(s, m.start(), m.end(), a, b)) {
+      format_to(r, " {} {} ", {num2th::n2w(a), num2th::n2w(b)});
+      return true;
+    }
+    return false;
+  });
+}
+
+// Open "24/7": "ยี่สิบสี่ ชั่วโมง เจ็ด วัน"; after a date word it is the
+// 24th of July.
+void read_round_the_clock(std::string& text) {
+  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  replace_in(text, kRoundTheClock(), [](const util::Match& m, std::string& r) {
+    if (date_words->precede(m.subject(), m.start())) return false;
+    r += " ยี่สิบสี่ ชั่วโมง เจ็ด วัน ";
+    return true;
+  });
+}
+
+// A lone letter and a short name, or two currency codes: the two said one
+// after the other ("P BV", "USDT THB"), never "or".
+void read_capital_pairs(std::string& text) {
+  replace_in(text, kCapitalPairSlash(), [](const util::Match& m, std::string& r) {
+    const std::string_view a = m.group(1), b = m.group(2);
+    const auto currency = [](std::string_view code) {
+      for (const std::string_view c : kCurrencyCodes)
+        if (code == c) return true;
+      return false;
+    };
+    const bool ratio = (a.size() == 1 && b.size() >= 2 && b.size() <= 3) || (b.size() == 1 && a.size() >= 2 && a.size() <= 3);
+    if (!ratio && !(currency(a) && currency(b))) return false;
+    // A lone capital is spelled as the letter pairs are ("P/E": "พี อี");
+    // next to a longer run of capitals it would be left as written.
+    const auto said = [](std::string_view side) -> std::string {
+      if (side.size() != 1) return std::string(side);
+      const auto& letters = resources::TH_LATIN_LETTERS();
+      const auto it = letters.find(char32_t(side[0] - 'A' + 'a'));
+      return it == letters.end() ? std::string(side) : std::string(it->second);
+    };
+    format_to(r, " {} {} ", {said(a), said(b)});
+    return true;
+  });
+}
+
+// Units of a millionth, which the unit table, keyed by Latin letters,
+// does not hold. Lower case.
+constexpr std::pair<std::string_view, std::string_view> kMicroUnits[] = {
+    {"\u03BCl", "ไมโครลิตร"}, {"\u03BCg", "ไมโครกรัม"}, {"\u03BCm", "ไมโครเมตร"},
+    {"\u00B5l", "ไมโครลิตร"}, {"\u00B5g", "ไมโครกรัม"}, {"\u00B5m", "ไมโครเมตร"},
+};
+
+std::optional<std::string_view> unit_reading(std::string_view symbol) {
+  const std::string lower = util::unicode::to_lower(symbol);
+  for (const auto& [key, word] : kMicroUnits)
+    if (lower == key) return word;
+  const auto& units = resources::TH_LATIN_UNITS();
+  if (const auto it = units.find(lower); it != units.end()) return it->second;
+  return std::nullopt;
+}
+
+// A count of things in an amount of a unit after a number: "11,200
+// cells/µL" is per a microlitre; the count word stays as written.
+void read_counts_per_unit(std::string& text) {
+  replace_in(text, kCountPerUnit(), [](const util::Match& m, std::string& r) {
+    if (!amount_ends_at(m.subject(), m.start())) return false;
+    const std::optional<std::string_view> unit = unit_reading(m.group(2));
+    if (!unit) return false;
+    format_to(r, "{} {} {} ", {m.group(1), kSlashWords.per, *unit});
+    return true;
+  });
+}
+
+// A slash after the word a rate chain is per, before a number: the chain
+// goes on per an amount ("mL/min/1.73m²", the amount read by now).
+void read_rates_per_amount(std::string& text) {
+  for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+    if (core::slashes::left_of(text, slash, kSlashWords) != core::slashes::Side::kRate) continue;
+    const size_t right = skip_spaces(text, slash + 1);
+    const bool amount = (right < text.size() && is_ascii_digit(static_cast<unsigned char>(text[right]))) ||
+                        starts_with_any(std::string_view(text).substr(right), kNumberWordEnds);
+    if (!amount) continue;
+    const size_t left = skip_spaces_back(text, slash);
+    text.replace(left, right - left, " " + std::string(kSlashWords.per) + " ");
+    slash = left;
+  }
+}
+
 // The letters are spelled later, one by one.
 void read_letter_slashes(std::string& text) {
   replace_in(text, kLetterPairSlash(), [](const util::Match& m, std::string& r) {
@@ -333,10 +508,15 @@ void read_slashes(std::string& text) {
   text = core::slashes::read_tyres(text, kSlashWords);
   text = core::slashes::read_out_of(text, kSlashWords);
   text = core::slashes::read_value_lists(text, kSlashWords);
+  read_round_the_clock(text);
+  read_number_pairs(text);
   read_number_slashes(text);
   text = core::slashes::read_rates(text, kSlashWords);
+  read_counts_per_unit(text);
+  read_rates_per_amount(text);
   text = kWeekdaySlash().replace_all(text, " และ ");
   read_letter_slashes(text);
+  read_capital_pairs(text);
   text = core::slashes::read_alternatives(text, kSlashWords);
   read_list_slashes(text);
 }

@@ -26,10 +26,23 @@ void read_land_areas(std::string& text);
 void read_plus_grades(std::string& text);
 void read_star_ratings(std::string& text);
 void read_glued_ampersands(std::string& text);
+// An arrow between two amounts, a change of value ("560 → 590"; marks.cpp).
+void read_change_arrows(std::string& text);
+// "5G", a generation of mobile networks (ratings.cpp).
+void read_network_generations(std::string& text);
+// "ก+ย+ส": the sides of a box added up (ratings.cpp).
+void read_side_sums(std::string& text);
+// "1 1/2 ช้อนโต๊ะ": a mixed number before a measure, read as its glyph
+// would be (fractions.cpp).
+void read_mixed_numbers(std::string& text);
+// "35K-50K", "25k/เดือน": amounts with a casual thousand mark in a range or
+// a rate (amounts.cpp).
+void read_casual_thousands(std::string& text);
 void read_dot_levels(std::string& text);
 // The colon of a ratio ("ข้าว 2 ถ้วย : น้ำ 3 ถ้วย") and the glyphs of
 // fractions ("2½ ถ้วย"; fractions.cpp).
 void read_ratio_colons(std::string& text);
+void read_named_ratios(std::string& text);
 void read_fraction_glyphs(std::string& text);
 
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
@@ -54,6 +67,8 @@ void read_grade_ranges(std::string& text);
 // Shopping days ("11.11"), dates written year first, and dates after a
 // word of dates, prices or deadlines (dates.cpp).
 void read_undated_dates(std::string& text);
+// A date with a year of two digits, "12/03/68" (dates.cpp).
+void read_short_year_dates(std::string& text);
 
 // A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
 void read_calendar_ranges(std::string& text);
@@ -150,6 +165,17 @@ const util::Regex& kBlankFormSlash();
 const util::Regex& kWeekdaySlash();
 const util::Regex& kLetterPairSlash();
 const util::Regex& kSpacedSlash();
+const util::Regex& kRoundTheClock();
+const util::Regex& kCapitalPairSlash();
+const util::Regex& kCountPerUnit();
+const util::Regex& kChangeArrow();
+const util::Regex& kNetworkGeneration();
+const util::Regex& kSideSum();
+const util::Regex& kNamedRatio();
+const util::Regex& kRatioAfterEquals();
+const util::Regex& kShortYearDate();
+const util::Regex& kMixedNumber();
+const util::Regex& kCasualThousands();
 const util::Regex& kMillionMark();
 const util::Regex& kThousandMark();
 const util::Regex& kLandArea();
