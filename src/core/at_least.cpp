@@ -1,9 +1,11 @@
 #include "core/at_least.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "util/unicode.hpp"
 
 namespace core::at_least {
@@ -49,6 +51,41 @@ bool after_score_word(std::string_view before, const AtLeastWords& w) {
   return false;
 }
 
+bool zero_fraction(std::string_view number) {
+  const size_t mark = number.find_first_of(".,");
+  return mark != std::string_view::npos && number.find_first_not_of('0', mark + 1) == std::string_view::npos;
+}
+
+// Each "+" right after a name of two letters or more and before no word
+// character or further "+", in a sentence that holds a rank word: the
+// phrase for the sign.
+std::string read_ranks(std::string text, const AtLeastWords& w) {
+  if (w.rank_words.empty()) return text;
+  std::optional<SentenceContext> context;
+  std::string out;
+  size_t copied = 0;
+  for (size_t plus = text.find('+'); plus != std::string::npos; plus = text.find('+', plus + 1)) {
+    size_t letters = 0, start = plus;
+    while (start > 0 && letters < 2) {
+      size_t before = start;
+      if (!uc::is_alphabetic(uc::decode_prev(text, before))) break;
+      start = before;
+      ++letters;
+    }
+    if (letters < 2) continue;
+    size_t after = plus + 1;
+    if (after < text.size() && (text[after] == '+' || uc::is_word_char(uc::decode_next(text, after)))) continue;
+    if (!context) context.emplace(text);
+    if (!context->holds(plus, WordSet{.words = w.rank_words, .edge = WordEdge::kWholeWord})) continue;
+    out.append(text, copied, plus - copied);
+    detail::format_to(out, " {}", {w.phrase});
+    copied = plus + 1;
+  }
+  if (copied == 0) return text;
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace
 
 const util::Regex& RE_AT_LEAST() {
@@ -69,16 +106,17 @@ std::string read(std::string_view text, const AtLeastWords& w) {
       detail::format_to(out, "{} {} {}", {number, text.substr(m.end(), counted), w.phrase});
       copied = m.end() + counted;
     } else if (after_score_word(text.substr(0, m.start()), w)) {
-      for (char& c : number)
-        if (c == '.' || c == ',') c = w.decimal_mark;
+      if (!(w.zero_fraction_as_written && zero_fraction(number)))
+        for (char& c : number)
+          if (c == '.' || c == ',') c = w.decimal_mark;
       out.append(text, copied, m.start() - copied);
       detail::format_to(out, "{} {}", {number, w.phrase});
       copied = m.end();
     }
   });
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return read_ranks(std::string(text), w);
   out.append(text, copied);
-  return out;
+  return read_ranks(std::move(out), w);
 }
 
 }  // namespace core::at_least

@@ -22,6 +22,15 @@ struct AtLeastWords {
   std::string_view phrase;  // «trở lên»
   // The language's decimal mark, put for a decimal point in a score.
   char decimal_mark = '.';
+  // Whether a score whose fraction is all zeros («7.0+») keeps the mark as
+  // written: a reader that drops a zero fraction after the language's own
+  // mark would lose what the writer wrote down.
+  bool zero_fraction_as_written = false;
+  // Lower case: words that make a sentence one about ranks or levels
+  // («rank», «hạng»). There a "+" right after a name of two letters or
+  // more («Kim Cương+», «Diamond+») means that rank or higher too. Empty:
+  // only numbers take the sign.
+  std::span<const std::string_view> rank_words = {};
 };
 
 namespace at_least {
@@ -31,7 +40,8 @@ namespace at_least {
 const util::Regex& RE_AT_LEAST();
 
 // Each such number and its counted word or score, the number still in
-// digits for the number readers; everything else as written.
+// digits for the number readers, and each rank with the sign after it in
+// a sentence about ranks; everything else as written («C++», «A+», «18+»).
 std::string read(std::string_view text, const AtLeastWords& words);
 
 }  // namespace at_least

@@ -60,6 +60,10 @@ TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
       {"ca sáng/chiều/tối.", "ca sáng, chiều, tối."},
       {"(có/không)", "(có, không)"},
       {"vợ/chồng", "vợ, chồng"},
+      // A number that a pause closes quantifies nothing after it.
+      {"Độ tuổi: 22–35, nam/nữ, ngoại hình khá.", "Độ tuổi: 22–35, nam, nữ, ngoại hình khá."},
+      {"Cao 1m60; nam/nữ", "Cao 1m60; nam, nữ"},
+      {"Lớp 12: sáng/chiều", "Lớp 12: sáng, chiều"},
       // Two lone capitals are one abbreviation said letter by letter.
       {"A/B", "A B"},
       {"chỉ số P/E.", "chỉ số P E."},
@@ -67,7 +71,7 @@ TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
   expect_unchanged(misc::read_word_slashes, {
       // Units, currencies, rates, codes, one-letter words, after a number.
       "km/h", "đồng/kg", "đồng/lượng", "lần/phút", "vé/người", "USD/VND", "TCP/IP", "HĐ/CP", "a/b", "AB/C",
-      "Tuyển 2 nam/nữ", "20.000 đồng/kg",
+      "Tuyển 2 nam/nữ", "20.000 đồng/kg", "Tuyển 2,5 nam/nữ", "1,5 ca sáng/chiều",
       // Part of a longer token: a path, a word glued to a digit, a date.
       "vnexpress.net/thoi-su", "abc/xyz.html", "nam/nữ2", "-nam/nữ", "ngày 2/9",
   });

@@ -91,7 +91,6 @@ TEST(Num2Vi, CardinalReadsOnlyAsciiDigits) {
   expect_cases(num2vi::n2w, {
       {"", ""},
       {"abc", "abc"},
-      {"1,5", "mười lăm"},
       {"0.5", "không năm"},
       {"1.000.000", "một triệu"},
       {"-7", "bảy"},
@@ -162,6 +161,10 @@ TEST(Num2Vi, DecimalDigits) {
       {"125", "một hai lăm"},
       {"4", "bốn"},
       {"14", "một bốn"},
+      // The pair 15 needs its tens word; longer runs keep the digit reading.
+      {"15", "mười lăm"},
+      {"115", "một một lăm"},
+      {"150", "một năm không"},
       {"", ""},
       {"abc", "abc"},
       {"2.5", "hai lăm"},

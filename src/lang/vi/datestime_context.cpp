@@ -272,6 +272,28 @@ bool after_weekday(const Pieces& pieces, std::size_t start) {
   return before && *before == (sunday ? "chủ" : "thứ");
 }
 
+// An appointment or a deadline named right before the pair ("Hẹn trả:
+// 21/7", "hạn nộp 30/9", "tái khám 5/8"): a repair slip, a school notice
+// and a prescription give the day something is due.
+constexpr std::pair<std::string_view, std::string_view> kDuePairs[] = {
+    {"hẹn", "trả"}, {"hẹn", "giao"}, {"hẹn", "lấy"}, {"hẹn", "khám"}, {"hạn", "trả"},
+    {"hạn", "nộp"}, {"hạn", "giao"}, {"tái", "khám"},
+};
+
+bool after_due_words(const Pieces& pieces, std::size_t start) {
+  const Span previous = pieces.previous_word(start);
+  const auto word = lookup_form(pieces, previous);
+  if (!word) return false;
+  if (*word == "hẹn") return true;
+  std::optional<std::string> before;
+  for (const auto& [first, last] : kDuePairs) {
+    if (*word != last) continue;
+    if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
+    if (before && *before == first) return true;
+  }
+  return false;
+}
+
 // The calendar named after a date: "18/8 DL" is the solar date, "10/3 ÂL"
 // the lunar one. Written in capitals, a word of its own, or in words (the
 // everyday abbreviations have spelled out the capitals before this step).
@@ -331,7 +353,8 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
-    if (p.separator == "/" && after_weekday(pieces, p.start)) return Reading::Date;
+    if (p.separator == "/" && (after_weekday(pieces, p.start) || after_due_words(pieces, p.start)))
+      return Reading::Date;
     if (share && previous && among(*previous, kDayWords)) return Reading::Date;
   }
 

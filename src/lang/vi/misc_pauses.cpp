@@ -56,15 +56,19 @@ bool is_word(std::string_view text, std::size_t start, std::size_t end) {
 }
 
 // Whether one of the kQuantityWords white-space-separated words before
-// `pos` holds an ASCII digit.
+// `pos` holds an ASCII digit. A word that ends in a pause closes what came
+// before: "22–35, nam/nữ" is no quantity of the list.
 bool number_before(std::string_view text, std::size_t pos) {
   for (int word = 0; word < kQuantityWords; ++word) {
     pos = run_start(text, pos, is_horizontal_space);
     if (pos == 0) return false;
+    bool last = true;
     while (pos > 0) {
       std::size_t before = pos;
       const char32_t c = uni::decode_prev(text, before);
       if (uni::is_white_space(c)) break;
+      if (last && (c == U',' || c == U';' || c == U':')) return false;
+      last = false;
       if (c >= U'0' && c <= U'9') return true;
       pos = before;
     }

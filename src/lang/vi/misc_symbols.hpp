@@ -131,6 +131,10 @@ std::string expand_letter_digit(std::string_view text);        // 12: B52 -> bê
 std::string expand_unit_powers(std::string_view text);         // 15: m^2 -> mét mũ hai
 std::string remove_double_quotes(std::string_view text);       // 16: “ ” „
 std::string clean_quote_edges(std::string_view text);          // 17: 'abc' -> abc
+// A spaced middle dot parts the items of a line («1,8 km · 25 phút»): a
+// pause, not a product; a star after a rating number («4.6★») is «sao».
+// Run while the numbers are still digits (the labels step).
+std::string read_item_marks(std::string_view text);
 std::string expand_symbols(std::string_view text);             // 19: <>, then each symbol
 std::string expand_brackets(std::string_view text);            // 20: (x) -> , x,
 std::string strip_brackets(std::string_view text);             // 21: lone brackets

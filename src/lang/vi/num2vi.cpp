@@ -117,6 +117,10 @@ std::string n2w_decimal(std::string_view text) {
   const std::string digits = digits_of(text);
   if (digits.empty()) return std::string(text);
   const std::size_t n = digits.size();
+  // A final 5 read "lăm" makes the last two digits a pair; the pair 15 has
+  // no such reading without its tens word («một lăm» is no number), so two
+  // digits 15 read as the number they are.
+  if (digits == "15") return "mười lăm";
   if (n >= 2 && digits[n - 1] == '5' && digits[n - 2] != '0') {
     std::string out = read_each_digit(std::string_view(digits).substr(0, n - 1));
     append_word(out, "lăm");

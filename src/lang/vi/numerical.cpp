@@ -61,6 +61,52 @@ bool word_follows(std::string_view text, size_t end) {
   return false;
 }
 
+size_t skip_blanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(static_cast<unsigned char>(text[pos]))) ++pos;
+  return pos;
+}
+
+// Whether the padded count `number` that ends at byte `end` is restated
+// in words in a bracket right after it: "02 (hai) tháng", as contracts
+// write a count. The symbol readers have made the bracket a pause by now.
+bool restated_after(std::string_view text, size_t end, std::string_view number) {
+  size_t pos = skip_blanks(text, end);
+  if (pos >= text.size() || (text[pos] != '(' && text[pos] != ',')) return false;
+  pos = skip_blanks(text, pos + 1);
+  const std::string words = num2vi::n2w(number.substr(1));
+  const std::string inside = uc::to_lower(text.substr(pos, words.size() + 8));
+  if (!std::string_view(inside).starts_with(words)) return false;
+  size_t after = words.size();
+  return after >= inside.size() || !uc::is_alphabetic(uc::decode_next(inside, after));
+}
+
+// Whether a count label and a colon stand right before the number that
+// starts at byte `start`: "Tổng số kiện: 03", "Số lượng: 02". The symbol
+// readers have made the colon a pause by now.
+constexpr std::string_view kCountLabels[] = {"tổng số", "số lượng"};
+// How far before the colon a count label may start: the label and one
+// word of what it counts.
+constexpr size_t kCountLabelReach = 24;
+
+bool after_count_label(std::string_view text, size_t start) {
+  size_t colon = start;
+  while (colon > 0 && is_blank(static_cast<unsigned char>(text[colon - 1]))) --colon;
+  if (colon == 0 || (text[colon - 1] != ':' && text[colon - 1] != ',')) return false;
+  while (colon > 1 && is_blank(static_cast<unsigned char>(text[colon - 2]))) --colon;
+  --colon;
+  const size_t from = colon > kCountLabelReach ? colon - kCountLabelReach : 0;
+  const std::string window = uc::to_lower(text.substr(from, colon - from));
+  for (const std::string_view label : kCountLabels) {
+    const size_t at = window.rfind(label);
+    size_t before = at;
+    if (at == std::string::npos || (at > 0 && uc::is_alphabetic(uc::decode_prev(window, before)))) continue;
+    // Words only between the label and the colon.
+    const std::string_view rest = std::string_view(window).substr(at + label.size());
+    if (rest.find_first_of("0123456789:;,.()") == std::string_view::npos) return true;
+  }
+  return false;
+}
+
 // Whether the number that starts at byte `start` of `text` is a code: "mã
 // 05", "mã số 05" (any letter case).
 bool after_code_word(std::string_view text, size_t start) {
@@ -199,8 +245,9 @@ std::string read_numbers(std::string_view text) {
     out += ' ';
     // "Kèm 04 bản": a padded count before a word loses its zero; a code
     // ("mã 05") keeps it.
-    if (!minus && num2vi::is_padded_count(number) && word_follows(m.subject(), m.end()) &&
-        !after_code_word(m.subject(), m.start())) {
+    if (!minus && num2vi::is_padded_count(number) &&
+        ((word_follows(m.subject(), m.end()) && !after_code_word(m.subject(), m.start())) ||
+         restated_after(m.subject(), m.end(), number) || after_count_label(m.subject(), m.start()))) {
       out += num2vi::n2w(number.substr(1));
     } else {
       out += num_to_words(number, minus);

@@ -11,6 +11,7 @@
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
 #include "lang/vi/fractions.hpp"
+#include "lang/vi/gold_purity.hpp"
 #include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/marks.hpp"
 #include "lang/vi/match_teams.hpp"
@@ -24,6 +25,7 @@
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
 #include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/multipliers.hpp"
 #include "lang/vi/named_numbers.hpp"
 #include "lang/vi/numerical.hpp"
 #include "lang/vi/ratings.hpp"
@@ -227,6 +229,11 @@ std::string step_dates_times(std::string text, PipelineState&) {
   return datestime::normalize_time(std::move(text));
 }
 
+// A multiplier «x2» before the products, whose letters would be read alone.
+std::string step_products(std::string text, PipelineState& state) {
+  return stage_arithmetic(state.flags.english_ctx ? std::move(text) : read_multipliers(text));
+}
+
 // Step 35: the numeric ranges are read by the stage of step 34, right after
 // the bare powers of ten, in that order.
 std::string read_in_step_34(std::string text, PipelineState&) { return text; }
@@ -239,9 +246,9 @@ std::string step_codes_and_plates(std::string text, PipelineState&) {
 }
 
 // The weekdays, then a range of sizes, whose dash a later step would take
-// for a pause.
+// for a pause; the marks between the items of a listing line.
 std::string step_labels(std::string text, PipelineState&) {
-  return misc::read_size_ranges(misc::expand_weekdays(text));
+  return misc::read_item_marks(misc::read_size_ranges(misc::expand_weekdays(text)));
 }
 
 // Everyday abbreviations are read while their letters are still as written
@@ -253,10 +260,12 @@ std::string step_abbreviations(std::string text, PipelineState&) {
 
 // A debit's sign is read before the money slang, which would set its amount
 // apart from it.
-std::string step_money(std::string text, PipelineState&) { return expand_money_slang(read_debit_signs(text)); }
+std::string step_money(std::string text, PipelineState&) {
+  return expand_money_slang(read_debit_signs(read_gold_purity(text)));
+}
 
 std::string step_units(std::string text, PipelineState& state) {
-  text = technical::read_limits(text);  // while "km" is still written
+  text = technical::read_limits(technical::read_heat_times(text));  // while "km" and "°C" are still written
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
   text = misc::expand_size_labels(text, state.flags.english_ctx);
@@ -295,7 +304,7 @@ constexpr std::array<Step, 53> kSteps{{
     {17, "codes and plates",              EnClear, step_codes_and_plates},
     {18, "digit before a formula",        EnClear, call<stage_chem_digit_prefix>},
     {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},
-    {20, "products",                      A,       call<stage_arithmetic>},
+    {20, "products",                      A,       step_products},
     {21, "dash between numbers",          A,       call<stage_context_dash>},
     {22, "minus before equals",           A,       call<stage_eq_minus>},
     {23, "negative after equals",         A,       call<stage_eq_neg>},

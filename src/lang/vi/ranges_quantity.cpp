@@ -127,9 +127,11 @@ std::string_view sign_at(std::string_view text, size_t pos) {
   return {};
 }
 
-// Whether `text` may hold a quantity: a letter glued to a digit, or a sign.
+// Whether `text` may hold a quantity: a letter glued to a digit, or a sign;
+// or a tilde, which joins bare numbers too.
 bool may_hold_quantities(std::string_view text) {
   if (has_ascii_letter_next_to_digit(text) || text.find('%') != std::string_view::npos ||
+      text.find('~') != std::string_view::npos ||
       text.find("\u00b0") != std::string_view::npos)
     return true;
   for (size_t pos = text.find("đ"); pos != std::string_view::npos; pos = text.find("đ", pos + 1))
@@ -144,6 +146,11 @@ size_t dash_at(std::string_view text, size_t pos) {
   return rest.starts_with("\u2013") || rest.starts_with("\u2014") ? 3 : 0;
 }
 
+// A tilde between two values is the range mark of tables and labels
+// ("0°C ~ 5°C", "5~7 ngày"); before a lone number it is "about", which the
+// symbol reader says.
+constexpr char kTilde = '~';
+
 }  // namespace
 
 std::string read_quantity_ranges(std::string_view text) {
@@ -151,7 +158,8 @@ std::string read_quantity_ranges(std::string_view text) {
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    const size_t dash = dash_at(text, pos);
+    const bool tilde = text[pos] == kTilde;
+    const size_t dash = tilde ? 1 : dash_at(text, pos);
     if (dash == 0) continue;
     const size_t left_end = run_start(text, pos, is_horizontal_space);
     const size_t right_start = run_end(text, pos + dash, is_horizontal_space);
@@ -166,7 +174,9 @@ std::string read_quantity_ranges(std::string_view text) {
     const auto first = unit_of(text.substr(left_start, number_end - left_start));
     const auto second = unit_of(text.substr(right_start, right_end - right_start));
     if (!first || !second) continue;
-    if (!left_sign.empty() || !right_sign.empty()) {
+    if (tilde && left_sign.empty() && right_sign.empty() && first->empty() && second->empty()) {
+      // "5~7 ngày": two bare numbers.
+    } else if (!left_sign.empty() || !right_sign.empty()) {
       // "10% - 20%", "20°C - 25°C": bare numbers with one sign.
       if (left_sign != right_sign || !first->empty() || !second->empty()) continue;
     } else if (!is_range_unit(*second, text.substr(left_start, right_end - left_start).find(',') !=

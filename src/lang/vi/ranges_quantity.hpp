@@ -15,7 +15,8 @@ namespace lang::vi {
 // Every dash (hyphen-minus, en dash, em dash, spaced or not) between two
 // quantities of one unit, the unit as written on both ends, made " đến ";
 // also between two numbers with one sign after each ("10% - 20%",
-// "20°C - 25°C").
+// "20°C - 25°C"). A tilde joins them as a dash does, and two bare numbers
+// too ("0°C ~ 5°C", "5~7 ngày").
 // A quantity is a number (digits, "." and "," between digits), its unit
 // glued to it, and optionally a digit tail ("1m60", "1tr5"); it stands
 // alone: no word character touches it, no "/", "." "," or ":" stands

@@ -66,6 +66,56 @@ std::string read_value_lists(std::string_view text) { return core::slashes::read
 
 std::string read_limits(std::string_view text) { return core::slashes::read_limits(text, kSlashWords); }
 
+namespace {
+
+constexpr std::string_view kHeatSigns[] = {"\u00B0C", "\u00B0F", "\u00B0"};
+constexpr std::string_view kHoldTimes[] = {"giây", "phút", "giờ", "tiếng"};
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number and a time word of kHoldTimes start at `pos`.
+bool hold_time_at(std::string_view text, size_t pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  if (pos >= text.size() || !is_ascii_digit(text[pos])) return false;
+  while (pos < text.size() && (is_ascii_digit(text[pos]) || text[pos] == ',' || text[pos] == '.')) ++pos;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  for (const std::string_view word : kHoldTimes) {
+    if (text.substr(pos, word.size()) != word) continue;
+    const size_t end = pos + word.size();
+    if (end >= text.size() || !(static_cast<unsigned char>(text[end]) >= 0x80 ||
+                                (text[end] >= 'a' && text[end] <= 'z')))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string read_heat_times(std::string_view text) {
+  // A degree sign before the slash.
+  if (text.find("\u00B0") == std::string_view::npos || text.find('/') == std::string_view::npos)
+    return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    size_t end = slash;
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    bool heat = false;
+    for (const std::string_view sign : kHeatSigns) {
+      if (end < sign.size() + 1 || text.substr(end - sign.size(), sign.size()) != sign) continue;
+      heat = is_ascii_digit(text[end - sign.size() - 1]) || text[end - sign.size() - 1] == ' ';
+      break;
+    }
+    if (!heat || end < copied || !hold_time_at(text, slash + 1)) continue;
+    out.append(text, copied, end - copied);
+    out += " trong ";
+    copied = slash + 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 const util::Regex& RE_NEG_FRAC() {
   static const util::Forever<util::Regex> re(R"((?:=|\s)-((\d+)/(\d+)))");
   return re;

@@ -37,6 +37,10 @@ std::string read_value_lists(std::string_view text);
 // warranty or a service interval ("3 năm/30.000 km"): "hoặc".
 std::string read_limits(std::string_view text);
 
+// A heat and the time it is held joined by a slash, the steps of a
+// recipe or an appliance's programme ("160°C/15 phút"): "trong".
+std::string read_heat_times(std::string_view text);
+
 // The three passes in their order: minus signs, numbers over codes,
 // numbers over numbers.
 std::string normalize_slashes(std::string_view text);

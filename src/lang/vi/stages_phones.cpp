@@ -101,24 +101,29 @@ namespace {
 // holds one more.
 constexpr size_t kMobileDigits = 10;
 constexpr size_t kLandlineDigits = 11;
-// The fewest dots of a number this reader takes.
+// The fewest dots of a number this reader takes. A landline's number
+// («0236.3821.118», «028.3822.5566») is taken with two: no amount starts
+// with a zero, and its groups of four are no groups of thousands.
 constexpr long kFewestDottedMarks = 3;
+constexpr long kFewestDottedLandlineMarks = 2;
 
 }  // namespace
 
 namespace {
 
-// Each kGroupedPhone match parted by `mark`, at least `marks` times, that
-// holds as many digits as a number of the plan, read by `read` of its text.
+// Each kGroupedPhone match parted by `mark`, at least `marks` times (a
+// landline's at least `landline_marks` times), that holds as many digits
+// as a number of the plan, read by `read` of its text.
 template <class Read>
-std::string read_grouped(std::string_view text, char mark, long marks, const Read& read) {
+std::string read_grouped(std::string_view text, char mark, long marks, long landline_marks, const Read& read) {
   if (text.find('0') == std::string_view::npos) return std::string(text);
   return kGroupedPhone().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view number = m.group();
     const size_t digits =
         static_cast<size_t>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
-    if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < marks ||
-        digits != (number.starts_with("02") ? kLandlineDigits : kMobileDigits)) {
+    const bool landline = number.starts_with("02");
+    if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < (landline ? landline_marks : marks) ||
+        digits != (landline ? kLandlineDigits : kMobileDigits)) {
       out += number;
       return;
     }
@@ -132,7 +137,7 @@ std::string read_grouped(std::string_view text, char mark, long marks, const Rea
 
 std::string read_dotted_phones(std::string_view text, Masks* masks) {
   // Three groups («0903.123.456») the later readers already take whole.
-  return read_grouped(text, '.', kFewestDottedMarks, [masks](std::string_view number) {
+  return read_grouped(text, '.', kFewestDottedMarks, kFewestDottedLandlineMarks, [masks](std::string_view number) {
     // Read on as one number, as a dotted number of three groups always was.
     std::string words;
     for (const char c : number) {
@@ -144,11 +149,52 @@ std::string read_dotted_phones(std::string_view text, Masks* masks) {
   });
 }
 
+namespace {
+
+// Names of a grade given as the shares of its parts ("NPK 16-16-8": the
+// nitrogen, phosphorus and potassium of a fertilizer), said as numbers.
+constexpr std::string_view kGradeNames[] = {"npk"};
+// The most digits of one share.
+constexpr size_t kShareDigits = 2;
+
+bool after_grade_name(std::string_view text, size_t start) {
+  size_t end = start;
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  for (const std::string_view name : kGradeNames) {
+    if (end < name.size()) continue;
+    const size_t at = end - name.size();
+    if (uc::to_lower(text.substr(at, name.size())) != name) continue;
+    size_t before = at;
+    if (at == 0 || !uc::is_word_char(uc::decode_prev(text, before))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string stage_dash_groups(std::string_view text) {
   if (!has_dash(text)) return std::string(text);
-  return RE_NUMERIC_DASH_GROUPS().replace_all(text, [](const util::Match& m, std::string& out) {
-    append_digit_groups(
-        out, m.group(), [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }, false);
+  const auto is_dash = [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; };
+  return RE_NUMERIC_DASH_GROUPS().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string_view chain = m.group();
+    bool shares = after_grade_name(m.subject(), m.start());
+    for (size_t pos = 0, run = 0; shares && pos < chain.size(); ++pos) {
+      run = chain[pos] >= '0' && chain[pos] <= '9' ? run + 1 : 0;
+      shares = run <= kShareDigits;
+    }
+    if (!shares) {
+      append_digit_groups(out, chain, is_dash, false);
+      return;
+    }
+    size_t start = 0;
+    for (size_t pos = 0; pos < chain.size();) {
+      const size_t at = pos;
+      if (!is_dash(uc::decode_next(chain, pos))) continue;
+      out += num2vi::n2w(chain.substr(start, at - start));
+      out += ", ";
+      start = pos;
+    }
+    out += num2vi::n2w(chain.substr(start));
   });
 }
 
@@ -176,7 +222,7 @@ std::string stage_phones(std::string_view text) {
     append_digit_groups(out, m.group(), [](char32_t c) { return uc::is_white_space(c); }, false);
   });
   // Groups of other sizes ("0236 3 888 999"), one pause after each.
-  out = read_grouped(out, ' ', 1, [](std::string_view number) {
+  out = read_grouped(out, ' ', 1, 1, [](std::string_view number) {
     std::string words;
     append_digit_groups(words, number, [](char32_t c) { return c == U' '; }, true);
     return words;

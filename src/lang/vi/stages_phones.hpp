@@ -39,14 +39,17 @@ const util::Regex& kNumberTail();
 // the same mark each time ("0236 3 888 999", "0909.68.68.68"; the mark is
 // group 1).
 const util::Regex& kGroupedPhone();
-// Each kGroupedPhone match of four groups or more parted by dots that holds as many digits as a
-// number of the country's plan (ten, eleven for a landline's "02") read
+// Each kGroupedPhone match of four groups or more (a landline's three or
+// more) parted by dots that holds as many digits as a number of the
+// country's plan (ten, eleven for a landline's "02") read
 // digit by digit as one number: the dots are never "chấm". With `masks`
 // the reading is hidden from the later steps. Those parted by blanks are
 // read by `stage_phones`, a pause after each group.
 std::string read_dotted_phones(std::string_view text, Masks* masks = nullptr);
 
-// 0912-345-678 -> "không chín một hai, ba bốn năm, sáu bảy tám".
+// 0912-345-678 -> "không chín một hai, ba bốn năm, sáu bảy tám"; the
+// shares of a grade after its name, numbers of two digits at most, are
+// numbers: "NPK 16-16-8" -> "NPK mười sáu, mười sáu, tám".
 std::string stage_dash_groups(std::string_view text);
 // Landlines, then spaced numbers, then hotlines:
 // (028) 3822 1234 -> " không hai tám, ba tám hai hai, một hai ba bốn ",

@@ -411,7 +411,8 @@ void write_list(const util::Match& m, std::string& out) {
 }  // namespace
 
 std::string stage_context_dash(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  // A tilde joins ranges of quantities only.
+  if (!has_dash(text)) return text.find('~') == std::string_view::npos ? std::string(text) : read_quantity_ranges(text);
   const std::string lists = kDashedList().replace_all(kLetterSpan().replace_all(text, "$1 $2 đến $3"), write_list);
   const std::string ranges = read_quantity_ranges(lists);
   const std::string out =
