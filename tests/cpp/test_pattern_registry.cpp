@@ -399,9 +399,14 @@ const char* const kNotQuoted[] = {
     // a range of sizes ("size M-XL")
     "lang::vi::misc::kWeekdayBareRange",
     // the code's own: a short weekday before a date ("T3 ngày 8/10") and in
-    // a list ("T7, CN")
+    // a list ("T7, CN") or alone in brackets ("Văn (T2)")
     "lang::vi::misc::kWeekdayBeforeDate",
     "lang::vi::misc::kWeekdayList",
+    "lang::vi::misc::kWeekdayInBrackets",
+    // the code's own: the kind of a court case in its number ("HS-ST")
+    "lang::vi::kCourtCaseCode",
+    // the code's own: millions written "M" after an amount ("40M")
+    "lang::vi::kMillionsCapitalM",
     // the code's own: a name that carries a number ("MAX200", "RON 95-III")
     "lang::vi::kNamedNumber",
     "lang::vi::kFuelGrade",

@@ -217,3 +217,70 @@ TEST(ViEverydayAbbrevs, ACapitalisedSyllableInASumIsAWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViEverydayAbbrevs, LawInsuranceSchoolAndFarmRows) {
+  expect_cases(normalize, {
+      {"tại Cục CS QLHC về TTXH", "tại cục cảnh sát quản lý hành chính về trật tự xã hội"},
+      {"Phòng QLHC về TTXH công an tỉnh", "phòng quản lý hành chính về trật tự xã hội công an tỉnh"},
+      {"Chi cục THADS quận Hoàn Kiếm", "chi cục thi hành án dân sự quận hoàn kiếm"},
+      {"Bảo hiểm TNDS bắt buộc", "bảo hiểm trách nhiệm dân sự bắt buộc"},
+      {"100% STBH", "một trăm phần trăm số tiền bảo hiểm"},
+      // Before the kind of cover "BH" is insurance.
+      {"BH sức khỏe cho trẻ", "bảo hiểm sức khỏe cho trẻ"},
+      {"Mua BH xe máy online", "mua bảo hiểm xe máy online"},
+      {"gói BH nhân thọ", "gói bảo hiểm nhân thọ"},
+      // Beside the warranty's words it stays a warranty.
+      {"Phiếu BH còn hạn", "phiếu bảo hành còn hạn"},
+      {"nộp học phí HK2", "nộp học phí học kỳ hai"},
+      {"điểm thi HK1", "điểm thi học kỳ một"},
+      {"ưu tiên KV1", "ưu tiên khu vực một"},
+      {"thí sinh KV2-NT", "thí sinh khu vực hai nông thôn"},
+      {"tốt nghiệp CĐ hoặc ĐH", "tốt nghiệp cao đẳng hoặc đại học"},
+      {"lúa được 20 NSS", "lúa được hai mươi ngày sau sạ"},
+      {"phun thuốc lúc 7 NSG", "phun thuốc lúc bảy ngày sau gieo"},
+      {"Tiêm vắc xin LMLM cho bò", "tiêm vắc xin lở mồm long móng cho bò"},
+      {"vữa XM mác 75", "vữa xi măng mác bảy mươi lăm"},
+      {"suất đi CKTG", "suất đi chung kết thế giới"},
+      {"ngày GDKHQ là thứ sáu", "ngày giao dịch không hưởng quyền là thứ sáu"},
+      {"Đại lễ Phật đản PL.2570", "đại lễ phật đản phật lịch hai nghìn năm trăm bảy mươi"},
+      {"chùa mừng năm PL 2569", "chùa mừng năm phật lịch hai nghìn năm trăm sáu mươi chín"},
+      {"2 tbsp dầu hào, 1 tsp muối", "hai muỗng canh dầu hào, một muỗng cà phê muối"},
+  });
+  expect_unsaid({
+      {"CĐ tuần này họp", "cao đẳng"},
+      {"lỗi NSS trên máy chủ", "ngày sau"},
+      {"XM nhé", "xi măng"},
+      // An appendix before its number, with no word of the Buddhist calendar.
+      {"Xem PL.01 kèm theo", "phật lịch"},
+      {"Bình luận PL 2", "phật lịch"},
+      {"Gói BH này", "bảo hiểm"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, ABranchAndAnAccountBesideABank) {
+  expect_cases(normalize, {
+      {"tại Vietcombank – CN Sài Gòn.", "tại vietcombank, chi nhánh sài gòn."},
+      {"Ngân hàng Vietinbank CN Hà Nội", "ngân hàng vietinbank chi nhánh hà nội"},
+      {"Công ty Minh Phát – CN Đà Nẵng", "công ty minh phát, chi nhánh đà nẵng"},
+      // A colon is read as a pause.
+      {"Gửi về STK 0011, chủ TK: Chùa Phước Hải.", "gửi về số tài khoản không không một một, chủ tài khoản, chùa phước hải."},
+      // Sunday stays Sunday beside the week's days.
+      {"Thứ 7 làm nửa ngày, CN nghỉ.", "thứ bảy làm nửa ngày, chủ nhật nghỉ."},
+  });
+  expect_unsaid({{"CN Sài Gòn", "chi nhánh"}, {"Vietcombank CN", "chi nhánh"}});
+}
+
+TEST(ViEverydayAbbrevs, ACodesLettersAndACoinInATradersChat) {
+  expect_cases(normalize, {
+      {"Mã BHYT: DN4797912345678.", "mã bảo hiểm y tế, đê nờ bốn bảy chín bảy chín một hai ba bốn năm sáu bảy tám."},
+      {"DN vừa và nhỏ", "doanh nghiệp vừa và nhỏ"},
+      {"DN 100% vốn nước ngoài", "doanh nghiệp một trăm phần trăm vốn nước ngoài"},
+      {"BTC vừa test lại vùng 95k", "<en>b t c</en> vừa test lại vùng chín mươi lăm nghìn"},
+      {"BTC bật lên từ vùng kháng cự", "<en>b t c</en> bật lên từ vùng kháng cự"},
+      {"BTC giải chạy thông báo", "ban tổ chức giải chạy thông báo"},
+  });
+}
+
+}  // namespace

@@ -33,6 +33,17 @@ TEST(ViWeekdays, AfterALeadWord) {
   });
 }
 
+TEST(ViWeekdays, AloneInBracketsOrJoinedToSundayByAnAmpersand) {
+  expect_cases(misc::expand_weekday_abbr, {
+      {"Văn (T2), Toán (T3), Anh (T4).", "Văn (thứ hai), Toán (thứ ba), Anh (thứ tư)."},
+      {"họp phụ huynh (T7)", "họp phụ huynh (thứ bảy)"},
+      {"áp dụng T7 & CN", "áp dụng thứ bảy & CN"},
+      {"áp dụng T6 &CN", "áp dụng thứ sáu &CN"},
+  });
+  // Not alone in its brackets, or a hormone of a thyroid test.
+  expect_unchanged(misc::expand_weekday_abbr, {"(T2-X)", "(AT2)", "(T23)", "xét nghiệm TSH (T3)", "A&T7"});
+}
+
 TEST(ViWeekdays, ListItemsAfterAWrittenOutWeekday) {
   expect_cases(misc::expand_weekday_abbr, {
       {"sáng T2, T3 và CN", "sáng thứ hai, thứ ba và chủ nhật"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/marks.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbrev_surroundings {
@@ -73,6 +74,11 @@ constexpr std::string_view kLetterNamers[] = {
 // Words that name a game's skill or the key that casts it.
 constexpr std::string_view kSkillWords[] = {"kỹ năng", "kĩ năng", "chiêu", "chiêu cuối", "skill", "phím", "nút", "nội tại"};
 
+// The first syllable of the kinds of insurance written after "BH".
+constexpr std::string_view kInsuranceKinds[] = {
+    "sức", "nhân", "xe", "ô", "y", "xã", "thất", "du", "tai", "cháy", "trách", "vật", "hưu", "thai", "tử", "hàng",
+};
+
 }  // namespace
 
 bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
@@ -103,6 +109,17 @@ bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end
   if (previous.empty()) return false;
   const std::string two = std::string(previous) + " " + std::string(last);
   return one_of(two, kSkillWords);
+}
+
+bool insurance_kind_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  return one_of(word_at(context.text(), end), kInsuranceKinds);
+}
+
+bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = end;
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return text.compare(pos, kMarkLead.size(), kMarkLead) != 0;
 }
 
 }  // namespace lang::vi::abbrev_surroundings

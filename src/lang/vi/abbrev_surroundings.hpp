@@ -26,4 +26,13 @@ bool number_before(core::SentenceContext& context, size_t start, size_t end);
 // skill or the key that casts it: "kỹ năng Q", "chiêu cuối (R)".
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t end);
 
+// The word right after the key names a kind of insurance: "BH sức khỏe",
+// "BH xe máy", "BH nhân thọ".
+bool insurance_kind_after(core::SentenceContext& context, size_t start, size_t end);
+
+// No code's digits follow the key: the letters of a card number
+// ("DN4797912345678"), set apart from its digits by the code reader, are
+// no abbreviation.
+bool no_code_after(core::SentenceContext& context, size_t start, size_t end);
+
 }  // namespace lang::vi::abbrev_surroundings

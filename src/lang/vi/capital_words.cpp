@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "lang/en/top_words.hpp"
@@ -86,6 +87,15 @@ bool is_capital_vietnamese_word(std::string_view word) {
   return other;
 }
 
+// Verbs that end in a label word ("phát hiện" is to find, not to show): the
+// token after them is no label.
+constexpr std::string_view kVerbsEndingInALabel[] = {"phát hiện", "thể hiện", "thực hiện", "xuất hiện"};
+
+// Acronyms that everyone says as one word, though no dictionary holds them.
+constexpr std::string_view kAcronymsSaidAsWords[] = {
+    "IMEI", "TIRADS", "BIRADS", "PIRADS", "LIRADS", "TESOL", "TEFL", "CELTA", "APTIS",
+};
+
 bool is_label_word(std::string_view lower) {
   for (const std::string_view w : kLabelWords) {
     if (w == lower) return true;
@@ -97,10 +107,11 @@ bool is_label_word(std::string_view lower) {
 bool label_before(std::string_view before) {
   const std::string_view last = word_before(before);
   if (last.empty()) return false;
-  if (is_label_word(u::to_lower(last))) return true;
   const std::string_view previous = word_before(before.substr(0, static_cast<std::size_t>(last.data() - before.data())));
-  if (previous.empty()) return false;
-  return is_label_word(u::to_lower(previous) + " " + u::to_lower(last));
+  if (previous.empty()) return is_label_word(u::to_lower(last));
+  const std::string two = u::to_lower(previous) + " " + u::to_lower(last);
+  if (std::ranges::find(kVerbsEndingInALabel, two) != std::end(kVerbsEndingInALabel)) return false;
+  return is_label_word(u::to_lower(last)) || is_label_word(two);
 }
 
 bool looks_like_a_word(std::string_view token) {
@@ -127,6 +138,7 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
   }
   if (resources::VI_ABBREV().get(token)) return std::nullopt;
   std::string lower = u::to_lower(token);
+  if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return lower;
   if (is_vietnamese_syllable(token) &&
       (is_capital_vietnamese_word(word_before(before)) || is_capital_vietnamese_word(word_after(after)))) {
     return lower;

@@ -25,12 +25,23 @@ constexpr std::string_view kHealthCues = "bệnh|bệnh viện|khám|bác sĩ|đ
 // Words of a coin's trade and of an event's organisers, for "BTC".
 constexpr std::string_view kCryptoCues =
     "ví|coin|eth|usdt|sàn|pump|dump|crypto|tiền điện tử|tiền số|token|altcoin|bitcoin|sol|bnb|hodl|"
-    "binance|futures|long|short|holder|nắm giữ|đào|mua|bán|giá";
+    "binance|futures|long|short|holder|nắm giữ|đào|mua|bán|giá|vùng|test|kháng cự|chart|nến|breakout|ath|halving|"
+    "entry|target|cắt lỗ|chốt lời|margin";
 constexpr std::string_view kEventCues =
     "giải|giải đấu|sự kiện|cuộc thi|lễ hội|vận động viên|thí sinh|khán giả|đăng ký|trao|hội nghị|hội thảo|"
     "đêm nhạc|chương trình|vé|tổ chức|thông báo";
 // Words before a game's skill letter.
 constexpr std::string_view kSkillCues = "kỹ năng|kĩ năng|chiêu|skill|phím|nút|nội tại";
+// Words of a farm field, for the days counted from sowing or planting.
+constexpr std::string_view kFieldCues = "lúa|sạ|gieo|cấy|ruộng|phun|bón|thuốc|cỏ|vụ|mạ|rầy";
+// Words of a bank or a firm beside its branch ("Vietcombank – CN Sài Gòn").
+constexpr std::string_view kBranchCues =
+    "ngân hàng|nh|tài khoản|stk|vietcombank|vietinbank|bidv|agribank|techcombank|sacombank|acb|vpbank|tpbank|"
+    "mbbank|hdbank|shb|vib|ocb|seabank|msb|eximbank|công ty|cty|tnhh|cổ phần";
+// Words of an admission's priority areas.
+constexpr std::string_view kAreaCues = "ưu tiên|điểm|tuyển sinh|thí sinh|xét tuyển|khu vực|đối tượng";
+// Words of the Buddhist calendar, before its year.
+constexpr std::string_view kBuddhistCues = "phật|phật đản|phật lịch|chùa|vu lan|giáo hội|đại lễ|lễ|thiền viện";
 constexpr std::string_view kHouseCues = "nhà|lô|đất|căn|căn hộ|bán|thuê|mặt tiền|sổ hồng|sổ đỏ|tầng|phòng ngủ";
 
 // A coin's ticker is spelled by English letter names.
@@ -63,6 +74,14 @@ constexpr CueRow kRows[] = {
     {"HKI", "học kỳ một"},
     {"HKII", "học kỳ hai"},
     {"HK", "học kỳ", "năm học|điểm|lớp|môn|thi|học sinh|sinh viên|kết quả học tập"},
+    {"HK1", "học kỳ một", kSchoolCues},
+    {"HK2", "học kỳ hai", kSchoolCues},
+    {"HK3", "học kỳ ba", kSchoolCues},
+    // The priority areas of an admission; "2-NT" is its countryside part.
+    {"KV1", "khu vực một", kAreaCues},
+    {"KV2", "khu vực hai", kAreaCues},
+    {"KV2-NT", "khu vực hai nông thôn", kAreaCues},
+    {"KV3", "khu vực ba", kAreaCues},
     {"TC", "tín chỉ",
      "học phần|môn|môn học|tín chỉ|sinh viên|đăng ký học|tích lũy|tích luỹ|học kỳ|điểm|gpa|tốt nghiệp|học lại|"
      "chương trình đào tạo|nợ"},
@@ -79,7 +98,7 @@ constexpr CueRow kRows[] = {
     {"KHTN", "khoa học tự nhiên"},
     {"KHXH", "khoa học xã hội"},
     {"NCS", "nghiên cứu sinh"},
-    {"CĐ", "cao đẳng", "trường|sinh viên|tuyển sinh|hệ|đại học|học"},
+    {"CĐ", "cao đẳng", "trường|sinh viên|tuyển sinh|hệ|đại học|học|đh|trung cấp"},
     {"ĐVHT", "đơn vị học trình"},
     {"TTGDTX", "trung tâm giáo dục thường xuyên"},
     {"GDMN", "giáo dục mầm non"},
@@ -159,6 +178,13 @@ constexpr CueRow kRows[] = {
     {"XHCN", "xã hội chủ nghĩa"},
     {"CHXHCN", "cộng hòa xã hội chủ nghĩa"},
     {"CSND", "cảnh sát nhân dân"},
+    {"CS QLHC", "cảnh sát quản lý hành chính"},
+    {"QLHC", "quản lý hành chính"},
+    {"TTXH", "trật tự xã hội"},
+    {"CSKV", "cảnh sát khu vực"},
+    {"THADS", "thi hành án dân sự"},
+    {"CCTHADS", "chi cục thi hành án dân sự"},
+    {"CTHADS", "cục thi hành án dân sự"},
     {"TTHC", "thủ tục hành chính"},
     {"CBCC", "cán bộ công chức"},
     {"CCVC", "công chức viên chức"},
@@ -288,6 +314,10 @@ constexpr CueRow kRows[] = {
     {"HĐGTGT", "hóa đơn giá trị gia tăng"},
     {"TTTM", "trung tâm thương mại"},
     {"BH", "bảo hành", "hết hạn|phiếu|sửa|sửa chữa|lần|màn hình|đổi trả|tem|thời hạn|còn|hết|linh kiện|trung tâm"},
+    // Before the kind it covers "BH" is insurance ("BH sức khỏe").
+    {"BH", "bảo hiểm", "", kAnywhere, kAnything, &around::insurance_kind_after},
+    {"STBH", "số tiền bảo hiểm"},
+    {"TNDS", "trách nhiệm dân sự"},
     {"PTTT", "phương thức thanh toán", kShopCues},
     {"ĐVVC", "đơn vị vận chuyển"},
     {"PXK", "phiếu xuất kho"},
@@ -308,7 +338,7 @@ constexpr CueRow kRows[] = {
     {"CTCK", "công ty chứng khoán"},
     {"NĐT", "nhà đầu tư"},
     {"ĐHCĐ", "đại hội cổ đông"},
-    {"DN", "doanh nghiệp"},
+    {"DN", "doanh nghiệp", "", kAnywhere, kAnything, &around::no_code_after},
     {"DNNVV", "doanh nghiệp nhỏ và vừa"},
     {"LS", "lãi suất", "vay|gửi|tiết kiệm|ngân hàng|kỳ hạn"},
     {"TCTD", "tổ chức tín dụng"},
@@ -322,7 +352,10 @@ constexpr CueRow kRows[] = {
     {"cp", "cổ phiếu", "khớp lệnh|mã|sàn|giao dịch|cổ đông|chia"},
     // An account beside its balance, a top-up or its login; "TK" is as
     // often a design or a savings book.
-    {"TK", "tài khoản", "số dư|nạp|nạp tiền|mật khẩu|đăng nhập|chuyển|chuyển khoản|khóa|thẻ|km|khuyến mãi"},
+    {"TK", "tài khoản",
+     "số dư|nạp|nạp tiền|mật khẩu|đăng nhập|chuyển|chuyển khoản|khóa|thẻ|km|khuyến mãi|stk|chủ tk|số tk|tên tk"},
+    // The day after which a holder no longer has the dividend.
+    {"GDKHQ", "giao dịch không hưởng quyền"},
     {"UBCKNN", "ủy ban chứng khoán nhà nước"},
     {"SGDCK", "sở giao dịch chứng khoán"},
     {"TPCP", "trái phiếu chính phủ"},
@@ -358,7 +391,12 @@ constexpr CueRow kRows[] = {
     {"DL", "dương lịch", "ngày|tháng|năm", kBefore},
     {"AL", "âm lịch", "ngày|tháng|năm|rằm|mùng", kBefore},
     {"ÂL", "âm lịch"},
+    // A branch before its place's name beside a bank's or a firm's.
+    {"CN", "chi nhánh", kBranchCues, kAnywhere, core::cue_abbrevs::Next::kName},
     {"CN", "chủ nhật", kWeekCues},
+    // The Buddhist era before its year ("PL.2570").
+    {"PL.", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
+    {"PL", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
     // After a year or a century; "TCN" is as well a vocational school.
     {"TCN", "trước công nguyên", "năm|thế kỷ|thiên niên kỷ", kBefore},
     {"SCN", "sau công nguyên", "năm|thế kỷ|thiên niên kỷ", kBefore},
@@ -373,6 +411,16 @@ constexpr CueRow kRows[] = {
     {"KHMT", "khoa học máy tính"},
     {"TTDL", "trung tâm dữ liệu"},
     {"MXH", "mạng xã hội"},
+    // Farming: days counted from sowing, planting or seeding.
+    {"NSS", "ngày sau sạ", kFieldCues},
+    {"NSG", "ngày sau gieo", kFieldCues},
+    {"NSC", "ngày sau cấy", kFieldCues},
+    {"LMLM", "lở mồm long móng"},
+    // Building: cement in a mortar or a concrete.
+    {"XM", "xi măng", "vữa|mác|bê tông|cát|xây|trát|bao"},
+    // Recipes: the spoons of a measure.
+    {"tbsp", "muỗng canh"},
+    {"tsp", "muỗng cà phê"},
     // Sport and the arts.
     // "HCV" is as well the hepatitis C virus.
     {"HCV", "huy chương vàng", "giành|đoạt|tấm|huy chương|hcb|hcđ|vô địch|giải"},
@@ -382,6 +430,7 @@ constexpr CueRow kRows[] = {
     {"BLV", "bình luận viên"},
     {"NSƯT", "nghệ sĩ ưu tú"},
     {"NSND", "nghệ sĩ nhân dân"},
+    {"CKTG", "chung kết thế giới"},
     // Finance: a coin beside its trade or after an amount, else the
     // organisers of an event.
     {"BTC", "ban tổ chức", kEventCues},

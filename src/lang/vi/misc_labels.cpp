@@ -87,7 +87,14 @@ const util::Regex& kWeekdayBeforeDate() {
 // và T6"); the further items are read by the chain after a name.
 const util::Regex& kWeekdayList() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\p{L}\p{N}\-\x{2013}/.,])(?<!,[ \t])(?<!và[ \t])T([2-7])(?=[ \t]*+(?:,|và)[ \t]*+(?:T[2-7]|CN)(?![\p{L}\p{N}])))");
+      R"((?<![\p{L}\p{N}\-\x{2013}/.,&])(?<!,[ \t])(?<!và[ \t])(?<!&[ \t])T([2-7])(?=[ \t]*+(?:,|và|&)[ \t]*+(?:T[2-7]|CN)(?![\p{L}\p{N}])))");
+  return re;
+}
+
+// A weekday written short alone in brackets, after what happens that day
+// ("Văn (T2), Toán (T3)").
+const util::Regex& kWeekdayInBrackets() {
+  static const util::Forever<util::Regex> re(R"((?<=\()T([2-7])(?=\)))");
   return re;
 }
 
@@ -131,6 +138,7 @@ std::string expand_weekday_abbr(std::string_view text) {
     out += weekday_name(m, 2);
   });
   current = read_short_weekdays(read_short_weekdays(current, kWeekdayBeforeDate()), kWeekdayList());
+  if (current.find("(T") != std::string::npos) current = read_short_weekdays(current, kWeekdayInBrackets());
   // A list that begins with a weekday written with its digit ("thứ 2 – CN")
   // goes on like one written out; "thứ" and "Thứ" end in "hứ".
   if (current.find("hứ") != std::string::npos) {

@@ -34,6 +34,7 @@ const util::Regex& kWeekdayRange();
 const util::Regex& kWeekdayBareRange();
 const util::Regex& kWeekdayBeforeDate();
 const util::Regex& kWeekdayList();
+const util::Regex& kWeekdayInBrackets();
 
 // Writes out T2 to T7 and CN after a lead word, then the first item after
 // a weekday written with its digit ("thứ 2 – CN"), then the further items

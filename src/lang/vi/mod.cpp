@@ -146,7 +146,7 @@ std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_
 std::string prepare_text(std::string_view text) {
   std::string t = sanitize_unicode(core::compat::fold_forms(text, &translit::read_as_is));
   t = u::nfc(t);
-  return translit::fold_foreign_letters(t);
+  return translit::fold_foreign_letters(translit::read_diameter_signs(t));
 }
 
 PreparedText prepare_for_pipeline(std::string_view text) {

@@ -111,4 +111,22 @@ std::string read_thousands(std::string_view text) {
   });
 }
 
+const util::Regex& kMillionsCapitalM() {
+  static const util::Forever<util::Regex> re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)M(?!\w))");
+  return re;
+}
+
+std::string read_capital_millions(std::string_view text) {
+  if (!has_ascii_digit_then(text, "M") && !has_non_ascii_digit(text)) return std::string(text);
+  core::SentenceContext context(text);
+  return kMillionsCapitalM().replace_all(text, [&](const util::Match& m, std::string& r) {
+    if (context.holds(m.start(), kKelvin) || !context.holds(m.start(), kMoney)) {
+      r += m.group();
+      return;
+    }
+    r += m.group(1);
+    r += " triệu";
+  });
+}
+
 }  // namespace lang::vi

@@ -29,4 +29,13 @@ std::string thousands_digits(std::string_view number);
 // ("TV 4K", "đèn 6500K"): there "K" stays for the later readers.
 std::string read_thousands(std::string_view text);
 
+// A number glued to a capital "M" that ends the word (40M, 1,5M). Group 1
+// the number.
+const util::Regex& kMillionsCapitalM();
+
+// "40M" -> "40 triệu" where its sentence is about money ("lương 40–60M");
+// elsewhere, and where the sentence speaks of a screen or a light, "M"
+// stays for the later readers.
+std::string read_capital_millions(std::string_view text);
+
 }  // namespace lang::vi

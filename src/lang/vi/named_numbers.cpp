@@ -28,6 +28,8 @@ constexpr std::string_view kPlanWords[] = {"gói", "gói cước", "đăng ký g
 // The longest number a name carries; a longer one is a code, a course or a
 // model ("MAT1041").
 constexpr size_t kNameDigits = 3;
+// A shorter word before four digits is as often a code's letters ("ABC1234").
+constexpr size_t kCodeWordLetters = 4;
 // The fewest letters of an English word read as one.
 constexpr size_t kWordLetters = 3;
 
@@ -84,6 +86,21 @@ std::string read_named_numbers(std::string_view text, Masks* masks) {
   std::string out = kNamedNumber().replace_all(text, [&](const util::Match& m, std::string& r) {
     const std::string_view letters = m.group(1);
     const bool word = is_said_word(letters);
+    if (word && letters.size() >= kCodeWordLetters && m.group(2).size() > kNameDigits && !m.matched(3)) {
+      // Too long for a price or a size: a code named by a word
+      // ("HELLO2026"), whose digits are said one by one after the word.
+      std::string digits;
+      for (const char d : m.group(2)) {
+        if (!digits.empty()) digits += ' ';
+        digits += num2vi::n2w(std::string_view(&d, 1));
+      }
+      r += ' ';
+      r += seal(u::to_lower(letters));
+      r += ' ';
+      r += seal(std::move(digits));
+      r += ' ';
+      return;
+    }
     if (m.group(2).size() > kNameDigits || (!word && !after_plan_word(text, m.start()))) {
       r += m.group();
       return;

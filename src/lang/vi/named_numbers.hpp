@@ -23,7 +23,9 @@ const util::Regex& kFuelGrade();
 // Each capital word with a number read as the word and the number: the
 // word when it is one (a word-like acronym, a common English word of three
 // letters or more, or a word of trade), or its letters when a plan word
-// ("gói") stands before it. Anything else stays as written. With `masks`
+// ("gói") stands before it. A word with four digits is a code named by
+// the word ("HELLO2026"): the word, then its digits one by one. Anything
+// else stays as written. With `masks`
 // the reading is hidden from the later steps.
 std::string read_named_numbers(std::string_view text, Masks* masks = nullptr);
 

@@ -7,6 +7,7 @@
 #include "lang/en/top_words.hpp"
 #include "lang/vi/at_least.hpp"
 #include "lang/vi/codes.hpp"
+#include "lang/vi/court_codes.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
@@ -221,7 +222,7 @@ std::string step_scores(std::string text, PipelineState& state) {
 std::string step_dates_times(std::string text, PipelineState&) {
   text = technical::read_tyre_sizes(text);  // one code, not a date or a range
   text = read_shares(text);                  // "1/2 viên", "1/10.000": no dates
-  text = datestime::read_document_numbers(text);
+  text = read_court_case_codes(datestime::read_document_numbers(text));  // "…/2026/TLST-DS"
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);
   text = datestime::normalize_date(std::move(text));

@@ -94,7 +94,8 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"µmol", "mic rô mol"},
     {"μmol", "mic rô mol"},
     {"meq", "\u0138__start_en__m e q\u0138__end_en__"},
-    {"bpm", "\u0138__start_en__b p m\u0138__end_en__"},
+    // Said as the beats it counts, as a heart rate is read out.
+    {"bpm", "nhịp mỗi phút"},
 };
 
 constexpr TextPair kCurrencyKey[] = {

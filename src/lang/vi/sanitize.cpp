@@ -181,5 +181,30 @@ std::string fold_foreign_letters(std::string_view text) {
   });
 }
 
+std::string read_diameter_signs(std::string_view text) {
+  // The signs' first bytes: "Ø" and "ø" start with C3, "Φ" with CE, "φ"
+  // with CF, "⌀" with E2.
+  if (text.find_first_of("\xC3\xCE\xCF\xE2") == std::string_view::npos) return std::string(text);
+  static constexpr std::u32string_view kSigns = U"\u00D8\u00F8\u03A6\u03C6\u2300";
+  std::string out;
+  out.reserve(text.size());
+  char32_t before = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const char32_t c = u::decode_next(text, pos);
+    size_t digit = pos;
+    if (digit < text.size() && text[digit] == ' ') ++digit;
+    if (kSigns.find(c) != std::u32string_view::npos && !u::is_alnum(before) && digit < text.size() &&
+        text[digit] >= '0' && text[digit] <= '9') {
+      out += "phi ";
+      pos = digit;
+    } else {
+      out.append(text, start, pos - start);
+    }
+    before = c;
+  }
+  return out;
+}
+
 }  // namespace translit
 }  // namespace lang::vi

@@ -40,6 +40,11 @@ bool read_as_is(char32_t c);
 // scripts and everything that is not a letter stay. Expects composed text.
 std::string fold_foreign_letters(std::string_view text);
 
+// Before a number the slashed O, phi and the diameter sign ("Ø32", "Φ 8",
+// "⌀114") are a diameter, written "phi" as it is said; run before
+// fold_foreign_letters, which would make "Ø" an "O".
+std::string read_diameter_signs(std::string_view text);
+
 // The canonical decomposition of `c` without its combining marks (the five
 // combining-mark blocks); may be empty.
 std::string fold_letter(char32_t c);

@@ -168,7 +168,7 @@ std::string expand_money_slang(std::string_view text) {
                                    ? RE_MONEY_TR().replace_all(kMoneyTrMarked().replace_all(text, "$1 triệu"),
                                                                read_money_slang)
                                    : std::string(text);
-  return read_money_per_hour(read_thousands(millions));
+  return read_money_per_hour(read_capital_millions(read_thousands(millions)));
 }
 
 // --- Signed amounts of a bank message ----------------------------------------

@@ -90,7 +90,8 @@ const util::Regex& RE_PERCENTAGE();
 // 1 number, 2 magnitude word, 3 unit.
 const util::Regex& RE_UNITS_WITH_NUM();
 // A number and a unit read as one only after a number, in the case shown:
-// "V", "MP", "gr". Groups: 1 number, 2 unit.
+// "V", "MP", "gr", "CV" (which only glued to its number). Groups: 1 number,
+// 2 the blanks between them, 3 unit.
 const util::Regex& kUnitAfterNumberOnly();
 
 // One of ten unit abbreviations standing alone, not after a digit, '.' or

@@ -163,7 +163,15 @@ class CompoundScanner {
 std::string_view unit_word(std::string_view unit) {
   if (unit == "m") return "mét";
   if (unit == "M") return "triệu";
-  return ALL_UNITS_MAP().get(uc::to_lower(unit)).value_or(unit);
+  std::string key = uc::to_lower(unit);
+  // A raised power is the table's digit: "m³" is "m3", cubic metres.
+  for (const auto& [raised, digit] : {std::pair{std::string_view("²"), '2'}, std::pair{std::string_view("³"), '3'}}) {
+    if (key.size() > raised.size() && key.ends_with(raised)) {
+      key.resize(key.size() - raised.size());
+      key += digit;
+    }
+  }
+  return ALL_UNITS_MAP().get(key).value_or(unit);
 }
 
 // The units of a lab result, whose letter case is their meaning: "G/L" and
@@ -306,7 +314,10 @@ std::string read_heights(std::string_view text) {
 std::string expand_height_weight(std::string_view text) { return detail::read_heights(detail::read_weights(text)); }
 
 const util::Regex& kUnitAfterWordSlash() {
-  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<=[\p{L}\d]/)()") + unit_keys_caseless() + R"()\b)");
+  // A range's last number may stand apart from its slash ("4.000 - 10.000
+  // /mm3" once the range is read).
+  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<=[\p{L}\d]/|\d /)()") + unit_keys_caseless() +
+                                             R"()\b)");
   return re;
 }
 

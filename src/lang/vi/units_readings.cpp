@@ -37,6 +37,8 @@ constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] 
     {"V", "vôn"},
     {"MP", "mê ga pích xeo"},
     {"HP", "mã lực"},
+    // The metric horsepower of an engine; apart from its number a résumé.
+    {"CV", "mã lực"},
     {"gr", "gam"},
 };
 
@@ -157,7 +159,7 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
 // "V.League" are names.
 const util::Regex& kUnitAfterNumberOnly() {
   static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                                             R"([ \t]*+(V|MP|HP|gr)(?![\w-])(?!\.\w))");
+                                             R"(([ \t]*+)(V|MP|HP|gr|CV)(?![\w-])(?!\.\w))");
   return re;
 }
 
@@ -263,11 +265,12 @@ bool after_class_word(std::string_view text, size_t end) {
 std::string read_units_after_number_only(std::string_view text) {
   if (!has_ascii_digit_run(text, 1)) return std::string(text);
   return kUnitAfterNumberOnly().replace_all(text, [](const util::Match& m, std::string& out) {
-    if (m.group(2) == "V" && after_class_word(m.subject(), m.start())) {
+    const std::string_view unit = m.group(3);
+    if ((unit == "V" && after_class_word(m.subject(), m.start())) || (unit == "CV" && !m.group(2).empty())) {
       out += m.group();
       return;
     }
-    const auto entry = std::ranges::find(kUnitsAfterNumberOnly, m.group(2), &std::pair<std::string_view, std::string_view>::first);
+    const auto entry = std::ranges::find(kUnitsAfterNumberOnly, unit, &std::pair<std::string_view, std::string_view>::first);
     out += ' ';
     out += joined_reading(expand_number_with_sep(m.group(1)), "", entry->second);
     out += ' ';
