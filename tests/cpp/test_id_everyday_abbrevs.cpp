@@ -132,7 +132,9 @@ TEST(IdEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
 TEST(IdEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
   tests::expect_every_row_in_a_sentence(
       lang::id::everyday_abbrev_rows(),
-      {TARVEK_TEST_DATA_DIR "/id_acceptance.tsv", TARVEK_TEST_DATA_DIR "/id_abbrev_acceptance.tsv"}, true);
+      {TARVEK_TEST_DATA_DIR "/id_acceptance.tsv", TARVEK_TEST_DATA_DIR "/id_abbrev_acceptance.tsv",
+       TARVEK_TEST_DATA_DIR "/genres/id_fix.tsv", TARVEK_TEST_DATA_DIR "/genres/id_check.tsv"},
+      true);
 }
 
 TEST(IdEverydayAbbrevs, EveryRowIsReadBesideItsCue) {

@@ -82,7 +82,7 @@ TEST(IdTables, WeekdayNames) {
 TEST(IdTables, RecordsAndLists) {
   EXPECT_EQ(res::ID_NUMERIC_WORDS.cubed, "pangkat tiga");
   EXPECT_EQ(res::ID_NUMERIC_WORDS.to, "sampai");
-  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 12u);
+  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 13u);
   EXPECT_EQ(res::ROMAN_CONTEXT_ID.context[2], "abad ke-");
   EXPECT_EQ(res::PLATE_KEYWORDS_ID[1], "nomor polisi");
   EXPECT_EQ(res::ID_MONTH_NAMES[7], "Agustus");

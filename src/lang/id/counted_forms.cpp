@@ -72,6 +72,21 @@ const util::Regex& kOfferPhrase() {
   return re;
 }
 
+// A match played as the best of a number of games ("Bo3", "BO5").
+const util::Regex& kBestOf() {
+  static const util::Forever<util::Regex> re(R"(\b[Bb][Oo](\d{1,2}+)\b(?![.,]\d))");
+  return re;
+}
+
+void read_best_of(std::string& text) {
+  core::detail::replace_in(text, kBestOf(), [](const util::Match& m, std::string& r) {
+    const std::string_view count = english_count(m.group(1));
+    if (count.empty()) return false;
+    format_to(r, " best of {} ", {count});
+    return true;
+  });
+}
+
 // "pt" in small letters after a number is the point of a type size ("12
 // pt"), before the abbreviations read it as a firm ("PT").
 const util::Regex& kTypePoints() {
@@ -136,6 +151,7 @@ void stage_counted_forms(std::string& text) {
     format_to(r, " {} in one ", {count});
     return true;
   });
+  read_best_of(text);
 }
 
 }  // namespace lang::id::normalizer

@@ -1,5 +1,9 @@
 #include "lang/id/everyday_abbrevs.hpp"
 
+
+#include "util/forever.hpp"
+#include "util/unicode.hpp"
+
 namespace lang::id {
 namespace {
 
@@ -8,11 +12,15 @@ using core::cue_abbrevs::CueSide;
 using core::cue_abbrevs::Next;
 
 constexpr CueSide kAny = CueSide::kAnywhere;
+constexpr Next kAnything = Next::kAnything;
 constexpr Next kName = Next::kName;
 constexpr Next kNumber = Next::kNumber;
 constexpr Next kBesideNumber = Next::kBesideNumber;
 
-constexpr std::string_view kBodyCues = "kg|cm|berat|tinggi|badan|pasien|dosis|anak|bayi|ukuran|size|bb|tb";
+// A full stop of "min." ends the sentence before the weight ("BB min. 45
+// kg"): the bounds themselves are cues.
+constexpr std::string_view kBodyCues =
+    "kg|cm|berat|tinggi|badan|pasien|dosis|anak|bayi|ukuran|size|bb|tb|min|minimal|maks|maksimal|donor";
 
 // Blood pressure among the vital signs.
 constexpr std::string_view kVitalCues = "mmhg|tensi|nadi|suhu|pasien|pemeriksaan";
@@ -23,6 +31,106 @@ constexpr std::string_view kListingCues = "m²|m2|lt|lb|meter|luas|shm|hgb|serti
 
 // A screenshot sent as proof in a chat.
 constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|bayar|foto";
+
+// Gold and jewellery, where "24K" is a fineness and no thousand.
+constexpr std::string_view kGoldCues = "emas|perhiasan|gold|cincin|kalung|gelang|logam mulia|antam|karat";
+
+// Cotton and knit, where "30s" is the count of the yarn and no seconds.
+constexpr std::string_view kYarnCues = "katun|combed|carded|cotton|kaos|kaus|benang|bahan|rajut";
+
+namespace uc = util::unicode;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether a decimal digit stands right before byte `start`, blanks skipped:
+// a count before its counter ("54 th", "1 tab", "3 dd 1").
+bool after_number(core::SentenceContext& context, size_t start, size_t) {
+  const std::string_view text = context.text();
+  while (start > 0 && is_blank(text[start - 1])) --start;
+  return start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9';
+}
+
+// "2 dd 1" of a prescription: a count of doses a day between two numbers.
+bool between_numbers(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  while (end < text.size() && is_blank(text[end])) ++end;
+  return after_number(context, start, end) && end < text.size() && text[end] >= '0' && text[end] <= '9';
+}
+
+// A title before a name or before a further title ("Ust. H. Abdul"): a
+// capital, then a small letter, or capitals that end in a title's full stop.
+bool before_name_or_title(core::SentenceContext& context, size_t, size_t end) {
+  const std::string_view text = context.text();
+  while (end < text.size() && is_blank(text[end])) ++end;
+  if (end >= text.size() || text[end] < 'A' || text[end] > 'Z') return false;
+  for (size_t pos = end + 1; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == '.' || (c >= 'a' && c <= 'z')) return true;
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return false;
+}
+
+// The sex after an age in a patient's line ("54 th, L."): the age's year
+// word, a comma, then the letter.
+bool after_an_age(core::SentenceContext& context, size_t start, size_t) {
+  const std::string_view text = context.text();
+  size_t pos = start;
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  if (pos == 0 || text[pos - 1] != ',') return false;
+  --pos;
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  const std::string_view before = text.substr(0, pos);
+  for (const std::string_view word : {"th", "thn", "tahun", "th.", "thn."}) {
+    if (!before.ends_with(word)) continue;
+    size_t at = before.size() - word.size();
+    if (at > 0 && uc::is_word_char(uc::decode_prev(before, at))) continue;
+    return after_number(context, before.size() - word.size(), 0);
+  }
+  return false;
+}
+
+// A reference range by sex ("L: 3,4–7,0; P: 2,4–5,7") gives both: each
+// label counts only where the other stands in its sentence before a number.
+const util::Regex& kMaleRange() {
+  static const util::Forever<util::Regex> re(R"(\bL:[ \t]*+\d)");
+  return re;
+}
+const util::Regex& kFemaleRange() {
+  static const util::Forever<util::Regex> re(R"(\bP:[ \t]*+\d)");
+  return re;
+}
+// "No. Reg.": the label of a registration number. The full stop of "No."
+// ends the sentence for the cue words, so the word before is asked.
+bool after_number_label(core::SentenceContext& context, size_t start, size_t) {
+  std::string_view before = context.text().substr(0, start);
+  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+  for (const std::string_view label : {"No.", "no.", "NO.", "Nomor", "nomor", "No", "Nomor:"}) {
+    if (!before.ends_with(label)) continue;
+    size_t at = before.size() - label.size();
+    return at == 0 || !uc::is_word_char(uc::decode_prev(before, at));
+  }
+  return false;
+}
+
+// A weekday cut short before its date ("Sen, 03/11/2025"): past a comma
+// and blanks, one or two digits and a date's slash, dash or dot.
+bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
+  const std::string_view text = context.text();
+  if (end < text.size() && text[end] == ',') ++end;
+  while (end < text.size() && is_blank(text[end])) ++end;
+  size_t digits = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && digits < 3) ++end, ++digits;
+  return (digits == 1 || digits == 2) && end + 1 < text.size() &&
+         (text[end] == '/' || text[end] == '-' || text[end] == '.') && text[end + 1] >= '0' && text[end + 1] <= '9';
+}
+
+bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
+  return context.first_match(start, kFemaleRange()).has_value();
+}
+bool beside_male_range(core::SentenceContext& context, size_t start, size_t) {
+  return context.first_match(start, kMaleRange()).has_value();
+}
 
 constexpr CueRow kRows[] = {
     // Titles before a name.
@@ -37,7 +145,9 @@ constexpr CueRow kRows[] = {
     {"Alm.", "Almarhum", "", kAny, kName},
     {"Almh.", "Almarhumah", "", kAny, kName},
     {"Ust.", "Ustaz", "", kAny, kName},
+    {"Ust.", "Ustaz", "", kAny, kAnything, before_name_or_title},
     {"Ustz.", "Ustazah", "", kAny, kName},
+    {"Ustz.", "Ustazah", "", kAny, kAnything, before_name_or_title},
     {"Pdt.", "Pendeta", "", kAny, kName},
     {"Plt.", "Pelaksana Tugas"},
     {"Plh.", "Pelaksana Harian"},
@@ -176,6 +286,8 @@ constexpr CueRow kRows[] = {
     {"Nov", "November", "", kAny, kBesideNumber},
     {"Nop", "November", "", kAny, kBesideNumber},
     {"Des", "Desember", "", kAny, kBesideNumber},
+    // A weekday cut short before a date, on tickets and schedules.
+    {"Sen", "Senin", "", kAny, kAnything, before_a_date},
     // Documents, school and work.
     {"hal.", "halaman", "", kAny, kNumber},
     {"Hal.", "Halaman", "", kAny, kNumber},
@@ -184,6 +296,8 @@ constexpr CueRow kRows[] = {
     {"cet.", "cetakan", "", kAny, kNumber},
     {"vol.", "volume", "", kAny, kNumber},
     {"jil.", "jilid", "", kAny, kNumber},
+    // The year of a law or decree ("Perpres No. 12 Th. 2021").
+    {"Th.", "Tahun", "", kAny, kNumber},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
@@ -209,6 +323,19 @@ constexpr CueRow kRows[] = {
     {"kaps.", "kapsul"},
     {"TD", "tekanan darah", kVitalCues},
     {"th", "tahun", "usia|umur|lahir|sejak|selama|berusia"},
+    {"th", "tahun", "", kAny, kAnything, after_number},
+    // The level of a health facility ("Faskes Tk. I"); its numeral follows.
+    {"Tk.", "tingkat", "faskes|rujukan|puskesmas|klinik|rs|rumah sakit|bpjs|jkn"},
+    // Drug labels and prescriptions: "2 dd 1 kapsul", "1 tab".
+    {"Reg.", "registrasi", "no|nomor|bpom|dinkes|izin|obat"},
+    {"Reg.", "registrasi", "", kAny, kAnything, after_number_label},
+    {"dd", "kali sehari", "", kAny, kAnything, between_numbers},
+    {"tab", "tablet", "", kAny, kAnything, after_number},
+    // The sex of a patient after an age, and the two columns of a range
+    // by sex in a laboratory report.
+    {"L.", "laki-laki", "", kAny, kAnything, after_an_age},
+    {"L:", "laki-laki:", "", kAny, kNumber, beside_female_range},
+    {"P:", "perempuan:", "", kAny, kNumber, beside_male_range},
     // Labels of goods and equipment.
     {"Exp. Date", "expiry date"},
     {"Exp Date", "expiry date"},
@@ -221,6 +348,8 @@ constexpr CueRow kRows[] = {
     // A serial or part number's label is one code, its letters said.
     {"S/N", "S N"},
     {"P/N", "P N"},
+    // A ministry of two names joined by a slash is one body.
+    {"ATR/BPN", "ATR BPN"},
     // Real estate.
     {"LT", "luas tanah", kListingCues, kAny, kNumber},
     {"LB", "luas bangunan", kListingCues, kAny, kNumber},
@@ -250,6 +379,9 @@ constexpr CueRow kRows[] = {
     {"Bdg", "Bandung"},
     {"Mlg", "Malang"},
     {"Mdn", "Medan"},
+    // The fineness of gold, and the count of a cotton yarn ("combed 30s").
+    {"24K", "dua puluh empat karat", kGoldCues},
+    {"30s", "tiga puluh es", kYarnCues},
     // Chat.
     {"tp", "tapi"},
     {"brp", "berapa"},
@@ -287,6 +419,8 @@ constexpr CueRow kRows[] = {
     {"blh", "boleh"},
     {"bgs", "bagus"},
     {"ss", "screenshot", kProofCues},
+    {"Btw", "By the way"},
+    {"avg", "average"},
 };
 
 }  // namespace

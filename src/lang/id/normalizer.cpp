@@ -15,9 +15,13 @@
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/at_least.hpp"
+#include "lang/id/changes.hpp"
 #include "lang/id/codes.hpp"
 #include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/per_units.hpp"
+#include "lang/id/ratios.hpp"
+#include "lang/id/room_ranges.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
 #include "util/cancel.hpp"
@@ -336,6 +340,18 @@ bool firm_name_follows(std::string_view text, std::size_t pos) {
   return pos + 1 < text.size() && text[pos] >= 'A' && text[pos] <= 'Z' && text[pos + 1] >= 'a' && text[pos + 1] <= 'z';
 }
 
+// Words of a clotting test: beside one, "PT" before a number is the
+// prothrombin time, said by its letters, and no firm.
+constexpr std::string_view kClottingWords[] = {"inr", "aptt", "detik", "koagulasi", "protrombin", "prothrombin"};
+
+constexpr core::WordSet kClottingWordSet{.words = kClottingWords, .edge = core::WordEdge::kWholeWord};
+
+bool is_clotting_time(std::string_view key, std::string_view text, std::size_t end, core::SentenceContext& context) {
+  if (key != "PT") return false;
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+  return end < text.size() && text[end] >= '0' && text[end] <= '9' && context.holds(end, kClottingWordSet);
+}
+
 }  // namespace
 
 std::string stage_abbreviations(std::string_view text) {
@@ -348,7 +364,7 @@ std::string stage_abbreviations(std::string_view text) {
   RE_ABBREV().for_each(text, [&](const util::Match& m) {
     std::string_view key = m.group();
     if (key.ends_with('.')) key.remove_suffix(1);
-    if (is_acronym_in_capitals(key)) return;
+    if (is_acronym_in_capitals(key) || is_clotting_time(key, text, m.end(), context)) return;
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
@@ -443,9 +459,13 @@ std::string inch_marks(std::string text) {
 // clang-format off
 constexpr Stage kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
+    // Before the spans and codes take "C.301–C.305" for one code.
+    {"room ranges",            in_place<stage_room_ranges>},
     {"spans",                  spans},
     // Before the ranges, phones and amounts take a code's groups apart.
     {"codes",                  rebuilt<read_codes>},
+    // Before "->" is taken for "more than".
+    {"changes",                in_place<stage_changes>},
     {"at least",               rebuilt<read_at_least>},
     {"restated numbers",       in_place<stage_restated_numbers>},
     // Before the letters, units and signs take "P x L x T" and "16 A" apart.
@@ -464,6 +484,8 @@ constexpr Stage kBeforeFormulas[] = {
     {"micro units",            in_place<stage_micro_units>},
     {"each sign",              in_place<stage_each_sign>},
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
+    // Before the slashes and the clock times take "6:30/km" apart.
+    {"paces and ratios",       in_place<stage_paces_and_ratios>},
     {"slashes",                in_place<stage_slashes>},
     {"ranges to words",        in_place<stage_ranges_to_words>},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
@@ -498,6 +520,7 @@ constexpr Stage kBeforeFormulas[] = {
     {"rupiah",                 rebuilt<stage_rupiah>},
     {"currency signs",         in_place<stage_currency_signs>},
     {"units",                  units},
+    {"units after per",        in_place<stage_units_after_per>},
     {"inch marks",             inch_marks},
     // After the units, which leave the numbers.
     {"separated ranges",       in_place<stage_separated_ranges>},

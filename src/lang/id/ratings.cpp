@@ -13,6 +13,9 @@ constexpr std::string_view kTimes = "kali";
 
 constexpr core::DimensionLetter kSideLetters[] = {
     {"P", "panjang"}, {"L", "lebar"}, {"T", "tinggi"},
+    // The sides written as words ("Tinggi x Lebar x Dalam").
+    {"panjang", "panjang"}, {"lebar", "lebar"}, {"tinggi", "tinggi"}, {"dalam", "dalam"},
+    {"tebal", "tebal"}, {"kedalaman", "kedalaman"},
 };
 
 constexpr core::DimensionWords kDimensions = {kSideLetters, kTimes};

@@ -128,6 +128,8 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     // air conditioners is said by its letters, and read here so that its
     // rate is ("BTU/h").
     {"oz", "ons"},        {"btu", "BTU"},
+    // The microgram of drug labels, and the watt-hour of batteries.
+    {"mcg", "mikrogram"}, {"wh", "watt jam"},
 };
 
 // Units that another unit writes with the same letters in another case: the
@@ -135,6 +137,9 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
 // "kVA" is said by its letters, which the word reader would run together.
 constexpr std::pair<std::string_view, std::string_view> kCasedUnits[] = {
     {"Nm", "newton meter"}, {"NM", "newton meter"}, {"kVA", "ka ve a"},
+    // The unit of an enzyme's activity ("35 U/L"), and the tonne of market
+    // prices ("$9.800/t"); "T" in capitals is a trillion.
+    {"U", "unit"}, {"t", "ton"},
 };
 
 template <class Map, class Entries>

@@ -50,9 +50,10 @@ inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
 
 // Lower case: the shared reader compares them with lower-cased text. The
 // alley of an address ("Gg. III", read "gang" first) is numbered too.
-inline constexpr std::array<std::string_view, 12> ROMAN_CONTEXT_WORDS_ID = {
+// The count of a prescription ("No. XV", read "nomor" first) too.
+inline constexpr std::array<std::string_view, 13> ROMAN_CONTEXT_WORDS_ID = {
     "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
-    "gang",
+    "gang", "nomor",
 };
 // Ranks, grades and parts, after which one letter ("kelas X"), a letter
 // after the numeral ("golongan IIIa") and a range ("Bab I–III") are read.

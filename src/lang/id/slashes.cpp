@@ -37,6 +37,7 @@ bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 // A unit abbreviation of the unit table, in any case; "gr" is the shops'
 // gram.
 std::optional<std::string_view> unit_word(std::string_view written) {
+  if (const auto cased = resources::unit_lookup_cased(written)) return cased;
   return resources::unit_lookup(uc::to_lower(written));
 }
 
@@ -190,6 +191,38 @@ bool match_sentence(core::SentenceContext& sentences, std::size_t pos) {
   return core::scores::in_match_sentence(sentences, pos, ID_SCORE_WORDS) || sentences.holds(pos, kPairWordSet);
 }
 
+// The codes of currencies and coins quoted against each other ("USD/IDR"):
+// a pair said one after the other, no choice.
+constexpr std::string_view kCurrencyCodes[] = {
+    "USD", "IDR", "EUR", "JPY", "SGD", "MYR", "GBP", "CNY", "AUD", "HKD", "KRW", "SAR", "CHF", "THB",
+    "BTC", "ETH", "USDT", "BNB", "XRP", "SOL", "XAU",
+};
+
+bool is_currency_pair(std::string_view left, std::string_view right) {
+  const auto code = [](std::string_view side) {
+    return std::find(std::begin(kCurrencyCodes), std::end(kCurrencyCodes), side) != std::end(kCurrencyCodes);
+  };
+  return code(left) && code(right);
+}
+
+// A currency named with its country's letters ("168,5 sen AS/kg", "dolar
+// AS/ton") before the slash of a rate.
+const util::Regex& kCountryCurrencyRate() {
+  static const util::Forever<util::Regex> re(
+      R"((?i)\b((?:sen|dolar|dollar|ringgit)[ \t]++(?-i:AS|US|Singapura|Malaysia|Australia))[ \t]*+/[ \t]*+([a-z]++)\b)");
+  return re;
+}
+
+void country_currency_rates(std::string& text) {
+  core::detail::replace_in(text, kCountryCurrencyRate(), [&](const util::Match& m, std::string& r) {
+    const std::string_view right = m.group(2);
+    const auto unit = unit_word(right);
+    if (!unit && !is_rate_word(uc::to_lower(right))) return false;
+    format_to(r, "{} per {}", {m.group(1), unit ? *unit : right});
+    return true;
+  });
+}
+
 bool is_rt_rw(std::string_view left, std::string_view right) {
   return (left == "RT" && right == "RW") || (left == "rt" && right == "rw");
 }
@@ -204,7 +237,7 @@ void choices(std::string& text) {
     const std::string_view left = m.group(1);
     const std::string_view right = m.group(2);
     const std::string right_lower = uc::to_lower(right);
-    if (right_lower == "atau" || is_rt_rw(left, right)) {
+    if (right_lower == "atau" || is_rt_rw(left, right) || is_currency_pair(left, right)) {
       format_to(r, "{} {}", {left, right});
     } else if (is_name(left) && is_name(right) && match_sentence(sentences, m.start())) {
       format_to(r, "{} dan {}", {left, right});
@@ -261,6 +294,8 @@ constexpr std::string_view kAmountUnits[] = {
     "kapsul", "tablet", "butir", "tetes", "sachet", "bungkus", "botol", "orang", "kali",  "jam",
     "hari",   "menit",  "kata",  "ribu",  "rb",     "juta",    "jt",    "miliar", "rupiah", "porsi",
     "ekor",   "buah",   "biji",  "lembar", "paket", "unit",    "liter", "kg",    "gram",  "sendok",
+    // The quota of a data package ("30 GB/30 hari").
+    "gb",     "mb",
 };
 
 // What an amount is counted per.
@@ -398,6 +433,7 @@ void stage_slashes(std::string& text) {
     month_years(text);
     decimal_ratios(text);
   }
+  country_currency_rates(text);
   rates(text);
   // The later steps of a chain, and a rate per a number of hours or days.
   text = core::slashes::read_rates(text, kSlashWords);
