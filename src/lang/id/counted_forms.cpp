@@ -79,6 +79,14 @@ const util::Regex& kBestOf() {
 }
 
 void read_best_of(std::string& text) {
+  // "Bo" or "BO" right before a digit (one of another script starts with a
+  // byte above ASCII).
+  bool found = false;
+  for (size_t at = text.find_first_of("oO"); at != std::string::npos && !found; at = text.find_first_of("oO", at + 1)) {
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    found = at > 0 && (text[at - 1] == 'B' || text[at - 1] == 'b') && ((next >= '0' && next <= '9') || next >= 0x80);
+  }
+  if (!found) return;
   core::detail::replace_in(text, kBestOf(), [](const util::Match& m, std::string& r) {
     const std::string_view count = english_count(m.group(1));
     if (count.empty()) return false;
@@ -137,20 +145,21 @@ void stage_counted_forms(std::string& text) {
       return true;
     });
   }
-  if (!buy_count(text) && !digit_before(text, in_letter, true)) return;
-  core::detail::replace_in(text, kOfferPhrase(), [](const util::Match& m, std::string& r) {
-    if (m.matched(1)) {
-      const std::string_view buy = english_count(m.group(1));
-      const std::string_view get = english_count(m.group(2));
-      if (buy.empty() || get.empty()) return false;
-      format_to(r, " buy {} get {} ", {buy, get});
+  if (buy_count(text) || digit_before(text, in_letter, true)) {
+    core::detail::replace_in(text, kOfferPhrase(), [](const util::Match& m, std::string& r) {
+      if (m.matched(1)) {
+        const std::string_view buy = english_count(m.group(1));
+        const std::string_view get = english_count(m.group(2));
+        if (buy.empty() || get.empty()) return false;
+        format_to(r, " buy {} get {} ", {buy, get});
+        return true;
+      }
+      const std::string_view count = english_count(m.group(3));
+      if (count.empty()) return false;
+      format_to(r, " {} in one ", {count});
       return true;
-    }
-    const std::string_view count = english_count(m.group(3));
-    if (count.empty()) return false;
-    format_to(r, " {} in one ", {count});
-    return true;
-  });
+    });
+  }
   read_best_of(text);
 }
 
