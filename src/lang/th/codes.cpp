@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "util/forever.hpp"
@@ -73,7 +74,11 @@ bool may_hold_cue(std::string_view text) {
   const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
   for (const core::CodeCue& cue : kCues) {
     const std::string_view piece = fixed_piece(cue.word);
-    if (std::ranges::search(text, piece, same).begin() != text.end() || piece.empty()) return true;
+    if (piece.empty()) return true;
+    // A piece without an ASCII letter has no case: one search of its bytes.
+    const bool cased = std::ranges::any_of(piece, [](char c) { return ascii_lower(c) != c || (c >= 'a' && c <= 'z'); });
+    if (cased ? std::ranges::search(text, piece, same).begin() != text.end() : text.find(piece) != std::string_view::npos)
+      return true;
   }
   return false;
 }
@@ -98,7 +103,9 @@ const core::CodeWords& TH_CODE_WORDS() {
 }
 
 std::string read_code_groups(std::string_view text) {
-  // Past the star codes ("*123#"), only a code after a cue is read.
+  // Every code holds a digit; past the star codes ("*123#"), only a code
+  // after a cue is read.
+  if (!core::detail::has_decimal_digit(text)) return std::string(text);
   if (text.find('*') == std::string_view::npos && !may_hold_cue(text)) return std::string(text);
   return core::codes::read(text, TH_CODE_WORDS());
 }
