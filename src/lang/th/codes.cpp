@@ -53,36 +53,6 @@ const util::Regex& RE_CODE_CUES_TH() {
   return re;
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// The longest piece of a cue word that the text must hold as it is, ASCII
-// case aside: the cue pattern takes any run of blanks for a space, and its
-// case-insensitive "s" and "k" take "ſ" and the Kelvin sign too.
-std::string_view fixed_piece(std::string_view word) {
-  std::string_view longest;
-  size_t start = 0;
-  for (size_t pos = 0; pos <= word.size(); ++pos) {
-    if (pos < word.size() && std::string_view(" sk").find(ascii_lower(word[pos])) == std::string_view::npos) continue;
-    if (pos - start > longest.size()) longest = word.substr(start, pos - start);
-    start = pos + 1;
-  }
-  return longest;
-}
-
-// Whether a cue may stand in the text; the reader finds none elsewhere.
-bool may_hold_cue(std::string_view text) {
-  const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
-  for (const core::CodeCue& cue : kCues) {
-    const std::string_view piece = fixed_piece(cue.word);
-    if (piece.empty()) return true;
-    // A piece without an ASCII letter has no case: one search of its bytes.
-    const bool cased = std::ranges::any_of(piece, [](char c) { return ascii_lower(c) != c || (c >= 'a' && c <= 'z'); });
-    if (cased ? std::ranges::search(text, piece, same).begin() != text.end() : text.find(piece) != std::string_view::npos)
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const core::CodeWords& TH_CODE_WORDS() {
@@ -105,8 +75,9 @@ const core::CodeWords& TH_CODE_WORDS() {
 std::string read_code_groups(std::string_view text) {
   // Every code holds a digit; past the star codes ("*123#"), only a code
   // after a cue is read.
+  // The cue pattern, a trie of the cue words, costs less than a search for
+  // each of them.
   if (!core::detail::has_decimal_digit(text)) return std::string(text);
-  if (text.find('*') == std::string_view::npos && !may_hold_cue(text)) return std::string(text);
   return core::codes::read(text, TH_CODE_WORDS());
 }
 

@@ -53,14 +53,11 @@ const util::Regex& kWeekdayRange() {
 // several start at one place ("ต.ค." is a month, not "ต." and "ค.").
 const util::Regex& RE_ABBREV() {
   static const util::Forever<util::Regex> re([] {
-    std::vector<std::string_view> keys = resources::TH_ABBREV().replacement_keys();
-    std::ranges::stable_sort(keys, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
-    std::string pattern;
-    for (const std::string_view key : keys) {
-      if (!pattern.empty()) pattern += '|';
-      pattern += util::Regex::escape(key);
-    }
-    return pattern;
+    // Every key, longest first, as one trie: Thai characters all start with
+    // the same byte, so a flat list of keys is tried key by key at every one.
+    std::vector<util::Regex::KeyAlternative> keys;
+    for (const std::string_view key : resources::TH_ABBREV().replacement_keys()) keys.push_back({key, ""});
+    return util::Regex::factored_keys(std::move(keys));
   }());
   return re;
 }
