@@ -1,5 +1,6 @@
 #include "core/dimensions.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -60,8 +61,13 @@ std::optional<Key> key_at(std::string_view s, size_t pos, const DimensionWords& 
   size_t after_char = pos;
   const char32_t first = uc::decode_next(s, after_char);
   if (!uc::is_word_char(first)) return std::nullopt;
-  size_t word_end = after_char;
-  while (word_end < s.size() && word_char_at(s, word_end)) uc::decode_next(s, word_end);
+  // The word is read only for a key of several letters, and only as far as
+  // such a key could reach: a glued chain ("1x1x1x…") is one long word, and
+  // reading it whole from each of its signs would be quadratic.
+  size_t longest = 0;
+  for (const DimensionLetter& letter : words.letters) longest = std::max(longest, letter.key.size());
+  const size_t reach = 4 * longest + 4;  // lower-casing changes a length at most threefold
+  size_t word_end = std::string_view::npos;
   std::optional<std::string> lower_word;
   for (const DimensionLetter& letter : words.letters) {
     size_t key_pos = 0;
@@ -74,8 +80,13 @@ std::optional<Key> key_at(std::string_view s, size_t pos, const DimensionWords& 
       }
       continue;
     }
-    if (!lower_word) lower_word = uc::to_lower(s.substr(pos, word_end - pos));
-    if (*lower_word == letter.key) return Key{word_end - pos, letter.word};
+    if (!lower_word) {
+      word_end = after_char;
+      while (word_end < s.size() && word_end - pos <= reach && word_char_at(s, word_end)) uc::decode_next(s, word_end);
+      // A word longer than any key matches none.
+      lower_word = word_end - pos > reach ? std::string() : uc::to_lower(s.substr(pos, word_end - pos));
+    }
+    if (!lower_word->empty() && *lower_word == letter.key) return Key{word_end - pos, letter.word};
   }
   return std::nullopt;
 }
