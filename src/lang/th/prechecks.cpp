@@ -51,7 +51,7 @@ void settle_spaces(std::string& text) {
       return;
     }
   }
-  const auto end = std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; }).begin();
+  const auto end = std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; });
   text.erase(end, text.end());
 }
 
@@ -129,9 +129,8 @@ KeyFilter::KeyFilter(std::span<const std::string_view> keys) {
     (mark == dot ? before_dot_ : before_shortening_).push_back(util::unicode::decode_prev(key, start));
   }
   for (std::vector<char32_t>* set : {&before_dot_, &before_shortening_}) {
-    std::ranges::sort(*set);
-    const auto [first, last] = std::ranges::unique(*set);
-    set->erase(first, last);
+    std::sort(set->begin(), set->end());
+    set->erase(std::unique(set->begin(), set->end()), set->end());
   }
 }
 
