@@ -217,19 +217,26 @@ void read_weekdays(std::string& text) {
   });
 }
 
-// The year is read as written with the Buddhist era word; no era is
-// converted. "วันที่" is said once, also where the text already says it
-// ("ประชุมวันที่ 5/4/2567", "วันจันทร์ที่ 5/4/2567"); two dates joined by a
-// dash are a range.
+// Four-digit years below this are Christian-era years: Buddhist-era years in
+// dates are 2400 and up (2400 BE is 1857), so naming the Buddhist era before
+// "2025" would say a year five centuries off.
+constexpr uint32_t kFirstBuddhistEraYear = 2400;
+
+// The year is read as written, never converted, with the Buddhist era word
+// unless it can only be a Christian-era year. "วันที่" is said once, also
+// where the text already says it ("ประชุมวันที่ 5/4/2567", "วันจันทร์ที่
+// 5/4/2567"); two dates joined by a dash are a range.
 void read_dates(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   core::reading_ranges::replace_in(text, RE_DATE_SLASH(), kRanges, [](const util::Match& m, std::string& r) {
     const std::optional<uint32_t> day = value_of(m.group(1));
     const std::optional<uint32_t> month = value_of(m.group(2));
     if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
+    const std::optional<uint32_t> year = value_of(m.group(3));
+    const bool christian_era = m.group(3).size() == 4 && year && *year < kFirstBuddhistEraYear;
     const bool said = core::lead_words::said_before(m.subject(), m.start(), "ที่");
-    format_to(r, said ? " {} {} พุทธศักราช {} " : " วันที่ {} {} พุทธศักราช {} ",
-              {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1], num2th::n2w(m.group(3))});
+    format_to(r, said ? " {} {} " : " วันที่ {} {} ", {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1]});
+    format_to(r, christian_era ? "{} " : "พุทธศักราช {} ", {num2th::n2w(m.group(3))});
     return true;
   });
 }
