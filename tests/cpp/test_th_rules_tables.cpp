@@ -67,6 +67,25 @@ TEST(ThRulesTables, ConsonantClasses) {
   EXPECT_FALSE(rules::has_letter(rules::MID_CLASS, U'ห'));
 }
 
+// The per-character lookups must say what the tables say, for every
+// character a word may hold: the Thai block, its edges and others.
+TEST(ThRulesTables, CharacterLookupsAgreeWithTheTables) {
+  std::u32string probes = U"a0 \u00E0\u0DFF\u0E80\u1E00\uFFFD\U0001F600";
+  for (char32_t c = U'\u0E00'; c < U'\u0E80'; ++c) probes.push_back(c);
+  for (const char32_t c : probes) {
+    const auto onset = rules::INIT().find(c);
+    EXPECT_EQ(rules::onset_of(c), onset == rules::INIT().end() ? std::string_view{} : onset->second) << int(c);
+    const auto coda = rules::FINAL().find(c);
+    EXPECT_EQ(rules::coda_of(c), coda == rules::FINAL().end() ? std::string_view{} : coda->second) << int(c);
+    EXPECT_EQ(rules::is_leading_vowel(c), rules::has_letter(rules::LEADING_VOWELS, c)) << int(c);
+    EXPECT_EQ(rules::is_sonorant(c), rules::has_letter(rules::SONORANTS, c)) << int(c);
+    const auto cls = rules::has_letter(rules::MID_CLASS, c)    ? rules::kMid
+                     : rules::has_letter(rules::HIGH_CLASS, c) ? rules::kHigh
+                                                               : rules::kLow;
+    EXPECT_EQ(rules::consonant_class(c), cls) << int(c);
+  }
+}
+
 TEST(ThRulesTables, VowelSignsAndMarks) {
   for (char32_t c = U'\u0E30'; c <= U'\u0E3A'; ++c) EXPECT_TRUE(rules::is_vowel_sign_or_mark(c));
   for (char32_t c = U'\u0E47'; c <= U'\u0E4E'; ++c) EXPECT_TRUE(rules::is_vowel_sign_or_mark(c));

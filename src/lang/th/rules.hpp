@@ -48,6 +48,15 @@ inline constexpr std::string_view HIGH_CLASS = "ขฃฉฐถผฝศษส�
 // True when `c` is one of the letters of `letters` (one of the strings above).
 bool has_letter(std::string_view letters, char32_t c);
 
+// The tables above indexed by a character's place in the Thai block, for the
+// readers that ask them at every character of a word. `onset_of` and
+// `coda_of` give INIT's and FINAL's value, or an empty view for a character
+// that is not a key (no value of either map is empty).
+std::string_view onset_of(char32_t c);
+std::string_view coda_of(char32_t c);
+bool is_leading_vowel(char32_t c);  // in LEADING_VOWELS
+bool is_sonorant(char32_t c);       // in SONORANTS
+
 // Consonant classes; kNoClass as an override means the letter's own class.
 inline constexpr std::uint8_t kMid = 0;
 inline constexpr std::uint8_t kHigh = 1;

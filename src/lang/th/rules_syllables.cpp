@@ -1,7 +1,9 @@
 #include "lang/th/rules.hpp"
 
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,19 +19,6 @@ constexpr char32_t kRu = U'ฤ';
 constexpr char32_t kLakkhangyao = U'ๅ';
 
 bool is_tone_mark(char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4B'; }
-
-// Matches the letters of `pattern` against `chars` from `pos`; on success
-// moves `pos` past them.
-bool match_at(std::u32string_view chars, std::size_t& pos, std::string_view pattern) {
-  std::size_t at = pos;
-  std::size_t byte = 0;
-  while (byte < pattern.size()) {
-    if (at >= chars.size() || chars[at] != util::unicode::decode_next(pattern, byte)) return false;
-    ++at;
-  }
-  pos = at;
-  return true;
-}
 
 std::string utf8_pair(char32_t first, char32_t second) {
   std::string pair;
@@ -88,49 +77,106 @@ std::string_view tone(std::uint8_t cls, std::string_view vowel, std::string_view
   return is_long(vowel) ? TONE_FALLING : TONE_HIGH;
 }
 
+namespace {
+
+// A frame's letters decoded once: the readers try every frame at every
+// character of a word the dictionary lacks. 0 stands for no letter.
+struct FrameLetters {
+  char32_t pre = 0;
+  char32_t above = 0;
+  std::u32string post;
+};
+
+const std::vector<FrameLetters>& frame_letters() {
+  static const util::Forever<std::vector<FrameLetters>> table = [] {
+    std::vector<FrameLetters> letters;
+    for (const Frame& frame : FRAMES()) {
+      const std::u32string pre = util::unicode::decode_utf8(frame.pre);
+      const std::u32string above = util::unicode::decode_utf8(frame.above);
+      letters.push_back({pre.empty() ? 0 : pre[0], above.empty() ? 0 : above[0], util::unicode::decode_utf8(frame.post)});
+    }
+    return letters;
+  }();
+  return table;
+}
+
+// The onset that a consonant at `i` starts, with the letter after it when
+// the two are a listed pair, and the position after the onset's letters.
+struct Onset {
+  bool found = false;
+  char32_t consonant = 0;
+  std::string sound;
+  std::size_t after = 0;
+};
+
+Onset onset_at(std::u32string_view chars, std::size_t i) {
+  Onset onset;
+  const std::size_t n = chars.size();
+  if (i >= n) return onset;
+  const std::string_view sound = onset_of(chars[i]);
+  if (sound.empty()) return onset;
+  onset.found = true;
+  onset.consonant = chars[i];
+  onset.sound = sound;
+  onset.after = i + 1;
+  // A listed pair is one onset whatever the frame, so a frame whose own
+  // letter is the pair's second letter looks for it after the pair.
+  const std::size_t w = i + 1;
+  if (w < n && (chars[w] == kRoRua || chars[w] == kLoLing || chars[w] == kWoWaen)) {
+    const std::string pair = utf8_pair(chars[i], chars[w]);
+    const auto& pseudo = PSEUDO();
+    if (const auto it = pseudo.find(pair); it != pseudo.end()) {
+      onset.sound = it->second;
+      onset.after = i + 2;
+    } else if (is_true_cluster(pair)) {
+      onset.sound.append(onset_of(chars[w]));
+      onset.after = i + 2;
+    }
+  }
+  return onset;
+}
+
+bool letters_at(std::u32string_view chars, std::size_t& pos, std::u32string_view letters) {
+  if (chars.substr(std::min(pos, chars.size())).substr(0, letters.size()) != letters) return false;
+  pos += letters.size();
+  return true;
+}
+
+}  // namespace
+
 std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls) {
   std::vector<Reading> readings;
   const std::size_t n = chars.size();
   if (pos >= n) return readings;
-  const auto& init = INIT();
-  const auto& finals = FINAL();
-  for (const Frame& frame : FRAMES()) {
-    std::size_t i = pos;
-    if (!match_at(chars, i, frame.pre)) continue;
-    if (i >= n) continue;
-    const char32_t consonant = chars[i];
-    const auto onset_it = init.find(consonant);
-    if (onset_it == init.end()) continue;
-    std::string onset(onset_it->second);
-    std::size_t w = i + 1;
-
-    // A listed pair is one onset whatever the frame, so a frame whose own
-    // letter is the pair's second letter looks for it after the pair.
-    if (w < n && (chars[w] == kRoRua || chars[w] == kLoLing || chars[w] == kWoWaen)) {
-      const std::string pair = utf8_pair(consonant, chars[w]);
-      const auto& pseudo = PSEUDO();
-      if (const auto it = pseudo.find(pair); it != pseudo.end()) {
-        onset = it->second;
-        w = i + 2;
-      } else if (is_true_cluster(pair)) {
-        onset.append(init.at(chars[w]));
-        w = i + 2;
-      }
+  // The consonant stands at `pos` for a frame without a leading vowel and
+  // after it for one with; each onset is read once for all frames.
+  const Onset bare = onset_at(chars, pos);
+  const bool has_pre = pos + 1 < n && is_leading_vowel(chars[pos]);
+  const Onset led = has_pre ? onset_at(chars, pos + 1) : Onset{};
+  const std::vector<Frame>& frames = FRAMES();
+  const std::vector<FrameLetters>& letters = frame_letters();
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    const Frame& frame = frames[f];
+    const FrameLetters& frame_chars = letters[f];
+    if (frame_chars.pre != 0 && chars[pos] != frame_chars.pre) continue;
+    const Onset& onset = frame_chars.pre != 0 ? led : bare;
+    if (!onset.found) continue;
+    std::size_t w = onset.after;
+    if (frame_chars.above != 0) {
+      if (w >= n || chars[w] != frame_chars.above) continue;
+      ++w;
     }
-
-    if (!match_at(chars, w, frame.above)) continue;
     std::optional<char32_t> mark;
     if (w < n && is_tone_mark(chars[w])) mark = chars[w++];
-    if (!match_at(chars, w, frame.post)) continue;
+    if (!letters_at(chars, w, frame_chars.post)) continue;
 
     std::string_view vowel = frame.vowel;
     std::string_view coda;
     std::size_t end = w;
     if (frame.needs_final) {
       if (w >= n) continue;
-      const auto final_it = finals.find(chars[w]);
-      if (final_it == finals.end()) continue;
-      coda = final_it->second;
+      coda = coda_of(chars[w]);
+      if (coda.empty()) continue;
       end = w + 1;
     } else if (vowel == "am" || vowel == "aw") {
       coda = vowel.substr(1);
@@ -141,16 +187,15 @@ std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, 
       // The ย of ไทย is written but not sounded a second time.
       if (w < n && chars[w] == kYoYak) end = w + 1;
     } else if (w < n && (chars[w] == kYoYak || chars[w] == kWoWaen) &&
-               (w + 1 == n || (!is_vowel_sign_or_mark(chars[w + 1]) &&
-                               !has_letter(LEADING_VOWELS, chars[w + 1])))) {
+               (w + 1 == n || (!is_vowel_sign_or_mark(chars[w + 1]) && !is_leading_vowel(chars[w + 1])))) {
       // Before a vowel sign, a mark or a leading vowel the letter opens the
       // next syllable instead.
       coda = chars[w] == kYoYak ? "j" : "w";
       end = w + 1;
     }
 
-    const std::uint8_t syllable_class = cls != kNoClass ? cls : consonant_class(consonant);
-    readings.push_back(make_reading(onset, vowel, coda, tone(syllable_class, vowel, coda, mark), end, 1));
+    const std::uint8_t syllable_class = cls != kNoClass ? cls : consonant_class(onset.consonant);
+    readings.push_back(make_reading(onset.sound, vowel, coda, tone(syllable_class, vowel, coda, mark), end, 1));
   }
   return readings;
 }
@@ -159,23 +204,21 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
   std::vector<Reading> readings;
   const std::size_t n = chars.size();
   if (pos >= n) return readings;
-  const auto& init = INIT();
-  const auto& finals = FINAL();
   const std::size_t p = pos;
-  const auto onset_it = init.find(chars[p]);
-  if (onset_it == init.end()) return readings;
-  const std::string_view onset = onset_it->second;
+  const std::string_view onset = onset_of(chars[p]);
+  if (onset.empty()) return readings;
   const std::uint8_t syllable_class = cls != kNoClass ? cls : consonant_class(chars[p]);
 
   if (p + 1 < n) {
     const char32_t o = chars[p + 1];
-    const std::optional<char32_t> u = p + 2 < n ? std::optional<char32_t>(chars[p + 2]) : std::nullopt;
+    // The letter after `o`, 0 at the end of the word.
+    const bool has_u = p + 2 < n;
+    const char32_t u = has_u ? chars[p + 2] : 0;
 
-    if (o == kRoRua && u == kRoRua) {
+    if (o == kRoRua && has_u && u == kRoRua) {
       if (p + 3 < n) {
-        if (const auto it = finals.find(chars[p + 3]); it != finals.end()) {
-          readings.push_back(make_reading(onset, "a", it->second,
-                                          tone(syllable_class, "a", it->second, std::nullopt), p + 4, 1));
+        if (const std::string_view coda = coda_of(chars[p + 3]); !coda.empty()) {
+          readings.push_back(make_reading(onset, "a", coda, tone(syllable_class, "a", coda, std::nullopt), p + 4, 1));
           return readings;
         }
       }
@@ -183,19 +226,18 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
       return readings;
     }
 
-    if (o == kRoRua && (!u || (!is_vowel_sign_or_mark(*u) && !finals.contains(*u))))
+    if (o == kRoRua && (!has_u || (!is_vowel_sign_or_mark(u) && coda_of(u).empty())))
       readings.push_back(make_reading(onset, "ɔːn", "", live_tone(syllable_class), p + 2, 2));
 
-    if (const auto it = finals.find(o); it != finals.end() && (!u || !is_vowel_sign_or_mark(*u)))
-      readings.push_back(
-          make_reading(onset, "o", it->second, tone(syllable_class, "o", it->second, std::nullopt), p + 2, 2));
+    if (const std::string_view coda = coda_of(o); !coda.empty() && (!has_u || !is_vowel_sign_or_mark(u)))
+      readings.push_back(make_reading(onset, "o", coda, tone(syllable_class, "o", coda, std::nullopt), p + 2, 2));
 
     // A tone mark does not open the syllable: ส้ม is closed like สม, with
     // the tone the mark gives.
-    if (is_tone_mark(o) && u) {
-      const auto it = finals.find(*u);
-      if (it != finals.end() && (p + 3 == n || !is_vowel_sign_or_mark(chars[p + 3])))
-        readings.push_back(make_reading(onset, "o", it->second, tone(syllable_class, "o", it->second, o), p + 3, 2));
+    if (is_tone_mark(o) && has_u) {
+      const std::string_view coda = coda_of(u);
+      if (!coda.empty() && (p + 3 == n || !is_vowel_sign_or_mark(chars[p + 3])))
+        readings.push_back(make_reading(onset, "o", coda, tone(syllable_class, "o", coda, o), p + 3, 2));
     }
   }
 
@@ -213,10 +255,9 @@ std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
   std::uint8_t cls = kLow;
   std::size_t w = pos + 1;
   if (chars[pos] != kRu) {
-    const auto& init = INIT();
-    const auto it = init.find(chars[pos]);
-    if (it == init.end() || w >= n || chars[w] != kRu) return readings;
-    onset = it->second;
+    const std::string_view sound = onset_of(chars[pos]);
+    if (sound.empty() || w >= n || chars[w] != kRu) return readings;
+    onset = sound;
     cls = consonant_class(chars[pos]);
     ++w;
   }
@@ -229,10 +270,9 @@ std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
   // A final letter closes the syllable unless a vowel sign or mark makes it
   // the onset of the next one.
   if (w < n) {
-    const auto& finals = FINAL();
-    const auto it = finals.find(chars[w]);
-    if (it != finals.end() && (w + 1 == n || !is_vowel_sign_or_mark(chars[w + 1])))
-      readings.push_back(make_reading(onset, vowel, it->second, tone(cls, vowel, it->second, std::nullopt), w + 1, 1));
+    const std::string_view coda = coda_of(chars[w]);
+    if (!coda.empty() && (w + 1 == n || !is_vowel_sign_or_mark(chars[w + 1])))
+      readings.push_back(make_reading(onset, vowel, coda, tone(cls, vowel, coda, std::nullopt), w + 1, 1));
   }
   readings.push_back(make_reading(onset, vowel, "", tone(cls, vowel, "", std::nullopt), w, 1));
   return readings;

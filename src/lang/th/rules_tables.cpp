@@ -3,6 +3,8 @@
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
+#include <array>
+
 namespace lang::th::rules {
 
 namespace {
@@ -172,14 +174,73 @@ const std::unordered_map<std::string_view, std::string_view>& PSEUDO() {
 }
 
 bool has_letter(std::string_view letters, char32_t c) {
-  std::string encoded;
-  util::unicode::append_utf8(encoded, c);
-  return letters.find(encoded) != std::string_view::npos;
+  for (std::size_t at = 0; at < letters.size();)
+    if (util::unicode::decode_next(letters, at) == c) return true;
+  return false;
 }
 
+namespace {
+
+constexpr char32_t kBlockStart = U'\u0E00';
+constexpr std::size_t kBlockSize = 128;
+
+constexpr std::uint8_t kLeadingVowelBit = 1;
+constexpr std::uint8_t kSonorantBit = 2;
+constexpr std::uint8_t kMidBit = 4;
+constexpr std::uint8_t kHighBit = 8;
+
+struct BlockTables {
+  std::array<std::string_view, kBlockSize> onset{};
+  std::array<std::string_view, kBlockSize> coda{};
+  std::array<std::uint8_t, kBlockSize> bits{};
+};
+
+void mark_letters(BlockTables& tables, std::string_view letters, std::uint8_t bit) {
+  for (std::size_t at = 0; at < letters.size();) {
+    const char32_t c = util::unicode::decode_next(letters, at);
+    if (c >= kBlockStart && c - kBlockStart < kBlockSize) tables.bits[c - kBlockStart] |= bit;
+  }
+}
+
+// Every key of the letter tables lies in the Thai block (a test holds each
+// lookup here to its map).
+const BlockTables& block_tables() {
+  static const util::Forever<BlockTables> tables = [] {
+    BlockTables t;
+    for (const auto& [c, onset] : INIT())
+      if (c >= kBlockStart && c - kBlockStart < kBlockSize) t.onset[c - kBlockStart] = onset;
+    for (const auto& [c, coda] : FINAL())
+      if (c >= kBlockStart && c - kBlockStart < kBlockSize) t.coda[c - kBlockStart] = coda;
+    mark_letters(t, LEADING_VOWELS, kLeadingVowelBit);
+    mark_letters(t, SONORANTS, kSonorantBit);
+    mark_letters(t, MID_CLASS, kMidBit);
+    mark_letters(t, HIGH_CLASS, kHighBit);
+    return t;
+  }();
+  return tables;
+}
+
+std::uint8_t bits_of(char32_t c) {
+  return c >= kBlockStart && c - kBlockStart < kBlockSize ? block_tables().bits[c - kBlockStart] : 0;
+}
+
+}  // namespace
+
+std::string_view onset_of(char32_t c) {
+  return c >= kBlockStart && c - kBlockStart < kBlockSize ? block_tables().onset[c - kBlockStart] : std::string_view{};
+}
+
+std::string_view coda_of(char32_t c) {
+  return c >= kBlockStart && c - kBlockStart < kBlockSize ? block_tables().coda[c - kBlockStart] : std::string_view{};
+}
+
+bool is_leading_vowel(char32_t c) { return (bits_of(c) & kLeadingVowelBit) != 0; }
+bool is_sonorant(char32_t c) { return (bits_of(c) & kSonorantBit) != 0; }
+
 std::uint8_t consonant_class(char32_t c) {
-  if (has_letter(MID_CLASS, c)) return kMid;
-  if (has_letter(HIGH_CLASS, c)) return kHigh;
+  const std::uint8_t bits = bits_of(c);
+  if ((bits & kMidBit) != 0) return kMid;
+  if ((bits & kHighBit) != 0) return kHigh;
   return kLow;
 }
 

@@ -26,7 +26,7 @@ constexpr std::uint32_t kSkipCost = 10;
 // of its rest per position.
 constexpr std::size_t kLeaderWindow = 16;
 
-bool is_consonant(char32_t c) { return INIT().contains(c); }
+bool is_consonant(char32_t c) { return !onset_of(c).empty(); }
 
 std::u32string sounded_chars(std::u32string_view c) {
   std::vector<bool> silent(c.size(), false);
@@ -67,11 +67,11 @@ void append_all(std::vector<Reading>& to, std::vector<Reading>&& from) {
 // after it and is not sounded itself.
 void silent_leader_readings(std::u32string_view c, std::size_t i, std::vector<Reading>& out) {
   const std::size_t n = c.size();
-  const std::size_t v = has_letter(LEADING_VOWELS, c[i]) ? 1 : 0;
+  const std::size_t v = is_leading_vowel(c[i]) ? 1 : 0;
   const std::size_t o = i + v;
   if (o + 1 >= n) return;
   std::uint8_t cls;
-  if (c[o] == kHoHip && has_letter(SONORANTS, c[o + 1])) {
+  if (c[o] == kHoHip && is_sonorant(c[o + 1])) {
     cls = kHigh;
   } else if (c[o] == kOAng && c[o + 1] == kYoYak) {
     cls = kMid;
@@ -97,12 +97,13 @@ void leading_syllable_readings(std::u32string_view c, std::size_t i, std::vector
   // Tested first so that c[i + 1] always exists.
   if (i + 2 >= n) return;
   const char32_t lead = c[i];
-  const bool mid = has_letter(MID_CLASS, lead);
-  if (!mid && !has_letter(HIGH_CLASS, lead)) return;
+  const std::uint8_t lead_class = consonant_class(lead);
+  const bool mid = lead_class == kMid;
+  if (lead_class == kLow) return;
   if (lead == kHoHip || (lead == kOAng && c[i + 1] == kYoYak)) return;
-  if (!has_letter(SONORANTS, c[i + 1]) || is_listed_cluster(lead, c[i + 1])) return;
+  if (!is_sonorant(c[i + 1]) || is_listed_cluster(lead, c[i + 1])) return;
 
-  std::string leading(INIT().at(lead));
+  std::string leading(onset_of(lead));
   leading.append("a").append(TONE_LOW);
   const std::uint8_t cls = mid ? kMid : kHigh;
   std::vector<Reading> readings = frame_readings(c, i + 1, cls);
