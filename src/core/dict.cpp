@@ -197,7 +197,30 @@ std::optional<std::string_view> PhonemeDict::key_prefix(std::uint32_t id, std::s
   return text;
 }
 
+namespace {
+
+// The order of the stored string at `first` (up to its NUL or the end of the
+// file, `available` bytes on) against `key`, byte by byte, validity aside.
+int raw_order(const unsigned char* first, std::size_t available, std::string_view key) {
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (i == available || first[i] == 0) return -1;  // a proper prefix of the key
+    const auto k = static_cast<unsigned char>(key[i]);
+    if (first[i] != k) return first[i] < k ? -1 : 1;
+  }
+  return key.size() < available && first[key.size()] != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int PhonemeDict::compare_key(std::uint32_t id, std::string_view key) const {
+  if (id < string_count_ && !key.empty()) {
+    // A stored key that is not valid UTF-8 reads as empty, which orders
+    // before any key that is not. So a stored key below `key` byte by byte
+    // is below it either way, and only the others need the validity check
+    // (half the probes of a search go without it).
+    const auto* first = string_start(id);
+    if (raw_order(first, static_cast<std::size_t>(data_ + size_ - first), key) < 0) return -1;
+  }
   const std::optional<std::string_view> stored = key_prefix(id, key.size());
   if (!stored) {
     // Longer than the key: its first key.size() bytes decide, and a tie

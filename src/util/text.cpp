@@ -20,9 +20,26 @@ std::string replace_literal(std::string_view text, std::string_view from, std::s
   return out;
 }
 
+// Needles up to this length are looked for by their last byte; longer ones
+// go to memmem, whose time stays linear whatever the needle.
+constexpr std::size_t kShortNeedle = 16;
+
 bool contains(std::string_view text, std::string_view needle) noexcept {
   if (needle.empty()) return true;
-  return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
+  if (needle.size() > text.size()) return false;
+  if (needle.size() > kShortNeedle) return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
+  // The passes ask a short text for a short word dozens of times each;
+  // memmem's set-up outweighs the search then. The last byte is the one to
+  // scan for: the first byte of a letter is shared by its whole script (every
+  // Thai letter starts with 0xE0), the last one tells letters apart.
+  const std::size_t last = needle.size() - 1;
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data() + last; p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, needle[last], static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (std::memcmp(p - last, needle.data(), last) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace util

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "lang/th/mod.hpp"
 #include "lang/th/segment.hpp"
 #include "pattern_checks.hpp"
+#include "util/regex.hpp"
+#include "util/text.hpp"
 
 namespace lang::th::segment {
 // Readable failures: the text and the flag (T, F or -).
@@ -66,6 +69,27 @@ TEST(ThaiSpelling, CanonicalForm) {
 
 TEST(ThaiSpelling, SurvivesInvalidUtf8) {
   EXPECT_EQ(normalize_spelling("\xff\xe0\xb8กา่\xe0"), "\xff\xe0\xb8ก่า\xe0");
+}
+
+// The reorderings are scans; the patterns that name them are the reference.
+TEST(ThaiSpelling, ScansAgreeWithThePatternsOnRandomText) {
+  namespace seg = lang::th::segment;
+  const std::vector<std::string_view> pieces = {"า", "ำ", "่", "้", "๊", "๋", "ิ", "ั", "็", "ู", "ฺ",
+                                                "ก", "ํ", "เ", "a", " ", "\xe0", "\xb8"};
+  std::mt19937 rng(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (std::size_t k = rng() % 12; k > 0; --k) text += pieces[rng() % pieces.size()];
+    std::string expected = text;
+    if (expected.find("ํ") != std::string::npos) {
+      expected = seg::RE_SARA_AM_TONE().replace_all(expected, "${1}ำ");
+      expected = util::replace_literal(expected, "ํา", "ำ");
+    }
+    expected = util::replace_literal(expected, "เเ", "แ");
+    expected = seg::RE_TONE_AFTER_AA().replace_all(expected, "$2$1");
+    expected = seg::RE_TONE_BEFORE_VOWEL().replace_all(expected, "$2$1");
+    ASSERT_EQ(normalize_spelling(text), expected) << text;
+  }
 }
 
 TEST(ThaiSpelling, LongInputsStayLinear) {

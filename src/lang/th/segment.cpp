@@ -140,6 +140,30 @@ void segment_thai_run(std::string_view run, const WordTrie& trie, Scratch& s, st
 
 }  // namespace
 
+namespace {
+
+bool is_tone_mark(char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4B'; }
+bool is_aa_or_am(char32_t c) { return c == U'\u0E32' || c == U'\u0E33'; }
+bool is_vowel_above_or_below(char32_t c) {
+  return c == U'\u0E31' || (c >= U'\u0E34' && c <= U'\u0E39') || c == U'\u0E47';
+}
+
+// Swaps each character in `is_first` with a following one in `is_second`,
+// leftmost pair first and no character in two pairs.
+void swap_pairs(std::string& text, bool (*is_first)(char32_t), bool (*is_second)(char32_t)) {
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    if (!is_first(util::unicode::decode_next(text, pos)) || pos == text.size()) continue;
+    size_t end = pos;
+    if (!is_second(util::unicode::decode_next(text, end))) continue;
+    std::rotate(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(pos),
+                text.begin() + static_cast<std::ptrdiff_t>(end));
+    pos = end;
+  }
+}
+
+}  // namespace
+
 std::string normalize_spelling(std::string_view text) {
   // Most text holds neither nikhahit nor a doubled sara e: those passes
   // (and their copies) are skipped then.
@@ -149,8 +173,11 @@ std::string normalize_spelling(std::string_view text) {
     out = util::replace_literal(out, "ํา", "ำ");
   }
   if (contains(out, "เเ")) out = util::replace_literal(out, "เเ", "แ");
-  out = RE_TONE_AFTER_AA().replace_all(out, "$2$1");
-  return RE_TONE_BEFORE_VOWEL().replace_all(out, "$2$1");
+  // What RE_TONE_AFTER_AA and then RE_TONE_BEFORE_VOWEL replace with
+  // "$2$1", as one scan each: every text passes here twice on its way.
+  swap_pairs(out, is_aa_or_am, is_tone_mark);
+  swap_pairs(out, is_tone_mark, is_vowel_above_or_below);
+  return out;
 }
 
 std::vector<Token> segment(std::string_view text, const Thai& thai) {
