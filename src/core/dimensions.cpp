@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace core::dimensions {
@@ -134,7 +135,8 @@ namespace {
 // Whether a times sign stands before a side letter or word somewhere, as
 // every chain needs: most texts hold an "x" only inside words ("xin").
 bool may_hold_chain(std::string_view text, const DimensionWords& words) {
-  for (size_t pos = text.find_first_of("xX\xC3"); pos != std::string_view::npos; pos = text.find_first_of("xX\xC3", pos + 1)) {
+  for (size_t pos = util::find_any_byte(text, "xX\xC3"); pos != std::string_view::npos;
+       pos = util::find_any_byte(text, "xX\xC3", pos + 1)) {
     const size_t sign = sign_at(text, pos);
     if (sign != 0 && key_at(text, skip_horizontal_space(text, pos + sign), words)) return true;
   }

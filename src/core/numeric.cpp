@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace core::numeric {
@@ -266,7 +267,7 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
   // Each rule is asked only of a text with its sign: most have none, and a
   // search that finds nothing still tries every digit.
   // The mantissa stays as written for the caller's decimal reader.
-  if (out.find_first_of("eE") != std::string::npos) {
+  if (util::find_any_byte(out, "eE") != std::string::npos) {
     replace_in(out, RE_SCI(), [&](const util::Match& m, std::string& r) {
       std::string_view exponent = m.group(2);
       if (exponent.starts_with('+')) exponent.remove_prefix(1);
@@ -297,7 +298,7 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
       return true;
     };
   };
-  if (out.find_first_of("x*") != std::string::npos || out.find("\u00D7") != std::string::npos)
+  if (util::find_any_byte(out, "x*") != std::string::npos || out.find("\u00D7") != std::string::npos)
     replace_in(out, RE_TIMES(), binary(w.times));
   if (out.find('/') != std::string::npos) replace_in(out, RE_FRACTION(), binary(w.over));
   // One answer for the whole text: an equation reads its ranges as differences.

@@ -22,7 +22,7 @@ std::string replace_literal(std::string_view text, std::string_view from, std::s
 
 // Needles up to this length are looked for by their last byte; longer ones
 // go to memmem, whose time stays linear whatever the needle.
-constexpr std::size_t kShortNeedle = 16;
+constexpr std::size_t kShortNeedle = 64;
 
 bool contains(std::string_view text, std::string_view needle) noexcept {
   if (needle.empty()) return true;
@@ -40,6 +40,19 @@ bool contains(std::string_view text, std::string_view needle) noexcept {
     if (std::memcmp(p - last, needle.data(), last) == 0) return true;
   }
   return false;
+}
+
+std::size_t find_any_byte(std::string_view text, std::string_view set, std::size_t from) noexcept {
+  if (from >= text.size() || set.empty()) return std::string_view::npos;
+  if (set.size() == 1) {
+    const void* at = std::memchr(text.data() + from, set[0], text.size() - from);
+    return at == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+  }
+  bool in_set[256] = {};
+  for (const char c : set) in_set[static_cast<unsigned char>(c)] = true;
+  for (std::size_t pos = from; pos < text.size(); ++pos)
+    if (in_set[static_cast<unsigned char>(text[pos])]) return pos;
+  return std::string_view::npos;
 }
 
 }  // namespace util

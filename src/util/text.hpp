@@ -14,4 +14,9 @@ std::string replace_literal(std::string_view text, std::string_view from, std::s
 // character of text in a non-Latin script, it reads each byte about once.
 bool contains(std::string_view text, std::string_view needle) noexcept;
 
+// The first position at or after `from` of a byte that is one of the bytes
+// of `set`, or npos: find_first_of, but with one table look-up a byte where
+// find_first_of searches `set` once for every byte of the text.
+std::size_t find_any_byte(std::string_view text, std::string_view set, std::size_t from = 0) noexcept;
+
 }  // namespace util

@@ -33,9 +33,11 @@ TEST(UtilText, ContainsCases) {
            {"ตอ่", "ต่อ", false},
            {"a\0b"sv, "\0b"sv, true},
            {"a\0c"sv, "\0b"sv, false},
-           // Longer than the short-needle path.
-           {"the quick brown fox jumps over", "quick brown fox jumps", true},
-           {"the quick brown fox jumps over", "quick brown fox jumped", false},
+           // Long needles, which take another path.
+           {"well: the quick brown fox jumps over the lazy dog, and the lazy dog sleeps on and on",
+            "the quick brown fox jumps over the lazy dog, and the lazy dog sleeps", true},
+           {"well: the quick brown fox jumps over the lazy dog, and the lazy dog sleeps on and on",
+            "the quick brown fox jumps over the lazy dog, and the lazy dog slept", false},
        })
     EXPECT_EQ(util::contains(c.text, c.needle), c.found) << c.text << " / " << c.needle;
 }
@@ -52,16 +54,29 @@ TEST(UtilText, ContainsAgreesWithFindOnRandomText) {
     return s;
   };
   for (int round = 0; round < 20000; ++round) {
-    const std::string text = random_text(rng() % 40);
+    const std::string text = random_text(rng() % (round % 5 == 0 ? 160 : 40));
     std::string needle;
     if (round % 2 == 0 && !text.empty()) {
       const std::size_t from = rng() % text.size();
-      needle = text.substr(from, rng() % 20);  // present, unless cut at the end
+      needle = text.substr(from, rng() % 90);  // present, unless changed below
       if (rng() % 2 && !needle.empty()) needle.back() = letters[pick(rng)];
     } else {
-      needle = random_text(rng() % 20);
+      needle = random_text(rng() % 90);
     }
     ASSERT_EQ(util::contains(text, needle), text.find(needle) != std::string::npos) << text << " / " << needle;
+  }
+}
+
+TEST(UtilText, FindAnyByteAgreesWithFindFirstOf) {
+  std::mt19937 rng(42);
+  const std::string_view letters = "ab.,;: \xE0\xB8\x81";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text, set;
+    for (std::size_t k = rng() % 30; k > 0; --k) text += letters[rng() % letters.size()];
+    for (std::size_t k = rng() % 4; k > 0; --k) set += letters[rng() % letters.size()];
+    const std::size_t from = rng() % 35;
+    ASSERT_EQ(util::find_any_byte(text, set, from), std::string_view(text).find_first_of(set, from))
+        << text << " / " << set << " / " << from;
   }
 }
 

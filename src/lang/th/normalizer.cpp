@@ -518,7 +518,7 @@ std::string after_formula_numbers(std::string text) {
   text = spell_lone_letters(text);
   if (may_hold_markup_run(text)) replace_all(text, RE_MARKUP_RUN(), " ");
   read_symbols(text);
-  if (text.find_first_of(";:") != std::string::npos) replace_all(text, RE_PAUSE(), ",");
+  if (util::find_any_byte(text, ";:") != std::string::npos) replace_all(text, RE_PAUSE(), ",");
   if (may_hold_ellipsis(text)) replace_all(text, RE_ELLIPSIS(), ".");
   return text;
 }

@@ -1,6 +1,7 @@
 #include "lang/th/prechecks.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/roman.hpp"
 #include "core/spans.hpp"
@@ -14,13 +15,23 @@
 namespace lang::th::normalizer {
 namespace {
 
-bool one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+// A set of ASCII bytes, asked once for every byte of a text.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view bytes) {
+    for (const char c : bytes) in_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool operator()(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> in_{};
+};
 
 // Two bytes of `set` side by side; ASCII sets only, so that a byte of a
 // multi-byte character never counts.
-bool pair_of(std::string_view text, std::string_view set) {
+bool pair_of(std::string_view text, const ByteSet& set) {
   for (size_t pos = 1; pos < text.size(); ++pos)
-    if (one_of(text[pos], set) && one_of(text[pos - 1], set)) return true;
+    if (set(text[pos]) && set(text[pos - 1])) return true;
   return false;
 }
 
@@ -33,11 +44,14 @@ bool contains_any_word(std::string_view text, std::span<const std::string_view> 
 }
 
 // Only an all-ASCII numeral of two letters or more is read.
-bool may_hold_roman_numeral(std::string_view text) { return pair_of(text, "IVXLCDMivxlcdm"); }
+bool may_hold_roman_numeral(std::string_view text) {
+  static constexpr ByteSet kRomanLetters("IVXLCDMivxlcdm");
+  return pair_of(text, kRomanLetters);
+}
 
 bool may_hold_span(std::string_view text) {
-  if (text.find_first_of("<@:") != std::string_view::npos) return true;
-  return text.find('.') != std::string_view::npos && text.find_first_of("wW") != std::string_view::npos;
+  if (util::find_any_byte(text, "<@:") != std::string_view::npos) return true;
+  return text.find('.') != std::string_view::npos && util::find_any_byte(text, "wW") != std::string_view::npos;
 }
 
 // Every multi-byte space starts with a byte other than the Thai block's
@@ -64,7 +78,7 @@ bool may_hold_unreadable(std::string_view text) {
     if (byte < 0x80) {
       const char c = text[pos];
       const bool kept = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        is_ascii_space(c) || one_of(c, ",.!?");
+                        is_ascii_space(c) || c == ',' || c == '.' || c == '!' || c == '?';
       if (!kept) return true;
       ++pos;
       continue;
@@ -79,7 +93,10 @@ bool may_hold_unreadable(std::string_view text) {
   return false;
 }
 
-bool may_hold_markup_run(std::string_view text) { return pair_of(text, "=-*_#"); }
+bool may_hold_markup_run(std::string_view text) {
+  static constexpr ByteSet kMarkupSigns("=-*_#");
+  return pair_of(text, kMarkupSigns);
+}
 
 bool may_hold_ellipsis(std::string_view text) {
   return util::contains(text, "..") || util::contains(text, "\u2026") || util::contains(text, "\u2025") ||
@@ -87,12 +104,12 @@ bool may_hold_ellipsis(std::string_view text) {
 }
 
 bool may_hold_punct_run(std::string_view text) {
-  constexpr std::string_view kMarks = ".,!?;:";
+  static constexpr ByteSet kMarks(".,!?;:");
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (!one_of(text[pos], kMarks)) continue;
+    if (!kMarks(text[pos])) continue;
     size_t next = pos + 1;
     while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && one_of(text[next], kMarks)) return true;
+    if (next < text.size() && kMarks(text[next])) return true;
   }
   return false;
 }
