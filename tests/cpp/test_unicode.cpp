@@ -1,6 +1,7 @@
 #include "util/unicode.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 #include <unicode/uloc.h>
 
 #include <string>
@@ -289,6 +290,13 @@ TEST(Properties, TableFromTheCharacterDatabase) {
     EXPECT_EQ(u::is_other_number(c.c), c.other_number);
     EXPECT_EQ(u::is_mark(c.c), c.mark);
   }
+}
+
+// The ranges answered without a property look-up must agree with it.
+TEST(Properties, DecimalDigitsAgreeWithTheCharacterDatabase) {
+  for (char32_t c = 0; c < 0x3000; ++c)
+    ASSERT_EQ(u::is_decimal_digit(c), u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER)
+        << std::hex << static_cast<unsigned long>(c);
 }
 
 // \w of the regex dialect, and the alphanumerics (Alphabetic, Nd, Nl, No).

@@ -328,6 +328,7 @@ void read_degrees(std::string& text) {
 }
 
 void read_numbers(std::string& text) {
+  if (!core::detail::has_decimal_digit(text)) return;  // most texts have read all theirs by now
   replace_in(text, RE_NUMBER(), [](const util::Match& m, std::string& r) {
     format_to(r, " {} ", {read_number(m.group())});
     return true;
