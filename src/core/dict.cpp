@@ -87,6 +87,10 @@ std::variant<PhonemeDict, LoadError> PhonemeDict::load(std::string_view path) {
   dict.string_index_offset_ = u32_at(data + 20);
   dict.merged_offset_ = u32_at(data + 24);
   dict.common_offset_ = u32_at(data + 28);
+  // No string id past the file's length over four has an index slot in it,
+  // so a header's count costs at most a bit for every 32 bytes of file.
+  dict.valid_bit_count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(dict.string_count_, dict.size_ / 4));
+  dict.valid_bits_ = std::make_unique<std::atomic<std::uint64_t>[]>((dict.valid_bit_count_ + 63) / 64);
   if (version < 2) return dict;
 
   if (dict.size_ < kV2HeaderSize) return invalid_data("Truncated v2 header");
@@ -133,6 +137,16 @@ void PhonemeDict::swap(PhonemeDict& other) noexcept {
   std::swap(string_count_, other.string_count_);
   std::swap(merged_count_, other.merged_count_);
   std::swap(common_count_, other.common_count_);
+  valid_bits_.swap(other.valid_bits_);
+  std::swap(valid_bit_count_, other.valid_bit_count_);
+}
+
+bool PhonemeDict::known_valid(std::uint32_t id) const noexcept {
+  return id < valid_bit_count_ && (valid_bits_[id / 64].load(std::memory_order_relaxed) >> (id % 64) & 1) != 0;
+}
+
+void PhonemeDict::note_valid(std::uint32_t id) const noexcept {
+  if (id < valid_bit_count_) valid_bits_[id / 64].fetch_or(std::uint64_t{1} << (id % 64), std::memory_order_relaxed);
 }
 
 PhonemeDict::~PhonemeDict() {
@@ -193,6 +207,8 @@ std::optional<std::string_view> PhonemeDict::key_prefix(std::uint32_t id, std::s
   const std::string_view text(reinterpret_cast<const char*>(first),
                               static_cast<std::size_t>((nul != nullptr ? nul : first + window) - first));
   if (!util::unicode::valid_utf8(text)) return std::string_view{};
+  // The whole string was read here: within the window or to the file's end.
+  note_valid(id);
   if (text.size() > limit) return std::nullopt;
   return text;
 }
@@ -219,7 +235,8 @@ int PhonemeDict::compare_key(std::uint32_t id, std::string_view key) const {
     // is below it either way, and only the others need the validity check
     // (half the probes of a search go without it).
     const auto* first = string_start(id);
-    if (raw_order(first, static_cast<std::size_t>(data_ + size_ - first), key) < 0) return -1;
+    const int order = raw_order(first, static_cast<std::size_t>(data_ + size_ - first), key);
+    if (order < 0 || known_valid(id)) return order;
   }
   const std::optional<std::string_view> stored = key_prefix(id, key.size());
   if (!stored) {

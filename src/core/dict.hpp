@@ -3,8 +3,10 @@
 // searched in place: only the header and the small section table are copied
 // at load time, and every string is decoded when a look-up reaches it. All
 // views handed out point into the mapping and live as long as the dictionary.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +94,11 @@ class PhonemeDict {
   int compare_key(std::uint32_t id, std::string_view key) const;
   const SectionRecord* first_section(std::uint32_t section_id) const;
   void require_within(std::uint64_t end, const char* what) const;
+  // Whether string `id` has been read whole and found valid UTF-8, and the
+  // note that it has: a string known valid is compared byte by byte, with
+  // no scan for its end and no UTF-8 test.
+  bool known_valid(std::uint32_t id) const noexcept;
+  void note_valid(std::uint32_t id) const noexcept;
 
   const unsigned char* data_ = nullptr;  // the mapping; null for an empty file
   std::size_t size_ = 0;
@@ -103,6 +110,12 @@ class PhonemeDict {
   std::uint32_t string_count_ = 0;
   std::uint32_t merged_count_ = 0;
   std::uint32_t common_count_ = 0;
+  // One bit a string, for the ids whose index slot lies within the file:
+  // each look-up probes the same few keys again, and checking them once
+  // spares every later probe its scan. Bits are only ever set, from any
+  // thread, so relaxed atomics suffice.
+  std::unique_ptr<std::atomic<std::uint64_t>[]> valid_bits_;
+  std::uint32_t valid_bit_count_ = 0;
 };
 
 }  // namespace core::dict

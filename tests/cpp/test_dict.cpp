@@ -279,9 +279,13 @@ TEST(PhonemeDictStrings, UnreadableKeysSearchAsTheEmptyKey) {
   for (const char* file : {"key_bad_utf8.trvk", "key_id_out_of_range.trvk"}) {
     SCOPED_TRACE(file);
     const PhonemeDict dict = load(file);
-    EXPECT_EQ(dict.lookup_merged(""), "v");
-    EXPECT_EQ(dict.lookup_merged("\xff"), std::nullopt);
-    EXPECT_EQ(dict.lookup_merged("k"), std::nullopt);
+    // Twice: a key read once is remembered as valid or not, and what was
+    // found the first time must not change the second.
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(dict.lookup_merged("\xff"), std::nullopt);
+      EXPECT_EQ(dict.lookup_merged("k"), std::nullopt);
+      EXPECT_EQ(dict.lookup_merged(""), "v");
+    }
   }
 }
 
