@@ -112,6 +112,12 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
 // vowel costs.
 std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos);
 
+// The same three, appending to `out`: the word reader gathers them at every
+// character into one vector that it reuses.
+void append_frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls, std::vector<Reading>& out);
+void append_inherent_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls, std::vector<Reading>& out);
+void append_ru_readings(std::u32string_view chars, std::size_t pos, std::vector<Reading>& out);
+
 // ---------------------------------------------------------------------------
 // Words.
 

@@ -144,10 +144,9 @@ bool letters_at(std::u32string_view chars, std::size_t& pos, std::u32string_view
 
 }  // namespace
 
-std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls) {
-  std::vector<Reading> readings;
+void append_frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls, std::vector<Reading>& readings) {
   const std::size_t n = chars.size();
-  if (pos >= n) return readings;
+  if (pos >= n) return;
   // The consonant stands at `pos` for a frame without a leading vowel and
   // after it for one with; each onset is read once for all frames.
   const Onset bare = onset_at(chars, pos);
@@ -197,16 +196,20 @@ std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, 
     const std::uint8_t syllable_class = cls != kNoClass ? cls : consonant_class(onset.consonant);
     readings.push_back(make_reading(onset.sound, vowel, coda, tone(syllable_class, vowel, coda, mark), end, 1));
   }
+}
+
+std::vector<Reading> frame_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls) {
+  std::vector<Reading> readings;
+  append_frame_readings(chars, pos, cls, readings);
   return readings;
 }
 
-std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls) {
-  std::vector<Reading> readings;
+void append_inherent_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls, std::vector<Reading>& readings) {
   const std::size_t n = chars.size();
-  if (pos >= n) return readings;
+  if (pos >= n) return;
   const std::size_t p = pos;
   const std::string_view onset = onset_of(chars[p]);
-  if (onset.empty()) return readings;
+  if (onset.empty()) return;
   const std::uint8_t syllable_class = cls != kNoClass ? cls : consonant_class(chars[p]);
 
   if (p + 1 < n) {
@@ -219,11 +222,11 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
       if (p + 3 < n) {
         if (const std::string_view coda = coda_of(chars[p + 3]); !coda.empty()) {
           readings.push_back(make_reading(onset, "a", coda, tone(syllable_class, "a", coda, std::nullopt), p + 4, 1));
-          return readings;
+          return;
         }
       }
       readings.push_back(make_reading(onset, "an", "", live_tone(syllable_class), p + 3, 1));
-      return readings;
+      return;
     }
 
     if (o == kRoRua && (!has_u || (!is_vowel_sign_or_mark(u) && coda_of(u).empty())))
@@ -244,19 +247,23 @@ std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t po
   // An open "a" is short and dead: high for the low class, low otherwise.
   const std::string_view open_tone = syllable_class == kMid || syllable_class == kHigh ? TONE_LOW : TONE_HIGH;
   readings.push_back(make_reading(onset, "a", "", open_tone, p + 1, 3));
+}
+
+std::vector<Reading> inherent_readings(std::u32string_view chars, std::size_t pos, std::uint8_t cls) {
+  std::vector<Reading> readings;
+  append_inherent_readings(chars, pos, cls, readings);
   return readings;
 }
 
-std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
-  std::vector<Reading> readings;
+void append_ru_readings(std::u32string_view chars, std::size_t pos, std::vector<Reading>& readings) {
   const std::size_t n = chars.size();
-  if (pos >= n) return readings;
+  if (pos >= n) return;
   std::string onset;
   std::uint8_t cls = kLow;
   std::size_t w = pos + 1;
   if (chars[pos] != kRu) {
     const std::string_view sound = onset_of(chars[pos]);
-    if (sound.empty() || w >= n || chars[w] != kRu) return readings;
+    if (sound.empty() || w >= n || chars[w] != kRu) return;
     onset = sound;
     cls = consonant_class(chars[pos]);
     ++w;
@@ -275,6 +282,11 @@ std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
       readings.push_back(make_reading(onset, vowel, coda, tone(cls, vowel, coda, std::nullopt), w + 1, 1));
   }
   readings.push_back(make_reading(onset, vowel, "", tone(cls, vowel, "", std::nullopt), w, 1));
+}
+
+std::vector<Reading> ru_readings(std::u32string_view chars, std::size_t pos) {
+  std::vector<Reading> readings;
+  append_ru_readings(chars, pos, readings);
   return readings;
 }
 

@@ -59,10 +59,6 @@ bool is_listed_cluster(char32_t first, char32_t second) {
   return std::find(clusters.begin(), clusters.end(), pair) != clusters.end() || PSEUDO().contains(pair);
 }
 
-void append_all(std::vector<Reading>& to, std::vector<Reading>&& from) {
-  for (Reading& reading : from) to.push_back(std::move(reading));
-}
-
 // A silent ห before a sonorant, or อ before ย, lends its class to the letter
 // after it and is not sounded itself.
 void silent_leader_readings(std::u32string_view c, std::size_t i, std::vector<Reading>& out) {
@@ -81,12 +77,10 @@ void silent_leader_readings(std::u32string_view c, std::size_t i, std::vector<Re
   std::u32string w;
   if (v == 1) w.push_back(c[i]);
   w.append(c.substr(o + 1, kLeaderWindow - v));
-  std::vector<Reading> readings = frame_readings(w, 0, cls);
-  append_all(readings, inherent_readings(w, v, cls));
-  for (Reading& reading : readings) {
-    reading.end += i + 1;
-    out.push_back(std::move(reading));
-  }
+  const std::size_t first = out.size();
+  append_frame_readings(w, 0, cls, out);
+  append_inherent_readings(w, v, cls, out);
+  for (std::size_t k = first; k < out.size(); ++k) out[k].end += i + 1;
 }
 
 // A mid- or high-class letter before a sonorant, not read together as a
@@ -106,12 +100,12 @@ void leading_syllable_readings(std::u32string_view c, std::size_t i, std::vector
   std::string leading(onset_of(lead));
   leading.append("a").append(TONE_LOW);
   const std::uint8_t cls = mid ? kMid : kHigh;
-  std::vector<Reading> readings = frame_readings(c, i + 1, cls);
-  append_all(readings, inherent_readings(c, i + 1, cls));
-  for (Reading& reading : readings) {
-    reading.syllables.insert(reading.syllables.begin(), leading);
-    reading.cost += 1;
-    out.push_back(std::move(reading));
+  const std::size_t first = out.size();
+  append_frame_readings(c, i + 1, cls, out);
+  append_inherent_readings(c, i + 1, cls, out);
+  for (std::size_t k = first; k < out.size(); ++k) {
+    out[k].syllables.insert(out[k].syllables.begin(), leading);
+    out[k].cost += 1;
   }
 }
 
@@ -137,9 +131,9 @@ std::vector<std::string> g2p_word(std::string_view word) {
     candidates.clear();
     silent_leader_readings(c, i, candidates);
     leading_syllable_readings(c, i, candidates);
-    append_all(candidates, frame_readings(c, i, kNoClass));
-    append_all(candidates, inherent_readings(c, i, kNoClass));
-    append_all(candidates, ru_readings(c, i));
+    append_frame_readings(c, i, kNoClass, candidates);
+    append_inherent_readings(c, i, kNoClass, candidates);
+    append_ru_readings(c, i, candidates);
     if (candidates.empty()) candidates.push_back(Reading{{}, i + 1, kSkipCost});
   };
 
