@@ -177,6 +177,7 @@ std::string step_technical(std::string text, PipelineState& state) {
   // codes, which would read a name's number digit by digit.
   if (!state.flags.english_ctx) {
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
+    text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
   }
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
