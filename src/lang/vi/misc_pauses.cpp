@@ -140,13 +140,14 @@ bool list_may_end(std::string_view text, std::size_t end) {
   return end >= text.size() || !uni::is_word_char(uni::decode_next(text, end));
 }
 
-// "nam/nữ", "sáng/chiều/tối": words glued to the slashes between them,
-// each of two letters or more, none a unit, a currency, a size, a code or
-// a word of a rate,
-// the list set apart from what surrounds it and no number just before it.
-// The slashes read as the pauses of a list. Returns the text unchanged
-// when no list qualifies.
-std::string read_glued_word_slashes(std::string_view text) {
+// Each chain of runs of `keep` characters glued to the slashes between
+// them, the chain set apart from what surrounds it (white space, a bracket,
+// a quote or a pause mark; a "." only at a sentence's end) and no number
+// just before it, that `accept(start, end)` takes: the slashes read as the
+// pauses of a list, each item written as `item(word)` gives it. Returns the
+// text unchanged when no chain qualifies.
+template <class Keep, class Accept, class Item>
+std::string read_slash_chains(std::string_view text, Keep keep, Accept accept, Item item) {
   std::string out;
   std::size_t copied = 0;
   std::size_t from = 0;
@@ -154,39 +155,24 @@ std::string read_glued_word_slashes(std::string_view text) {
     const std::size_t slash = text.find('/', from);
     if (slash == std::string_view::npos || slash + 1 >= text.size()) break;
     from = slash + 1;
-    const std::size_t start = run_start(text, slash, is_letter);
+    const std::size_t start = run_start(text, slash, keep);
     if (start == slash || start < copied) continue;
-    std::size_t end = run_end(text, slash + 1, is_letter);
+    std::size_t end = run_end(text, slash + 1, keep);
     if (end == slash + 1) continue;
-    std::size_t slashes = 1;
     while (end + 1 < text.size() && text[end] == '/') {
-      const std::size_t next = run_end(text, end + 1, is_letter);
+      const std::size_t next = run_end(text, end + 1, keep);
       if (next == end + 1) break;
       end = next;
-      ++slashes;
     }
     from = end;
-    if (!list_may_start(text, start) || !list_may_end(text, end) || number_before(text, start)) continue;
-    // A code that is spelled ("PDF") is one of the alternatives when a word
-    // stands beside it ("PDF/Word"); codes alone keep their slash.
-    bool words = true, plain = false, spelled = false;
-    for (std::size_t at = start; at < end && words;) {
-      const std::size_t word_end = std::min(text.find('/', at), end);
-      const std::string_view word = text.substr(at, word_end - at);
-      words = is_word(text, at, word_end) && !is_rate_word(word);
-      const bool code = is_code(word);
-      plain = plain || !code;
-      spelled = spelled || (code && !reads_as_words(word));
-      at = word_end + 1;
-    }
-    if (!words || (spelled && !plain)) continue;
+    if (!list_may_start(text, start) || !list_may_end(text, end) || number_before(text, start) ||
+        !accept(start, end))
+      continue;
     out.append(text, copied, start - copied);
     for (std::size_t at = start; at < end;) {
       const std::size_t word_end = std::min(text.find('/', at), end);
       if (at > start) out += ", ";
-      const std::string_view word = text.substr(at, word_end - at);
-      const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
-      out += words ? *words : word;
+      out += item(text.substr(at, word_end - at));
       at = word_end + 1;
     }
     copied = end;
@@ -194,6 +180,32 @@ std::string read_glued_word_slashes(std::string_view text) {
   if (copied == 0) return std::string(text);
   out.append(text, copied);
   return out;
+}
+
+// "nam/nữ", "sáng/chiều/tối": words glued to the slashes between them,
+// each of two letters or more, none a unit, a currency, a size or a word of
+// a rate; a code only where it is said as words or a word stands beside
+// it. The slashes read as the pauses of a list.
+std::string read_glued_word_slashes(std::string_view text) {
+  const auto accept = [text](std::size_t start, std::size_t end) {
+    // A code that is spelled ("PDF") is one of the alternatives when a word
+    // stands beside it ("PDF/Word"); codes alone keep their slash.
+    bool plain = false, spelled = false;
+    for (std::size_t at = start; at < end;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      const std::string_view word = text.substr(at, word_end - at);
+      if (!is_word(text, at, word_end) || is_rate_word(word)) return false;
+      const bool code = is_code(word);
+      plain = plain || !code;
+      spelled = spelled || (code && !reads_as_words(word));
+      at = word_end + 1;
+    }
+    return plain || !spelled;
+  };
+  return read_slash_chains(text, is_letter, accept, [](std::string_view word) {
+    const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
+    return words ? *words : word;
+  });
 }
 
 // "P/E", "A/B", "I/O": two capitals, each standing alone, joined by a
@@ -299,43 +311,17 @@ bool is_camel_name(std::string_view word) {
 }  // namespace
 
 std::string read_camel_name_slashes(std::string_view text) {
-  std::string out;
-  std::size_t copied = 0;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t slash = text.find('/', from);
-    if (slash == std::string_view::npos || slash + 1 >= text.size()) break;
-    from = slash + 1;
-    const std::size_t start = run_start(text, slash, is_ascii_letter);
-    if (start == slash || start < copied) continue;
-    std::size_t end = slash;
-    bool names = true, camel = false;
-    for (std::size_t at = start; names;) {
-      const std::size_t word_end = run_end(text, at, is_ascii_letter);
-      const std::string_view word = text.substr(at, word_end - at);
-      names = is_word(text, at, word_end);
-      camel = camel || is_camel_name(word);
-      end = word_end;
-      if (word_end + 1 >= text.size() || text[word_end] != '/') break;
+  const auto accept = [text](std::size_t start, std::size_t end) {
+    bool camel = false;
+    for (std::size_t at = start; at < end;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      if (!is_word(text, at, word_end)) return false;
+      camel = camel || is_camel_name(text.substr(at, word_end - at));
       at = word_end + 1;
     }
-    from = std::max(from, end);
-    if (!names || !camel || end == slash || !list_may_start(text, start) || !list_may_end(text, end) ||
-        number_before(text, start))
-      continue;
-    out.append(text, copied, start - copied);
-    for (std::size_t at = start; at < end; ++at) {
-      if (text[at] == '/') {
-        out += ", ";
-      } else {
-        out += text[at];
-      }
-    }
-    copied = end;
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
+    return camel;
+  };
+  return read_slash_chains(text, is_ascii_letter, accept, [](std::string_view word) { return word; });
 }
 
 std::string read_word_slashes(std::string_view text) {
