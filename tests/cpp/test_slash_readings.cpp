@@ -9,6 +9,7 @@
 
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
+#include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "table_cases.hpp"
 
@@ -133,6 +134,24 @@ TEST(ViSlashReadings, AlternativeNamesAndCodesArePauses) {
   // Codes alone, currencies, units after a number keep the slash's reading.
   for (const std::string kept : {"giao thức TCP/IP", "tỷ giá USD/VND", "tốc độ 60 km/h", "giá 5 triệu đồng/tháng"})
     EXPECT_NE(normalize_vi(kept).find(" trên "), std::string::npos) << kept;
+}
+
+TEST(ViSlashReadings, CamelNamesAreReadAsAlternativesWhileWhole) {
+  tests::expect_cases(lang::vi::misc::read_camel_name_slashes, {
+      {"trên iOS/Android.", "trên iOS, Android."},
+      {"(iPhone/iPad/Mac)", "(iPhone, iPad, Mac)"},
+      {"PlayStation/Xbox, PC", "PlayStation, Xbox, PC"},
+  });
+  tests::expect_unchanged(lang::vi::misc::read_camel_name_slashes, {
+      "Shopee/Lazada",                  // no camel name: the later reader's
+      "xem www.apple.com/iPhone",       // an address
+      "thư mục /Users/iPhone/Docs",     // a path
+      "mua 2 iPhone/iPad",              // a count before it
+      "iPhone/iPad2",                   // a digit glued to a name
+      "iPhone/Tuổi",                    // a word that goes on past ASCII
+      "iPhone/x",                       // one letter
+      "iPhone/",
+  });
 }
 
 TEST(ViSlashReadings, AChainOfPeriodsIsAList) {
