@@ -164,6 +164,9 @@ std::string read_letter_chains(std::string_view text, const DimensionWords& word
       const size_t sign_length = sign_at(text, sign);
       if (sign_length == 0) break;
       const size_t next = skip_horizontal_space(text, sign + sign_length);
+      // A letter x spaced on one side only is the first letter of a size
+      // ("L XL", "S XS"), not a sign.
+      if (sign_length == 1 && (sign > end) != (next > sign + 1)) break;
       if (!key_at(text, next, words)) break;
       at = next;
     }

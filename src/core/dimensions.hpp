@@ -32,7 +32,8 @@ namespace dimensions {
 // Reads every chain of two or more side letters joined by "x", "X" or "×"
 // ("D x R x C", "กxลxส", "P x L x T"): each letter becomes its word and
 // each sign the times word. A chain stands alone: no letter or digit is
-// glued to its ends. Every other character, invalid UTF-8 included, is
+// glued to its ends. A letter x spaced on one side only is no sign: "L XL"
+// is two sizes. Every other character, invalid UTF-8 included, is
 // copied as it is. Linear in the length of `text`.
 std::string read_letter_chains(std::string_view text, const DimensionWords& words);
 

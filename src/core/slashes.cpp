@@ -358,15 +358,20 @@ std::string read_value_lists(std::string_view text, const SlashWords& words) {
     }
     const size_t start = pos;
     pos = end;
-    if (count < 3 || !small || !free_after(text, end) || numbered(text, start, words)) continue;
-    // A day, a month and a year of two or four digits make a date.
-    const auto day = small_value(parts[0]), month = small_value(parts[1]);
-    const bool date = count == 3 && day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
-                      (parts[2].size() == 2 || parts[2].size() == 4);
-    bool leading_zero = false;
-    for (size_t at = start; at < end; at = digits_end(text, at) + 1)
-      leading_zero = leading_zero || (text[at] == '0' && at + 1 < end && is_digit(text[at + 1]));
-    if (date || leading_zero || last_digits == 4) continue;
+    if (count < 2 || !small || !free_after(text, end) || last_digits == 4) continue;
+    const bool led = !words.list_leads.empty() &&
+                     word_ending_at(text, skip_blanks_back(text, start), words.list_leads, words.spaced) > 0;
+    if (!led) {
+      if (count < 3 || numbered(text, start, words)) continue;
+      // A day, a month and a year of two or four digits make a date.
+      const auto day = small_value(parts[0]), month = small_value(parts[1]);
+      const bool date = count == 3 && day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
+                        (parts[2].size() == 2 || parts[2].size() == 4);
+      bool leading_zero = false;
+      for (size_t at = start; at < end; at = digits_end(text, at) + 1)
+        leading_zero = leading_zero || (text[at] == '0' && at + 1 < end && is_digit(text[at + 1]));
+      if (date || leading_zero) continue;
+    }
     out.append(text, copied, start - copied);
     out += ' ';
     for (size_t at = start; at < end;) {

@@ -83,6 +83,10 @@ struct SlashWords {
   // units after a number, a currency per any noun), given the end of the
   // left side and the start of the right one; null for none.
   bool (*also_rate)(std::string_view text, size_t left_end, size_t right_start) = nullptr;
+  // Words that name what the numbers after them are values of ("type",
+  // "chủng"): two numbers joined by a slash after one are a list too
+  // ("type 16/18"), even in the shape of a day and a month ("týp 6/11").
+  std::span<const std::string_view> list_leads = {};
 };
 
 namespace slashes {
@@ -115,7 +119,9 @@ std::string read_out_of(std::string_view text, const SlashWords& words);
 // Every chain of three or more whole numbers joined by slashes that makes
 // no date ("60/90/120"), read as a list of values. A chain with a leading
 // zero or a last number of four digits has the shape of a date and is left
-// to the date readers, valid or not ("32/01/2024").
+// to the date readers, valid or not ("32/01/2024"). After a word of
+// `list_leads` a chain of two or more is a list whatever its shape, but for
+// a last number of four digits (a year).
 std::string read_value_lists(std::string_view text, const SlashWords& words);
 
 // Every slash between a number of `limit_times` and a number of

@@ -47,6 +47,9 @@ TEST(CoreDimensions, AChainOfSideLettersReadsTheirWords) {
       // A word key matches in any case.
       {"L x Deep", "length times deep"},
       {"DEEP x H", "deep times height"},
+      // The chain ends where a size starts.
+      {"L x W XL", "length times width XL"},
+      {"LxW XL", "length times width XL"},
   });
 }
 
@@ -65,6 +68,12 @@ TEST(CoreDimensions, LettersThatAreNoChainStay) {
       "ขนาดกxส",      // glued to the word before it
       "L x",
       "x W",
+      // A letter x spaced on one side only starts a size.
+      "size S M L XL",
+      "L XL",
+      "H XL",
+      "L Xx W",
+      "LX W",
   });
 }
 

@@ -186,6 +186,35 @@ TEST(CoreSlashes, ListsOfValuesButNotDates) {
                                 });
 }
 
+constexpr std::string_view kListLeads[] = {"type", "chủng", "kiểu gen"};
+constexpr core::SlashWords kLed = {
+    .list_pause = ", ",
+    .number_words = kHouse,
+    .n2w = fake_n2w,
+    .list_leads = kListLeads,
+};
+
+TEST(CoreSlashes, ValuesAfterAWordForTheirKindAreAList) {
+  const auto read = [](const std::string& t) { return core::slashes::read_value_lists(t, kLed); };
+  tests::expect_cases(read, {
+                                {"HPV type 16/18.", "HPV type  N16, N18 ."},
+                                {"HPV Type 6/11", "HPV Type  N6, N11 "},       // a day and a month in shape
+                                {"chủng 1/2 gây bệnh", "chủng  N1, N2  gây bệnh"},  // a fraction in shape
+                                {"kiểu gen 1/2/3", "kiểu gen  N1, N2, N3 "},
+                                {"type  16/18/31/33", "type   N16, N18, N31, N33 "},
+                                {"type 01/02", "type  N01, N02 "},
+                            });
+  tests::expect_unchanged(read, {
+                                    "thêm 1/2 cốc",          // no lead: a fraction
+                                    "ngày 16/8",             // a date
+                                    "đúng 2/3 câu",
+                                    "prototype 16/18",       // the lead inside a word
+                                    "type 5/2024",           // a year
+                                    "type 1.5/2",            // a decimal
+                                    "type 16/18A",           // a code
+                                });
+}
+
 TEST(CoreSlashes, AlternativesBetweenWords) {
   const auto thai = [](const std::string& t) { return core::slashes::read_alternatives(t, kUnspaced); };
   tests::expect_cases(thai, {

@@ -9,6 +9,7 @@
 
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
+#include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "table_cases.hpp"
 
@@ -115,6 +116,72 @@ TEST(ViSlashReadings, NearbyFormsKeepTheirReading) {
   // A code that is spelled, and one read by its cue, keep their slash.
   for (const std::string code : {"giao thức TCP/IP", "theo HĐ/CP"})
     EXPECT_NE(normalize_vi(code).find(" trên "), std::string::npos) << code;
+}
+
+TEST(ViSlashReadings, AlternativeNamesAndCodesArePauses) {
+  tests::expect_cases(normalize_vi, {
+      // Names, one of them in camel case or in mixed case.
+      {"hỗ trợ iOS/Android", "hỗ trợ i <en>o s</en>, android"},
+      {"chạy trên Windows/macOS", "chạy trên windows, mac <en>o s</en>"},
+      {"tải về iPhone/iPad", "tải về i phone, i pad"},
+      {"mua trên Shopee/Lazada nhé", "mua trên shopee, lazada nhé"},
+      {"nhắn qua Zalo/Messenger.", "nhắn qua zalo, messenger."},
+      // An acronym that is spelled beside a word; acronyms said as words.
+      {"gửi file PDF/Word", "gửi file phê đê ép, word"},
+      {"có chứng chỉ TESOL/CELTA", "có chứng chỉ tesol, celta"},
+      {"điểm IELTS/TOEIC", "điểm ielts, toeic"},
+  });
+  // Codes alone, currencies, units after a number keep the slash's reading.
+  for (const std::string kept : {"giao thức TCP/IP", "tỷ giá USD/VND", "tốc độ 60 km/h", "giá 5 triệu đồng/tháng"})
+    EXPECT_NE(normalize_vi(kept).find(" trên "), std::string::npos) << kept;
+}
+
+TEST(ViSlashReadings, CamelNamesAreReadAsAlternativesWhileWhole) {
+  tests::expect_cases(lang::vi::misc::read_camel_name_slashes, {
+      {"trên iOS/Android.", "trên iOS, Android."},
+      {"(iPhone/iPad/Mac)", "(iPhone, iPad, Mac)"},
+      {"PlayStation/Xbox, PC", "PlayStation, Xbox, PC"},
+  });
+  tests::expect_unchanged(lang::vi::misc::read_camel_name_slashes, {
+      "Shopee/Lazada",                  // no camel name: the later reader's
+      "xem www.apple.com/iPhone",       // an address
+      "thư mục /Users/iPhone/Docs",     // a path
+      "mua 2 iPhone/iPad",              // a count before it
+      "iPhone/iPad2",                   // a digit glued to a name
+      "iPhone/Tuổi",                    // a word that goes on past ASCII
+      "iPhone/x",                       // one letter
+      "iPhone/",
+  });
+}
+
+TEST(ViSlashReadings, AChainOfPeriodsIsAList) {
+  tests::expect_cases(normalize_vi, {
+      {"Phí đóng theo kỳ: năm/nửa năm/quý/tháng.", "phí đóng theo kỳ, năm, nửa năm, quý, tháng."},
+      {"ghi rõ ngày/tháng/năm sinh", "ghi rõ ngày, tháng, năm sinh"},
+      {"báo cáo Ngày/Tuần/Tháng", "báo cáo ngày, tuần, tháng"},
+      {"đóng theo tháng/quý/nửa năm/năm", "đóng theo tháng, quý, nửa năm, năm"},
+  });
+  // Two periods, or a number before them, are a rate.
+  for (const std::string rate : {"đóng theo tháng/năm", "giá 200 nghìn/tháng/năm", "5 lần/ngày/tuần"})
+    EXPECT_NE(normalize_vi(rate).find(" trên "), std::string::npos) << rate;
+}
+
+TEST(ViSlashReadings, NumbersAfterAKindOrAChainAreValues) {
+  tests::expect_cases(normalize_vi, {
+      {"không phát hiện HPV type 16/18.", "không phát hiện <en>h p v</en> type mười sáu, mười tám."},
+      {"tiêm ngừa HPV týp 6/11", "tiêm ngừa <en>h p v</en> týp sáu, mười một"},
+      {"virus herpes chủng 1/2", "virus herpes chủng một, hai"},
+      {"nhóm 2/3 nguy cơ cao", "nhóm hai, ba nguy cơ cao"},
+      {"KDA trận này: 12/2/9.", "ca đê a trận này, mười hai, hai, chín."},
+      {"chỉ số KDA 10/0/15", "chỉ số ca đê a mười, không, mười lăm"},
+  });
+  tests::expect_cases(normalize_vi, {
+      // No word for a kind before them: a fraction, a date, a share.
+      {"thêm 1/2 cốc đường", "thêm nửa cốc đường"},
+      {"đi ngày 16/8", "đi ngày mười sáu tháng tám"},
+      {"đúng 2/3 câu", "đúng hai trên ba câu"},
+      {"gói loại 1/2 kg", "gói loại nửa ki lô gam"},
+  });
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ constexpr std::string_view kAcronymsSaidAsWords[] = {
     "IMEI", "TIRADS", "BIRADS", "PIRADS", "LIRADS", "TESOL", "TEFL", "CELTA", "APTIS",
 };
 
+}  // namespace
+
+bool said_as_word(std::string_view token) {
+  if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return true;
+  const auto reading = resources::VI_ABBREV().get(token);
+  return reading && reading->kind == core::abbrev::Reading::Kind::Word;
+}
+
+namespace {
+
 bool is_label_word(std::string_view lower) {
   for (const std::string_view w : kLabelWords) {
     if (w == lower) return true;

@@ -29,4 +29,9 @@ namespace lang::vi::misc {
 std::optional<std::string> read_capital_word(std::string_view token, std::string_view before,
                                              std::string_view after);
 
+// Whether the capital acronym `token` is said as one word wherever it
+// stands ("IELTS", "TESOL"): an acronym table reads it as a word, or it is
+// one of the names of certificates and scales everyone says so.
+bool said_as_word(std::string_view token);
+
 }  // namespace lang::vi::misc

@@ -46,6 +46,11 @@ const util::Regex& kClockRange();
 // month.
 std::string read_clock_ranges(std::string_view text);
 
+// Minutes and seconds written with prime marks, a pace or a lap
+// ("5'33\"/km", "6’05”/km"): "5 phút 33 giây", digits kept. Runs before
+// the technical tokens, which would take "\"/km" for a path.
+std::string read_prime_times(std::string_view text);
+
 // The four time passes below, in order, each replacing the text it is given.
 std::string normalize_time(std::string text);
 

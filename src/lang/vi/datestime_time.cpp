@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/prime_times.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/text.hpp"
@@ -195,5 +196,22 @@ std::string normalize_time(std::string text) {
   text = read_hours_of_day(text);
   return read_luc_hours(text);
 }
+
+}  // namespace lang::vi::datestime
+
+namespace lang::vi::datestime {
+namespace {
+
+// Sentences about a run, a ride, a swim or a race, where "4'50\"" is a time.
+constexpr std::string_view kPrimeTimeWords[] = {
+    "pace", "chạy", "chạy bộ", "bơi", "đạp xe", "thành tích", "về đích", "thời gian", "tốc độ",
+    "marathon", "cự ly", "cự li", "vòng", "km", "lap", "kỷ lục",
+};
+
+constexpr core::PrimeTimeWords kPrimeTimes = {.minute = "phút", .second = "giây", .time_words = kPrimeTimeWords};
+
+}  // namespace
+
+std::string read_prime_times(std::string_view text) { return core::prime_times::read(text, kPrimeTimes); }
 
 }  // namespace lang::vi::datestime

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/capital_words.hpp"
 #include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/resources.hpp"
@@ -113,7 +114,7 @@ std::optional<std::string_view> everyday_words(std::string_view word) {
 }
 
 bool reads_as_words(std::string_view word) {
-  if (everyday_words(word)) return true;
+  if (everyday_words(word) || said_as_word(word)) return true;
   const auto reading = resources::COMBINED_EXCEPTIONS().get(std::string(word));
   return reading && reading->find("__start_en__") == std::string::npos &&
          reading->find_first_of("0123456789") == std::string::npos;
@@ -139,13 +140,14 @@ bool list_may_end(std::string_view text, std::size_t end) {
   return end >= text.size() || !uni::is_word_char(uni::decode_next(text, end));
 }
 
-// "nam/nữ", "sáng/chiều/tối": words glued to the slashes between them,
-// each of two letters or more, none a unit, a currency, a size, a code or
-// a word of a rate,
-// the list set apart from what surrounds it and no number just before it.
-// The slashes read as the pauses of a list. Returns the text unchanged
-// when no list qualifies.
-std::string read_glued_word_slashes(std::string_view text) {
+// Each chain of runs of `keep` characters glued to the slashes between
+// them, the chain set apart from what surrounds it (white space, a bracket,
+// a quote or a pause mark; a "." only at a sentence's end) and no number
+// just before it, that `accept(start, end)` takes: the slashes read as the
+// pauses of a list, each item written as `item(word)` gives it. Returns the
+// text unchanged when no chain qualifies.
+template <class Keep, class Accept, class Item>
+std::string read_slash_chains(std::string_view text, Keep keep, Accept accept, Item item) {
   std::string out;
   std::size_t copied = 0;
   std::size_t from = 0;
@@ -153,34 +155,24 @@ std::string read_glued_word_slashes(std::string_view text) {
     const std::size_t slash = text.find('/', from);
     if (slash == std::string_view::npos || slash + 1 >= text.size()) break;
     from = slash + 1;
-    const std::size_t start = run_start(text, slash, is_letter);
+    const std::size_t start = run_start(text, slash, keep);
     if (start == slash || start < copied) continue;
-    std::size_t end = run_end(text, slash + 1, is_letter);
+    std::size_t end = run_end(text, slash + 1, keep);
     if (end == slash + 1) continue;
-    std::size_t slashes = 1;
     while (end + 1 < text.size() && text[end] == '/') {
-      const std::size_t next = run_end(text, end + 1, is_letter);
+      const std::size_t next = run_end(text, end + 1, keep);
       if (next == end + 1) break;
       end = next;
-      ++slashes;
     }
     from = end;
-    if (!list_may_start(text, start) || !list_may_end(text, end) || number_before(text, start)) continue;
-    bool words = true;
-    for (std::size_t at = start; at < end && words;) {
-      const std::size_t word_end = std::min(text.find('/', at), end);
-      const std::string_view word = text.substr(at, word_end - at);
-      words = is_word(text, at, word_end) && (!is_code(word) || reads_as_words(word)) && !is_rate_word(word);
-      at = word_end + 1;
-    }
-    if (!words) continue;
+    if (!list_may_start(text, start) || !list_may_end(text, end) || number_before(text, start) ||
+        !accept(start, end))
+      continue;
     out.append(text, copied, start - copied);
     for (std::size_t at = start; at < end;) {
       const std::size_t word_end = std::min(text.find('/', at), end);
       if (at > start) out += ", ";
-      const std::string_view word = text.substr(at, word_end - at);
-      const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
-      out += words ? *words : word;
+      out += item(text.substr(at, word_end - at));
       at = word_end + 1;
     }
     copied = end;
@@ -188,6 +180,32 @@ std::string read_glued_word_slashes(std::string_view text) {
   if (copied == 0) return std::string(text);
   out.append(text, copied);
   return out;
+}
+
+// "nam/nữ", "sáng/chiều/tối": words glued to the slashes between them,
+// each of two letters or more, none a unit, a currency, a size or a word of
+// a rate; a code only where it is said as words or a word stands beside
+// it. The slashes read as the pauses of a list.
+std::string read_glued_word_slashes(std::string_view text) {
+  const auto accept = [text](std::size_t start, std::size_t end) {
+    // A code that is spelled ("PDF") is one of the alternatives when a word
+    // stands beside it ("PDF/Word"); codes alone keep their slash.
+    bool plain = false, spelled = false;
+    for (std::size_t at = start; at < end;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      const std::string_view word = text.substr(at, word_end - at);
+      if (!is_word(text, at, word_end) || is_rate_word(word)) return false;
+      const bool code = is_code(word);
+      plain = plain || !code;
+      spelled = spelled || (code && !reads_as_words(word));
+      at = word_end + 1;
+    }
+    return plain || !spelled;
+  };
+  return read_slash_chains(text, is_letter, accept, [](std::string_view word) {
+    const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
+    return words ? *words : word;
+  });
 }
 
 // "P/E", "A/B", "I/O": two capitals, each standing alone, joined by a
@@ -210,7 +228,101 @@ std::string read_letter_pairs(std::string_view text) {
   return out;
 }
 
+// The periods a fee, a report or a plan is given for. Each is a word of a
+// rate too ("đồng/tháng"), so a chain of them is a list only when three or
+// more stand in it ("năm/nửa năm/quý/tháng", "ngày/tháng/năm sinh").
+constexpr std::string_view kPeriodWords[] = {"ngày", "tuần", "tháng", "quý", "năm", "kỳ"};
+constexpr std::string_view kHalf = "nửa";
+constexpr std::size_t kPeriodListItems = 3;
+
+bool is_period_word(std::string_view text, std::size_t start, std::size_t end) {
+  const std::string lower = uni::to_lower(text.substr(start, end - start));
+  return std::find(std::begin(kPeriodWords), std::end(kPeriodWords), lower) != std::end(kPeriodWords);
+}
+
+// Where "nửa" starts when it stands one blank before the word at `start`;
+// `start` when it does not.
+std::size_t half_before(std::string_view text, std::size_t start) {
+  if (start < 2 || !is_horizontal_space(static_cast<unsigned char>(text[start - 1]))) return start;
+  const std::size_t word = run_start(text, start - 1, is_letter);
+  return uni::to_lower(text.substr(word, start - 1 - word)) == kHalf ? word : start;
+}
+
+// The end of the period item ("quý", "nửa năm") that starts at `start`,
+// or `start` when none does.
+std::size_t period_item_end(std::string_view text, std::size_t start) {
+  std::size_t end = run_end(text, start, is_letter);
+  if (end == start) return start;
+  if (uni::to_lower(text.substr(start, end - start)) == kHalf && end + 1 < text.size() &&
+      is_horizontal_space(static_cast<unsigned char>(text[end]))) {
+    const std::size_t word_end = run_end(text, end + 1, is_letter);
+    return is_period_word(text, end + 1, word_end) ? word_end : start;
+  }
+  return is_period_word(text, start, end) ? end : start;
+}
+
+std::string read_period_lists(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = text.find('/', from);
+    if (slash == std::string_view::npos) break;
+    from = slash + 1;
+    // The first item: a period word, "nửa" before it allowed.
+    const std::size_t word_start = run_start(text, slash, is_letter);
+    if (word_start == slash || word_start < copied || !is_period_word(text, word_start, slash)) continue;
+    const std::size_t start = half_before(text, word_start);
+    std::size_t end = slash, items = 1;
+    while (end < text.size() && text[end] == '/') {
+      const std::size_t next = period_item_end(text, end + 1);
+      if (next == end + 1) break;
+      end = next;
+      ++items;
+    }
+    from = std::max(from, end);
+    if (items < kPeriodListItems || !list_may_start(text, start) || !list_may_end(text, end) ||
+        number_before(text, start))
+      continue;
+    out.append(text, copied, start - copied);
+    for (std::size_t at = start; at < end;) {
+      const std::size_t item_end = std::min(text.find('/', at), end);
+      if (at > start) out += ", ";
+      out.append(text, at, item_end - at);
+      at = item_end + 1;
+    }
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// Whether a name has a capital after a small letter inside it ("iPhone",
+// "PlayStation"): the camel-case reader would cut it in two.
+bool is_camel_name(std::string_view word) {
+  for (std::size_t i = 1; i < word.size(); ++i)
+    if (word[i - 1] >= 'a' && word[i - 1] <= 'z' && word[i] >= 'A' && word[i] <= 'Z') return true;
+  return false;
+}
+
 }  // namespace
+
+std::string read_camel_name_slashes(std::string_view text) {
+  const auto accept = [text](std::size_t start, std::size_t end) {
+    bool camel = false;
+    for (std::size_t at = start; at < end;) {
+      const std::size_t word_end = std::min(text.find('/', at), end);
+      if (!is_word(text, at, word_end)) return false;
+      camel = camel || is_camel_name(text.substr(at, word_end - at));
+      at = word_end + 1;
+    }
+    return camel;
+  };
+  return read_slash_chains(text, is_ascii_letter, accept, [](std::string_view word) { return word; });
+}
 
 std::string read_word_slashes(std::string_view text) {
   if (text.find('/') == std::string_view::npos) return std::string(text);
@@ -225,7 +337,7 @@ std::string read_word_slashes(std::string_view text) {
         }
         return ", ";
       });
-  return read_glued_word_slashes(read_letter_pairs(spaced));
+  return read_glued_word_slashes(read_letter_pairs(read_period_lists(spaced)));
 }
 
 // The lead is one character and the spaces are possessive: each "./." is

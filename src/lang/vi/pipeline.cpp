@@ -177,6 +177,7 @@ std::string step_technical(std::string text, PipelineState& state) {
   // codes, which would read a name's number digit by digit.
   if (!state.flags.english_ctx) {
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
+    text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
   }
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
@@ -223,11 +224,21 @@ std::string step_dates_times(std::string text, PipelineState&) {
   text = technical::read_tyre_sizes(text);  // one code, not a date or a range
   text = read_shares(text);                  // "1/2 viên", "1/10.000": no dates
   text = read_court_case_codes(datestime::read_document_numbers(text));  // "…/2026/TLST-DS"
+  // Chains of numbers that make no date ("12/2/9"), and values after a word
+  // that names what they are values of ("type 16/18"), before a day and a
+  // month are taken from them.
+  text = technical::read_value_lists(text);
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);
   text = datestime::normalize_date(std::move(text));
-  text = technical::read_value_lists(text);  // the chains no date took
   return datestime::normalize_time(std::move(text));
+}
+
+// Names joined by a slash are read as alternatives while they are still
+// whole: the camel-case reader would leave a lone letter by the slash
+// («iPhone/iPad»).
+std::string step_camel_case(std::string text, PipelineState& state) {
+  return stage_camel_case(state.flags.english_ctx ? text : misc::read_camel_name_slashes(text));
 }
 
 // A multiplier «x2» before the products, whose letters would be read alone.
@@ -301,7 +312,7 @@ constexpr std::array<Step, 53> kSteps{{
     {13, "factorials",                    EnClear, call<stage_factorials>},
     {14, "minus before a function",       EnClear, call<stage_neg_functions>},
     {15, "minus between letters",         EnClear, call<stage_minus_single_vars>},
-    {16, "camel case",                    A,       call<stage_camel_case>},
+    {16, "camel case",                    A,       step_camel_case},
     {17, "codes and plates",              EnClear, step_codes_and_plates},
     {18, "digit before a formula",        EnClear, call<stage_chem_digit_prefix>},
     {19, "powers of ten",                 A,       call<units::expand_power_of_ten>},

@@ -209,6 +209,9 @@ constexpr std::string_view kEnSpelledAcronyms[] = {
     "ETF", "ROA", "EPS", "ASR", "TTS", "AQI", "CTR", "ROAS", "ML", "DB", "RTX", "MRSA", "ASQ",
     "LSTM", "RNN", "NLP", "TPU", "SLM", "WER", "CER", "VAE", "MoE", "LGBT", "PE", "DOP", "SOP",
     "OEM", "ODM", "OT",
+    // Genetic material, spelled like the viruses and tests it stands beside
+    // ("phát hiện DNA HPV").
+    "DNA", "RNA",
     // Coins traded beside "BTC".
     "ETH", "USDT", "USDC", "BNB", "XRP",
 };

@@ -38,6 +38,13 @@ constexpr std::string_view kNumberWords[] = {"số", "nhà", "hẻm", "ngõ", "n
 constexpr std::string_view kLimitTimes[] = {"năm", "tháng", "tuần"};
 constexpr std::string_view kLimitDistances[] = {"km", "cây số", "ki lô mét", "kilomet", "kilômét"};
 
+// Words for a kind among several numbered ones: the numbers after them are
+// values ("HPV type 16/18", "týp 6/11", "chủng 1/2"), not a fraction or a
+// date. Not "loại": a pack is sold by its weight after it ("loại 1/2 kg").
+constexpr std::string_view kListLeads[] = {
+    "type", "types", "típ", "týp", "tuýp", "genotype", "kiểu gen", "chủng", "nhóm",
+};
+
 // The rates, alternatives and scores of Vietnamese slashes are read by
 // their own passes; this record serves the tyre sizes and value lists.
 constexpr core::SlashWords kSlashWords = {
@@ -56,6 +63,7 @@ constexpr core::SlashWords kSlashWords = {
     .n2w = num2vi::n2w,
     .limit_times = kLimitTimes,
     .limit_distances = kLimitDistances,
+    .list_leads = kListLeads,
 };
 
 }  // namespace
