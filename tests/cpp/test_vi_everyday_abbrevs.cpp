@@ -350,6 +350,10 @@ TEST(ViEverydayAbbrevs, AChartsTimeframeIsHoursMinutesDaysOrWeeks) {
   expect_unsaid({
       {"Bút chì 4H vẽ phác thảo.", "bốn giờ"},
       {"4H là mã lớp, nến thơm.", "bốn giờ"},
+      // Metres beside a frame.
+      {"Khung thép cao 5m.", "phút"},
+      {"Khung 5m x 3m.", "phút"},
+      {"Khung cửa 3m, chart treo tường.", "phút"},
   });
 }
 

@@ -79,6 +79,9 @@ constexpr std::string_view kInsuranceKinds[] = {
     "sức", "nhân", "xe", "ô", "y", "xã", "thất", "du", "tai", "cháy", "trách", "vật", "hưu", "thai", "tử", "hàng",
 };
 
+// The words right before a chart's timeframe.
+constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timeframe", "tf"};
+
 // The fewest digits of a telephone's number written without a label's
 // colon: a 1800/1900 line holds eight.
 constexpr size_t kPhoneDigits = 8;
@@ -162,6 +165,14 @@ bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t
   if (pos >= text.size()) return false;
   if (label && (is_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
   return phone_shaped(text, pos);
+}
+
+bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  if (!one_of(word_before(text, start), kChartWords)) return false;
+  // The times sign, or the word an earlier step has read it as.
+  const char32_t next = char_after(text, end);
+  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
 }
 
 }  // namespace lang::vi::abbrev_surroundings

@@ -43,4 +43,9 @@ bool no_code_after(core::SentenceContext& context, size_t start, size_t end);
 // investment, none of which a telephone's number follows.
 bool phone_number_after(core::SentenceContext& context, size_t start, size_t end);
 
+// A chart's word stands right before the key and no times sign after it:
+// "khung 15m" is a timeframe of minutes, "cao 5m" and "khung 5m x 3m"
+// are lengths.
+bool after_chart_word(core::SentenceContext& context, size_t start, size_t end);
+
 }  // namespace lang::vi::abbrev_surroundings

@@ -376,7 +376,8 @@ constexpr CueRow kRows[] = {
     {"BCTN", "báo cáo thường niên"},
     {"KSNB", "kiểm soát nội bộ"},
     // A chart's timeframe: its candles' hours, minutes, day or week, as
-    // traders write it both ways round ("4H", "H4", "15m", "M15").
+    // traders write it both ways round ("4H", "H4", "15m", "M15"). A
+    // number of "m" is as often metres: right after a chart's word only.
     {"1H", "một giờ", kChartCues, kBefore},
     {"2H", "hai giờ", kChartCues, kBefore},
     {"4H", "bốn giờ", kChartCues, kBefore},
@@ -389,11 +390,11 @@ constexpr CueRow kRows[] = {
     {"H6", "sáu giờ", kChartCues, kBefore},
     {"H8", "tám giờ", kChartCues, kBefore},
     {"H12", "mười hai giờ", kChartCues, kBefore},
-    {"1m", "một phút", kChartCues, kBefore},
-    {"3m", "ba phút", kChartCues, kBefore},
-    {"5m", "năm phút", kChartCues, kBefore},
-    {"15m", "mười lăm phút", kChartCues, kBefore},
-    {"30m", "ba mươi phút", kChartCues, kBefore},
+    {"1m", "một phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"3m", "ba phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"5m", "năm phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"15m", "mười lăm phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"30m", "ba mươi phút", "", kAnywhere, kAnything, &around::after_chart_word},
     {"M1", "một phút", kChartCues, kBefore},
     {"M5", "năm phút", kChartCues, kBefore},
     {"M15", "mười lăm phút", kChartCues, kBefore},
