@@ -405,6 +405,10 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kWeekdayInBrackets",
     // the code's own: the kind of a court case in its number ("HS-ST")
     "lang::vi::kCourtCaseCode",
+    // the code's own: a disease's code in a record ("J02.9") and a ratio of
+    // four terms or more ("1:1:1:4")
+    "lang::vi::RE_DISEASE_CODE",
+    "lang::vi::RE_RATIO_LIST",
     // the code's own: millions written "M" after an amount ("40M")
     "lang::vi::kMillionsCapitalM",
     // the code's own: a name that carries a number ("MAX200", "RON 95-III")

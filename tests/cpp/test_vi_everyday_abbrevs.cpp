@@ -283,4 +283,78 @@ TEST(ViEverydayAbbrevs, ACodesLettersAndACoinInATradersChat) {
   });
 }
 
+// Each sentence with words its reading must hold.
+void expect_said(const std::vector<Unsaid>& cases) {
+  for (const Unsaid& c : cases) {
+    EXPECT_NE(normalize(c.input).find(c.unsaid), std::string::npos) << c.input << " → " << normalize(c.input);
+  }
+}
+
+TEST(ViEverydayAbbrevs, DtBeforeATelephonesNumberIsTheTelephone) {
+  expect_cases(normalize, {
+      // A dotted landline, read digit by digit after its label.
+      {"Khoa Xét nghiệm – Bệnh viện Đa khoa tỉnh, ĐT: 0236.3821.118.",
+       "khoa xét nghiệm, bệnh viện đa khoa tỉnh, điện thoại, không hai ba sáu ba tám hai một một một tám."},
+      {"ĐT: 028.3822.5566", "điện thoại, không hai tám ba tám hai hai năm năm sáu sáu"},
+      // Without a colon the number's shape says it: a 1800/1900 line, a
+      // mobile spaced in groups.
+      {"ĐT 1900.6868", "điện thoại một chín không không sáu tám sáu tám"},
+      {"ĐT 0912 345 678", "điện thoại không chín một hai, ba bốn năm, sáu bảy tám"},
+      {"ĐT/Zalo: 0912.345.678", "điện thoại, zalo, không chín một hai ba bốn năm sáu bảy tám"},
+  });
+  // A training office, a team, an investment: no telephone follows.
+  expect_unsaid({
+      {"Phòng ĐT thông báo lịch học.", "điện thoại"},
+      {"ĐT U23 Việt Nam thắng.", "điện thoại"},
+      {"Vốn ĐT 500 tỷ đồng.", "điện thoại"},
+      {"ĐT 84 người tham gia.", "điện thoại"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, SlIsAStopLossInATradersOrder) {
+  expect_said({
+      {"Mình vào lệnh ở 0.85$, target 1.2$, SL 0.78$.", "<en>stop loss</en>"},
+      {"Entry 25.4, SL 24.9, chốt lời 27.", "<en>stop loss</en>"},
+      {"Đặt lệnh mua, SL dưới đáy cũ.", "<en>stop loss</en>"},
+  });
+  expect_cases(normalize, {
+      // A shop's quantity stays one.
+      {"Đơn hàng SL 5 cái, giá 200k.", "đơn hàng số lượng năm cái, giá hai trăm nghìn."},
+  });
+  // A shop's order in a city: "TP" and "short" are no trade.
+  expect_unsaid({
+      {"Giao TP HCM, quần short SL 2, giá 150k.", "stop loss"},
+      {"SL 2 cái.", "stop loss"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, AShareRecordDayIsADateWithoutASecondNgay) {
+  expect_cases(normalize, {
+      {"Cổ tức tiền mặt 15%, ngày GDKHQ 20/6.",
+       "cổ tức tiền mặt mười lăm phần trăm, ngày giao dịch không hưởng quyền hai mươi tháng sáu."},
+      {"Ngày chốt quyền 25/6.", "ngày chốt quyền hai mươi lăm tháng sáu."},
+      // A deadline keeps its "ngày".
+      {"Hạn nộp 30/9.", "hạn nộp ngày ba mươi tháng chín."},
+  });
+}
+
+TEST(ViEverydayAbbrevs, AChartsTimeframeIsHoursMinutesDaysOrWeeks) {
+  expect_cases(normalize, {
+      {"Nến 4H đóng cửa tăng.", "nến bốn giờ đóng cửa tăng."},
+      {"Khung H4 và D1 đều tăng.", "khung bốn giờ và một ngày đều tăng."},
+      {"Chart 15m đảo chiều.", "chart mười lăm phút đảo chiều."},
+      {"Khung M15 xấu, timeframe W1 vẫn tăng.", "khung mười lăm phút xấu, timeframe một tuần vẫn tăng."},
+      {"Nến 1H rút chân.", "nến một giờ rút chân."},
+  });
+  // A pencil's hardness and a form before any chart word stay as they are.
+  expect_unsaid({
+      {"Bút chì 4H vẽ phác thảo.", "bốn giờ"},
+      {"4H là mã lớp, nến thơm.", "bốn giờ"},
+      // Metres beside a frame.
+      {"Khung thép cao 5m.", "phút"},
+      {"Khung 5m x 3m.", "phút"},
+      {"Khung cửa 3m, chart treo tường.", "phút"},
+  });
+}
+
 }  // namespace

@@ -54,8 +54,9 @@ TEST(ViNeighbourForms, RoadNumbers) {
       {"Đi QL.14 rồi QL 279.", "đi quốc lộ mười bốn rồi quốc lộ hai trăm bảy mươi chín."},
       {"Sửa tuyến ĐT.741 và TL.10.", "sửa tuyến đường tỉnh bảy trăm bốn mươi mốt và tỉnh lộ mười."},
       {"Quốc lộ 1A thông xe.", "quốc lộ một a thông xe."},
-      // "ĐT" without its dot is as often a telephone.
-      {"ĐT: 0912345678", "đê tê, không chín một hai ba bốn năm sáu bảy tám"},
+      // "ĐT" without its dot is as often a telephone: before a number to
+      // call, it is one.
+      {"ĐT: 0912345678", "điện thoại, không chín một hai ba bốn năm sáu bảy tám"},
   });
 }
 

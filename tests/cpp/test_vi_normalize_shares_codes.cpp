@@ -146,6 +146,27 @@ TEST(ViSharesAndCodes, CodesAreReadDigitByDigit) {
   });
 }
 
+TEST(ViSharesAndCodes, TicketAndServiceNumbersAreReadDigitByDigit) {
+  expect_cases(normalize, {
+      // Every group of a ticket's number, not only the long one.
+      {"Số vé điện tử: 738 2145678901.", "số vé điện tử, bảy ba tám hai một bốn năm sáu bảy tám chín không một."},
+      {"Mã vé: 738 2145678901.", "mã vé, bảy ba tám hai một bốn năm sáu bảy tám chín không một."},
+      {"Số hiệu vé 618 2400012345.", "số hiệu vé sáu một tám hai bốn không không không một hai ba bốn năm."},
+      // A service's short number.
+      {"Dịch vụ 1080 tra cứu thông tin.", "dịch vụ một không tám không tra cứu thông tin."},
+      {"Dịch vụ 1088 tư vấn.", "dịch vụ một không tám tám tư vấn."},
+      {"Đường dây nóng 111 bảo vệ trẻ em.", "đường dây nóng một một một bảo vệ trẻ em."},
+      {"Gọi 113 hoặc 115.", "gọi một một ba hoặc một một năm."},
+      // Amounts, years, counts and a video's lines stay numbers.
+      {"Giá 1080 đồng.", "giá một nghìn không trăm tám mươi đồng."},
+      {"Năm 1080.", "năm một nghìn không trăm tám mươi."},
+      {"Phí dịch vụ 150 một tháng.", "phí dịch vụ một trăm năm mươi một tháng."},
+      {"Gói dịch vụ 199 nghìn.", "gói dịch vụ một trăm chín mươi chín nghìn."},
+      {"Dịch vụ 12 tháng.", "dịch vụ mười hai tháng."},
+      {"Số vé bán ra 12000.", "số vé bán ra mười hai nghìn."},
+  });
+}
+
 TEST(ViSharesAndCodes, CodePassKeepsToItsRule) {
   expect_cases(misc::read_code_numbers, {
       {"mã a b c d e 1234", "mã a b c d e  một hai ba bốn "},

@@ -79,6 +79,37 @@ constexpr std::string_view kInsuranceKinds[] = {
     "sức", "nhân", "xe", "ô", "y", "xã", "thất", "du", "tai", "cháy", "trách", "vật", "hưu", "thai", "tử", "hàng",
 };
 
+// The words right before a chart's timeframe.
+constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timeframe", "tf"};
+
+// The fewest digits of a telephone's number written without a label's
+// colon: a 1800/1900 line holds eight.
+constexpr size_t kPhoneDigits = 8;
+constexpr std::string_view kLinePrefixes[] = {"1800", "1900"};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the number at `pos` is shaped like a telephone's: its digits,
+// through the blanks, dots and dashes of its groups, as many as a number
+// to call holds, and a start no amount has.
+bool phone_shaped(std::string_view text, size_t pos) {
+  if (text.compare(pos, 1, "+") == 0) ++pos;
+  const std::string_view rest = text.substr(pos);
+  const bool line = std::any_of(std::begin(kLinePrefixes), std::end(kLinePrefixes),
+                                [rest](std::string_view prefix) { return rest.starts_with(prefix); });
+  if (!rest.starts_with('0') && !rest.starts_with("84") && !line) return false;
+  size_t digits = 0;
+  for (size_t at = pos; at < text.size() && digits < kPhoneDigits; ++at) {
+    const char c = text[at];
+    if (is_digit(c)) {
+      ++digits;
+    } else if (!(is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() || !is_digit(text[at + 1])) {
+      break;
+    }
+  }
+  return digits >= kPhoneDigits;
+}
+
 }  // namespace
 
 bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
@@ -120,6 +151,28 @@ bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end)
   size_t pos = end;
   while (pos < text.size() && is_blank(text[pos])) ++pos;
   return text.compare(pos, kMarkLead.size(), kMarkLead) != 0;
+}
+
+bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = end;
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  const bool label = pos < text.size() && text[pos] == ':';
+  if (label) {
+    ++pos;
+    while (pos < text.size() && is_blank(text[pos])) ++pos;
+  }
+  if (pos >= text.size()) return false;
+  if (label && (is_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
+  return phone_shaped(text, pos);
+}
+
+bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  if (!one_of(word_before(text, start), kChartWords)) return false;
+  // The times sign, or the word an earlier step has read it as.
+  const char32_t next = char_after(text, end);
+  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
 }
 
 }  // namespace lang::vi::abbrev_surroundings

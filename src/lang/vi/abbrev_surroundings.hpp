@@ -35,4 +35,17 @@ bool insurance_kind_after(core::SentenceContext& context, size_t start, size_t e
 // no abbreviation.
 bool no_code_after(core::SentenceContext& context, size_t start, size_t end);
 
+// A telephone's number follows the key: past a label's colon any number
+// (or a number the early readers have already read and hidden: a dotted
+// one, «ĐT: 0236.3821.118»), without it one shaped like a telephone's, a
+// leading zero, «+84» or a 1800/1900 line and eight digits or more
+// («ĐT 0912 345 678»). "ĐT" is as often a training, a team or an
+// investment, none of which a telephone's number follows.
+bool phone_number_after(core::SentenceContext& context, size_t start, size_t end);
+
+// A chart's word stands right before the key and no times sign after it:
+// "khung 15m" is a timeframe of minutes, "cao 5m" and "khung 5m x 3m"
+// are lengths.
+bool after_chart_word(core::SentenceContext& context, size_t start, size_t end);
+
 }  // namespace lang::vi::abbrev_surroundings

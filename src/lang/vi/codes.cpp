@@ -34,6 +34,7 @@ constexpr core::CodeCue kCues[] = {
     {"số phiếu",            1,  4,  0},
     {"số hóa đơn",          1,  4,  0},
     {"số vé",               1,  4,  0},
+    {"số vé điện tử",       1,  4,  0},
     {"số cccd",             0,  9,  0},
     {"cccd",                1,  9,  0},
     {"cmnd",                1,  9,  0},
@@ -48,6 +49,15 @@ constexpr core::CodeCue kCues[] = {
     {"gửi",                 0,  3,  5,  false, "soạn"},
     {"nhắn tin đến",        0,  3,  5},
     {"nhắn đến",            0,  3,  5},
+    // A service's short number («dịch vụ 1080», «đường dây nóng 111»);
+    // after a price's word the number is an amount.
+    {"dịch vụ",             0,  3,  4},
+    {"đường dây nóng",      0,  3,  5},
+    {"phí dịch vụ",         0,  core::kNeverCode},
+    {"giá dịch vụ",         0,  core::kNeverCode},
+    {"gói dịch vụ",         0,  core::kNeverCode},
+    {"cước dịch vụ",        0,  core::kNeverCode},
+    {"tiền dịch vụ",        0,  core::kNeverCode},
     // A rice variety's number is said digit by digit after its letters;
     // a shorter one is a name's number («ST25»).
     {"lúa",                 1,  4,  0,  false, "", true},

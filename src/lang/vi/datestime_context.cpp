@@ -280,18 +280,36 @@ constexpr std::pair<std::string_view, std::string_view> kDuePairs[] = {
     {"hạn", "nộp"}, {"hạn", "giao"}, {"tái", "khám"},
 };
 
-bool after_due_words(const Pieces& pieces, std::size_t start) {
+// Whether the two words before `start` are one of `pairs`.
+template <size_t N>
+bool after_word_pair(const Pieces& pieces, std::size_t start,
+                     const std::pair<std::string_view, std::string_view> (&pairs)[N]) {
   const Span previous = pieces.previous_word(start);
   const auto word = lookup_form(pieces, previous);
   if (!word) return false;
-  if (*word == "hẹn") return true;
   std::optional<std::string> before;
-  for (const auto& [first, last] : kDuePairs) {
+  for (const auto& [first, last] : pairs) {
     if (*word != last) continue;
     if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
     if (before && *before == first) return true;
   }
   return false;
+}
+
+bool after_due_words(const Pieces& pieces, std::size_t start) {
+  const auto word = lookup_form(pieces, pieces.previous_word(start));
+  if (word && *word == "hẹn") return true;
+  return after_word_pair(pieces, start, kDuePairs);
+}
+
+// The last two words of a share's record days, after their "ngày": "ngày
+// GDKHQ 20/6" (giao dịch không hưởng quyền), "ngày chốt quyền 25/6". The
+// name already says "ngày", so the pair reads as the day and the month
+// alone, as after a street's word.
+constexpr std::pair<std::string_view, std::string_view> kRecordDayPairs[] = {{"hưởng", "quyền"}, {"chốt", "quyền"}};
+
+bool after_record_day(const Pieces& pieces, std::size_t start) {
+  return after_word_pair(pieces, start, kRecordDayPairs);
 }
 
 // The calendar named after a date: "18/8 DL" is the solar date, "10/3 ÂL"
@@ -334,7 +352,8 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   const std::string_view after = text.substr(p.end);
   if (p.separator == "-" ? unit_or_counter_follows(after) : unit_follows(after)) return Reading::None;
   const bool valid = is_valid_date(p.day, p.month);
-  if (valid && p.separator == "/" && after_street_word(pieces, p.start)) return Reading::Street;
+  if (valid && p.separator == "/" && (after_street_word(pieces, p.start) || after_record_day(pieces, p.start)))
+    return Reading::Street;
   const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
   if (valid && (zero_led_pair(p.day) || zero_led_pair(p.month))) return Reading::Date;
   // A share of what follows ("2/3 chén đường", "1/4 số học sinh"): a date

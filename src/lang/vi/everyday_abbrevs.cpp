@@ -44,6 +44,13 @@ constexpr std::string_view kAreaCues = "ưu tiên|điểm|tuyển sinh|thí sinh
 constexpr std::string_view kBuddhistCues = "phật|phật đản|phật lịch|chùa|vu lan|giáo hội|đại lễ|lễ|thiền viện";
 constexpr std::string_view kHouseCues = "nhà|lô|đất|căn|căn hộ|bán|thuê|mặt tiền|sổ hồng|sổ đỏ|tầng|phòng ngủ";
 
+// Words of an order on a market, for "SL" (its stop loss). Not "TP", as
+// often a city in a shop's address, nor "long" and "short", a garment too.
+constexpr std::string_view kTradeCues =
+    "target|entry|vào lệnh|đặt lệnh|lệnh|chốt lời|cắt lỗ|take profit|đòn bẩy|margin|futures";
+// Words before a chart's timeframe ("nến 4H", "khung H4", "chart D1").
+constexpr std::string_view kChartCues = "nến|khung|chart|timeframe|tf|khung thời gian|biểu đồ";
+
 // A coin's ticker is spelled by English letter names.
 constexpr std::string_view kCoinLetters = "\u0138__start_en__b t c\u0138__end_en__";
 
@@ -290,6 +297,9 @@ constexpr CueRow kRows[] = {
     {"CK", "chuyển khoản", kBankCues},
     {"CK", "chiết khấu", "giảm|giá|%|đại lý|mua"},
     {"SP", "sản phẩm", kShopCues},
+    // In a trader's order the stop loss; before the shop's quantity, whose
+    // words («giá», «mua», «bán») a trade holds too.
+    {"SL", "\u0138__start_en__stop loss\u0138__end_en__", kTradeCues},
     {"SL", "số lượng", kShopCues},
     {"ĐVT", "đơn vị tính"},
     {"STT", "số thứ tự"},
@@ -297,6 +307,7 @@ constexpr CueRow kRows[] = {
     {"ĐC", "địa chỉ", "giao|gửi|nhận|ship|liên hệ|sđt|điện thoại|hotline"},
     {"SĐT", "số điện thoại"},
     {"ĐT", "điện thoại", "gọi|liên hệ|nhắn|zalo|hotline"},
+    {"ĐT", "điện thoại", "", kAnywhere, kAnything, &around::phone_number_after},
     {"ĐTDĐ", "điện thoại di động"},
     {"CTKM", "chương trình khuyến mãi"},
     // A prepaid line's second account ("TK KM") holds its bonus.
@@ -364,6 +375,34 @@ constexpr CueRow kRows[] = {
     {"HTK", "hàng tồn kho"},
     {"BCTN", "báo cáo thường niên"},
     {"KSNB", "kiểm soát nội bộ"},
+    // A chart's timeframe: its candles' hours, minutes, day or week, as
+    // traders write it both ways round ("4H", "H4", "15m", "M15"). A
+    // number of "m" is as often metres: right after a chart's word only.
+    {"1H", "một giờ", kChartCues, kBefore},
+    {"2H", "hai giờ", kChartCues, kBefore},
+    {"4H", "bốn giờ", kChartCues, kBefore},
+    {"6H", "sáu giờ", kChartCues, kBefore},
+    {"8H", "tám giờ", kChartCues, kBefore},
+    {"12H", "mười hai giờ", kChartCues, kBefore},
+    {"H1", "một giờ", kChartCues, kBefore},
+    {"H2", "hai giờ", kChartCues, kBefore},
+    {"H4", "bốn giờ", kChartCues, kBefore},
+    {"H6", "sáu giờ", kChartCues, kBefore},
+    {"H8", "tám giờ", kChartCues, kBefore},
+    {"H12", "mười hai giờ", kChartCues, kBefore},
+    {"1m", "một phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"3m", "ba phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"5m", "năm phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"15m", "mười lăm phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"30m", "ba mươi phút", "", kAnywhere, kAnything, &around::after_chart_word},
+    {"M1", "một phút", kChartCues, kBefore},
+    {"M5", "năm phút", kChartCues, kBefore},
+    {"M15", "mười lăm phút", kChartCues, kBefore},
+    {"M30", "ba mươi phút", kChartCues, kBefore},
+    {"1D", "một ngày", kChartCues, kBefore},
+    {"D1", "một ngày", kChartCues, kBefore},
+    {"1W", "một tuần", kChartCues, kBefore},
+    {"W1", "một tuần", kChartCues, kBefore},
     // Real estate.
     {"BĐS", "bất động sản"},
     {"CHCC", "căn hộ chung cư"},

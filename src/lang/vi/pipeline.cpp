@@ -9,6 +9,7 @@
 #include "lang/vi/codes.hpp"
 #include "lang/vi/court_codes.hpp"
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/disease_codes.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
 #include "lang/vi/fractions.hpp"
@@ -29,6 +30,7 @@
 #include "lang/vi/multipliers.hpp"
 #include "lang/vi/named_numbers.hpp"
 #include "lang/vi/numerical.hpp"
+#include "lang/vi/ratio_lists.hpp"
 #include "lang/vi/ratings.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/slashes.hpp"
@@ -178,6 +180,7 @@ std::string step_technical(std::string text, PipelineState& state) {
   if (!state.flags.english_ctx) {
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
     text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
+    text = read_ratio_lists(read_disease_codes(text, &state.masks), &state.masks);
     text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
   }
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
