@@ -229,8 +229,9 @@ bool is_decimal_digit(char32_t c) noexcept {
   if (c < 0x80) return c >= '0' && c <= '9';
   // The letters of the texts we read, answered without a property look-up:
   // no decimal digit lies below U+0660, the Thai block holds only its own
-  // ten, and Latin Extended Additional (Vietnamese) none.
-  if (c < 0x660 || (c >= 0x1E00 && c < 0x1F00)) return false;
+  // ten, and none lies from Latin Extended Additional (Vietnamese) through
+  // the punctuation, signs and arrows up to U+2BFF.
+  if (c < 0x660 || (c >= 0x1E00 && c < 0x2C00)) return false;
   if (c >= 0xE00 && c < 0xE80) return c >= 0xE50 && c <= 0xE59;
   return c <= kMaxCodePoint && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
 }

@@ -20,7 +20,20 @@ bool folds_to(char32_t c, char lower) {
 
 // The first place at or after `from` where `marker` matches, and its end.
 std::pair<std::size_t, std::size_t> find_marker(std::string_view text, std::size_t from, std::string_view marker) {
-  for (std::size_t pos = from; pos < text.size(); ++pos) {
+  std::size_t first_end = 0;
+  const char32_t first = marker.empty() ? 0 : util::unicode::decode_next(marker, first_end);
+  const bool folds = (first | 0x20) >= 'a' && (first | 0x20) <= 'z';
+  if (marker.empty() || folds) {
+    for (std::size_t pos = from; pos < text.size(); ++pos) {
+      const std::size_t end = match_marker(text, pos, marker);
+      if (end != npos) return {pos, end};
+    }
+    return {npos, npos};
+  }
+  // A first character that is no letter matches only as its own bytes:
+  // only the places that hold them are tried.
+  const std::string_view lead = marker.substr(0, first_end);
+  for (std::size_t pos = text.find(lead, from); pos != npos; pos = text.find(lead, pos + 1)) {
     const std::size_t end = match_marker(text, pos, marker);
     if (end != npos) return {pos, end};
   }
