@@ -287,6 +287,12 @@ TEST(CoreSlashes, LongTextsStayLinear) {
   EXPECT_EQ(read.find('/'), std::string::npos);
   const std::string ratings = tests::repeat("rating 4/5 ", 20000);
   EXPECT_EQ(core::slashes::read_out_of(ratings, kSpaced).find('/'), std::string::npos);
+  // A chain of units as long as the text, and fields without end: each
+  // slash looks back a few units only.
+  const std::string chain = "5 g/" + tests::repeat("1 g", 20000, "/");
+  EXPECT_EQ(core::slashes::read_rates(chain, kMeasured).find('/'), std::string::npos);
+  const std::string fields = tests::repeat("LT 1/LB 2/", 20000) + "LT 3";
+  EXPECT_EQ(core::slashes::read_field_breaks(fields, kMeasured).find('/'), std::string::npos);
 }
 
 }  // namespace
