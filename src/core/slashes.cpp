@@ -216,6 +216,122 @@ std::string walk_slashes(std::string_view text, Read read) {
   return out;
 }
 
+// The end of the power written after a unit that ends at `end` ("m²",
+// "m2"), or `end` itself.
+size_t power_end(std::string_view text, size_t end) noexcept {
+  if (text.substr(end, 2) == "\u00B2" || text.substr(end, 2) == "\u00B3") return end + 2;
+  if (end < text.size() && (text[end] == '2' || text[end] == '3') && !(end + 1 < text.size() && is_digit(text[end + 1])))
+    return end + 1;
+  return end;
+}
+
+// The start of the power written at the end of a unit that ends at `end`
+// ("m²", "m2"), or `end` itself.
+size_t power_start(std::string_view text, size_t end) noexcept {
+  if (end >= 2 && (text.substr(end - 2, 2) == "\u00B2" || text.substr(end - 2, 2) == "\u00B3")) return end - 2;
+  if (end >= 2 && (text[end - 1] == '2' || text[end - 1] == '3') && is_ascii_letter(text[end - 2])) return end - 1;
+  return end;
+}
+
+// Whether `c` may be part of a unit written in Latin letters ("mL", "µg").
+bool is_unit_letter(char32_t c) noexcept {
+  return (c < 0x80 && is_ascii_letter(static_cast<char>(c))) || c == U'\u00B5' || c == U'\u03BC';
+}
+
+// A unit's letters are never longer: a longer run is a word.
+constexpr size_t kUnitReach = 12;
+
+// The letters of a unit that starts at `start` and stands alone, its power
+// taken off; empty where there is none.
+std::string_view unit_at(std::string_view text, size_t start, const SlashWords& words) {
+  size_t end = start;
+  while (end < text.size() && end - start <= kUnitReach) {
+    size_t next = end;
+    if (!is_unit_letter(uc::decode_next(text, next))) break;
+    end = next;
+  }
+  if (end == start || end - start > kUnitReach) return {};
+  const size_t after = power_end(text, end);
+  if (after < text.size()) {
+    size_t next = after;
+    const char32_t c = uc::decode_next(text, next);
+    if (is_letter(c) || uc::is_decimal_digit(c)) return {};
+  }
+  const std::string_view unit = text.substr(start, end - start);
+  return words.is_unit(unit) ? unit : std::string_view{};
+}
+
+// Whether a unit ends at `end` ("m²" included) after an amount, or after a
+// slash and such a unit, the earlier steps of a chain ("mL/kg", up to
+// `depth` of them).
+bool measure_ends_at(std::string_view text, size_t end, const SlashWords& words, int depth) {
+  end = power_start(text, end);
+  size_t start = end;
+  while (start > 0 && end - start <= kUnitReach) {
+    size_t before = start;
+    if (!is_unit_letter(uc::decode_prev(text, before))) break;
+    start = before;
+  }
+  if (start == end || end - start > kUnitReach) return false;
+  if (start > 0) {
+    size_t before = start;
+    if (is_letter(uc::decode_prev(text, before))) return false;
+  }
+  if (!words.is_unit(text.substr(start, end - start))) return false;
+  const size_t left = skip_blanks_back(text, start);
+  if (left == 0 || text[left - 1] != '/') return amount_ends_at(text, left, words);
+  return depth > 0 && measure_ends_at(text, skip_blanks_back(text, left - 1), words, depth - 1);
+}
+
+// The field key of `words` written exactly, standing alone, that ends at
+// `end` or starts at `start`; empty where none does.
+std::string_view key_ending_at(std::string_view text, size_t end, const SlashWords& words) {
+  std::string_view best;
+  for (const std::string_view key : words.field_keys)
+    if (key.size() > best.size() && key.size() <= end && text.substr(end - key.size(), key.size()) == key &&
+        stands_alone(text, end - key.size(), end, words.spaced))
+      best = key;
+  return best;
+}
+std::string_view key_starting_at(std::string_view text, size_t start, const SlashWords& words) {
+  std::string_view best;
+  for (const std::string_view key : words.field_keys)
+    if (key.size() > best.size() && text.substr(start, key.size()) == key &&
+        stands_alone(text, start, start + key.size(), words.spaced))
+      best = key;
+  return best;
+}
+
+// The label of the field that ends at `end`: a label and its number, a
+// unit after it ("LT 200 m2", "LB: 90"), or a number and its label ("3KT").
+std::string_view field_ending_at(std::string_view text, size_t end, const SlashWords& words) {
+  if (const std::string_view key = key_ending_at(text, end, words); !key.empty()) {
+    const size_t before = skip_blanks_back(text, end - key.size());
+    return before > 0 && is_digit(text[before - 1]) ? key : std::string_view{};
+  }
+  // A unit of area after the number.
+  size_t value_end = power_start(text, end);
+  size_t letters = value_end;
+  while (letters > 0 && value_end - letters < 3 && is_ascii_letter(text[letters - 1])) --letters;
+  value_end = letters < value_end ? skip_blanks_back(text, letters) : end;
+  if (value_end == 0 || !is_digit(text[value_end - 1])) return {};
+  size_t label_end = skip_blanks_back(text, digits_back(text, value_end));
+  if (label_end > 0 && text[label_end - 1] == ':') label_end = skip_blanks_back(text, label_end - 1);
+  return key_ending_at(text, label_end, words);
+}
+
+// The label of the field that starts at `start`: a label and its number
+// ("LB 180", "KM: 2"), or a number and its label ("2KM", "2 KM").
+std::string_view field_starting_at(std::string_view text, size_t start, const SlashWords& words) {
+  if (start < text.size() && is_digit(text[start]))
+    return key_starting_at(text, skip_blanks(text, number_end(text, start)), words);
+  const std::string_view key = key_starting_at(text, start, words);
+  if (key.empty()) return {};
+  size_t value = skip_blanks(text, start + key.size());
+  if (value < text.size() && text[value] == ':') value = skip_blanks(text, value + 1);
+  return value < text.size() && is_digit(text[value]) ? key : std::string_view{};
+}
+
 }  // namespace
 
 Side left_of(std::string_view text, size_t slash, const SlashWords& words) {
@@ -235,6 +351,7 @@ Side right_of(std::string_view text, size_t slash, const SlashWords& words) {
   if (start < text.size() && is_digit(text[start])) {
     const size_t after = skip_blanks(text, number_end(text, start));
     if (word_starting_at(text, after, words.time_words, words.spaced) > 0) return Side::kCount;
+    if (words.is_unit != nullptr && !unit_at(text, after, words).empty()) return Side::kMeasure;
   }
   return Side::kNone;
 }
@@ -253,7 +370,13 @@ std::string read_rates(std::string_view text, const SlashWords& words) {
       left = Side::kRate;
     // A number of hours after a bare number is the second half of a
     // fraction ("1 3/4 jam") unless a currency sign stands before it.
-    if (left == Side::kAmount && right == Side::kCount && !after_prefix(text, left_end, words)) left = Side::kNone;
+    // A unit after an amount, or at a later step of a chain of units, is
+    // given per a number of a unit ("12 g/100 g", "mg/kg/1,73 m²").
+    if (left == Side::kNone && right == Side::kMeasure && measure_ends_at(text, left_end, words, 3)) left = Side::kUnit;
+    // A bare number over a number of a unit is a fraction ("1/2 kg").
+    if (left == Side::kAmount && (right == Side::kCount || right == Side::kMeasure) &&
+        !after_prefix(text, left_end, words))
+      left = Side::kNone;
     const bool rate = (left != Side::kNone && right != Side::kNone) ||
                       (words.also_rate != nullptr && words.also_rate(text, left_end, right_start));
     if (!rate) return std::nullopt;
@@ -463,6 +586,21 @@ std::string read_alternatives(std::string_view text, const SlashWords& words) {
         text.substr(right_start, right_end - right_start) == words.alternative)
       return std::nullopt;
     detail::format_to(out, " {} ", {words.alternative});
+    return Span{left_end, right_start};
+  });
+}
+
+std::string read_field_breaks(std::string_view text, const SlashWords& words) {
+  if (words.field_keys.empty()) return std::string(text);
+  return walk_slashes(text, [&](size_t slash, size_t copied, std::string& out) -> std::optional<Span> {
+    const size_t left_end = skip_blanks_back(text, slash);
+    const size_t right_start = skip_blanks(text, slash + 1);
+    if (left_end < copied) return std::nullopt;
+    const std::string_view left = field_ending_at(text, left_end, words);
+    const std::string_view right = field_starting_at(text, right_start, words);
+    // "LT 200/LT 300" are two values of one field, no two fields.
+    if (left.empty() || right.empty() || left == right) return std::nullopt;
+    out += words.field_break;
     return Span{left_end, right_start};
   });
 }

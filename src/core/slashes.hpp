@@ -87,6 +87,16 @@ struct SlashWords {
   // "chủng"): two numbers joined by a slash after one are a list too
   // ("type 16/18"), even in the shape of a day and a month ("týp 6/11").
   std::span<const std::string_view> list_leads = {};
+  // Labels of the fields of a listing, as written, capitals and all ("LT",
+  // "KT"): a slash between two fields of different labels, each a label and
+  // its number ("LT 200/LB 180", "KT 3 / KM 2", "3KT/2KM"), only separates
+  // them, and is said as `field_break`.
+  std::span<const std::string_view> field_keys = {};
+  std::string_view field_break = ", ";
+  // Whether a word written after a number is a unit ("mL", "m" of "m²"; a
+  // power is taken off first): a rate may be given per a number of them, at
+  // any step of a chain ("mL/menit/1,73 m²", "12 g/100 g"). Null: none is.
+  bool (*is_unit)(std::string_view word) = nullptr;
 };
 
 namespace slashes {
@@ -99,6 +109,7 @@ enum class Side : unsigned char {
   kRate,      // the word a rate of the same chain is per ("บาท ต่อ คน")
   kRateWord,  // a unit, counter or time word (right side)
   kCount,     // a number and a time word (right side)
+  kMeasure,   // a number and a unit (right side)
 };
 
 // What stands before the slash at byte `slash` of `text`, and after it.
@@ -132,6 +143,11 @@ std::string read_limits(std::string_view text, const SlashWords& words);
 // read as the language's "or": "Shopee/Lazada", "ชาย/หญิง". A pair with the
 // "or" word in it ("และ/หรือ") is left as written.
 std::string read_alternatives(std::string_view text, const SlashWords& words);
+
+// Every slash between two fields of a listing (`field_keys`) read as
+// `field_break`: "LT 200/LB 180" is "LT 200, LB 180", the labels then read
+// by their own readers.
+std::string read_field_breaks(std::string_view text, const SlashWords& words);
 
 }  // namespace slashes
 }  // namespace core

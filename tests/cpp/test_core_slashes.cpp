@@ -231,6 +231,84 @@ TEST(CoreSlashes, AlternativesBetweenWords) {
                                 });
 }
 
+// A spaced language that knows its units and the fields of a listing.
+constexpr std::string_view kMeasuredRates[] = {"orang"};
+constexpr std::string_view kFields[] = {"LT", "LB", "KT", "KM"};
+
+bool fake_unit(std::string_view word) {
+  for (const std::string_view unit : {"mL", "ml", "g", "mg", "kg", "m", "kkal", "\u00B5g"})
+    if (word == unit) return true;
+  return false;
+}
+
+constexpr core::SlashWords kMeasured = {
+    .per = "PER",
+    .alternative = "OR",
+    .amount_prefixes = kSigns,
+    .rate_words = kMeasuredRates,
+    .time_words = kTimes,
+    .n2w = fake_n2w,
+    .decimal = fake_decimal,
+    .field_keys = kFields,
+    .field_break = "; ",
+    .is_unit = fake_unit,
+};
+
+TEST(CoreSlashes, RatesPerANumberOfAUnit) {
+  const auto read = [](const std::string& t) { return core::slashes::read_rates(t, kMeasured); };
+  tests::expect_cases(read, {
+                                // The first step said by an earlier pass.
+                                {"58 mL PER jam/1,73 m\u00B2", "58 mL PER jam PER 1,73 m\u00B2"},
+                                {"5 mg/kg/1,73 m2 sehari", "5 mg/kg PER 1,73 m2 sehari"},
+                                {"5 mg / kg / 1,73 m\u00B2", "5 mg / kg PER 1,73 m\u00B2"},
+                                {"12 g/100 g", "12 g PER 100 g"},
+                                {"250 kkal / 100 ml.", "250 kkal PER 100 ml."},
+                                {"2 \u00B5g/1 mL", "2 \u00B5g PER 1 mL"},
+                                // A price per a weight, after a currency sign.
+                                {"Rp30.000/100 g", "Rp30.000 PER 100 g"},
+                            });
+  // A unit before a word keeps the readings of today: only a number of a
+  // unit after the slash makes the unit before it the start of a rate.
+  tests::expect_unchanged(read, {"350 km/jam", "5 mg/kg"});
+  tests::expect_unchanged(read, {
+                                    "1/2 kg",               // a fraction of a unit
+                                    "1 1/2 kg",
+                                    "200/300",              // two numbers
+                                    "tanggal 17/08/2025",   // a date
+                                    "g/100 g",              // no amount before the unit
+                                    "12 g/100 gelas",       // no unit after the number
+                                    "12 g/100 mg2x",        // a code, no unit
+                                    "12 gx/100 g",          // no unit before the slash
+                                });
+  // A language without units keeps today's readings.
+  EXPECT_EQ(core::slashes::read_rates("12 kg/100 kg", kSpaced), "12 kg/100 kg");
+  EXPECT_EQ(core::slashes::right_of("x/1,73 m\u00B2", 1, kMeasured), Side::kMeasure);
+}
+
+TEST(CoreSlashes, FieldsOfAListingAreSeparated) {
+  const auto read = [](const std::string& t) { return core::slashes::read_field_breaks(t, kMeasured); };
+  tests::expect_cases(read, {
+                                {"LT 200/LB 180", "LT 200; LB 180"},
+                                {"Rumah, KT 3 / KM 2, SHM", "Rumah, KT 3; KM 2, SHM"},
+                                {"3KT/2KM", "3KT; 2KM"},
+                                {"3 KT/2 KM,", "3 KT; 2 KM,"},
+                                {"LT: 200/LB: 180", "LT: 200; LB: 180"},
+                                {"LT 200 m2/LB 180 m2", "LT 200 m2; LB 180 m2"},
+                                {"LT 1.250,5 m\u00B2/LB 90 m\u00B2", "LT 1.250,5 m\u00B2; LB 90 m\u00B2"},
+                            });
+  tests::expect_unchanged(read, {
+                                    "LT 200/LT 300",       // two values of one field
+                                    "lt 200/lb 180",       // the labels are written in capitals
+                                    "200/LB 180",          // no field before the slash
+                                    "LT 200/LB",           // no number after the label
+                                    "RT 001/RW 004",       // no label of this record
+                                    "ALT 200/LB 180",      // the label inside a word
+                                    "LT 200/LBX 180",
+                                    "KT 3/2",              // a number alone after the slash
+                                });
+  EXPECT_EQ(core::slashes::read_field_breaks("LT 200/LB 180", kSpaced), "LT 200/LB 180");
+}
+
 TEST(CoreSlashes, LongTextsStayLinear) {
   // Thousands of slashes in one sentence: every reader walks them once.
   const std::string text = tests::repeat("5 kg/orang/hari ", 20000);
@@ -238,6 +316,12 @@ TEST(CoreSlashes, LongTextsStayLinear) {
   EXPECT_EQ(read.find('/'), std::string::npos);
   const std::string ratings = tests::repeat("rating 4/5 ", 20000);
   EXPECT_EQ(core::slashes::read_out_of(ratings, kSpaced).find('/'), std::string::npos);
+  // A chain of units as long as the text, and fields without end: each
+  // slash looks back a few units only.
+  const std::string chain = "5 g/" + tests::repeat("1 g", 20000, "/");
+  EXPECT_EQ(core::slashes::read_rates(chain, kMeasured).find('/'), std::string::npos);
+  const std::string fields = tests::repeat("LT 1/LB 2/", 20000) + "LT 3";
+  EXPECT_EQ(core::slashes::read_field_breaks(fields, kMeasured).find('/'), std::string::npos);
 }
 
 }  // namespace

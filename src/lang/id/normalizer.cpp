@@ -474,6 +474,9 @@ constexpr Stage kBeforeFormulas[] = {
     {"counted forms",          in_place<stage_counted_forms>},
     // Before the clock times take "3:16", and the abbreviations "Yoh.".
     {"scripture",              in_place<stage_scripture>},
+    // Before the room counts and the abbreviations, which read a label only
+    // where no slash is glued to it ("LT 200/LB 180").
+    {"field breaks",           in_place<stage_field_breaks>},
     // Before "KM" is read as the kilometre.
     {"room counts",            in_place<stage_room_counts>},
     {"lab values",             in_place<stage_lab_values>},

@@ -130,6 +130,8 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     {"oz", "ons"},        {"btu", "BTU"},
     // The microgram of drug labels, and the watt-hour of batteries.
     {"mcg", "mikrogram"}, {"wh", "watt jam"},
+    // The kilocalorie of nutrition labels, written as in English.
+    {"kcal", "kilokalori"},
 };
 
 // Units that another unit writes with the same letters in another case: the
@@ -140,6 +142,9 @@ constexpr std::pair<std::string_view, std::string_view> kCasedUnits[] = {
     // The unit of an enzyme's activity ("35 U/L"), and the tonne of market
     // prices ("$9.800/t"); "T" in capitals is a trillion.
     {"U", "unit"}, {"t", "ton"},
+    // The international unit of vitamins and hormones, said by its letters
+    // ("10.000 IU/hari").
+    {"IU", "IU"},
 };
 
 template <class Map, class Entries>

@@ -108,6 +108,17 @@ void decimal_ratios(std::string& text) {
 
 bool is_rate_word(std::string_view lower);
 
+// An amount of a substance or of energy over a quantity of the food or the
+// medicine that holds it ("120 mg/5 ml", "250 kcal/100 ml") is a rate, no
+// pair of ratings: the units as said.
+constexpr std::string_view kDoseUnits[] = {"gram", "miligram", "mikrogram", "nanogram", "kilokalori", "milimol", "IU"};
+constexpr std::string_view kReferenceUnits[] = {"gram", "kilogram", "liter", "mililiter", "desiliter"};
+
+bool is_dose_per_quantity(std::string_view left, std::string_view right) {
+  return std::find(std::begin(kDoseUnits), std::end(kDoseUnits), left) != std::end(kDoseUnits) &&
+         std::find(std::begin(kReferenceUnits), std::end(kReferenceUnits), right) != std::end(kReferenceUnits);
+}
+
 // Two ratings of different units joined by a slash ("220V/50Hz", "5 V/2
 // A") are read one after the other, with a pause: neither a rate nor a
 // choice.
@@ -115,7 +126,7 @@ void rating_pairs(std::string& text) {
   core::detail::replace_in(text, kRatingPair(), [&](const util::Match& m, std::string& r) {
     const auto left = unit_word(m.group(2));
     const auto right = unit_word(m.group(4));
-    if (!left || !right || *left == *right) return false;
+    if (!left || !right || *left == *right || is_dose_per_quantity(*left, *right)) return false;
     format_to(r, "{}{}{} {}{}{}", {m.group(1), m.group(2), ",", m.group(3), " ", m.group(4)});
     return true;
   });
@@ -317,6 +328,20 @@ constexpr std::string_view kTyreWords[] = {"ban", "velg", "pelek", "tire", "tyre
 
 constexpr std::string_view kCurrencySigns[] = {"rp", "us$", "$"};
 
+// The labels of a house listing's fields, which take their number after
+// them or before them: the land and the floor area, the bedrooms and the
+// bathrooms.
+constexpr std::string_view kListingFields[] = {"LT", "LB", "KT", "KM"};
+
+// A unit after a number in a rate: one of the table in its own case, or
+// one written with a small letter ("mL", "g", "kg") and the litre's "L".
+// A capital alone is rather a letter of a code ("4G/5G" are networks).
+bool is_unit(std::string_view written) {
+  if (resources::unit_lookup_cased(written)) return true;
+  const bool small = std::any_of(written.begin(), written.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return (small || written == "L") && resources::unit_lookup(uc::to_lower(written)).has_value();
+}
+
 constexpr core::SlashWords kSlashWords = {
     .per = "per",
     .alternative = "atau",
@@ -334,6 +359,9 @@ constexpr core::SlashWords kSlashWords = {
     .rating_words = kRatingWords,
     .n2w = num2id::n2w,
     .decimal = read_number,
+    .field_keys = kListingFields,
+    .field_break = ", ",
+    .is_unit = is_unit,
 };
 
 // Whether a slash stands between two digits, blanks allowed: what a law
@@ -417,6 +445,11 @@ const util::Regex& kWordChain() {
   static const util::Forever<util::Regex> re(
       R"(\b\d*+[A-Za-z][A-Za-z0-9]*+(?:[ \t]*+/[ \t]*+\d*+[A-Za-z][A-Za-z0-9]*+){2,}+\b)");
   return re;
+}
+
+void stage_field_breaks(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  text = core::slashes::read_field_breaks(text, kSlashWords);
 }
 
 void stage_slashes(std::string& text) {

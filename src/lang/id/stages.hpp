@@ -88,6 +88,10 @@ void stage_dotted_dates(std::string& text);
 // A day and a month after a word of dates ("tgl 20/7") are a date; a
 // decimal over a number keeps its comma ("Rating 4,9/5").
 void stage_slashes(std::string& text);
+// A slash between two fields of a house listing ("LT 200/LB 180", "KT 3/KM
+// 2", "3KT/2KM") only separates them: said as a pause, the labels then read
+// as in any listing.
+void stage_field_breaks(std::string& text);
 // Shopping days, dates written year first, and dates after a word of dates
 // or deadlines or before a clock time.
 void stage_undated_dates(std::string& text);
