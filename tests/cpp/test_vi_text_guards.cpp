@@ -8,6 +8,7 @@
 #include "lang/vi/misc_acronyms.hpp"
 #include "lang/vi/text.hpp"
 #include "pattern_checks.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi {
 namespace {
@@ -30,6 +31,18 @@ TEST(ViTextGuards, NonAsciiDigitsOfEveryScript) {
   // ASCII digits, Vietnamese letters, superscripts and other numbers are no Nd.
   for (const std::string_view text : {"123", "Vi\u1ec7t Nam \u0111\u1ed3ng", "x\u00b2", "\u00bd", "\u2167", "\xFF\xFE"}) {
     EXPECT_FALSE(has_non_ascii_digit(text)) << text;
+  }
+}
+
+// Every character, between letters and after a stray byte, against the
+// property itself.
+TEST(ViTextGuards, NonAsciiDigitsAgreeWithThePropertyForEveryCharacter) {
+  for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string text = "a";
+    util::unicode::append_utf8(text, c);
+    text += "\xE1" "b";
+    ASSERT_EQ(has_non_ascii_digit(text), util::unicode::is_decimal_digit(c)) << std::hex << static_cast<unsigned long>(c);
   }
 }
 

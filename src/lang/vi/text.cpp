@@ -31,16 +31,14 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 bool has_non_ascii_digit(std::string_view text) {
   // No decimal digit lies below U+0660 outside ASCII: every byte below D9
   // is ASCII, a continuation byte or the lead byte of such a character.
-  // Nor does one lie among the Vietnamese letters of U+1E00 to U+1EFF (E1
-  // then B8 to BB). Every other lead byte starts a character that decoding
-  // from the start would also meet, as no continuation byte is above BF.
+  // Nor does one lie from U+1E00 (the Vietnamese letters, E1 then B8 and
+  // up) to U+3FFF (the punctuation and signs of lead bytes E2 and E3).
+  // Every other lead byte starts a character that decoding from the start
+  // would also meet, as no continuation byte is above BF.
   for (size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0xD9) continue;
-    if (b == 0xE1 && i + 1 < text.size()) {
-      const auto b1 = static_cast<unsigned char>(text[i + 1]);
-      if (b1 >= 0xB8 && b1 <= 0xBB) continue;
-    }
+    if (b < 0xD9 || b == 0xE2 || b == 0xE3) continue;
+    if (b == 0xE1 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xB8) continue;
     size_t pos = i;
     if (util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos))) return true;
   }
