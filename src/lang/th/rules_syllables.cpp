@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace lang::th::rules {
@@ -79,23 +80,44 @@ std::string_view tone(std::uint8_t cls, std::string_view vowel, std::string_view
 
 namespace {
 
-// A frame's letters decoded once: the readers try every frame at every
+// A frame's letters decoded once: the readers try the frames at every
 // character of a word the dictionary lacks. 0 stands for no letter.
 struct FrameLetters {
-  char32_t pre = 0;
+  std::size_t row = 0;  // in FRAMES
   char32_t above = 0;
-  std::u32string post;
+  std::array<char32_t, 3> post{};
+  std::size_t post_size = 0;
 };
 
-const std::vector<FrameLetters>& frame_letters() {
-  static const util::Forever<std::vector<FrameLetters>> table = [] {
-    std::vector<FrameLetters> letters;
-    for (const Frame& frame : FRAMES()) {
-      const std::u32string pre = util::unicode::decode_utf8(frame.pre);
-      const std::u32string above = util::unicode::decode_utf8(frame.above);
-      letters.push_back({pre.empty() ? 0 : pre[0], above.empty() ? 0 : above[0], util::unicode::decode_utf8(frame.post)});
+// The frames by their leading vowel, each list in row order. A frame
+// without one needs a consonant at the reading's start, and a frame with
+// one needs that vowel there: at any one character only one list can match.
+struct FrameIndex {
+  std::vector<FrameLetters> bare;
+  std::vector<std::pair<char32_t, std::vector<FrameLetters>>> led;
+};
+
+const FrameIndex& frame_index() {
+  static const util::Forever<FrameIndex> table = [] {
+    FrameIndex index;
+    const std::vector<Frame>& frames = FRAMES();
+    for (std::size_t row = 0; row < frames.size(); ++row) {
+      const std::u32string pre = util::unicode::decode_utf8(frames[row].pre);
+      const std::u32string above = util::unicode::decode_utf8(frames[row].above);
+      const std::u32string post = util::unicode::decode_utf8(frames[row].post);
+      if (pre.size() > 1 || (pre.size() == 1 && !is_leading_vowel(pre[0])) || above.size() > 1 || post.size() > 3)
+        throw std::logic_error("a vowel frame outside the shapes the syllable reader indexes");
+      FrameLetters letters{row, above.empty() ? 0 : above[0], {}, post.size()};
+      std::copy(post.begin(), post.end(), letters.post.begin());
+      if (pre.empty()) {
+        index.bare.push_back(letters);
+        continue;
+      }
+      auto list = std::find_if(index.led.begin(), index.led.end(), [&](const auto& entry) { return entry.first == pre[0]; });
+      if (list == index.led.end()) list = index.led.insert(index.led.end(), {pre[0], {}});
+      list->second.push_back(letters);
     }
-    return letters;
+    return index;
   }();
   return table;
 }
@@ -136,9 +158,11 @@ Onset onset_at(std::u32string_view chars, std::size_t i) {
   return onset;
 }
 
-bool letters_at(std::u32string_view chars, std::size_t& pos, std::u32string_view letters) {
-  if (chars.substr(std::min(pos, chars.size())).substr(0, letters.size()) != letters) return false;
-  pos += letters.size();
+bool post_at(std::u32string_view chars, std::size_t& pos, const FrameLetters& frame) {
+  if (chars.size() < pos || chars.size() - pos < frame.post_size) return false;
+  for (std::size_t k = 0; k < frame.post_size; ++k)
+    if (chars[pos + k] != frame.post[k]) return false;
+  pos += frame.post_size;
   return true;
 }
 
@@ -148,18 +172,22 @@ void append_frame_readings(std::u32string_view chars, std::size_t pos, std::uint
   const std::size_t n = chars.size();
   if (pos >= n) return;
   // The consonant stands at `pos` for a frame without a leading vowel and
-  // after it for one with; each onset is read once for all frames.
-  const Onset bare = onset_at(chars, pos);
-  const bool has_pre = pos + 1 < n && is_leading_vowel(chars[pos]);
-  const Onset led = has_pre ? onset_at(chars, pos + 1) : Onset{};
+  // after it for one with; its onset is read once for all frames.
+  const FrameIndex& index = frame_index();
+  const std::vector<FrameLetters>* rows = &index.bare;
+  std::size_t consonant_at = pos;
+  if (is_leading_vowel(chars[pos])) {
+    const auto led = std::find_if(index.led.begin(), index.led.end(),
+                                  [&](const auto& entry) { return entry.first == chars[pos]; });
+    if (led == index.led.end()) return;
+    rows = &led->second;
+    consonant_at = pos + 1;
+  }
+  const Onset onset = onset_at(chars, consonant_at);
+  if (!onset.found) return;
   const std::vector<Frame>& frames = FRAMES();
-  const std::vector<FrameLetters>& letters = frame_letters();
-  for (std::size_t f = 0; f < frames.size(); ++f) {
-    const Frame& frame = frames[f];
-    const FrameLetters& frame_chars = letters[f];
-    if (frame_chars.pre != 0 && chars[pos] != frame_chars.pre) continue;
-    const Onset& onset = frame_chars.pre != 0 ? led : bare;
-    if (!onset.found) continue;
+  for (const FrameLetters& frame_chars : *rows) {
+    const Frame& frame = frames[frame_chars.row];
     std::size_t w = onset.after;
     if (frame_chars.above != 0) {
       if (w >= n || chars[w] != frame_chars.above) continue;
@@ -167,7 +195,7 @@ void append_frame_readings(std::u32string_view chars, std::size_t pos, std::uint
     }
     std::optional<char32_t> mark;
     if (w < n && is_tone_mark(chars[w])) mark = chars[w++];
-    if (!letters_at(chars, w, frame_chars.post)) continue;
+    if (!post_at(chars, w, frame_chars)) continue;
 
     std::string_view vowel = frame.vowel;
     std::string_view coda;
