@@ -4,6 +4,7 @@
 
 #include "core/sentences.hpp"
 #include "util/cancel.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace core::prime_times {
@@ -48,7 +49,7 @@ bool touched_after(std::string_view text, size_t end) {
 
 std::string read(std::string_view text, const PrimeTimeWords& words) {
   // Every form holds a minute mark after a digit.
-  if (text.find_first_of("'\xE2") == std::string_view::npos) return std::string(text);
+  if (util::find_any_byte(text, "'\xE2") == std::string_view::npos) return std::string(text);
   SentenceContext context(text);
   const WordSet time_set{.words = words.time_words};
   std::string out;

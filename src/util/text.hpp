@@ -11,7 +11,9 @@ std::string replace_literal(std::string_view text, std::string_view from, std::s
 
 // Whether `needle` occurs in `text`; an empty needle always does. Unlike
 // find(), which first looks for the lead byte and so stops at nearly every
-// character of text in a non-Latin script, it reads each byte about once.
+// character of text in a non-Latin script, it looks for the needle's last
+// byte; a needle longer than 64 bytes goes to memmem, so the time stays
+// linear in the text for any needle.
 bool contains(std::string_view text, std::string_view needle) noexcept;
 
 // The first position at or after `from` of a byte that is one of the bytes

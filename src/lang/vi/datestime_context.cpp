@@ -245,18 +245,26 @@ struct Pair {
   std::string_view day, separator, month;
 };
 
-bool after_street_word(const Pieces& pieces, std::size_t start) {
+// Whether the two words before `start` are one of `pairs`.
+template <size_t N>
+bool after_word_pair(const Pieces& pieces, std::size_t start,
+                     const std::pair<std::string_view, std::string_view> (&pairs)[N]) {
   const Span previous = pieces.previous_word(start);
   const auto word = lookup_form(pieces, previous);
   if (!word) return false;
-  if (is_street_word(*word)) return true;
   std::optional<std::string> before;
-  for (const auto& [first, last] : kStreetPairs) {
+  for (const auto& [first, last] : pairs) {
     if (*word != last) continue;
     if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
     if (before && *before == first) return true;
   }
   return false;
+}
+
+bool after_street_word(const Pieces& pieces, std::size_t start) {
+  const auto word = lookup_form(pieces, pieces.previous_word(start));
+  if (!word) return false;
+  return is_street_word(*word) || after_word_pair(pieces, start, kStreetPairs);
 }
 
 // Whether the pair at `start` follows the name of a day of the week
@@ -279,22 +287,6 @@ constexpr std::pair<std::string_view, std::string_view> kDuePairs[] = {
     {"hẹn", "trả"}, {"hẹn", "giao"}, {"hẹn", "lấy"}, {"hẹn", "khám"}, {"hạn", "trả"},
     {"hạn", "nộp"}, {"hạn", "giao"}, {"tái", "khám"},
 };
-
-// Whether the two words before `start` are one of `pairs`.
-template <size_t N>
-bool after_word_pair(const Pieces& pieces, std::size_t start,
-                     const std::pair<std::string_view, std::string_view> (&pairs)[N]) {
-  const Span previous = pieces.previous_word(start);
-  const auto word = lookup_form(pieces, previous);
-  if (!word) return false;
-  std::optional<std::string> before;
-  for (const auto& [first, last] : pairs) {
-    if (*word != last) continue;
-    if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
-    if (before && *before == first) return true;
-  }
-  return false;
-}
 
 bool after_due_words(const Pieces& pieces, std::size_t start) {
   const auto word = lookup_form(pieces, pieces.previous_word(start));
