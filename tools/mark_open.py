@@ -23,7 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "python"))
 
-from genre_tables import OPEN, TABLES, Readers, language_of, note_of, open_reason, read_table, stray_notes  # noqa: E402
+from genre_tables import OPEN, TABLES, Readers, language_of, note_of, open_reason, read_table, stray_notes, table_name  # noqa: E402
 
 
 def marked(path, read):
@@ -79,7 +79,7 @@ def main(argv):
                 status = 2
                 continue
             text, added, removed = marked(path, lambda t, language=language_of(path): readers.read(language, t))
-            print(f"{path.name}: {added} open notes added, {removed} removed")
+            print(f"{table_name(path)}: {added} open notes added, {removed} removed")
             if added or removed:
                 if args.check:
                     status = max(status, 1)

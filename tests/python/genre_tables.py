@@ -1,6 +1,8 @@
 """The genre tables under tests/data/genres: real text of many genres with
 the readings its writers expect, one file a language and half
-({vi,th,id}_{fix,check}.tsv). A data line is input<TAB>expected reading.
+({vi,th,id}_{fix,check}.tsv) in each sweep: the first in the folder itself,
+the second, of everyday genres, in everyday/. A data line is
+input<TAB>expected reading.
 
 A line passes when its output equals the writer's reading, or a reading the
 notes directly above it accept, once both are brought to their comparison
@@ -27,7 +29,8 @@ from acceptance_tables import annotated_lines
 
 GENRES = Path(__file__).resolve().parents[1] / "data" / "genres"
 LANGUAGES = ("vi", "th", "id")
-TABLES = [GENRES / f"{language}_{half}.tsv" for language in LANGUAGES for half in ("fix", "check")]
+SWEEPS = (GENRES, GENRES / "everyday")
+TABLES = [sweep / f"{language}_{half}.tsv" for sweep in SWEEPS for language in LANGUAGES for half in ("fix", "check")]
 
 TASTE, HEARD, OPEN = "taste", "heard right too", "open"
 _NOTE = re.compile(r"#\s*(taste|heard right too|open)\s*:\s*(.*)")
@@ -61,7 +64,7 @@ def note_of(comment):
 
 @dataclass
 class GenreLine:
-    table: str  # the file's name without its suffix: "vi_fix"
+    table: str  # the file's name without its suffix, and its sweep's folder: "vi_fix", "everyday/vi_fix"
     number: int
     text: str
     expected: str
@@ -82,12 +85,20 @@ class GenreLine:
         return any(key == comparison_key(reading, self.language) for reading in [self.expected, *self.heard_too])
 
 
+def table_name(path):
+    """The name a table's lines are known by: "vi_fix", "everyday/vi_fix"."""
+    path = Path(path)
+    folder = path.resolve().parent
+    stem = path.stem
+    return stem if folder == GENRES.resolve() or folder.parent != GENRES.resolve() else f"{folder.name}/{stem}"
+
+
 def read_table(path):
     """The GenreLine of each data line of the genre table at `path`."""
     path = Path(path)
     lines = []
     for number, fields, comments in annotated_lines(path):
-        line = GenreLine(path.stem, number, fields[0], fields[1] if len(fields) > 1 else "")
+        line = GenreLine(table_name(path), number, fields[0], fields[1] if len(fields) > 1 else "")
         if len(fields) != 2:
             line.problems.append(f"expected 2 tab-separated fields, got {len(fields)}")
         tasted = False

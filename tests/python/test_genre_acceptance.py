@@ -10,7 +10,7 @@ give what the single calls give.
 
 import pytest
 
-from genre_tables import LANGUAGES, TABLES, Readers, language_of, read_table, stray_notes
+from genre_tables import LANGUAGES, TABLES, Readers, language_of, read_table, stray_notes, table_name
 
 LINES = {table: read_table(table) for table in TABLES}
 CASES = [pytest.param(line, id=line.id) for lines in LINES.values() for line in lines]
@@ -38,7 +38,7 @@ def test_genre_line(readers, line):
         pytest.fail(f"{line.id}\n  text:     {line.text}\n  output:   {output}\n  expected: {line.expected}{heard}")
 
 
-@pytest.mark.parametrize("table", TABLES, ids=lambda table: table.stem)
+@pytest.mark.parametrize("table", TABLES, ids=table_name)
 def test_every_note_stands_above_a_data_line(table):
     assert stray_notes(table) == [], f"{table.name}: notes above no data line"
 
