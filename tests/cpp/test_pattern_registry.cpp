@@ -453,6 +453,9 @@ const char* const kNotQuoted[] = {
     // the code's own: the shorthand of bank messages and personal notes
     // ("TK", "SD", "SN", an age's "18t")
     "lang::vi::misc::kAccountLead",
+    "lang::vi::misc::kVndAmount",
+    "lang::vi::units::kChainageKm",
+    "lang::vi::units::kVideoModeAt",
     "lang::vi::misc::kBalanceLead",
     "lang::vi::misc::kMoneyAmount",
     "lang::vi::misc::kBirthYearLead",

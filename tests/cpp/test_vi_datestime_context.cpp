@@ -288,3 +288,35 @@ TEST(ViDateStage, AdversarialContextInputsKeepTheirResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViDayMonthPairs, RoundTheClockIsNoDate) {
+  expect_cases(dt::read_days_months, {
+      {"(24/7)", "(hai mươi bốn trên bảy)"},
+      {"hỗ trợ 24/7 qua", "hỗ trợ hai mươi bốn trên bảy qua"},
+      {"mở cửa 24/7 cả tuần", "mở cửa hai mươi bốn trên bảy cả tuần"},
+      // A word that leads a date keeps the 24th of July.
+      {"ngày 24/7", "ngày ngày hai mươi bốn tháng bảy"},
+      {"sáng 24/7", "sáng ngày hai mươi bốn tháng bảy"},
+      {"từ 24/7 đến", "từ ngày hai mươi bốn tháng bảy đến"},
+      {"thứ Hai 24/7", "thứ Hai ngày hai mươi bốn tháng bảy"},
+      // Another pair in brackets is still the date of the news.
+      {"(23/7)", "(ngày hai mươi ba tháng bảy)"},
+  });
+}
+
+TEST(ViDayMonthPairs, TheNextTimeSomethingFallsDueIsADate) {
+  expect_cases(dt::read_days_months, {
+      {"kỳ thanh toán tiếp theo 14/9.", "kỳ thanh toán tiếp theo ngày mười bốn tháng chín."},
+      {"lần kế tiếp 5/10", "lần kế tiếp ngày năm tháng mười"},
+      {"gia hạn 30/6", "gia hạn ngày ba mươi tháng sáu"},
+      {"thanh toán vào 20/6", "thanh toán vào ngày hai mươi tháng sáu"},
+      {"hẹn 3/8", "hẹn ngày ba tháng tám"},
+      // A share poured in or taken stays a fraction; an invalid pair stays.
+      {"cho vào 1/2 chén đường", "cho vào một trên hai chén đường"},
+      {"tiếp theo 15/20", "tiếp theo 15/20"},
+  });
+}
+
+}  // namespace

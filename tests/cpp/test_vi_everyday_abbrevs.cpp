@@ -358,3 +358,71 @@ TEST(ViEverydayAbbrevs, AChartsTimeframeIsHoursMinutesDaysOrWeeks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViEverydayAbbrevs, ToursBillsListingsAndHistoryRows) {
+  expect_cases(normalize, {
+      {"Xe và HDV đón quý khách", "xe và hướng dẫn viên đón quý khách"},
+      {"Bảo dưỡng TBA Phúc Xá 3, mất điện", "bảo dưỡng trạm biến áp phúc xá ba, mất điện"},
+      {"Honda Vision 2022, BSTP, giấy tờ đầy đủ", "honda vision hai nghìn không trăm hai mươi hai, biển số thành phố, giấy tờ đầy đủ"},
+      {"ODO 6 vạn km", "ô đô sáu vạn ki lô mét"},
+      {"Chuyển khoản qua NAPAS miễn phí", "chuyển khoản qua napas miễn phí"},
+      // A hotel before its stars, written with a sign or the word.
+      {"KS 4* gần biển", "khách sạn bốn sao gần biển"},
+      {"ở KS 3 sao", "ở khách sạn ba sao"},
+      {"nghỉ KS 5★ ven biển", "nghỉ khách sạn năm sao ven biển"},
+      // A bill's fields after their labels.
+      {"Mã KH 0123", "mã khách hàng không một hai ba"},
+      {"Tên KH Nguyễn An", "tên khách hàng nguyễn an"},
+      {"Kỳ HĐ tháng 5", "kỳ hóa đơn tháng năm"},
+      {"Số HĐ của tháng", "số hóa đơn của tháng"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, ACenturyAndItsEra) {
+  expect_cases(normalize, {
+      {"Khoảng TK III TCN, nhà nước Âu Lạc ra đời.", "khoảng thế kỷ ba trước công nguyên, nhà nước âu lạc ra đời."},
+      {"đầu TK XX", "đầu thế kỷ hai mươi"},
+      {"cuối TK 19", "cuối thế kỷ mười chín"},
+      {"TK II SCN", "thế kỷ hai sau công nguyên"},
+      {"năm 208 TCN", "năm hai trăm lẻ tám trước công nguyên"},
+  });
+  // An account keeps its reading; a design's or a savings book's "TK" with
+  // no century after it is no century.
+  expect_unsaid({
+      {"TK 1903xxxx4567 +500.000 VND", "thế kỷ"},
+      {"TK: 0451000123456", "thế kỷ"},
+      {"TK 25 tuổi", "thế kỷ"},
+      {"TK VIP", "thế kỷ"},
+  });
+}
+
+TEST(ViEverydayAbbrevs, DtBeforeATeamsNameIsTheTeam) {
+  expect_cases(normalize, {
+      {"tỷ số 2-1 cho ĐT Việt Nam", "tỷ số hai một cho đội tuyển việt nam"},
+      {"ĐT Thái Lan thắng trận mở màn", "đội tuyển thái lan thắng trận mở màn"},
+      {"HLV triệu tập ĐT Indonesia", "huấn luyện viên triệu tập đội tuyển indonesia"},
+      {"ĐT U23 lên đường", "đội tuyển u hai mươi ba lên đường"},
+      {"ĐTQG nữ", "đội tuyển quốc gia nữ"},
+      // A country's name says it with no match word in the sentence.
+      {"ĐT Việt Nam lên đường", "đội tuyển việt nam lên đường"},
+      {"cổ vũ ĐT Hàn Quốc", "cổ vũ đội tuyển hàn quốc"},
+  });
+  // A telephone's number after it, or no match word in its sentence.
+  expect_unsaid({
+      {"ĐT 0912 345 678", "đội tuyển"},
+      {"Gọi ĐT: 0912345678", "đội tuyển"},
+      {"Phòng ĐT Hà Nội thông báo lịch học.", "đội tuyển"},
+      {"ĐT anh hỏng rồi", "đội tuyển"},
+      {"Phòng ĐT Việt Nhật", "đội tuyển"},
+  });
+  // "KS" with no stars after it stays the engineer.
+  expect_cases(normalize, {{"KS Trần Văn An", "kỹ sư trần văn an"}});
+  expect_unsaid({
+      {"KS 4 người", "khách sạn"},
+      {"TBA sẽ công bố", "trạm biến áp"},
+  });
+}
+
+}  // namespace

@@ -68,3 +68,36 @@ TEST(ViMaskedDigits, LinearOnLongInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViCardMasks, TheHiddenDigitsGoUnsaid) {
+  expect_cases(misc::read_card_masks, {
+      {"Visa ****1234 giao dịch", "Visa  một hai ba bốn  giao dịch"},
+      {"thẻ •••• 5678", "thẻ  năm sáu bảy tám "},
+      {"●●●● 9012", " chín không một hai "},
+      {"**** **** **** 4321", " bốn ba hai một "},
+      {"****-****-****-4321", " bốn ba hai một "},
+      {"thẻ **** 5678.", "thẻ  năm sáu bảy tám ."},
+      {"(****567)", "( năm sáu bảy )"},
+  });
+  expect_unchanged(misc::read_card_masks, {
+      // A mask between digits, or too short to hide a card's number.
+      "0912***456",
+      "0987xxx456",
+      "19xx",
+      "***12",
+      "xxx1234",
+      // A mask of "x" keeps its letters, as a phone's does.
+      "xxxx1234",
+      "XXXX 5678",
+      // Glued to a word, or too many digits after it.
+      "ma****1234",
+      "****1234567",
+      "****12ab",
+      "size XXXXL",
+      "",
+  });
+}
+
+}  // namespace

@@ -144,3 +144,34 @@ TEST(ViMessages, HashBeforeAnOrderCodeIsSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViMessages, AnUnaccentedBankMessageIsVietnamese) {
+  expect_cases(normalize, {
+      {"TK 0451000123456 -1,250,000VND luc 08:15 20/05/2025. SD: 15,432,100VND. ND: thanh toan tien dien thang 5",
+       "tài khoản không bốn năm một không không không một hai ba bốn năm sáu trừ một triệu hai trăm năm mươi nghìn "
+       "việt nam đồng luc tám giờ mười lăm phút ngày hai mươi tháng năm năm hai nghìn không trăm hai mươi lăm. "
+       "số dư, mười lăm triệu bốn trăm ba mươi hai nghìn một trăm việt nam đồng. nội dung, thanh toan tien dien "
+       "thang năm"},
+      {"STK 0123456789 +500,000 VND luc 10:30", "số tài khoản không một hai ba bốn năm sáu bảy tám chín cộng năm trăm "
+                                                 "nghìn việt nam đồng luc mười giờ ba mươi phút"},
+  });
+  // English text about money, with no field's label, stays English.
+  EXPECT_NE(normalize("Please send 500 VND to my account today").find("please send five hundred"), std::string::npos);
+}
+
+TEST(ViMessages, ACardsMaskIsReadAsItsLastDigits) {
+  expect_cases(normalize, {
+      {"Thẻ Visa ****1234 giao dịch 1.599.000 VND", "thẻ visa một hai ba bốn giao dịch một triệu năm trăm chín mươi "
+                                                    "chín nghìn việt nam đồng"},
+      {"thẻ •••• 5678 vừa thanh toán", "thẻ năm sáu bảy tám vừa thanh toán"},
+      {"thẻ **** **** **** 1234 đã khóa", "thẻ một hai ba bốn đã khóa"},
+      // A phone's mask between its digits, and a mask of "x", are still read
+      // character by character.
+      {"Gọi 0912***456 nhé", "gọi không chín một hai sao sao sao bốn năm sáu nhé"},
+      {"Tài khoản đuôi xxxx5678 vừa nhận", "tài khoản đuôi ích ích ích ích năm sáu bảy tám vừa nhận"},
+  });
+}
+
+}  // namespace

@@ -227,3 +227,28 @@ TEST(ViScores, ALongTableOfResultsReadsEveryScore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViUnitsSigns, EngineFrameRateChainageAndVideoMode) {
+  expect_cases(normalize, {
+      // An engine's displacement and a video's frame rate, glued or spaced.
+      {"Xe Wave Alpha 110cc, máy êm", "xe wave alpha một trăm mười <en>c c</en>, máy êm"},
+      {"xe số 50 cc cho học sinh", "xe số năm mươi <en>c c</en> cho học sinh"},
+      {"quay 60fps mượt", "quay sáu mươi <en>f p s</en> mượt"},
+      {"xe 150CC nhập khẩu", "xe một trăm năm mươi <en>c c</en> nhập khẩu"},
+      {"quay 60 FPS mượt", "quay sáu mươi <en>f p s</en> mượt"},
+      // A road's chainage: the kilometre, then its metres after a plus.
+      {"tại Km15+200 cao tốc", "tại ki lô mét mười lăm cộng hai trăm cao tốc"},
+      {"tại km 15+200 cao tốc", "tại ki lô mét mười lăm cộng hai trăm cao tốc"},
+      {"đoạn KM3 + 500 quốc lộ", "đoạn ki lô mét ba cộng năm trăm quốc lộ"},
+      // The "@" of a video mode goes unsaid.
+      {"quay video 8K@30fps", "quay video tám ca ba mươi <en>f p s</en>"},
+      {"màn 4K@120Hz", "màn bốn ca một trăm hai mươi héc"},
+      // An e-mail's "@" is said; a distance without a plus stays a distance.
+      {"gửi về anh@gmail.com nhé", "gửi về anh a còng gmail chấm com nhé"},
+      {"cách đây 15 km", "cách đây mười lăm ki lô mét"},
+  });
+}
+
+}  // namespace

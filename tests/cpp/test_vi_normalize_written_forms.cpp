@@ -97,7 +97,8 @@ TEST(ViWrittenForms, MaskedDigitsAreReadOneByOne) {
       {"0912 xxx 345", "không chín một hai, ích ích ích, ba bốn năm"},
       {"0912-XXX-345", "không chín một hai, ích ích ích, ba bốn năm"},
       {"Gọi 0912***456 nhé", "gọi không chín một hai sao sao sao bốn năm sáu nhé"},
-      {"Tài khoản ****1234", "tài khoản sao sao sao sao một hai ba bốn"},
+      // A card's mask: the hidden digits go unsaid.
+      {"Tài khoản ****1234", "tài khoản một hai ba bốn"},
       {"Sinh năm 19xx", "sinh năm một chín ích ích"},
       // Products, phone numbers, plates and Roman numerals stay as they were.
       {"3 x 4", "ba nhân bốn"},

@@ -89,6 +89,48 @@ constexpr std::string_view kLinePrefixes[] = {"1800", "1900"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Past the blanks after `pos`.
+size_t skip_blanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return pos;
+}
+
+// Past the digits from `pos`.
+size_t skip_digits(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_digit(text[pos])) ++pos;
+  return pos;
+}
+
+// Whether no letter or digit is glued at `pos`.
+bool word_ends_at(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return true;
+  const char32_t c = u::decode_next(text, pos);
+  return !u::is_alphabetic(c) && !u::is_decimal_digit(c) && !u::is_mark(c);
+}
+
+// The highest star rating and the highest century a text names.
+constexpr int kMostStars = 6;
+constexpr int kLastCentury = 21;
+
+constexpr std::string_view kStarSigns[] = {"*", "\u2605", "\u2606"};
+
+// Words that label a record's field before its short form.
+constexpr std::string_view kRecordLabels[] = {"mã", "kỳ", "kì", "số", "tên"};
+
+// The countries whose national teams the news names most, lower case.
+constexpr std::string_view kCountries[] = {
+    "việt nam",  "thái lan",  "indonesia", "malaysia",  "singapore",  "philippines", "lào",      "campuchia",
+    "myanmar",   "brunei",    "đông timor", "nhật bản", "hàn quốc",   "trung quốc",  "triều tiên", "đài loan",
+    "hồng kông", "ấn độ",     "úc",        "iran",      "iraq",       "qatar",       "jordan",   "uzbekistan",
+    "ả rập xê út", "kyrgyzstan", "anh",    "pháp",      "đức",        "ý",           "tây ban nha", "bồ đào nha",
+    "hà lan",    "bỉ",        "brazil",    "argentina", "mỹ",         "nga",         "croatia",  "mexico",
+};
+
+// The longest of those names, in bytes.
+constexpr size_t kLongestCountry = 20;
+
+bool is_roman_letter(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L'; }
+
 // Whether the number at `pos` is shaped like a telephone's: its digits,
 // through the blanks, dots and dashes of its groups, as many as a number
 // to call holds, and a start no amount has.
@@ -173,6 +215,76 @@ bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) 
   // The times sign, or the word an earlier step has read it as.
   const char32_t next = char_after(text, end);
   return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
+}
+
+bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const size_t past = skip_digits(text, from);
+  if (past - from != 1 || text[from] == '0' || text[from] - '0' > kMostStars) return false;
+  const size_t sign = skip_blanks(text, past);
+  if (std::any_of(std::begin(kStarSigns), std::end(kStarSigns),
+                  [&](std::string_view s) { return text.compare(sign, s.size(), s) == 0; })) {
+    return true;
+  }
+  return u::to_lower(word_at(text, past)) == "sao";
+}
+
+bool age_group_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = skip_blanks(text, end);
+  if (pos >= text.size() || text[pos] != 'U') return false;
+  ++pos;
+  if (pos < text.size() && text[pos] == '-') ++pos;
+  const size_t past = skip_digits(text, pos);
+  return past - pos == 2 && word_ends_at(text, past);
+}
+
+bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  // A name is written with its capital ("ĐT anh" is a man's telephone).
+  size_t pos = from;
+  if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
+  const std::string ahead = u::to_lower(text.substr(from, kLongestCountry + 2));
+  return std::any_of(std::begin(kCountries), std::end(kCountries), [&](std::string_view name) {
+    return std::string_view(ahead).starts_with(name) && word_ends_at(ahead, name.size());
+  });
+}
+
+bool team_after(core::SentenceContext& context, size_t start, size_t end) {
+  if (age_group_after(context, start, end)) return true;
+  const std::string_view word = word_at(context.text(), end);
+  if (word.empty()) return false;
+  size_t pos = 0;
+  const char32_t first = u::decode_next(word, pos);
+  if (pos >= word.size()) return false;
+  const char32_t second = u::decode_next(word, pos);
+  return u_isUUppercase(static_cast<UChar32>(first)) != 0 && u_isULowercase(static_cast<UChar32>(second)) != 0;
+}
+
+bool after_record_label(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  return one_of(word_before(context.text(), start), kRecordLabels);
+}
+
+bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  size_t past = from;
+  while (past < text.size() && is_roman_letter(text[past])) ++past;
+  if (past > from) return word_ends_at(text, past);
+  past = skip_digits(text, from);
+  if (past == from || past - from > 2 || !word_ends_at(text, past)) return false;
+  // "TK 12.5" or "TK 1,2" is no century.
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  const int number = past - from == 1 ? text[from] - '0' : (text[from] - '0') * 10 + (text[from + 1] - '0');
+  return number >= 1 && number <= kLastCentury;
+}
+
+bool label_colon_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t pos = skip_blanks(text, end);
+  return pos < text.size() && text[pos] == ':';
 }
 
 }  // namespace lang::vi::abbrev_surroundings

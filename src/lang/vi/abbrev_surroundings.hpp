@@ -48,4 +48,32 @@ bool phone_number_after(core::SentenceContext& context, size_t start, size_t end
 // are lengths.
 bool after_chart_word(core::SentenceContext& context, size_t start, size_t end);
 
+// A star rating follows the key: "KS 4*", "KS 5 sao", "KS 3★" is a hotel
+// of so many stars.
+bool star_rating_after(core::SentenceContext& context, size_t start, size_t end);
+
+// A team's name follows the key: a capitalised name ("ĐT Việt Nam") or an
+// age group ("ĐT U23").
+bool team_after(core::SentenceContext& context, size_t start, size_t end);
+
+// A country's name follows the key ("ĐT Việt Nam", "ĐT Thái Lan"): its
+// national team, with no match word needed in the sentence.
+bool country_after(core::SentenceContext& context, size_t start, size_t end);
+
+// An age group follows the key ("ĐT U23", "ĐT U-19"): a team whatever the
+// sentence tells.
+bool age_group_after(core::SentenceContext& context, size_t start, size_t end);
+
+// The word right before the key labels a record's field: "Mã KH", "Kỳ HĐ",
+// "Số HĐ", "Tên KH".
+bool after_record_label(core::SentenceContext& context, size_t start, size_t end);
+
+// A century's number follows the key: a Roman numeral ("TK III", "TK XX")
+// or a number of one or two digits up to 21 ("TK 19").
+bool century_after(core::SentenceContext& context, size_t start, size_t end);
+
+// A label's colon follows the key: "ND: chuyen tien" is a field of a
+// message.
+bool label_colon_after(core::SentenceContext& context, size_t start, size_t end);
+
 }  // namespace lang::vi::abbrev_surroundings

@@ -288,10 +288,26 @@ constexpr std::pair<std::string_view, std::string_view> kDuePairs[] = {
     {"hạn", "nộp"}, {"hạn", "giao"}, {"tái", "khám"},
 };
 
+// The next time something falls due ("kỳ thanh toán tiếp theo 14/9",
+// "lần kế tiếp 5/10", "thanh toán vào 20/6"): a date without its "ngày".
+constexpr std::pair<std::string_view, std::string_view> kNextPairs[] = {
+    {"tiếp", "theo"}, {"kế", "tiếp"}, {"kỳ", "tới"}, {"kì", "tới"}, {"gia", "hạn"},
+};
+constexpr std::string_view kDueWords[] = {"hẹn", "vào"};
+
 bool after_due_words(const Pieces& pieces, std::size_t start) {
   const auto word = lookup_form(pieces, pieces.previous_word(start));
-  if (word && *word == "hẹn") return true;
-  return after_word_pair(pieces, start, kDuePairs);
+  if (word && among(*word, kDueWords)) return true;
+  return after_word_pair(pieces, start, kDuePairs) || after_word_pair(pieces, start, kNextPairs);
+}
+
+// "24/7" is round the clock, not the 24th of July, unless a word that
+// leads a date stands right before it ("ngày 24/7", "sáng 24/7").
+bool round_the_clock(const Pieces& pieces, const Pair& p) {
+  if (p.separator != "/" || p.day != "24" || p.month != "7") return false;
+  const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
+  if (previous && (resources::DATE_LEAD_WORDS().contains(*previous) || among(*previous, kDayWords))) return false;
+  return !after_weekday(pieces, p.start);
 }
 
 // The last two words of a share's record days, after their "ngày": "ngày
@@ -343,6 +359,7 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   // say; both are left for the readers of ranges, units and fractions.
   const std::string_view after = text.substr(p.end);
   if (p.separator == "-" ? unit_or_counter_follows(after) : unit_follows(after)) return Reading::None;
+  if (round_the_clock(pieces, p)) return Reading::Plain;
   const bool valid = is_valid_date(p.day, p.month);
   if (valid && p.separator == "/" && (after_street_word(pieces, p.start) || after_record_day(pieces, p.start)))
     return Reading::Street;
@@ -364,7 +381,8 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   if (valid) {
     const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
     if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
-    if (p.separator == "/" && (after_weekday(pieces, p.start) || after_due_words(pieces, p.start)))
+    // A share after "vào" is poured in ("cho vào 1/2 chén đường").
+    if (p.separator == "/" && (after_weekday(pieces, p.start) || (!share && after_due_words(pieces, p.start))))
       return Reading::Date;
     if (share && previous && among(*previous, kDayWords)) return Reading::Date;
   }

@@ -42,6 +42,18 @@ constexpr std::string_view kBranchCues =
 constexpr std::string_view kAreaCues = "ưu tiên|điểm|tuyển sinh|thí sinh|xét tuyển|khu vực|đối tượng";
 // Words of the Buddhist calendar, before its year.
 constexpr std::string_view kBuddhistCues = "phật|phật đản|phật lịch|chùa|vu lan|giáo hội|đại lễ|lễ|thiền viện";
+// Words of a match, a squad or a tournament, for "ĐT" before a team's name.
+constexpr std::string_view kTeamCues =
+    "trận|thắng|thua|hòa|hoà|vòng loại|vòng bảng|chung kết|bán kết|giải|hlv|huấn luyện viên|cầu thủ|tỷ số|tỉ số|"
+    "bàn|ghi bàn|đánh đầu|phút|vô địch|triệu tập|đội hình|đối đầu|gặp|đấu|tiền đạo|thủ môn|sea games|asian cup|"
+    "world cup|aff cup|bảng xếp hạng|fifa";
+// Words of an electricity supply, for "TBA" (in English text "to be announced").
+constexpr std::string_view kPowerCues =
+    "điện|điện lực|cấp điện|cắt điện|mất điện|ngừng|bảo dưỡng|sửa chữa|lưới điện|đường dây|công suất|kva|mba|"
+    "máy biến áp|trạm";
+// Words of a bank transfer, for its "ND" (the transfer's message).
+constexpr std::string_view kTransferCues =
+    "tài khoản|tk|stk|số dư|sd|chuyển khoản|ck|giao dịch|gd|vnd|vnđ|đồng|nhận|chuyển";
 constexpr std::string_view kHouseCues = "nhà|lô|đất|căn|căn hộ|bán|thuê|mặt tiền|sổ hồng|sổ đỏ|tầng|phòng ngủ";
 
 // Words of an order on a market, for "SL" (its stop loss). Not "TP", as
@@ -182,6 +194,8 @@ constexpr CueRow kRows[] = {
     {"HĐMB", "hợp đồng mua bán"},
     {"HĐ", "hóa đơn", "vat|gtgt|xuất|điện tử|đỏ|mua hàng|thanh toán"},
     {"HĐ", "hợp đồng", "ký|thuê|lao động|mua bán|thanh lý|gia hạn|hiệu lực"},
+    // A bill's fields: "Kỳ HĐ" is its billing period, "Số HĐ" its number.
+    {"HĐ", "hóa đơn", "", kAnywhere, kAnything, &around::after_record_label},
     {"XHCN", "xã hội chủ nghĩa"},
     {"CHXHCN", "cộng hòa xã hội chủ nghĩa"},
     {"CSND", "cảnh sát nhân dân"},
@@ -294,6 +308,8 @@ constexpr CueRow kRows[] = {
     {"PBH", "phiếu bảo hành"},
     {"CSBH", "chính sách bảo hành"},
     {"KH", "khách hàng", "cho|chăm sóc|mua|đơn|ship|sản phẩm|chuyển khoản|shop|giao|tư vấn"},
+    // A bill's or an account's fields: "Mã KH", "Tên KH".
+    {"KH", "khách hàng", "", kAnywhere, kAnything, &around::after_record_label},
     {"CK", "chuyển khoản", kBankCues},
     {"CK", "chiết khấu", "giảm|giá|%|đại lý|mua"},
     {"SP", "sản phẩm", kShopCues},
@@ -308,6 +324,12 @@ constexpr CueRow kRows[] = {
     {"SĐT", "số điện thoại"},
     {"ĐT", "điện thoại", "gọi|liên hệ|nhắn|zalo|hotline"},
     {"ĐT", "điện thoại", "", kAnywhere, kAnything, &around::phone_number_after},
+    // A national team before its name, beside a match's words; an age
+    // group's team wherever it stands.
+    {"ĐT", "đội tuyển", "", kAnywhere, kAnything, &around::age_group_after},
+    {"ĐT", "đội tuyển", "", kAnywhere, kAnything, &around::country_after},
+    {"ĐT", "đội tuyển", kTeamCues, kAnywhere, kAnything, &around::team_after},
+    {"ĐTQG", "đội tuyển quốc gia"},
     {"ĐTDĐ", "điện thoại di động"},
     {"CTKM", "chương trình khuyến mãi"},
     // A prepaid line's second account ("TK KM") holds its bonus.
@@ -361,10 +383,18 @@ constexpr CueRow kRows[] = {
     {"TSCĐ", "tài sản cố định"},
     {"KQKD", "kết quả kinh doanh"},
     {"cp", "cổ phiếu", "khớp lệnh|mã|sàn|giao dịch|cổ đông|chia"},
+    // A century before its number ("TK III", "TK 19"); "TK" is an account
+    // or a design elsewhere.
+    {"TK", "thế kỷ", "", kAnywhere, kAnything, &around::century_after},
     // An account beside its balance, a top-up or its login; "TK" is as
     // often a design or a savings book.
     {"TK", "tài khoản",
      "số dư|nạp|nạp tiền|mật khẩu|đăng nhập|chuyển|chuyển khoản|khóa|thẻ|km|khuyến mãi|stk|chủ tk|số tk|tên tk"},
+    // The message of a transfer, after its amount and balance.
+    {"ND", "nội dung", kTransferCues},
+    {"ND", "nội dung", "", kAnywhere, kAnything, &around::label_colon_after},
+    // The interbank switch is said as a word.
+    {"NAPAS", "napas"},
     // The day after which a holder no longer has the dividend.
     {"GDKHQ", "giao dịch không hưởng quyền"},
     {"UBCKNN", "ủy ban chứng khoán nhà nước"},
@@ -423,6 +453,11 @@ constexpr CueRow kRows[] = {
     {"VTHK", "vận tải hành khách"},
     {"BSX", "biển số xe"},
     {"TTĐK", "trung tâm đăng kiểm"},
+    // A listing's plate and its odometer.
+    {"BSTP", "biển số thành phố"},
+    {"ODO", "ô đô"},
+    // Electricity: the substation of a planned outage.
+    {"TBA", "trạm biến áp", kPowerCues},
     {"HHK", "hãng hàng không"},
     {"ĐSCT", "đường sắt cao tốc"},
     {"GPXD", "giấy phép xây dựng"},
@@ -437,8 +472,12 @@ constexpr CueRow kRows[] = {
     {"PL.", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
     {"PL", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
     // After a year or a century; "TCN" is as well a vocational school.
-    {"TCN", "trước công nguyên", "năm|thế kỷ|thiên niên kỷ", kBefore},
-    {"SCN", "sau công nguyên", "năm|thế kỷ|thiên niên kỷ", kBefore},
+    {"TCN", "trước công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
+    {"SCN", "sau công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
+    // Travel: a tour's guide and its hotel of so many stars ("KS" elsewhere
+    // is an engineer).
+    {"HDV", "hướng dẫn viên"},
+    {"KS", "khách sạn", "", kAnywhere, kAnything, &around::star_rating_after},
     // Technology.
     {"CSDL", "cơ sở dữ liệu"},
     {"HĐH", "hệ điều hành"},

@@ -1,6 +1,8 @@
 #include "lang/vi/misc_masks.hpp"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -103,7 +105,86 @@ bool has_mask_pair(std::string_view text) {
   return false;
 }
 
+// A card's mask of stars or dots: the hidden digits go unsaid, and its
+// last digits are read one by one ("****1234", "**** **** 1234", "••••
+// 5678"). A mask of "x" keeps its letters ("đuôi xxxx5678"), as a phone's
+// does.
+constexpr std::size_t kLeastCardMasks = 4;
+constexpr std::size_t kFewestCardDigits = 3;
+constexpr std::size_t kMostCardDigits = 6;
+constexpr std::string_view kCardDots[] = {"\u2022", "\u25CF"};  // • ●
+
+// The bytes of the mask character at `pos`, or 0.
+std::size_t card_mask_at(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  if (text[pos] == '*') return 1;
+  for (const std::string_view dot : kCardDots) {
+    if (text.compare(pos, dot.size(), dot) == 0) return dot.size();
+  }
+  return 0;
+}
+
+bool may_hold_card_mask(std::string_view text) {
+  if (text.find("**") != std::string_view::npos) return true;
+  for (const std::string_view dot : kCardDots) {
+    if (text.find(dot) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Where the card mask that starts at `pos` ends (past its last digit), and
+// where its digits start; nullopt when no card mask starts there.
+std::optional<std::pair<std::size_t, std::size_t>> card_mask(std::string_view text, std::size_t pos) {
+  std::size_t masks = 0;
+  while (true) {
+    while (const std::size_t n = card_mask_at(text, pos)) {
+      ++masks;
+      pos += n;
+    }
+    if (pos + 1 < text.size() && is_joiner(text[pos]) && card_mask_at(text, pos + 1) != 0) {
+      ++pos;
+      continue;
+    }
+    break;
+  }
+  if (masks < kLeastCardMasks) return std::nullopt;
+  if (pos < text.size() && is_joiner(text[pos])) ++pos;
+  const std::size_t digits = pos;
+  while (pos < text.size() && is_digit(text[pos])) ++pos;
+  const std::size_t count = pos - digits;
+  if (count < kFewestCardDigits || count > kMostCardDigits || !free_after(text, pos)) return std::nullopt;
+  return std::pair{digits, pos};
+}
+
 }  // namespace
+
+std::string read_card_masks(std::string_view text) {
+  if (!may_hold_card_mask(text)) return std::string(text);
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = card_mask_at(text, pos);
+    if (n == 0 || !free_before(text, pos)) {
+      pos += n == 0 ? 1 : n;
+      continue;
+    }
+    const auto found = card_mask(text, pos);
+    if (!found) {
+      while (const std::size_t m = card_mask_at(text, pos)) pos += m;
+      continue;
+    }
+    out.append(text, copied, pos - copied);
+    for (std::size_t at = found->first; at < found->second; ++at) {
+      out += ' ';
+      out += digit_word(static_cast<unsigned char>(text[at])).value_or(std::string());
+    }
+    out += ' ';
+    copied = pos = found->second;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
 
 std::string read_masked_digits(std::string_view text) {
   if (!has_mask_pair(text)) return std::string(text);

@@ -22,4 +22,11 @@ namespace lang::vi::misc {
 // reading has a space at each end.
 std::string read_masked_digits(std::string_view text);
 
+// A card's mask read as its last digits alone, one by one: the stars and
+// the dots that hide the others go unsaid ("****1234", "**** **** 1234",
+// "•••• 5678"). Four masks or more before three to six digits; a mask
+// between digits ("0912***456") and a mask of "x" ("xxxx5678") are left to
+// read_masked_digits. The reading has a space at each end.
+std::string read_card_masks(std::string_view text);
+
 }  // namespace lang::vi::misc

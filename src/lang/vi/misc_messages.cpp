@@ -1,5 +1,6 @@
 #include "lang/vi/misc_messages.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rewrite.hpp"
@@ -9,8 +10,10 @@
 
 namespace lang::vi::misc {
 
+// An account's number or its mask: one or two digits after "TK" are a
+// century ("TK 19").
 const util::Regex& kAccountLead() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])TK(?=[ \t]*+:?[ \t]*+[xX*]*+\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])TK(?=[ \t]*+:?[ \t]*+(?:[xX*]++\d|\d{3})))");
   return re;
 }
 
@@ -85,7 +88,44 @@ bool is_age(core::SentenceContext& sentences, size_t at) {
   return head.empty() || head.back() == ',' || head.back() == '(' || after_age_lead_word(before);
 }
 
+// The labels of a bank message's fields: its account, balance, message
+// and transaction.
+constexpr std::string_view kBankLabels[] = {"TK", "STK", "SD", "ND", "GD"};
+
+const util::Regex& kVndAmount() {
+  static const util::Forever<util::Regex> re(R"(\d[ \t]?+(?:VND|vnd|Vnd)(?![\p{L}\p{N}]))");
+  return re;
+}
+
+bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_ascii_word_char(char c) {
+  return is_capital(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool holds_bank_label(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    if (!is_capital(text[pos]) || (pos > 0 && is_ascii_word_char(text[pos - 1]))) {
+      ++pos;
+      continue;
+    }
+    size_t end = pos;
+    while (end < text.size() && is_ascii_word_char(text[end])) ++end;
+    const std::string_view word = text.substr(pos, end - pos);
+    if (std::ranges::find(kBankLabels, word) != std::end(kBankLabels)) return true;
+    pos = end;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool is_bank_message(std::string_view text) {
+  if (text.find("VND") == std::string_view::npos && text.find("vnd") == std::string_view::npos &&
+      text.find("Vnd") == std::string_view::npos) {
+    return false;
+  }
+  return kVndAmount().is_match(text) && holds_bank_label(text);
+}
 
 std::string expand_message_shorthand(std::string_view text) {
   std::string out(text);

@@ -32,6 +32,12 @@ const util::Regex& kAgeLeadWord();
 // sinh nhật, SN, ...).
 const util::Regex& kPersonWords();
 
+// Whether `text` is a bank's message written without tone marks ("TK
+// 0451000123456 -1,250,000VND luc 08:15. SD: 15,432,100VND"): an amount in
+// VND and a field's label (TK, STK, SD, ND, GD) standing as a word of its
+// own. Its unaccented words are Vietnamese, never English text.
+bool is_bank_message(std::string_view text);
+
 // Every form above replaced by its words; the numbers stay digits for the
 // number reader.
 std::string expand_message_shorthand(std::string_view text);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lang/vi/capital_words.hpp"
+#include "lang/vi/abbrev_surroundings.hpp"
 #include "lang/vi/everyday_abbrevs.hpp"
 #include "lang/vi/misc_abbrev.hpp"
 #include "lang/vi/resources.hpp"
@@ -107,9 +108,19 @@ bool is_code(std::string_view word) {
 // keeps its slash.
 // The everyday reader leaves an acronym after a slash to the readers of
 // document codes; in a pair of alternatives it is said here.
+// A row read only beside a label, a number or a name ("Mã KH", "TK III",
+// "KS 4*", "ĐT Việt Nam") is no alternative beside a slash.
+bool beside_words_only(const core::cue_abbrevs::CueRow& row) {
+  namespace around = abbrev_surroundings;
+  return row.fits == &around::after_record_label || row.fits == &around::century_after ||
+         row.fits == &around::star_rating_after || row.fits == &around::team_after ||
+         row.fits == &around::age_group_after || row.fits == &around::country_after ||
+         row.fits == &around::label_colon_after;
+}
+
 std::optional<std::string_view> everyday_words(std::string_view word) {
   for (const core::cue_abbrevs::CueRow& row : everyday_abbrev_rows())
-    if (row.cues.empty() && row.abbreviation == word) return row.expansion;
+    if (row.cues.empty() && !beside_words_only(row) && row.abbreviation == word) return row.expansion;
   return std::nullopt;
 }
 

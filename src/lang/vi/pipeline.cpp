@@ -23,6 +23,7 @@
 #include "lang/vi/misc_labels.hpp"
 #include "lang/vi/misc_letters.hpp"
 #include "lang/vi/misc_listings.hpp"
+#include "lang/vi/misc_masks.hpp"
 #include "lang/vi/misc_messages.hpp"
 #include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/misc_plates.hpp"
@@ -121,8 +122,11 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
   return !math_ctx && !has_vi && (words >= kWordsToCount || known >= kKnownToCount);
 }
 
+// A bank's message without tone marks is Vietnamese, its unaccented words
+// and English-style thousands notwithstanding.
 std::string step_english_context(std::string text, PipelineState& state) {
-  state.flags.english_ctx = english_context(text, state.math_ctx, state.flags.has_vi);
+  state.flags.english_ctx =
+      english_context(text, state.math_ctx, state.flags.has_vi) && !misc::is_bank_message(text);
   return text;
 }
 
@@ -177,7 +181,10 @@ std::string step_technical(std::string text, PipelineState& state) {
   // letters and digits are still one token («KT-88A21»).
   // Names that carry a number and dotted telephone numbers before the
   // codes, which would read a name's number digit by digit.
+  text = units::read_video_modes(text);  // before the symbols read its "@"
   if (!state.flags.english_ctx) {
+    // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
+    text = misc::read_card_masks(text);
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
     text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = read_ratio_lists(read_disease_codes(text, &state.masks), &state.masks);
@@ -281,6 +288,7 @@ std::string step_money(std::string text, PipelineState&) {
 
 std::string step_units(std::string text, PipelineState& state) {
   text = technical::read_limits(technical::read_heat_times(text));  // while "km" and "°C" are still written
+  text = units::read_chainages(text);
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
   text = misc::expand_size_labels(text, state.flags.english_ctx);

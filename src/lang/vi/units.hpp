@@ -123,6 +123,14 @@ std::string expand_height_weight(std::string_view text);
 // two single letters joined by one (a/b).
 std::string expand_compound_units(std::string_view text);
 
+// "Km" before a road's chainage read as its word, glued or not: "Km15+200"
+// is «ki lô mét 15+200». Only where a plus follows its number.
+std::string read_chainages(std::string_view text);
+
+// The "@" of a video mode made silent: "8K@30fps", "4K@60Hz", "1080p@60".
+// The "@" of an e-mail address stays.
+std::string read_video_modes(std::string_view text);
+
 // A unit right after a word or a number and a slash, the "per" of a rate:
 // group 1.
 const util::Regex& kUnitAfterWordSlash();

@@ -40,6 +40,11 @@ constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] 
     // The metric horsepower of an engine; apart from its number a résumé.
     {"CV", "mã lực"},
     {"gr", "gam"},
+    // An engine's displacement and a video's frame rate, spelled as written.
+    {"cc", "\u0138__start_en__c c\u0138__end_en__"},
+    {"CC", "\u0138__start_en__c c\u0138__end_en__"},
+    {"fps", "\u0138__start_en__f p s\u0138__end_en__"},
+    {"FPS", "\u0138__start_en__f p s\u0138__end_en__"},
 };
 
 // After these a letter glued to the number names a class ("lớp 12V").
@@ -159,7 +164,7 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
 // "V.League" are names.
 const util::Regex& kUnitAfterNumberOnly() {
   static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                                             R"(([ \t]*+)(V|MP|HP|gr|CV)(?![\w-])(?!\.\w))");
+                                             R"(([ \t]*+)(V|MP|HP|gr|CV|cc|CC|fps|FPS)(?![\w-])(?!\.\w))");
   return re;
 }
 
