@@ -35,6 +35,15 @@ constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|ba
 // Gold and jewellery, where "24K" is a fineness and no thousand.
 constexpr std::string_view kGoldCues = "emas|perhiasan|gold|cincin|kalung|gelang|logam mulia|antam|karat";
 
+// A time of history: a year, a century, an era, a kingdom.
+constexpr std::string_view kEraCues =
+    "tahun|abad|saka|masehi|sm|hijriah|kerajaan|prasasti|dinasti|wangsa|zaman|sejarah|candi";
+
+// Railways: a train, its stations and crossings, its crew.
+constexpr std::string_view kRailCues =
+    "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba|perlintasan|rel|lokomotif|masinis|kai|krl|"
+    "anjlok|daop|peron|jpl";
+
 // Cotton and knit, where "30s" is the count of the yarn and no seconds.
 constexpr std::string_view kYarnCues = "katun|combed|carded|cotton|kaos|kaus|benang|bahan|rajut";
 
@@ -123,6 +132,42 @@ bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
   while (end < text.size() && text[end] >= '0' && text[end] <= '9' && digits < 3) ++end, ++digits;
   return (digits == 1 || digits == 2) && end + 1 < text.size() &&
          (text[end] == '/' || text[end] == '-' || text[end] == '.') && text[end + 1] >= '0' && text[end + 1] <= '9';
+}
+
+// The year after "th" ("th 2015"): four digits of this or the last
+// millennium's second half, ending the number.
+bool before_year(core::SentenceContext& context, size_t, size_t end) {
+  const std::string_view text = context.text();
+  while (end < text.size() && is_blank(text[end])) ++end;
+  if (end + 4 > text.size() || (text.compare(end, 2, "19") != 0 && text.compare(end, 2, "20") != 0)) return false;
+  for (size_t i = end + 2; i < end + 4; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return end + 4 == text.size() || text[end + 4] < '0' || text[end + 4] > '9';
+}
+
+// Words of money: beside one, "M" after a number is "miliar", read later.
+constexpr std::string_view kMoneyWords[] = {"rp", "harga", "anggaran", "dana", "biaya", "miliar", "rupiah", "nego"};
+constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kWordStart};
+
+// The era after a year or a century ("683 M", "abad ke-8 M", "abad VIII
+// M"): a whole number of at most four digits, or a Roman
+// numeral, right before it, in a sentence without money.
+bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
+  const std::string_view text = context.text();
+  size_t end = start;
+  while (end > 0 && is_blank(text[end - 1])) --end;
+  size_t first = end;
+  while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
+  if (first == end) {
+    while (first > 0 && std::string_view("IVXLC").find(text[first - 1]) != std::string_view::npos) --first;
+    if (first == end) return false;
+  } else if (end - first > 4) {
+    return false;
+  }
+  size_t at = first;
+  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || uc::is_word_char(uc::decode_prev(text, at))))
+    return false;
+  return !context.holds(start, kMoneyWordSet);
 }
 
 bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
@@ -298,6 +343,11 @@ constexpr CueRow kRows[] = {
     {"jil.", "jilid", "", kAny, kNumber},
     // The year of a law or decree ("Perpres No. 12 Th. 2021").
     {"Th.", "Tahun", "", kAny, kNumber},
+    // The year of a vehicle in a listing ("th. 2021", "th 2015").
+    {"th.", "tahun", "", kAny, kNumber},
+    {"th", "tahun", "", kAny, kAnything, before_year},
+    // The era after a year or a century, in a sentence about a time.
+    {"M", "Masehi", kEraCues, kAny, kAnything, after_a_year},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
@@ -350,6 +400,8 @@ constexpr CueRow kRows[] = {
     {"P/N", "P N"},
     // A ministry of two names joined by a slash is one body.
     {"ATR/BPN", "ATR BPN"},
+    // The field of an electricity bill that gives the class and the power.
+    {"Tarif/Daya", "Tarif daya"},
     // Real estate.
     {"LT", "luas tanah", kListingCues, kAny, kNumber},
     {"LB", "luas bangunan", kListingCues, kAny, kNumber},
@@ -358,6 +410,7 @@ constexpr CueRow kRows[] = {
     {"dpl", "di atas permukaan laut"},
     // Commerce, banking and the kitchen.
     {"rek.", "rekening"},
+    {"Rek.", "Rekening"},
     {"rekber", "rekening bersama"},
     {"hrg", "harga"},
     {"bks", "bungkus"},
@@ -371,7 +424,7 @@ constexpr CueRow kRows[] = {
     {"sck", "secukupnya"},
     {"brg", "barang"},
     // Transport.
-    {"KA", "kereta api", "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba"},
+    {"KA", "kereta api", kRailCues},
     // Cities, on tickets, parcels and in travel chat.
     {"Jkt", "Jakarta"},
     {"JKT", "Jakarta"},
@@ -420,6 +473,8 @@ constexpr CueRow kRows[] = {
     {"bgs", "bagus"},
     {"ss", "screenshot", kProofCues},
     {"Btw", "By the way"},
+    // Economic statistics compare a period with the one a year before.
+    {"yoy", "year on year"},
     {"avg", "average"},
 };
 

@@ -17,11 +17,14 @@
 #include "lang/id/at_least.hpp"
 #include "lang/id/changes.hpp"
 #include "lang/id/codes.hpp"
+#include "lang/id/coordinates.hpp"
+#include "lang/id/cubic_units.hpp"
 #include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/per_units.hpp"
 #include "lang/id/ratios.hpp"
 #include "lang/id/room_ranges.hpp"
+#include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
 #include "punc/punc.hpp"
 #include "util/cancel.hpp"
@@ -352,6 +355,26 @@ bool is_clotting_time(std::string_view key, std::string_view text, std::size_t e
   return end < text.size() && text[end] >= '0' && text[end] <= '9' && context.holds(end, kClottingWordSet);
 }
 
+// What a listing refuses after an English "no" ("WA only, no PHP", "no
+// nego"): there the word is no short "nomor", which a number follows.
+constexpr std::string_view kRefusedAfterNo[] = {"php", "nego", "tipu", "debat", "drama", "hoax", "spam",
+                                                "ribet", "tawar", "minus", "bs",   "cod"};
+
+bool is_english_no(std::string_view key, std::string_view text, std::size_t end) {
+  if (key != "no" && key != "No" && key != "NO") return false;
+  if (end > 0 && text[end - 1] == '.') return false;
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+  std::size_t word_end = end;
+  while (word_end < text.size() && ((text[word_end] | 0x20) >= 'a' && (text[word_end] | 0x20) <= 'z')) ++word_end;
+  if (word_end == end) return false;
+  if (word_end < text.size()) {
+    const auto next = static_cast<unsigned char>(text[word_end]);
+    if (next >= 0x80 || (next >= '0' && next <= '9') || next == '-') return false;
+  }
+  const std::string word = util::unicode::to_lower(text.substr(end, word_end - end));
+  return std::find(std::begin(kRefusedAfterNo), std::end(kRefusedAfterNo), word) != std::end(kRefusedAfterNo);
+}
+
 }  // namespace
 
 std::string stage_abbreviations(std::string_view text) {
@@ -364,7 +387,9 @@ std::string stage_abbreviations(std::string_view text) {
   RE_ABBREV().for_each(text, [&](const util::Match& m) {
     std::string_view key = m.group();
     if (key.ends_with('.')) key.remove_suffix(1);
-    if (is_acronym_in_capitals(key) || is_clotting_time(key, text, m.end(), context)) return;
+    if (is_acronym_in_capitals(key) || is_clotting_time(key, text, m.end(), context) ||
+        is_english_no(key, text, m.end()))
+      return;
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
@@ -459,6 +484,15 @@ std::string inch_marks(std::string text) {
 // clang-format off
 constexpr Stage kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
+    // Before the ranges and signs take the dash of "95° BT – 141° BT" for
+    // a minus and its letters for a code.
+    {"coordinates",            in_place<stage_coordinates>},
+    // Before the spans and codes take "f/1.8" and "R1/900" for paths and
+    // codes, and the units "1.3 G" for grams.
+    {"apertures",              in_place<stage_apertures>},
+    {"tariff classes",         in_place<stage_tariff_classes>},
+    {"engine sizes",           in_place<stage_engine_sizes>},
+    {"dashed month dates",     in_place<stage_dashed_month_dates>},
     // Before the spans and codes take "C.301–C.305" for one code.
     {"room ranges",            in_place<stage_room_ranges>},
     {"spans",                  spans},
@@ -489,6 +523,8 @@ constexpr Stage kBeforeFormulas[] = {
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
     // Before the slashes and the clock times take "6:30/km" apart.
     {"paces and ratios",       in_place<stage_paces_and_ratios>},
+    // Before the rates of the slashes take "/m³" for "per meter" and a power.
+    {"cubic units",            in_place<stage_cubic_units>},
     {"slashes",                in_place<stage_slashes>},
     {"ranges to words",        in_place<stage_ranges_to_words>},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
@@ -500,6 +536,8 @@ constexpr Stage kBeforeFormulas[] = {
     {"weekday dates",          in_place<stage_weekday_dates>},
     {"name ranges",            in_place<stage_name_ranges>},
     {"reduplication",          in_place<stage_reduplication>},
+    // Before the clock times take "USD 10.30" for a time.
+    {"currency codes",         in_place<stage_currency_codes>},
     {"clock spans",            in_place<stage_clock_spans>},
     {"times",                  in_place<stage_times>},
     // After dates and clock times, which keep their readings.
