@@ -1,9 +1,9 @@
 // Short forms of listings, bank messages, history books and economic news
 // through the whole Indonesian normalizer: the year word "th.", the era
-// "M", "Rek.", "KA" before a train's name, the comparisons of
-// statistics ("yoy"), months cut short in a dashed date, an English "no"
-// before what a listing refuses, and the label "Tarif/Daya"; each beside
-// the nearby forms that keep their readings.
+// "M", "Rek.", "KA" before a train's name, "Pol." after a rank, the
+// comparisons of statistics ("yoy"), months cut short in a dashed date, an
+// English "no" before what a listing refuses, and the label "Tarif/Daya";
+// each beside the nearby forms that keep their readings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,8 @@ TEST(IdShortForms, AccountsTrainsAndComparisons) {
       {"Tabrakan antara KA Brantas dan truk terjadi di perlintasan.",
        "Tabrakan antara kereta api Brantas dan truk terjadi di perlintasan."},
       {"Masinis KA Argo Bromo selamat.", "Masinis kereta api Argo Bromo selamat."},
+      {"Kombes Pol. Hendra Wiratama", "Komisaris Besar Polisi Hendra Wiratama"},
+      {"Brigjen Pol. Ahmad", "Brigadir Jenderal Polisi Ahmad"},
       {"Ekonomi tumbuh 5,12% (yoy).", "Ekonomi tumbuh lima koma satu dua persen year on year ."},
       {"Inflasi 2,5% yoy, lebih rendah", "Inflasi dua koma lima persen year on year, lebih rendah"},
   });

@@ -601,6 +601,7 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kAperture",
     "lang::id::normalizer::kTariffClass",
     "lang::id::normalizer::kDashedMonthDate",
+    "lang::id::normalizer::kWebDomain",
 };
 
 std::string_view short_name(std::string_view name) {

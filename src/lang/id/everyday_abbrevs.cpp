@@ -209,6 +209,9 @@ constexpr CueRow kRows[] = {
     {"Laksdya", "Laksamana Madya"},
     {"Marsda", "Marsekal Muda"},
     {"Kombes", "Komisaris Besar"},
+    // The police after a rank, before the officer's name ("Kombes Pol.
+    // Hendra").
+    {"Pol.", "Polisi", "", kAny, kName},
     {"Kompol", "Komisaris Polisi"},
     {"Iptu", "Inspektur Polisi Satu"},
     {"Ipda", "Inspektur Polisi Dua"},

@@ -26,6 +26,7 @@
 #include "lang/id/room_ranges.hpp"
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
+#include "lang/id/web_domains.hpp"
 #include "punc/punc.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
@@ -496,6 +497,7 @@ constexpr Stage kBeforeFormulas[] = {
     // Before the spans and codes take "C.301–C.305" for one code.
     {"room ranges",            in_place<stage_room_ranges>},
     {"spans",                  spans},
+    {"web domains",            in_place<stage_web_domains>},
     // Before the ranges, phones and amounts take a code's groups apart.
     {"codes",                  rebuilt<read_codes>},
     // Before "->" is taken for "more than".
