@@ -113,7 +113,8 @@ TEST(Coordinates, IndonesianWords) {
        "sembilan menit Bujur Timur"},
       {"Lokasi 7.25°LS, 112.75°BT", "Lokasi tujuh koma dua lima derajat Lintang Selatan , seratus dua belas koma "
                                     "tujuh lima derajat Bujur Timur"},
-      {"antara 95°–141° BB", "antara sembilan puluh lima derajat sampai seratus empat puluh satu derajat Bujur Barat"},
+      {"antara 95°–141° BB",
+       "antara sembilan puluh lima derajat sampai seratus empat puluh satu derajat Bujur Barat"},
       {"titik 6°10'S 106°49'E", "titik enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh "
                                 "sembilan menit Bujur Timur"},
       // Temperatures and angles keep their readings.

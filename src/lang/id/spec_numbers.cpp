@@ -31,7 +31,8 @@ constexpr core::WordSet kVehicleWordSet{.words = kVehicleWords, .edge = core::Wo
 // fuel, the year word or a year.
 const util::Regex& kEngineSize() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\d.,])(\d)\.(\d)(?![\d.,])(?=[ \t]++(?:(?!(?:M|T|K|JT|RB)\b)[A-Z]{1,4}+\b|(?i:tahun|th|thn|bensin|diesel|turbo|matic|manual)\b|(?:19|20)\d\d\b)))");
+      R"((?<![\d.,])(\d)\.(\d)(?![\d.,]))"
+      R"((?=[ \t]++(?:(?!(?:M|T|K|JT|RB)\b)[A-Z]{1,4}+\b|(?i:tahun|th|thn|bensin|diesel|turbo|matic|manual)\b|(?:19|20)\d\d\b)))");
   return re;
 }
 
@@ -52,7 +53,8 @@ constexpr core::WordSet kCameraWordSet{.words = kCameraWords, .edge = core::Word
 // the power in VA, of three digits or more: "R1/900 VA", "R-1/TR 1.300 VA".
 const util::Regex& kTariffClass() {
   static const util::Forever<util::Regex> re(
-      R"(\b([RBISPLTC])-?+(\d)([A-Z]{0,2}+)[ \t]*+/[ \t]*+((?:[A-Z]{2}+[ \t]++)?+)((?:\d{3,4}+|\d{1,3}+(?:\.\d{3})++)[ \t]*+k?+VA)\b)");
+      R"(\b([RBISPLTC])-?+(\d)([A-Z]{0,2}+)[ \t]*+/[ \t]*+((?:[A-Z]{2}+[ \t]++)?+))"
+      R"(((?:\d{3,4}+|\d{1,3}+(?:\.\d{3})++)[ \t]*+k?+VA)\b)");
   return re;
 }
 

@@ -15,7 +15,8 @@ namespace {
 // path glued to either end.
 const util::Regex& kWebDomain() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\w@./-])((?:[A-Za-z](?:[A-Za-z0-9]|-(?=[A-Za-z0-9]))*+\.(?=[A-Za-z]))++(?:com|net|org|id|io|co|info|biz|COM|NET|ORG|ID|IO|CO|INFO|BIZ))(?![\w@/-]|\.\w))");
+      R"((?<![\w@./-])((?:[A-Za-z](?:[A-Za-z0-9]|-(?=[A-Za-z0-9]))*+\.(?=[A-Za-z]))++)"
+      R"((?:com|net|org|id|io|co|info|biz|COM|NET|ORG|ID|IO|CO|INFO|BIZ))(?![\w@/-]|\.\w))");
   return re;
 }
 
