@@ -153,7 +153,9 @@ std::string spoken_number(std::string_view digits, const CoordinateWords& words)
 void append_reading(const Coordinate& c, const CoordinateWords& words, std::string& out) {
   detail::format_to(out, "{} {}", {spoken_number(c.degrees, words), words.degree});
   if (!c.minutes.empty()) detail::format_to(out, " {} {}", {spoken_number(c.minutes, words), words.minute});
-  if (!c.seconds.empty()) detail::format_to(out, " {} {}", {spoken_number(c.seconds, words), words.second});
+  // Whole minutes written with their seconds ("51'00\"") are said without them.
+  if (!c.seconds.empty() && c.seconds.find_first_not_of("0.,") != std::string_view::npos)
+    detail::format_to(out, " {} {}", {spoken_number(c.seconds, words), words.second});
   if (!c.hemisphere.empty()) detail::format_to(out, " {}", {c.hemisphere});
 }
 

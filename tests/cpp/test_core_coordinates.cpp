@@ -133,6 +133,8 @@ TEST(Coordinates, VietnameseWords) {
        "kinh độ một trăm lẻ hai độ chín phút đông đến một trăm lẻ chín độ hai mươi phút đông"},
       {"tâm bão ở 15°30'N", "tâm bão ở mười lăm độ ba mươi phút nam"},
       {"điểm 21°01'40\"B", "điểm hai mươi mốt độ một phút bốn mươi giây bắc"},
+      // Whole minutes are said without their zero seconds.
+      {"kinh độ 105°51'00\" Đ", "kinh độ một trăm lẻ năm độ năm mươi mốt phút đông"},
       // Temperatures keep their readings.
       {"nhiệt độ 30°C", "nhiệt độ ba mươi độ xê"},
   });

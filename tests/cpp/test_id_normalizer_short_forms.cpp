@@ -38,10 +38,12 @@ TEST(IdShortForms, TheEraAfterAYearOrACentury) {
       {"Candi dibangun pada abad ke-8 M.", "Candi dibangun pada abad kedelapan Masehi."},
       {"Pada abad 14 M Islam masuk ke Nusantara.", "Pada abad empat belas Masehi Islam masuk ke Nusantara."},
       {"Kerajaan Kutai berdiri sekitar 400 M.", "Kerajaan Kutai berdiri sekitar empat ratus Masehi."},
+      {"Prasasti Canggal (732 M) ditemukan", "Prasasti Canggal tujuh ratus tiga puluh dua Masehi ditemukan"},
       {"Kerajaan Majapahit runtuh sekitar 1527 M", "Kerajaan Majapahit runtuh sekitar seribu lima ratus dua puluh tujuh Masehi"},
       {"abad VIII M", "abad delapan Masehi"},
       // Without a time of history "M" is the metre; with money, "miliar".
       {"Jaraknya 683 M dari sini", "Jaraknya enam ratus delapan puluh tiga meter dari sini"},
+      {"Tinggi candi tahun ini 35 M", "Tinggi candi tahun ini tiga puluh lima meter"},
       {"Anggaran tahun 2024 sebesar 500 M", "Anggaran tahun dua ribu dua puluh empat sebesar lima ratus miliar"},
   });
 }
@@ -66,6 +68,7 @@ TEST(IdShortForms, MonthsCutShortInADashedDate) {
       {"Tgl cetak 03-AUG-2024", "tanggal cetak tiga Agustus dua ribu dua puluh empat"},
       {"berlaku s.d. 1-Okt-25", "berlaku sampai dengan satu Oktober dua puluh lima"},
       {"lahir 17-Agu-1945", "lahir tujuh belas Agustus seribu sembilan ratus empat puluh lima"},
+      {"tgl 5/Agu/2025", "tanggal lima Agustus dua ribu dua puluh lima"},
   });
   // Not a month, or no day and year around it.
   tests::expect_unchanged(
@@ -73,7 +76,8 @@ TEST(IdShortForms, MonthsCutShortInADashedDate) {
         lang::id::normalizer::stage_dashed_month_dates(text);
         return text;
       },
-      {"kode 12-ABC-2025", "Jun-2025", "25-Jun", "125-Jun-2025", "25-Jun-20250", "x25-Jun-2025"});
+      {"kode 12-ABC-2025", "Jun-2025", "25-Jun", "125-Jun-2025", "25-Jun-20250", "x25-Jun-2025",
+       "25-Jun/2025"});
 }
 
 TEST(IdShortForms, AnEnglishNoAndAFieldLabel) {

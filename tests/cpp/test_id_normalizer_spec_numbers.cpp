@@ -32,12 +32,14 @@ TEST(IdSpecNumbers, EngineSizesOfAVehicle) {
       {"Innova Reborn 2.4 V diesel", "Innova Reborn dua koma empat V diesel"},
       {"Honda Jazz 1.5 RS AT", "Honda Jazz satu koma lima RS AT"},
       {"Mobil 1.2 bensin irit", "Mobil satu koma dua bensin irit"},
+      {"Honda HR-V 1.5L turbo", "Honda HR-V satu koma lima liter turbo"},
   });
   // Not in a sentence about a vehicle, or no trim, fuel or year after it,
   // or a magnitude after it.
   tests::expect_unchanged(run<lang::id::normalizer::stage_engine_sizes>,
                           {"Bluetooth 5.4 G", "Dijual Avanza 1.3 juta", "Dijual Avanza 1.3", "Harga mobil 1.5 M",
-                           "Dijual Avanza 1.35 G", "Dijual Avanza 11.3 G"});
+                           "Dijual Avanza 1.35 G", "Dijual Avanza 11.3 G",
+                           "Dijual Avanza 1.5Lx"});
 }
 
 TEST(IdSpecNumbers, ApertureOfALens) {

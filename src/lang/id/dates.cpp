@@ -85,10 +85,10 @@ constexpr std::pair<std::string_view, unsigned> kShortMonths[] = {
 };
 
 // A day, a month cut short and a year joined by dashes ("25-Jun-2025",
-// "03-AUG-24"), as banks print them.
+// "03-AUG-24"), as banks print them, or by slashes ("5/Agu/2025").
 const util::Regex& kDashedMonthDate() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\w.,/-])(\d{1,2}+)-([A-Za-z]{3,4}+)-(\d{4}+|\d{2}+)(?![\w/-]|[.,]\d))");
+      R"((?<![\w.,/-])(\d{1,2}+)([-/])([A-Za-z]{3,4}+)\2(\d{4}+|\d{2}+)(?![\w/-]|[.,]\d))");
   return re;
 }
 
@@ -103,15 +103,15 @@ void stage_ranges_to_words(std::string& text) {
 }
 
 void stage_dashed_month_dates(std::string& text) {
-  if (!has_dash(text) || !core::detail::has_decimal_digit(text)) return;
+  if ((!has_dash(text) && text.find('/') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kDashedMonthDate(), [](const util::Match& m, std::string& r) {
-    const std::string month = util::unicode::to_lower(m.group(2));
+    const std::string month = util::unicode::to_lower(m.group(3));
     for (const auto& [written, number] : kShortMonths) {
       if (written != month) continue;
       // The padding zero of the day ("03-AUG") is not said.
       std::string_view day = m.group(1);
       if (day.size() == 2 && day[0] == '0') day.remove_prefix(1);
-      format_to(r, " {} {} {} ", {day, resources::ID_MONTH_NAMES[number - 1], m.group(3)});
+      format_to(r, " {} {} {} ", {day, resources::ID_MONTH_NAMES[number - 1], m.group(4)});
       return true;
     }
     return false;

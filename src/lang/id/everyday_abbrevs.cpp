@@ -35,10 +35,6 @@ constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|ba
 // Gold and jewellery, where "24K" is a fineness and no thousand.
 constexpr std::string_view kGoldCues = "emas|perhiasan|gold|cincin|kalung|gelang|logam mulia|antam|karat";
 
-// A time of history: a year, a century, an era, a kingdom.
-constexpr std::string_view kEraCues =
-    "tahun|abad|saka|masehi|sm|hijriah|kerajaan|prasasti|dinasti|wangsa|zaman|sejarah|candi";
-
 // Railways: a train, its stations and crossings, its crew.
 constexpr std::string_view kRailCues =
     "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba|perlintasan|rel|lokomotif|masinis|kai|krl|"
@@ -149,9 +145,29 @@ bool before_year(core::SentenceContext& context, size_t, size_t end) {
 constexpr std::string_view kMoneyWords[] = {"rp", "harga", "anggaran", "dana", "biaya", "miliar", "rupiah", "nego"};
 constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kWordStart};
 
+// Words of history: eras, calendars, kingdoms and dynasties.
+constexpr std::string_view kEraWords[] = {"masehi", "saka", "sm", "hijriah", "prasasti", "kerajaan",
+                                          "dinasti", "wangsa", "zaman"};
+constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::kWholeWord};
+
+// Whether the number that starts at `first` is a year or a century by the
+// word right before it ("tahun 1293", "abad 14", "abad ke-8").
+bool after_year_word(std::string_view text, size_t first) {
+  std::string_view before = text.substr(0, first);
+  if (before.ends_with("ke-")) before.remove_suffix(3);
+  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+  for (const std::string_view word : {"tahun", "Tahun", "abad", "Abad", "thn"}) {
+    if (!before.ends_with(word)) continue;
+    size_t at = before.size() - word.size();
+    return at == 0 || !uc::is_word_char(uc::decode_prev(before, at));
+  }
+  return false;
+}
+
 // The era after a year or a century ("683 M", "abad ke-8 M", "abad VIII
-// M"): a whole number of at most four digits, or a Roman
-// numeral, right before it, in a sentence without money.
+// M"): a whole number of at most four digits, or a Roman numeral, right
+// before it, after a word of years or centuries or in a sentence about
+// history, and never in one about money.
 bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
   size_t end = start;
@@ -167,7 +183,7 @@ bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   size_t at = first;
   if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || uc::is_word_char(uc::decode_prev(text, at))))
     return false;
-  return !context.holds(start, kMoneyWordSet);
+  return (after_year_word(text, first) || context.holds(start, kEraWordSet)) && !context.holds(start, kMoneyWordSet);
 }
 
 bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
@@ -350,7 +366,7 @@ constexpr CueRow kRows[] = {
     {"th.", "tahun", "", kAny, kNumber},
     {"th", "tahun", "", kAny, kAnything, before_year},
     // The era after a year or a century, in a sentence about a time.
-    {"M", "Masehi", kEraCues, kAny, kAnything, after_a_year},
+    {"M", "Masehi", "", kAny, kAnything, after_a_year},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},

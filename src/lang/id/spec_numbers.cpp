@@ -26,13 +26,13 @@ constexpr std::string_view kVehicleWords[] = {
 };
 constexpr core::WordSet kVehicleWordSet{.words = kVehicleWords, .edge = core::WordEdge::kWordStart};
 
-// One digit, a dot and one digit, standing alone, then what may follow an
-// engine size: a trim or gearbox in capitals (not a magnitude, "1.5 M"), a
-// fuel, the year word or a year.
+// One digit, a dot and one digit, standing alone, then the litre glued to
+// it ("1.5L") or what may follow an engine size: a trim or gearbox in
+// capitals (not a magnitude, "1.5 M"), a fuel, the year word or a year.
 const util::Regex& kEngineSize() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\d.,])(\d)\.(\d)(?![\d.,]))"
-      R"((?=[ \t]++(?:(?!(?:M|T|K|JT|RB)\b)[A-Z]{1,4}+\b|(?i:tahun|th|thn|bensin|diesel|turbo|matic|manual)\b|(?:19|20)\d\d\b)))");
+      R"((?<![\d.,])(\d)\.(\d)(?:([Ll])(?![\w.,])|(?![\d.,]))"
+      R"((?=[ \t]++(?:(?!(?:M|T|K|JT|RB)\b)[A-Z]{1,4}+\b|(?i:tahun|th|thn|bensin|diesel|turbo|matic|manual)\b|(?:19|20)\d\d\b))))");
   return re;
 }
 
@@ -74,7 +74,7 @@ void stage_engine_sizes(std::string& text) {
   // The context borrows the text, which the pass replaces only once done.
   core::detail::replace_in(text, kEngineSize(), [&](const util::Match& m, std::string& r) {
     if (!context.holds(m.start(), kVehicleWordSet)) return false;
-    format_to(r, " {} ", {decimal(m.group(1), m.group(2))});
+    format_to(r, " {} {}", {decimal(m.group(1), m.group(2)), m.matched(3) ? "liter " : ""});
     return true;
   });
 }

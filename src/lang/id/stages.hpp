@@ -95,8 +95,9 @@ void stage_field_breaks(std::string& text);
 // Shopping days, dates written year first, and dates after a word of dates
 // or deadlines or before a clock time.
 void stage_undated_dates(std::string& text);
-// A day, a month cut short and a year joined by dashes ("25-Jun-2025",
-// "03-AUG-24") set apart, the month said whole, for the date readers.
+// A day, a month cut short and a year joined by dashes or slashes
+// ("25-Jun-2025", "03-AUG-24", "5/Agu/2025") set apart, the month said
+// whole, for the date readers.
 void stage_dashed_month_dates(std::string& text);
 // A dash between a number and a word that ends a range reads "sampai".
 void stage_ranges_to_words(std::string& text);
