@@ -23,6 +23,7 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/per_units.hpp"
 #include "lang/id/ratios.hpp"
+#include "lang/id/refusals.hpp"
 #include "lang/id/room_ranges.hpp"
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
@@ -354,26 +355,6 @@ bool is_clotting_time(std::string_view key, std::string_view text, std::size_t e
   if (key != "PT") return false;
   while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
   return end < text.size() && text[end] >= '0' && text[end] <= '9' && context.holds(end, kClottingWordSet);
-}
-
-// What a listing refuses after an English "no" ("WA only, no PHP", "no
-// nego"): there the word is no short "nomor", which a number follows.
-constexpr std::string_view kRefusedAfterNo[] = {"php", "nego", "tipu", "debat", "drama", "hoax", "spam",
-                                                "ribet", "tawar", "minus", "bs",   "cod"};
-
-bool is_english_no(std::string_view key, std::string_view text, std::size_t end) {
-  if (key != "no" && key != "No" && key != "NO") return false;
-  if (end > 0 && text[end - 1] == '.') return false;
-  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-  std::size_t word_end = end;
-  while (word_end < text.size() && ((text[word_end] | 0x20) >= 'a' && (text[word_end] | 0x20) <= 'z')) ++word_end;
-  if (word_end == end) return false;
-  if (word_end < text.size()) {
-    const auto next = static_cast<unsigned char>(text[word_end]);
-    if (next >= 0x80 || (next >= '0' && next <= '9') || next == '-') return false;
-  }
-  const std::string word = util::unicode::to_lower(text.substr(end, word_end - end));
-  return std::find(std::begin(kRefusedAfterNo), std::end(kRefusedAfterNo), word) != std::end(kRefusedAfterNo);
 }
 
 }  // namespace
