@@ -77,13 +77,16 @@ inline std::vector<std::pair<std::string, std::string>> acceptance_lines(const s
 
 // Whether `key` stands in `text` as a word of its own: no letter or digit
 // touches it, and a key without a full stop of its own is not the start of
-// one that has it ("pk" of "pk.").
+// one that has it ("pk" of "pk."), but for the full stop that ends the
+// text ("... atau 683 M.").
 inline bool holds_word(std::string_view text, std::string_view key) {
   const auto word_byte = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
     const size_t end = at + key.size();
     if (at > 0 && word_byte(text[at - 1])) continue;
-    if (end < text.size() && (word_byte(text[end]) || (!key.ends_with('.') && text[end] == '.'))) continue;
+    if (end < text.size() &&
+        (word_byte(text[end]) || (!key.ends_with('.') && text[end] == '.' && end + 1 < text.size())))
+      continue;
     return true;
   }
   return false;

@@ -133,7 +133,8 @@ TEST(IdEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
   tests::expect_every_row_in_a_sentence(
       lang::id::everyday_abbrev_rows(),
       {TARVEK_TEST_DATA_DIR "/id_acceptance.tsv", TARVEK_TEST_DATA_DIR "/id_abbrev_acceptance.tsv",
-       TARVEK_TEST_DATA_DIR "/genres/id_fix.tsv", TARVEK_TEST_DATA_DIR "/genres/id_check.tsv"},
+       TARVEK_TEST_DATA_DIR "/genres/id_fix.tsv", TARVEK_TEST_DATA_DIR "/genres/id_check.tsv",
+       TARVEK_TEST_DATA_DIR "/genres/everyday/id_fix.tsv"},
       true);
 }
 

@@ -147,7 +147,7 @@ TEST(IdListings, ShortFormsOfNotesAndReports) {
       {"mudik 1445 H-3", "mudik seribu empat ratus empat puluh lima H min tiga"},
       {"Jarak 5 km 10 menit", "Jarak lima kilometer sepuluh menit"},
       {"Rumah 3 KT, 2 KM 150 juta", "Rumah tiga kamar tidur , dua kamar mandi seratus lima puluh juta"},
-      {"Rek. BCA aman, pk 7 dan Ny Ani", "Rek. BCA aman, pk tujuh dan Ny Ani"},
+      {"Rek BCA aman, pk 7 dan Ny Ani", "Rek BCA aman, pk tujuh dan Ny Ani"},
       {"PT dan CV di Jakarta.", "perseroan terbatas dan commanditaire vennootschap di Jakarta."},
       {"Lowongan di CV Maju Jaya", "Lowongan di commanditaire vennootschap Maju Jaya"},
   });

@@ -597,6 +597,14 @@ const char* const kNotQuoted[] = {
     "lang::id::normalizer::kCountedRange",
     "lang::id::normalizer::kSeparatedRange",
     "lang::id::normalizer::kTimesSign",
+    "lang::id::normalizer::kCodeBefore",
+    "lang::id::normalizer::kCodeAfter",
+    "lang::id::normalizer::kDateBeforeTime",
+    "lang::id::normalizer::kEngineSize",
+    "lang::id::normalizer::kAperture",
+    "lang::id::normalizer::kTariffClass",
+    "lang::id::normalizer::kDashedMonthDate",
+    "lang::id::normalizer::kWebDomain",
 };
 
 std::string_view short_name(std::string_view name) {

@@ -3,6 +3,7 @@
 // year after a word of dates, deadlines or validity ("batas akhir 20/7",
 // "exp 09/2027") or before a clock time ("31/12 pkl. 19.00").
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "core/dates.hpp"
@@ -10,6 +11,9 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/forever.hpp"
+#include "util/regex.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
@@ -49,6 +53,45 @@ void month_year_reading(std::string_view month, std::string_view year, std::stri
   format_to(out, "{} {}", {resources::ID_MONTH_NAMES[*parse_ascii(month) - 1], num2id::n2w(year)});
 }
 
+// A day and a month, a blank and a clock time ("12/05 14:32", "8/3
+// 19.00"), as bank messages and schedules stamp them.
+const util::Regex& kDateBeforeTime() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d/.,])(\d{1,2}+)/(\d{1,2}+)[ \t]++(\d{1,2}+)[:.](\d\d)(?![\d.,:/]))");
+  return re;
+}
+
+// The date of such a pair, and the time after it with its clock word, for
+// the clock reader.
+void read_dates_before_times(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  core::detail::replace_in(text, kDateBeforeTime(), [](const util::Match& m, std::string& r) {
+    const auto hour = parse_ascii(m.group(3));
+    const auto minutes = parse_ascii(m.group(4));
+    if (!core::dates::valid_day_month(m.group(1), m.group(2)) || !hour || !minutes || *hour >= 24 || *minutes >= 60)
+      return false;
+    r += ' ';
+    day_month_reading(m.group(1), m.group(2), {}, r);
+    format_to(r, " pukul {}:{}", {m.group(3), m.group(4)});
+    return true;
+  });
+}
+
+// Months cut short, in Indonesian and in English, with their numbers.
+constexpr std::pair<std::string_view, unsigned> kShortMonths[] = {
+    {"jan", 1}, {"feb", 2},  {"mar", 3},  {"apr", 4},  {"mei", 5},  {"may", 5},  {"jun", 6},
+    {"jul", 7}, {"agu", 8},  {"agt", 8},  {"ags", 8},  {"aug", 8},  {"sep", 9},  {"sept", 9},
+    {"okt", 10}, {"oct", 10}, {"nov", 11}, {"nop", 11}, {"des", 12}, {"dec", 12},
+};
+
+// A day, a month cut short and a year joined by dashes ("25-Jun-2025",
+// "03-AUG-24"), as banks print them, or by slashes ("5/Agu/2025").
+const util::Regex& kDashedMonthDate() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\w.,/-])(\d{1,2}+)([-/])([A-Za-z]{3,4}+)\2(\d{4}+|\d{2}+)(?![\w/-]|[.,]\d))");
+  return re;
+}
+
 // Words that end a range of times or dates ("pukul 08.00-selesai").
 constexpr std::string_view kRangeEndWords[] = {"selesai", "habis", "sekarang", "kini", "seterusnya", "tuntas"};
 
@@ -59,8 +102,25 @@ void stage_ranges_to_words(std::string& text) {
   text = core::reading_ranges::dash_to_words(text, kRangeEndWords, "sampai");
 }
 
+void stage_dashed_month_dates(std::string& text) {
+  if ((!has_dash(text) && text.find('/') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
+  core::detail::replace_in(text, kDashedMonthDate(), [](const util::Match& m, std::string& r) {
+    const std::string month = util::unicode::to_lower(m.group(3));
+    for (const auto& [written, number] : kShortMonths) {
+      if (written != month) continue;
+      // The padding zero of the day ("03-AUG") is not said.
+      std::string_view day = m.group(1);
+      if (day.size() == 2 && day[0] == '0') day.remove_prefix(1);
+      format_to(r, " {} {} {} ", {day, resources::ID_MONTH_NAMES[number - 1], m.group(4)});
+      return true;
+    }
+    return false;
+  });
+}
+
 void stage_undated_dates(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
+  read_dates_before_times(text);
   text = core::dates::read_sale_days(text, kDateWords, &num2id::n2w);
   text = core::dates::read_iso_dates(text, &day_month_reading);
   text = core::dates::read_cued_dates(text, kDateWords, &day_month_reading, &month_year_reading);

@@ -35,6 +35,11 @@ constexpr std::string_view kProofCues = "bukti|kirim|transfer|chat|pembayaran|ba
 // Gold and jewellery, where "24K" is a fineness and no thousand.
 constexpr std::string_view kGoldCues = "emas|perhiasan|gold|cincin|kalung|gelang|logam mulia|antam|karat";
 
+// Railways: a train, its stations and crossings, its crew.
+constexpr std::string_view kRailCues =
+    "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba|perlintasan|rel|lokomotif|masinis|kai|krl|"
+    "anjlok|daop|peron|jpl";
+
 // Cotton and knit, where "30s" is the count of the yarn and no seconds.
 constexpr std::string_view kYarnCues = "katun|combed|carded|cotton|kaos|kaus|benang|bahan|rajut";
 
@@ -125,6 +130,62 @@ bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
          (text[end] == '/' || text[end] == '-' || text[end] == '.') && text[end + 1] >= '0' && text[end + 1] <= '9';
 }
 
+// The year after "th" ("th 2015"): four digits of this or the last
+// millennium's second half, ending the number.
+bool before_year(core::SentenceContext& context, size_t, size_t end) {
+  const std::string_view text = context.text();
+  while (end < text.size() && is_blank(text[end])) ++end;
+  if (end + 4 > text.size() || (text.compare(end, 2, "19") != 0 && text.compare(end, 2, "20") != 0)) return false;
+  for (size_t i = end + 2; i < end + 4; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return end + 4 == text.size() || text[end + 4] < '0' || text[end + 4] > '9';
+}
+
+// Words of money: beside one, "M" after a number is "miliar", read later.
+constexpr std::string_view kMoneyWords[] = {"rp", "harga", "anggaran", "dana", "biaya", "miliar", "rupiah", "nego"};
+constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEdge::kWordStart};
+
+// Words of history: eras, calendars, kingdoms and dynasties.
+constexpr std::string_view kEraWords[] = {"masehi", "saka", "sm", "hijriah", "prasasti", "kerajaan",
+                                          "dinasti", "wangsa", "zaman"};
+constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::kWholeWord};
+
+// Whether the number that starts at `first` is a year or a century by the
+// word right before it ("tahun 1293", "abad 14", "abad ke-8").
+bool after_year_word(std::string_view text, size_t first) {
+  std::string_view before = text.substr(0, first);
+  if (before.ends_with("ke-")) before.remove_suffix(3);
+  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+  for (const std::string_view word : {"tahun", "Tahun", "abad", "Abad", "thn"}) {
+    if (!before.ends_with(word)) continue;
+    size_t at = before.size() - word.size();
+    return at == 0 || !uc::is_word_char(uc::decode_prev(before, at));
+  }
+  return false;
+}
+
+// The era after a year or a century ("683 M", "abad ke-8 M", "abad VIII
+// M"): a whole number of at most four digits, or a Roman numeral, right
+// before it, after a word of years or centuries or in a sentence about
+// history, and never in one about money.
+bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
+  const std::string_view text = context.text();
+  size_t end = start;
+  while (end > 0 && is_blank(text[end - 1])) --end;
+  size_t first = end;
+  while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
+  if (first == end) {
+    while (first > 0 && std::string_view("IVXLC").find(text[first - 1]) != std::string_view::npos) --first;
+    if (first == end) return false;
+  } else if (end - first > 4) {
+    return false;
+  }
+  size_t at = first;
+  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || uc::is_word_char(uc::decode_prev(text, at))))
+    return false;
+  return (after_year_word(text, first) || context.holds(start, kEraWordSet)) && !context.holds(start, kMoneyWordSet);
+}
+
 bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
   return context.first_match(start, kFemaleRange()).has_value();
 }
@@ -164,6 +225,9 @@ constexpr CueRow kRows[] = {
     {"Laksdya", "Laksamana Madya"},
     {"Marsda", "Marsekal Muda"},
     {"Kombes", "Komisaris Besar"},
+    // The police after a rank, before the officer's name ("Kombes Pol.
+    // Hendra").
+    {"Pol.", "Polisi", "", kAny, kName},
     {"Kompol", "Komisaris Polisi"},
     {"Iptu", "Inspektur Polisi Satu"},
     {"Ipda", "Inspektur Polisi Dua"},
@@ -298,6 +362,11 @@ constexpr CueRow kRows[] = {
     {"jil.", "jilid", "", kAny, kNumber},
     // The year of a law or decree ("Perpres No. 12 Th. 2021").
     {"Th.", "Tahun", "", kAny, kNumber},
+    // The year of a vehicle in a listing ("th. 2021", "th 2015").
+    {"th.", "tahun", "", kAny, kNumber},
+    {"th", "tahun", "", kAny, kAnything, before_year},
+    // The era after a year or a century, in a sentence about a time.
+    {"M", "Masehi", "", kAny, kAnything, after_a_year},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
@@ -350,6 +419,8 @@ constexpr CueRow kRows[] = {
     {"P/N", "P N"},
     // A ministry of two names joined by a slash is one body.
     {"ATR/BPN", "ATR BPN"},
+    // The field of an electricity bill that gives the class and the power.
+    {"Tarif/Daya", "Tarif daya"},
     // Real estate.
     {"LT", "luas tanah", kListingCues, kAny, kNumber},
     {"LB", "luas bangunan", kListingCues, kAny, kNumber},
@@ -358,6 +429,7 @@ constexpr CueRow kRows[] = {
     {"dpl", "di atas permukaan laut"},
     // Commerce, banking and the kitchen.
     {"rek.", "rekening"},
+    {"Rek.", "Rekening"},
     {"rekber", "rekening bersama"},
     {"hrg", "harga"},
     {"bks", "bungkus"},
@@ -371,7 +443,7 @@ constexpr CueRow kRows[] = {
     {"sck", "secukupnya"},
     {"brg", "barang"},
     // Transport.
-    {"KA", "kereta api", "stasiun|tiket|jadwal|kereta|gerbong|relasi|berangkat|tiba"},
+    {"KA", "kereta api", kRailCues},
     // Cities, on tickets, parcels and in travel chat.
     {"Jkt", "Jakarta"},
     {"JKT", "Jakarta"},
@@ -420,6 +492,8 @@ constexpr CueRow kRows[] = {
     {"bgs", "bagus"},
     {"ss", "screenshot", kProofCues},
     {"Btw", "By the way"},
+    // Economic statistics compare a period with the one a year before.
+    {"yoy", "year on year"},
     {"avg", "average"},
 };
 

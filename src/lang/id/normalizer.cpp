@@ -17,12 +17,17 @@
 #include "lang/id/at_least.hpp"
 #include "lang/id/changes.hpp"
 #include "lang/id/codes.hpp"
+#include "lang/id/coordinates.hpp"
+#include "lang/id/cubic_units.hpp"
 #include "lang/id/everyday_abbrevs.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/per_units.hpp"
 #include "lang/id/ratios.hpp"
+#include "lang/id/refusals.hpp"
 #include "lang/id/room_ranges.hpp"
+#include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
+#include "lang/id/web_domains.hpp"
 #include "punc/punc.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
@@ -364,7 +369,9 @@ std::string stage_abbreviations(std::string_view text) {
   RE_ABBREV().for_each(text, [&](const util::Match& m) {
     std::string_view key = m.group();
     if (key.ends_with('.')) key.remove_suffix(1);
-    if (is_acronym_in_capitals(key) || is_clotting_time(key, text, m.end(), context)) return;
+    if (is_acronym_in_capitals(key) || is_clotting_time(key, text, m.end(), context) ||
+        is_english_no(key, text, m.end()))
+      return;
     auto reading = table.get(util::unicode::to_lower(key));
     if (!reading) reading = table.get(key);
     if (!reading || !(reading->replaces() || reading->kind == core::abbrev::Reading::Kind::Spell)) return;
@@ -459,9 +466,19 @@ std::string inch_marks(std::string text) {
 // clang-format off
 constexpr Stage kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
+    // Before the ranges and signs take the dash of "95° BT – 141° BT" for
+    // a minus and its letters for a code.
+    {"coordinates",            in_place<stage_coordinates>},
+    // Before the spans and codes take "f/1.8" and "R1/900" for paths and
+    // codes, and the units "1.3 G" for grams.
+    {"apertures",              in_place<stage_apertures>},
+    {"tariff classes",         in_place<stage_tariff_classes>},
+    {"engine sizes",           in_place<stage_engine_sizes>},
+    {"dashed month dates",     in_place<stage_dashed_month_dates>},
     // Before the spans and codes take "C.301–C.305" for one code.
     {"room ranges",            in_place<stage_room_ranges>},
     {"spans",                  spans},
+    {"web domains",            in_place<stage_web_domains>},
     // Before the ranges, phones and amounts take a code's groups apart.
     {"codes",                  rebuilt<read_codes>},
     // Before "->" is taken for "more than".
@@ -489,6 +506,8 @@ constexpr Stage kBeforeFormulas[] = {
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
     // Before the slashes and the clock times take "6:30/km" apart.
     {"paces and ratios",       in_place<stage_paces_and_ratios>},
+    // Before the rates of the slashes take "/m³" for "per meter" and a power.
+    {"cubic units",            in_place<stage_cubic_units>},
     {"slashes",                in_place<stage_slashes>},
     {"ranges to words",        in_place<stage_ranges_to_words>},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
@@ -500,6 +519,8 @@ constexpr Stage kBeforeFormulas[] = {
     {"weekday dates",          in_place<stage_weekday_dates>},
     {"name ranges",            in_place<stage_name_ranges>},
     {"reduplication",          in_place<stage_reduplication>},
+    // Before the clock times take "USD 10.30" for a time.
+    {"currency codes",         in_place<stage_currency_codes>},
     {"clock spans",            in_place<stage_clock_spans>},
     {"times",                  in_place<stage_times>},
     // After dates and clock times, which keep their readings.

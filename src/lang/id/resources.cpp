@@ -145,6 +145,8 @@ constexpr std::pair<std::string_view, std::string_view> kCasedUnits[] = {
     // The international unit of vitamins and hormones, said by its letters
     // ("10.000 IU/hari").
     {"IU", "IU"},
+    // The charge of a battery ("20Ah"; "ah" alone is an interjection).
+    {"Ah", "ampere jam"},
 };
 
 template <class Map, class Entries>

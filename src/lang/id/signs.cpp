@@ -98,11 +98,11 @@ void stage_currency_signs(std::string& text) {
   core::detail::replace_in(text, kCurrencySign(), [](const util::Match& m, std::string& r) {
     std::string_view amount = m.group(2);
     if (m.matched(3)) {
-      format_to(r, " {} {}", {read_number(amount), resources::ID_NUMERIC_WORDS.to});
+      format_to(r, " {} {}", {read_number(foreign_amount(amount)), resources::ID_NUMERIC_WORDS.to});
       amount = m.group(3);
     }
     const std::size_t last = amount.find_last_not_of('.');
-    format_to(r, " {} ", {read_number(amount.substr(0, last + 1))});
+    format_to(r, " {} ", {read_number(foreign_amount(amount.substr(0, last + 1)))});
     if (m.matched(4)) format_to(r, "{} ", {magnitude_word(m.group(4))});
     format_to(r, "{}{} ", {currency_word(m.group(1)), amount.substr(last + 1)});
     return true;

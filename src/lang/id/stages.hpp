@@ -95,6 +95,10 @@ void stage_field_breaks(std::string& text);
 // Shopping days, dates written year first, and dates after a word of dates
 // or deadlines or before a clock time.
 void stage_undated_dates(std::string& text);
+// A day, a month cut short and a year joined by dashes or slashes
+// ("25-Jun-2025", "03-AUG-24", "5/Agu/2025") set apart, the month said
+// whole, for the date readers.
+void stage_dashed_month_dates(std::string& text);
 // A dash between a number and a word that ends a range reads "sampai".
 void stage_ranges_to_words(std::string& text);
 
@@ -154,6 +158,15 @@ void stage_each_sign(std::string& text);
 // Foreign currency signs before an amount are said after it, with its
 // magnitude word before them ("$799", "US$140,2 miliar", "US$3,5 T").
 void stage_currency_signs(std::string& text);
+// The code of a currency after an amount ("1 SGD", "2,5 juta USD"): the
+// amount, its magnitude word, then the currency's name. A code before its
+// amount stays where it is ("USD 22,5 miliar"), the amount's English
+// decimal point made a comma ("USD 12.99").
+void stage_currency_codes(std::string& text);
+// A foreign amount with its decimal mark as a comma: one dot before one or
+// two final digits is a decimal point ("12.99"), and of both marks the
+// last is the decimal one ("1,200.50"); any other amount as it is.
+std::string foreign_amount(std::string_view amount);
 // The word of a magnitude written short after an amount ("rb", "jt", and
 // "M" and "T" only in capitals: "m" is the metre); any other text as it is.
 std::string_view magnitude_word(std::string_view written);

@@ -418,7 +418,7 @@ unsigned numeral_value(std::string_view numeral) {
 // goes with the numeral, so that no minus is read.
 const util::Regex& kPeriodNumeral() {
   static const util::Forever<util::Regex> re(
-      R"((?i)\b(kuartal|triwulan|caturwulan|semester|trimester|sesi|tahap|gelombang|termin)([ \t]++)((?-i:[IVX]{1,6}+))\b)"
+      R"((?i)\b(kuartal|triwulan|caturwulan|semester|trimester|sesi|tahap|gelombang|termin|golongan|kelompok|kategori|rumah[ \t]++tangga)([ \t]++)((?-i:[IVX]{1,6}+))\b)"
       R"((?:[ \t]*+-[ \t]*+(?=(?:19|20)\d\d\b))?+)");
   return re;
 }

@@ -7,6 +7,7 @@
 #include "lang/en/top_words.hpp"
 #include "lang/vi/at_least.hpp"
 #include "lang/vi/codes.hpp"
+#include "lang/vi/coordinates.hpp"
 #include "lang/vi/court_codes.hpp"
 #include "lang/vi/datestime.hpp"
 #include "lang/vi/disease_codes.hpp"
@@ -185,6 +186,8 @@ std::string step_technical(std::string text, PipelineState& state) {
   if (!state.flags.english_ctx) {
     // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
     text = misc::read_card_masks(text);
+    // Before the primes of a pace take "8°34'B" apart.
+    text = read_coordinates(text, state.masks);
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
     text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = read_ratio_lists(read_disease_codes(text, &state.masks), &state.masks);

@@ -1,0 +1,204 @@
+#include "core/coordinates.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "util/unicode.hpp"
+
+namespace core::coordinates {
+namespace {
+
+constexpr std::string_view kDegreeSign = "\u00B0";
+constexpr size_t npos = std::string_view::npos;
+
+// Two-mark forms first: "''" after seconds is one mark, not a minute mark
+// and a stray one.
+constexpr std::string_view kMinuteMarks[] = {"'", "\u2032", "\u2019"};
+constexpr std::string_view kSecondMarks[] = {"''", "\u2032\u2032", "\u2019\u2019", "\"", "\u2033", "\u201D"};
+
+constexpr std::string_view kDashes[] = {"-", "\u2013", "\u2014"};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+size_t skip_blanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return pos;
+}
+
+// The end of the number at `pos`: at most `max_whole` digits, then perhaps
+// a decimal mark and digits; npos where none stands there.
+size_t number_end(std::string_view text, size_t pos, size_t max_whole) {
+  size_t end = pos;
+  while (end < text.size() && is_digit(text[end])) ++end;
+  if (end == pos || end - pos > max_whole) return npos;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) {
+    end += 2;
+    while (end < text.size() && is_digit(text[end])) ++end;
+  }
+  return end;
+}
+
+// The end of the longest of `marks` written at `pos`; npos for none.
+template <size_t N>
+size_t mark_end(std::string_view text, size_t pos, const std::string_view (&marks)[N]) {
+  for (const std::string_view mark : marks)
+    if (text.substr(pos).starts_with(mark)) return pos + mark.size();
+  return npos;
+}
+
+bool word_char_at(std::string_view text, size_t pos) {
+  return pos < text.size() && util::unicode::is_word_char(util::unicode::decode_next(text, pos));
+}
+
+// The start of the degree value that ends at `end` (right before the
+// sign), no earlier than `floor`; npos where no value of its own stands
+// there (a part of a longer number, a code, a word).
+size_t degree_start(std::string_view text, size_t end, size_t floor) {
+  size_t start = end;
+  while (start > floor && is_digit(text[start - 1])) --start;
+  if (start == end) return npos;
+  if (start >= floor + 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) {
+    const size_t fraction = start;
+    start -= 1;
+    while (start > floor && is_digit(text[start - 1])) --start;
+    if (fraction - 1 - start > 3) return npos;
+  } else if (end - start > 3) {
+    return npos;
+  }
+  if (start == 0) return start;
+  const char before = text[start - 1];
+  if (before == '.' || before == ',') return npos;
+  size_t at = start;
+  if (util::unicode::is_word_char(util::unicode::decode_prev(text, at))) return npos;
+  return start;
+}
+
+struct Coordinate {
+  size_t start = 0;
+  size_t end = 0;
+  std::string_view degrees;
+  std::string_view minutes;
+  std::string_view seconds;
+  std::string_view hemisphere;  // its reading; empty where none is written
+  // With minutes or a hemisphere: a coordinate standing alone.
+  bool whole() const { return !minutes.empty() || !hemisphere.empty(); }
+};
+
+// The hemisphere written at `pos` that ends its word; the longest fits.
+std::optional<std::pair<size_t, std::string_view>> hemisphere_at(std::string_view text, size_t pos, bool minutes,
+                                                                const CoordinateWords& words) {
+  std::optional<std::pair<size_t, std::string_view>> found;
+  for (const HemisphereWord& h : words.hemispheres) {
+    if ((h.after_minutes && !minutes) || !text.substr(pos).starts_with(h.written)) continue;
+    const size_t end = pos + h.written.size();
+    if (word_char_at(text, end)) continue;
+    if (!found || end > found->first) found.emplace(end, h.reading);
+  }
+  return found;
+}
+
+// The coordinate whose degree sign stands at `sign`, its value starting no
+// earlier than `floor`.
+std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size_t floor,
+                                        const CoordinateWords& words) {
+  Coordinate c;
+  c.start = degree_start(text, sign, floor);
+  if (c.start == npos) return std::nullopt;
+  c.degrees = text.substr(c.start, sign - c.start);
+  c.end = sign + kDegreeSign.size();
+  size_t pos = skip_blanks(text, c.end);
+  if (const size_t number = number_end(text, pos, 2); number != npos) {
+    if (const size_t mark = mark_end(text, number, kMinuteMarks); mark != npos) {
+      c.minutes = text.substr(pos, number - pos);
+      c.end = mark;
+      pos = skip_blanks(text, mark);
+      if (const size_t second = number_end(text, pos, 2); second != npos) {
+        if (const size_t second_mark = mark_end(text, second, kSecondMarks); second_mark != npos) {
+          c.seconds = text.substr(pos, second - pos);
+          c.end = second_mark;
+        }
+      }
+    }
+  }
+  if (const auto hemisphere = hemisphere_at(text, skip_blanks(text, c.end), !c.minutes.empty(), words)) {
+    c.end = hemisphere->first;
+    c.hemisphere = hemisphere->second;
+  }
+  // A number glued after the value ("45°5") is no coordinate's end.
+  if (!c.whole() && c.end < text.size() && is_digit(text[c.end])) return std::nullopt;
+  return c;
+}
+
+// Whether only a dash, blanks around it, stands in [from, to).
+bool dash_between(std::string_view text, size_t from, size_t to) {
+  if (from >= to) return false;
+  const size_t pos = skip_blanks(text, from);
+  for (const std::string_view dash : kDashes) {
+    if (text.substr(pos).starts_with(dash)) return skip_blanks(text, pos + dash.size()) == to;
+  }
+  return false;
+}
+
+// Minutes are written with two digits ("102°09'"): the padding zero is
+// not said.
+std::string spoken_number(std::string_view digits, const CoordinateWords& words) {
+  while (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) digits.remove_prefix(1);
+  std::string number(digits);
+  for (char& c : number)
+    if (c == '.') c = ',';
+  return words.number(number);
+}
+
+void append_reading(const Coordinate& c, const CoordinateWords& words, std::string& out) {
+  detail::format_to(out, "{} {}", {spoken_number(c.degrees, words), words.degree});
+  if (!c.minutes.empty()) detail::format_to(out, " {} {}", {spoken_number(c.minutes, words), words.minute});
+  // Whole minutes written with their seconds ("51'00\"") are said without them.
+  if (!c.seconds.empty() && c.seconds.find_first_not_of("0.,") != std::string_view::npos)
+    detail::format_to(out, " {} {}", {spoken_number(c.seconds, words), words.second});
+  if (!c.hemisphere.empty()) detail::format_to(out, " {}", {c.hemisphere});
+}
+
+}  // namespace
+
+std::string read(std::string_view text, const CoordinateWords& words,
+                 const std::function<std::string(std::string)>& finish) {
+  if (text.find(kDegreeSign) == npos) return std::string(text);
+  std::vector<Coordinate> found;
+  size_t floor = 0;
+  for (size_t sign = text.find(kDegreeSign); sign != npos; sign = text.find(kDegreeSign, sign + 1)) {
+    if (sign < floor) continue;
+    if (auto c = coordinate_at(text, sign, floor, words)) {
+      floor = c->end;
+      found.push_back(*c);
+    }
+  }
+  std::string out;
+  size_t copied = 0;
+  std::string reading;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Coordinate& c = found[i];
+    const bool range = i + 1 < found.size() && dash_between(text, c.end, found[i + 1].start) &&
+                       (c.whole() || found[i + 1].whole());
+    if (!range && !c.whole()) continue;
+    reading.clear();
+    append_reading(c, words, reading);
+    size_t end = c.end;
+    if (range) {
+      detail::format_to(reading, " {} ", {words.to});
+      append_reading(found[i + 1], words, reading);
+      end = found[i + 1].end;
+      ++i;
+    }
+    out.append(text, copied, c.start - copied);
+    out += ' ';
+    out += finish ? finish(std::move(reading)) : reading;
+    out += ' ';
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace core::coordinates

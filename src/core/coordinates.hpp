@@ -1,0 +1,63 @@
+#pragma once
+// Geographic coordinates: a degree value, perhaps its minutes and seconds,
+// and the hemisphere after it ("6° LU", "10,5°LS", "6°12'30\" LS",
+// "8°34'B"). The hemisphere is said as its words, the marks as the units
+// they stand for, and a dash between two coordinates is a range ("95° BT –
+// 141° BT"), never a minus sign.
+//
+// A coordinate is a degree value with minutes or with a hemisphere after
+// it; a bare degree value ("45°", "30°C") is one only where a dash joins it
+// to a coordinate ("95°–141° BT"), and is otherwise left to the readers of
+// angles and temperatures. Minutes take "'", "′" or "’"; seconds "\"",
+// "″", "”" or two of the minute marks. A degree value has at most three
+// digits before its decimal mark and minutes and seconds at most two, so a
+// dot or a comma in one is its decimal mark.
+//
+// Every language reads them through a record of its own words, as the score
+// reader does with `ScoreWords`. Pure functions; any thread; any bytes
+// (invalid UTF-8 is copied as it is). Linear in the text: each degree sign
+// looks back over its own number only.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/rewrite.hpp"
+
+namespace core {
+
+// One way of writing a hemisphere after a coordinate.
+struct HemisphereWord {
+  // As written, case and all ("LS", "B"); it must end its word.
+  std::string_view written;
+  std::string_view reading;
+  // Only after minutes: a single letter after a bare degree value may be a
+  // scale or another word.
+  bool after_minutes = false;
+};
+
+// What one language says for a coordinate.
+struct CoordinateWords {
+  std::span<const HemisphereWord> hemispheres;
+  std::string_view degree;
+  std::string_view minute;
+  std::string_view second;
+  // Between the two coordinates of a range.
+  std::string_view to;
+  // The words of a number, handed its digits with a comma as the decimal
+  // mark ("10,5").
+  ReadFn number = nullptr;
+};
+
+namespace coordinates {
+
+// `text` with every coordinate and range of coordinates read, each reading
+// between single spaces. `finish`, where given, turns each reading into
+// what is written in its place (a language that keeps finished readings
+// apart from its later passes). A text without a degree sign comes back
+// as it is.
+std::string read(std::string_view text, const CoordinateWords& words,
+                 const std::function<std::string(std::string)>& finish = {});
+
+}  // namespace coordinates
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+// Coordinates of maps and weather reports ("6° LU – 11° LS", "10,5°LS",
+// "121,3°BT") read with the words of latitude and longitude.
+#include <string>
+
+#include "core/coordinates.hpp"
+
+namespace lang::id::normalizer {
+
+extern const core::CoordinateWords ID_COORDINATE_WORDS;
+
+void stage_coordinates(std::string& text);
+
+}  // namespace lang::id::normalizer
