@@ -134,7 +134,11 @@ std::string walk(std::string_view text, Read read) {
 
 std::string read_memory_options(std::string_view text, const SlashWords& words) {
   if (words.memory_pair.empty() || words.n2w == nullptr) return std::string(text);
+  // The end of the last chain scanned: a slash inside it starts no chain of
+  // its own (its first number is not free), so a long chain is walked once.
+  size_t chain_end = 0;
   return walk(text, [&](size_t slash, size_t copied, std::string& out) -> size_t {
+    if (slash < chain_end) return 0;
     const size_t first_end = skip_blanks_back(text, slash);
     const size_t first = digits_back(text, first_end);
     if (first == first_end || first < copied || first_end - first > kMemoryDigits || !free_before(text, first))
@@ -149,6 +153,7 @@ std::string read_memory_options(std::string_view text, const SlashWords& words) 
       numbers.emplace_back(start, end);
       at = skip_blanks(text, end);
     }
+    chain_end = at;
     if (at - numbers.back().second > 1 || memory_unit_at(text, at) == 0) return 0;
     const std::string_view joint =
         numbers.size() > 2 && !words.memory_options.empty() ? words.memory_options : words.memory_pair;

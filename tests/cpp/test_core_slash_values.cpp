@@ -48,6 +48,11 @@ TEST(CoreSlashValues, MemorySizesBeforeTheirUnit) {
   // No memory unit right after, a decimal, a longer number or a code.
   tests::expect_unchanged(memory, {"1/2 kg", "8/256", "1.5/2GB", "12345/2GB", "A8/256GB", "8/256GBX", "8/256  GB"});
   EXPECT_EQ(core::slashes::read_memory_options("8/256GB", kNone), "8/256GB");
+  // A long chain with no unit after it, and one with a unit: each slash of
+  // the first is left, the second is read whole.
+  const std::string chain = tests::repeat("1", 20000, "/");
+  EXPECT_EQ(memory(chain), chain);
+  EXPECT_EQ(memory("7/" + chain + "GB").substr(0, 10), " N7 OR  N1");
   // A pause stands against the number before it, on every step of a chain.
   EXPECT_EQ(core::slashes::read_memory_options("a 8/256GB", kPaused), "a  N8, 256GB");
   EXPECT_EQ(core::slashes::read_memory_options("128/256/512GB", kPaused), " N128,  N256, 512GB");

@@ -303,7 +303,7 @@ std::string_view without_zero_satang(std::string_view amount) {
 }  // namespace
 
 void read_bare_baht_letters(std::string& text) {
-  if (!util::contains(text, "บ")) return;
+  if (!core::detail::has_decimal_digit(text) || !util::contains(text, "บ")) return;
   text = kBareBahtLetter().replace_all(text, "$1 บาท");
 }
 
