@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/slash_scan.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
@@ -21,34 +22,11 @@ constexpr std::string_view kMemoryUnits[] = {"gb", "tb", "mb"};
 constexpr size_t kQuoteDecimalsMin = 2;
 constexpr size_t kQuoteDecimalsMax = 4;
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool is_blank(char c) noexcept { return c == ' ' || c == '\t'; }
-bool is_ascii_letter(char c) noexcept { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-char fold(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+using namespace scan;  // the byte scans every slash reader shares
 
-size_t skip_blanks(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos;
-}
-size_t skip_blanks_back(std::string_view text, size_t pos) noexcept {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  return pos;
-}
-size_t digits_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && is_digit(text[pos])) ++pos;
-  return pos;
-}
-size_t digits_back(std::string_view text, size_t end) noexcept {
+size_t digit_run_start(std::string_view text, size_t end) noexcept {
   while (end > 0 && is_digit(text[end - 1])) --end;
   return end;
-}
-
-// Whether a number that starts at `start` stands free on its left: no
-// digit, letter or joining mark of a larger number or code before it.
-bool free_before(std::string_view text, size_t start) noexcept {
-  if (start == 0) return true;
-  const char c = text[start - 1];
-  return !is_digit(c) && !is_ascii_letter(c) && c != '.' && c != ',' && c != '/';
 }
 
 // The length of the memory unit at `pos`, or 0.
@@ -140,7 +118,7 @@ std::string read_memory_options(std::string_view text, const SlashWords& words) 
   return walk(text, [&](size_t slash, size_t copied, std::string& out) -> size_t {
     if (slash < chain_end) return 0;
     const size_t first_end = skip_blanks_back(text, slash);
-    const size_t first = digits_back(text, first_end);
+    const size_t first = digit_run_start(text, first_end);
     if (first == first_end || first < copied || first_end - first > kMemoryDigits || !free_before(text, first))
       return 0;
     // The numbers of the chain, the slash of each after the first.
@@ -171,11 +149,11 @@ std::string read_bid_asks(std::string_view text, const SlashWords& words) {
   if (words.quote_to.empty() || words.decimal == nullptr || words.digits == nullptr) return std::string(text);
   std::optional<bool> quoted;  // asked once, at the first quote-shaped slash
   return walk(text, [&](size_t slash, size_t copied, std::string& out) -> size_t {
-    const size_t decimals = digits_back(text, slash);
+    const size_t decimals = digit_run_start(text, slash);
     const size_t places = slash - decimals;
     if (places < kQuoteDecimalsMin || places > kQuoteDecimalsMax || decimals == 0 || text[decimals - 1] != '.')
       return 0;
-    const size_t whole = digits_back(text, decimals - 1);
+    const size_t whole = digit_run_start(text, decimals - 1);
     if (whole == decimals - 1 || whole < copied || !free_before(text, whole)) return 0;
     const size_t ask_end = digits_end(text, slash + 1);
     const size_t ask = ask_end - (slash + 1);
