@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/sentences.hpp"
+#include "core/slash_scan.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
@@ -15,21 +16,10 @@ namespace uc = util::unicode;
 // slash ("บาท ต่อ ลูกบาศก์เมตร/ปี").
 constexpr size_t kChainReach = 64;
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool is_blank(char c) noexcept { return c == ' ' || c == '\t'; }
-bool is_ascii_letter(char c) noexcept { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-char fold(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+using namespace scan;  // the byte scans every slash reader shares
 
 bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark(c); }
 
-size_t skip_blanks_back(std::string_view text, size_t pos) noexcept {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  return pos;
-}
-size_t skip_blanks(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos;
-}
 
 // Whether `text` at `at` spells `word`, ASCII letters in any case.
 bool spells(std::string_view text, size_t at, std::string_view word) noexcept {
@@ -75,10 +65,6 @@ size_t digits_back(std::string_view text, size_t end) noexcept {
   return end;
 }
 
-size_t digits_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && is_digit(text[pos])) ++pos;
-  return pos;
-}
 
 // A number with its group and decimal marks that starts at `pos`.
 size_t number_end(std::string_view text, size_t pos) noexcept {
@@ -149,14 +135,6 @@ std::optional<unsigned> small_value(std::string_view digits) {
   return v;
 }
 
-// Whether the number that starts at `start` stands free on its left: no
-// digit, letter or joining mark of a larger number or code before it.
-bool free_before(std::string_view text, size_t start) {
-  if (start == 0) return true;
-  const char c = text[start - 1];
-  if (is_digit(c) || c == '/' || c == '.' || c == ',' || is_ascii_letter(c)) return false;
-  return true;
-}
 
 // Whether the number that ends at `end` stands free on its right.
 bool free_after(std::string_view text, size_t end) {

@@ -97,6 +97,18 @@ struct SlashWords {
   // power is taken off first): a rate may be given per a number of them, at
   // any step of a chain ("mL/menit/1,73 m²", "12 g/100 g"). Null: none is.
   bool (*is_unit)(std::string_view word) = nullptr;
+  // Between the two memory sizes of one model ("8/256GB": its RAM and its
+  // storage) and between the sizes a model comes in ("128/256/512GB");
+  // empty `memory_pair`: such slashes are left to the other readers, empty
+  // `memory_options`: a chain reads `memory_pair` too.
+  std::string_view memory_pair = {};
+  std::string_view memory_options = {};
+  // Between a bid and an ask whose last digits the ask replaces
+  // ("34.25/27"), said in a sentence that holds one of `quote_words`;
+  // `digits` says the digits of the ask one by one. Empty: none is read.
+  std::string_view quote_to = {};
+  std::span<const std::string_view> quote_words = {};
+  ReadFn digits = nullptr;
 };
 
 namespace slashes {

@@ -526,6 +526,13 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kRatioAfterEquals",
     // the code's own: a date with a year of two digits ("12/03/68")
     "lang::th::normalizer::kShortYearDate",
+    // the code's own: the lone "บ" of a bank message's amount ("5,000.00บ"),
+    // a meter's rating ("15(45) A"), a number masked by stars ("****5678")
+    // and a score of three digits ("ชนะ 112-108")
+    "lang::th::normalizer::kBareBahtLetter",
+    "lang::th::normalizer::kMeterRating",
+    "lang::th::normalizer::kStarMask",
+    "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
     "core::numeric::kProductChain",

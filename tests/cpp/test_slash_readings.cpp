@@ -184,4 +184,24 @@ TEST(ViSlashReadings, NumbersAfterAKindOrAChainAreValues) {
   });
 }
 
+// Memory sizes before their unit are the RAM and the storage of one model,
+// or the sizes it comes in: never a fraction or a rate. Each language says
+// the slash its own way; its unit reader reads the unit after the last.
+TEST(MemorySizeSlashes, ReadInEachLanguage) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"รุ่น 8/256GB", "รุ่น แปด ทับ สองร้อยห้าสิบหก กิกะไบต์"},
+      {"มีให้เลือก 128/256/512GB", "มีให้เลือก หนึ่งร้อยยี่สิบแปด หรือ สองร้อยห้าสิบหก หรือ ห้าร้อยสิบสอง กิกะไบต์"},
+  });
+  tests::expect_cases(lang::id::normalizer::normalize, {
+      {"varian 8/256GB", "varian delapan dua ratus lima puluh enam gigabita"},
+      {"RAM 12/512 GB", "RAM dua belas lima ratus dua belas gigabita"},
+  });
+  tests::expect_cases(normalize_vi, {
+      {"bản 8/256GB", "bản tám, hai trăm năm mươi sáu gigabyte"},
+      {"có 128/256/512GB", "có một trăm hai mươi tám, hai trăm năm mươi sáu, năm trăm mười hai gigabyte"},
+  });
+  // Without a memory unit the slash keeps its reading.
+  tests::expect_cases(lang::id::normalizer::normalize, {{"dosis 1/2 tablet", "dosis satu per dua tablet"}});
+}
+
 }  // namespace

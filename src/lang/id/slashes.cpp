@@ -12,6 +12,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
+#include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
@@ -362,6 +363,8 @@ constexpr core::SlashWords kSlashWords = {
     .field_keys = kListingFields,
     .field_break = ", ",
     .is_unit = is_unit,
+    // "8/256GB": RAM and storage, said one after the other.
+    .memory_pair = " ",
 };
 
 // Whether a slash stands between two digits, blanks allowed: what a law
@@ -454,8 +457,9 @@ void stage_field_breaks(std::string& text) {
 
 void stage_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;
-  // A tyre size and a list of values before the law numbers, months and
-  // rates take their parts.
+  // A tyre size, memory sizes and a list of values before the law numbers,
+  // months and rates take their parts.
+  text = core::slashes::read_memory_options(text, kSlashWords);
   text = core::slashes::read_tyres(text, kSlashWords);
   text = core::slashes::read_value_lists(text, kSlashWords);
   per_currency(text);

@@ -40,6 +40,15 @@ const util::Regex& kWholeBaht() {
   return re;
 }
 
+// An amount with a lone "บ" after it, glued or spaced, as bank messages
+// write the baht ("5,000.00บ"); a Thai letter after the "บ" makes it the
+// start of a word ("500 บริษัท"), a full stop the abbreviation "บ.".
+const util::Regex& kBareBahtLetter() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])(\d[\d,]*+(?:\.\d++)?+)[ \t]?+บ(?![\p{Thai}.]))");
+  return re;
+}
+
 // The same after the baht sign, alone or with the other end of a range:
 // "฿150.00", "฿ 1,200.00", "฿1,200.00-1,500.00".
 const util::Regex& kWholeBahtSign() {
@@ -292,6 +301,11 @@ std::string_view without_zero_satang(std::string_view amount) {
 }
 
 }  // namespace
+
+void read_bare_baht_letters(std::string& text) {
+  if (!core::detail::has_decimal_digit(text) || !util::contains(text, "บ")) return;
+  text = kBareBahtLetter().replace_all(text, "$1 บาท");
+}
 
 void read_whole_baht(std::string& text) {
   if (!util::contains(text, ".0")) return;

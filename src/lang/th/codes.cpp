@@ -41,12 +41,61 @@ constexpr core::CodeCue kCues[] = {
     {"ลงท้าย",              1,  4,  4},
     {"มาที่",               0,  4,  5,  false, "sms"},
     {"ไปที่",               0,  4,  5,  false, "sms"},
+    // A bank message names the account by its last digits, the rest
+    // masked («บัญชี x4521», «บัญชี XXX-X-X1234-X»).
+    {"บัญชี",               1,  3,  0,  true},
+    {"บช",                  0,  3,  0,  true},
+    // Processors, chips and graphics cards: the model number is said digit
+    // by digit («Core i7-13700H», «Dimensity 7050», «RTX 4060»).
+    {"ซีพียู",              3,  3,  0},
+    {"cpu",                 3,  3,  0},
+    {"intel core",          0,  3,  0},
+    {"ชิป",                 2,  3,  4},
+    {"ชิปเซ็ต",             2,  3,  4},
+    {"chipset",             2,  3,  4},
+    {"snapdragon",          0,  3,  4},
+    {"dimensity",           0,  3,  4},
+    {"exynos",              0,  3,  4},
+    {"helio",               0,  3,  4},
+    {"rtx",                 0,  3,  4},
+    {"gtx",                 0,  3,  4},
+    // Cars: the model after the make and the chassis code after its word or
+    // the trim («Benz C220d», «โฉม W205», «AMG Dynamic W205»); a code has a
+    // letter, a bare number there is a year or a price.
+    {"benz",                1,  3,  0,  true},
+    {"mercedes",            1,  3,  0,  true},
+    {"bmw",                 1,  3,  0,  true},
+    {"audi",                1,  3,  0,  true},
+    {"volvo",               1,  3,  0,  true},
+    {"amg",                 1,  3,  0,  true},
+    {"โฉม",                 0,  3,  0,  true},
+    {"ตัวถัง",              1,  3,  0,  true},
+    {"แชสซี",               1,  3,  0,  true},
+    {"chassis",             1,  3,  0,  true},
 };
 // clang-format on
 
 // Lower case.
 constexpr std::string_view kListWords[] = {"หรือ", "และ"};
 constexpr std::string_view kYearWords[] = {"ปี", "พ.ศ."};
+
+// "ปี" before a year labels the year, not the number before it: a model
+// code stays a code in «W205 ปี 2019», as «205 ปี» alone would be years.
+bool amount_after_code(std::string_view after) {
+  const size_t word = after.find_first_not_of(" \t");
+  if (word != std::string_view::npos && after.substr(word).starts_with("ปี")) {
+    size_t year = after.find_first_not_of(" \t", word + std::string_view("ปี").size());
+    if (year != std::string_view::npos && after.substr(year).starts_with("พ.ศ.")) {
+      year = after.find_first_not_of(" \t", year + std::string_view("พ.ศ.").size());
+    }
+    size_t digits = 0;
+    while (year != std::string_view::npos && year + digits < after.size() && after[year + digits] >= '0' &&
+           after[year + digits] <= '9')
+      ++digits;
+    if (digits == 4) return false;
+  }
+  return unit_after(after);
+}
 
 const util::Regex& RE_CODE_CUES_TH() {
   static const util::Forever<util::Regex> re(core::codes::cue_pattern(kCues));
@@ -66,7 +115,7 @@ const core::CodeWords& TH_CODE_WORDS() {
       .group_join = " ",
       .star = "ดอกจัน",
       .hash = "สี่เหลี่ยม",
-      .amount_follows = &unit_after,
+      .amount_follows = &amount_after_code,
       .glued_script = true,
   };
   return words;

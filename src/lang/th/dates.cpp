@@ -27,11 +27,18 @@ constexpr std::string_view kDateCueWords[] = {
     "ถึง",   "ภายใน",  "ก่อน",     "ตั้งแต่",   "ครบกำหนด",    "กำหนดส่ง", "เริ่ม",
     // "ณ" alone ends common words; after a price or a balance it is "as of".
     "ราคา ณ", "ข้อมูล ณ", "ยอด ณ",
+    // The papers of a car are paid up to a month and year.
+    "ต่อภาษี", "ภาษีหมด", "ประกันหมด",
 };
 
 // The words of a label's expiry or make, after which "09/27" is a month and
 // a year.
-constexpr std::string_view kShortYearWords[] = {"หมดอายุ", "exp", "mfg", "mfd", "ผลิต", "ใช้ได้ถึง", "ควรบริโภคก่อน"};
+// The tax, insurance and registration of a car are paid up to a month and
+// year too ("ภาษีถึง 10/68").
+constexpr std::string_view kShortYearWords[] = {
+    "หมดอายุ", "exp",    "mfg",     "mfd",       "ผลิต",      "ใช้ได้ถึง", "ควรบริโภคก่อน",
+    "ภาษีถึง", "ต่อภาษี", "ภาษีหมด", "ประกันถึง", "ประกันหมด", "ทะเบียนถึง",
+};
 
 // Before a dotted pair they make it a clock time.
 constexpr std::string_view kClockWordsBefore[] = {"เวลา", "ตอน"};

@@ -413,6 +413,20 @@ void read_codes(std::string& text) {
   });
 }
 
+// Two or more stars, then the last digits of a card or an account.
+const util::Regex& kStarMask() {
+  static const util::Forever<util::Regex> re(R"((?<![\w*])\*{2,}+[ \t]?+(\d{3,6}+)(?![\d.,#*]))");
+  return re;
+}
+
+void read_star_masks(std::string& text) {
+  if (!util::contains(text, "**")) return;
+  replace_in(text, kStarMask(), [](const util::Match& m, std::string& r) {
+    format_to(r, " {} ", {num2th::n2w_single(m.group(1))});
+    return true;
+  });
+}
+
 void read_lottery_numbers(std::string& text) {
   if (!contains_any(text, kLotteryWords) && !contains_any(text, kPrizeWords)) return;
   std::string out;

@@ -31,8 +31,38 @@ constexpr std::string_view kMonthWords =
 constexpr std::string_view kKindergartenWords = "ชั้น|อนุบาล|นักเรียน|ปีการศึกษา|รับสมัคร";
 constexpr std::string_view kTeacherWords = "วิชา|ที่ปรึกษา|ภาควิชา|คณะ|ลูกศิษย์|เรียนกับ|คาบ|อาจารย์";
 
+// The papers of a vehicle: its tax, its book and its insurance. "พ.ร.บ."
+// among them is its compulsory insurance, elsewhere an act ("พ.ร.บ.ภาษี
+// ที่ดิน").
+constexpr std::string_view kCarPaperWords =
+    "ภาษีถึง|ต่อภาษี|ภาษีรถ|ป้ายภาษี|เล่มพร้อมโอน|เล่มทะเบียน|ประกันชั้น|ประกันภัยรถ";
+
 // The codes of law are cited before a section, an offence or a court.
 constexpr std::string_view kLawWords = "มาตรา|ความผิด|โทษ|ฐาน|ศาล|ฟ้อง|จำเลย";
+
+// "บช" without its full stop stands for an account only right before the
+// account's number or its mask («บชX123456X», «บช ****5678»): elsewhere the
+// two letters are the end and start of two words («ลบช่อง»).
+bool before_account_number(core::SentenceContext& context, size_t, size_t end) {
+  const std::string_view text = context.text();
+  size_t at = end;
+  while (at < text.size() && text[at] == ' ') ++at;
+  if (at >= text.size()) return false;
+  const char c = text[at];
+  return (c >= '0' && c <= '9') || c == 'x' || c == 'X' || c == '*';
+}
+
+// Whether the key at `start` opens its sentence: nothing but blanks and
+// brackets since the start of the text or a sentence mark. "ทล." there is
+// the agency that acts ("ทล.ปิดการจราจร"), elsewhere the road ("ถนน ทล.
+// สาย 4").
+bool opens_sentence(core::SentenceContext& context, size_t start, size_t) {
+  const std::string_view text = context.text();
+  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t' || text[start - 1] == '(' ||
+                       text[start - 1] == '"'))
+    --start;
+  return start == 0 || std::string_view(".!?\n:").find(text[start - 1]) != std::string_view::npos;
+}
 
 // Acronyms that Thai speakers say letter by letter (อย., บขส., คปภ.) are
 // written as they are said, the name of each letter: the letter reader
@@ -184,6 +214,7 @@ constexpr CueRow kRows[] = {
     // Banking.
     {"ธ.", "ธนาคาร", kBankNames, CueSide::kAfter},
     {"บช.", "บัญชี", "เลขที่|โอน|ธนาคาร|ชื่อ|ออมทรัพย์|กระแสรายวัน"},
+    {"บช", "บัญชี", "", CueSide::kAnywhere, Next::kAnything, before_account_number},
     {"ดบ.", "ดอกเบี้ย"},
     {"บจ.", "บริษัทจดทะเบียน"},
     {"บล.", "บริษัทหลักทรัพย์"},
@@ -227,10 +258,36 @@ constexpr CueRow kRows[] = {
     {"จ.ต.", "จ่าตรี"},
     {"พลฯ", "พลทหาร"},
     // Transport.
+    {"ทล.", "กรมทางหลวง", "", CueSide::kAnywhere, Next::kAnything, opens_sentence},
     {"ทล.", "ทางหลวง"},
+    {"ทช.", "กรมทางหลวงชนบท", "", CueSide::kAnywhere, Next::kAnything, opens_sentence},
     {"ทช.", "ทางหลวงชนบท"},
     {"บขส.", "บอ ขอ สอ"},
     {"ปณ.", "ไปรษณีย์"},
+    // The compulsory insurance of a vehicle, said by its letters where the
+    // sentence is about a car's papers.
+    {"พ.ร.บ.", "พอ รอ บอ", kCarPaperWords},
+    {"จยย.", "จักรยานยนต์"},
+    {"รยส.", "รถยนต์ส่วนบุคคล"},
+    {"ขสมก.", "ขอ สอ มอ กอ"},
+    {"รฟท.", "การรถไฟแห่งประเทศไทย"},
+    {"รฟม.", "การรถไฟฟ้าขนส่งมวลชนแห่งประเทศไทย"},
+    {"กทพ.", "การทางพิเศษแห่งประเทศไทย"},
+    {"บก.จร.", "กองบังคับการตำรวจจราจร"},
+    {"บช.น.", "กองบัญชาการตำรวจนครบาล"},
+    {"ห้างฯ", "ห้างสรรพสินค้า"},
+    // The traffic radio station, said by its letters and its frequency.
+    {"จส.100", "จอ สอ ร้อย"},
+    // Disaster relief and the weather.
+    {"ปภ.", "กรมป้องกันและบรรเทาสาธารณภัย"},
+    {"สสน.", "สถาบันสารสนเทศทรัพยากรน้ำ"},
+    // The economy and its agencies.
+    {"ธปท.", "ธนาคารแห่งประเทศไทย"},
+    {"กนง.", "คณะกรรมการนโยบายการเงิน"},
+    {"สศช.", "สำนักงานสภาพัฒนาการเศรษฐกิจและสังคมแห่งชาติ"},
+    {"สศค.", "สำนักงานเศรษฐกิจการคลัง"},
+    {"สศก.", "สำนักงานเศรษฐกิจการเกษตร"},
+    {"ตลท.", "ตลาดหลักทรัพย์แห่งประเทศไทย"},
     // Weekdays before the day of a month.
     {"อา.", "อาทิตย์", kMonthWords, CueSide::kAfter, Next::kNumber},
     {"จ.", "จันทร์", kMonthWords, CueSide::kAfter, Next::kNumber},

@@ -447,6 +447,7 @@ std::string before_formula_numbers(std::string_view input) {
   if (may_hold_span(text)) text = core::spans::expand(text, TH_SPAN_WORDS);
   // Before the letters, units, phones and ranges take a code's groups apart.
   text = read_at_least(read_code_groups(text));
+  read_star_masks(text);
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
   read_network_generations(text);  // before the units, where "G" is a gram
   read_side_sums(text);
@@ -462,6 +463,9 @@ std::string before_formula_numbers(std::string_view input) {
   read_title_initials(text);  // before the abbreviations, where "ศ." is a professor
   text = read_everyday_abbrevs(text);  // before the table, whose shorter keys start some of its keys
   read_abbreviations(text);
+  read_slash_values(text);
+  read_high_scores(text);  // before the ranges and units, which would read "112-108" as a range
+  read_bare_baht_letters(text);
   read_whole_baht(text);  // after "บ." is the baht, before the clock takes "10.00-20.00"
   read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
   read_reign_numbers(text);

@@ -1,5 +1,6 @@
 #include "lang/th/number_context.hpp"
 
+#include <optional>
 #include <string>
 
 #include "core/rewrite.hpp"
@@ -38,6 +39,13 @@ constexpr std::string_view kWhenWords[] = {
 constexpr std::string_view kMatchWords[] = {
     "ชนะ", "แพ้", "เสมอ", "สกอร์", "บอล", "นัด", "เซต", "ประตู", "ยิง", "vs",
     "ถล่ม", "ครึ่งแรก", "ครึ่งหลัง", "นำอยู่", "ผลการแข่ง", "ผลแข่ง",
+};
+
+// Basketball and its leagues score past ninety-nine a side ("ชนะ 112-108"):
+// in a sentence with one of these or a match word, a pair with a number of
+// three digits is a score too. Lower case.
+constexpr std::string_view kHighScoreWords[] = {
+    "ชนะ", "แพ้", "เสมอ", "สกอร์", "ถล่ม", "ผลการแข่ง", "ผลแข่ง", "nba", "wnba", "fiba", "บาส", "ยูโรลีก",
 };
 
 // The shop, as Thai says its name.
@@ -120,6 +128,49 @@ const core::ScoreWords TH_SCORE_WORDS = {
     .capital_after_word_is_name = false,
     .colon = false,
 };
+
+// Both sides of a game that scores by the basket: from 40 to 199, not both
+// round tens ("100-200" is a range of amounts), at most 60 apart.
+bool basketball_score(std::string_view first, std::string_view second) {
+  const auto value = [](std::string_view digits) {
+    unsigned v = 0;
+    for (const char c : digits) v = v * 10 + unsigned(c - '0');
+    return v;
+  };
+  const unsigned a = value(first), b = value(second);
+  constexpr unsigned kLeast = 40, kMost = 199, kWidestGap = 60;
+  if (a < kLeast || b < kLeast || a > kMost || b > kMost) return false;
+  if (a % 10 == 0 && b % 10 == 0) return false;
+  return (a > b ? a - b : b - a) <= kWidestGap;
+}
+
+// Two numbers of two or three digits, one of three, joined by a dash that
+// no other number, time or date mark continues.
+const util::Regex& kHighScore() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,:/\-–])(\d{2,3}+)[ \t]*+[-–][ \t]*+(\d{2,3}+)(?![\d:/\-–]|[.,]\d))");
+  return re;
+}
+
+void read_high_scores(std::string& text) {
+  if (!has_dash(text)) return;
+  static const core::ScoreWords kWords = {
+      .match_words = kHighScoreWords,
+      .whole_words = false,
+      .joiner = "ต่อ",
+      .unit_after = unit_after,
+  };
+  std::optional<core::SentenceContext> sentences;
+  core::detail::replace_in(text, kHighScore(), [&](const util::Match& m, std::string& r) {
+    if (m.group(1).size() < 3 && m.group(2).size() < 3) return false;
+    if (!basketball_score(m.group(1), m.group(2))) return false;
+    if (unit_after(m.subject().substr(m.end()))) return false;
+    if (!sentences) sentences.emplace(m.subject());
+    if (!core::scores::in_match_sentence(*sentences, m.start(), kWords)) return false;
+    core::detail::format_to(r, " {} ต่อ {} ", {num2th::n2w(m.group(1)), num2th::n2w(m.group(2))});
+    return true;
+  });
+}
 
 void read_scores(std::string& text) {
   if (has_dash(text)) core::scores::read_in_place(text, TH_SCORE_WORDS, num2th::n2w);

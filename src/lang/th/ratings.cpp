@@ -22,6 +22,7 @@ constexpr core::DimensionWords kDimensions = {kSideLetters, kTimes};
 constexpr std::string_view kCurrentWords[] = {
     "กระแส", "เบรกเกอร์", "เบรคเกอร์", "ฟิวส์", "ปลั๊ก",  "เต้ารับ",   "กำลังไฟ", "พิกัด",
     "ชาร์จ", "แอมป์",    "ไฟฟ้า",    "ไฟบ้าน", "ใช้ไฟ", "อะแดปเตอร์", "หม้อแปลง", "สายไฟ",
+    "มิเตอร์", "เฟส",
 };
 
 // The voltage alone is read: "~" says nothing a listener needs.
@@ -73,7 +74,15 @@ void read_network_generations(std::string& text) {
   text = kNetworkGeneration().replace_all(text, " $1 จี ");
 }
 
+// The rating of a meter, its base current and in brackets its most
+// ("15(45) A"): the bracket is not said, the ampere belongs to both.
+const util::Regex& kMeterRating() {
+  static const util::Forever<util::Regex> re(R"((?<![\d.,])(\d{1,3}+)[ \t]?+\((\d{1,3}+)\)(?=[ \t]?+A(?![A-Za-z])))");
+  return re;
+}
+
 void read_ratings(std::string& text) {
+  if (text.find('(') != std::string::npos) text = kMeterRating().replace_all(text, "$1 $2");
   text = core::dimensions::read_product_sheet(text, kDimensions, kElectric);
 }
 

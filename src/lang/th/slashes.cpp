@@ -17,6 +17,7 @@
 
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
+#include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "util/unicode.hpp"
 #include "lang/th/num2th.hpp"
@@ -266,6 +267,7 @@ constexpr std::string_view kPerRight[] = {
     "ขวด",    "กล่อง", "ชุด",    "เล่ม",     "คัน",    "ห้อง",    "ที่นั่ง", "เที่ยว", "ลูก",
     "แพ็ค",   "คอร์ส", "ครอบครัว", "ครัวเรือน", "หลัง",  "ไมล์",  "ลูกบาศก์เมตร", "เดซิลิตร", "มิลลิลิตร",
     "ไมโครลิตร", "กิโลเมตร", "ม้วน", "เม็ด", "แก้ว", "จาน", "มื้อ", "โต๊ะ", "งวด",
+    "ทริป", "รอบ", "แพ็กเกจ", "โปรแกรม", "กรุ๊ป",
 };
 
 // Time: an amount per a time, or per a number of them ("บาท/5 วัน").
@@ -356,6 +358,12 @@ std::string read_decimal(std::string_view number) {
   return num2th::n2w_decimal(number.substr(0, mark), number.substr(mark + 1));
 }
 
+// Words of a sentence about exchange rates, where "34.25/27" is a bid and
+// an ask. Lower case.
+constexpr std::string_view kQuoteWords[] = {
+    "ดอลลาร์", "ค่าเงิน", "อัตราแลกเปลี่ยน", "ยูโร", "เยน", "หยวน", "ปอนด์", "usd", "thb", "eur", "jpy",
+};
+
 constexpr core::SlashWords kSlashWords = {
     .per = "ต่อ",
     .alternative = "หรือ",
@@ -377,6 +385,11 @@ constexpr core::SlashWords kSlashWords = {
     .n2w = num2th::n2w,
     .decimal = read_decimal,
     .also_rate = latin_or_currency_rate,
+    .memory_pair = "ทับ",
+    .memory_options = "หรือ",
+    .quote_to = "ถึง",
+    .quote_words = kQuoteWords,
+    .digits = num2th::n2w_single,
 };
 
 // Slashes between two numbers that are neither a fraction nor a number
@@ -498,6 +511,13 @@ void read_list_slashes(std::string& text) {
 }
 
 }  // namespace
+
+void read_slash_values(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  text = core::slashes::read_memory_options(text, kSlashWords);
+  text = core::slashes::read_bid_asks(text, kSlashWords);
+  text = core::slashes::read_label_breaks(text, kSlashWords);
+}
 
 void read_slashes(std::string& text) {
   if (text.find('/') == std::string::npos) return;

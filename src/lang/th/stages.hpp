@@ -93,6 +93,9 @@ void read_digit_chains(std::string& text);
 // Codes after "รหัส", "OTP" or "PIN", and the drawn numbers of a sentence
 // about the lottery, digit by digit (digit_runs.cpp).
 void read_codes(std::string& text);
+// A card or account number masked by stars, "****5678": the stars are not
+// said, the digits are, one by one (digit_runs.cpp).
+void read_star_masks(std::string& text);
 void read_lottery_numbers(std::string& text);
 // Postal codes after a province, digit by digit (digit_runs.cpp).
 void read_postal_codes(std::string& text);
@@ -115,11 +118,18 @@ void read_price_marks(std::string& text);
 // Zero satang after a baht amount are not said: "599.00 บาท", "฿150.00"
 // (amounts.cpp).
 void read_whole_baht(std::string& text);
+// A lone "บ" after an amount, the baht of a bank message: "5,000.00บ"
+// (amounts.cpp).
+void read_bare_baht_letters(std::string& text);
 void read_inch_marks(std::string& text);
 // The first prime or quotation mark after a digit that the unit and inch
 // readers leave unread, for the audit.
 std::optional<char32_t> unhandled_prime(std::string_view text);
 
+// Slashes between values, read before the units, dates and numbers take
+// them apart: memory sizes ("8/256GB"), a bid and an ask ("34.25/27") and
+// two labelled values ("Single-Core 2,210 / Multi-Core 6,845"; slashes.cpp).
+void read_slash_values(std::string& text);
 // Slashes between numbers and between unit words (slashes.cpp).
 void read_slashes(std::string& text);
 
@@ -135,6 +145,9 @@ void read_shop_names(std::string& text);
 
 // Match scores "3-2" in a sentence about a match (number_context.cpp).
 void read_scores(std::string& text);
+// Scores of three digits ("ชนะ 112-108"), before the ranges take them
+// (number_context.cpp).
+void read_high_scores(std::string& text);
 
 // The patterns of these stages and of the money reader, process-wide and
 // built on first use.
@@ -144,6 +157,7 @@ const util::Regex& kReignNumber();
 const util::Regex& kSchoolGrade();
 const util::Regex& kLicenceClass();
 const util::Regex& kSevenElevenShop();
+const util::Regex& kHighScore();
 const util::Regex& kLetterChain();
 const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
@@ -161,6 +175,7 @@ const util::Regex& kRateSign();
 const util::Regex& kPriceMark();
 const util::Regex& kWholeBaht();
 const util::Regex& kWholeBahtSign();
+const util::Regex& kBareBahtLetter();
 const util::Regex& kBlankFormSlash();
 const util::Regex& kWeekdaySlash();
 const util::Regex& kLetterPairSlash();
@@ -171,6 +186,8 @@ const util::Regex& kCountPerUnit();
 const util::Regex& kChangeArrow();
 const util::Regex& kNetworkGeneration();
 const util::Regex& kSideSum();
+const util::Regex& kMeterRating();
+const util::Regex& kStarMask();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();

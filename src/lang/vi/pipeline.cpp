@@ -235,6 +235,7 @@ std::string step_scores(std::string text, PipelineState& state) {
 // a month and a year, or a day and a month.
 std::string step_dates_times(std::string text, PipelineState&) {
   text = technical::read_tyre_sizes(text);  // one code, not a date or a range
+  text = technical::read_memory_options(text);  // "8/256GB": sizes, not a fraction
   text = read_shares(text);                  // "1/2 viên", "1/10.000": no dates
   text = read_court_case_codes(datestime::read_document_numbers(text));  // "…/2026/TLST-DS"
   // Chains of numbers that make no date ("12/2/9"), and values after a word

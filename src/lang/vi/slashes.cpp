@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/vi/letters.hpp"
 #include "lang/vi/num2vi.hpp"
@@ -64,6 +65,9 @@ constexpr core::SlashWords kSlashWords = {
     .limit_times = kLimitTimes,
     .limit_distances = kLimitDistances,
     .list_leads = kListLeads,
+    // "8/256GB": the RAM and the storage, or the sizes of a model, said as
+    // a list.
+    .memory_pair = ", ",
 };
 
 }  // namespace
@@ -71,6 +75,10 @@ constexpr core::SlashWords kSlashWords = {
 std::string read_tyre_sizes(std::string_view text) { return core::slashes::read_tyres(text, kSlashWords); }
 
 std::string read_value_lists(std::string_view text) { return core::slashes::read_value_lists(text, kSlashWords); }
+
+std::string read_memory_options(std::string_view text) {
+  return core::slashes::read_memory_options(text, kSlashWords);
+}
 
 std::string read_limits(std::string_view text) { return core::slashes::read_limits(text, kSlashWords); }
 

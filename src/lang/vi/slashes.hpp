@@ -32,6 +32,9 @@ std::string read_tyre_sizes(std::string_view text);
 // Three or more numbers joined by slashes that make no date: the values of
 // the levels of a skill or a tier ("60/90/120"), said as a list.
 std::string read_value_lists(std::string_view text);
+// Memory sizes before their unit ("8/256GB", "128/256/512GB"): the RAM and
+// the storage, or the sizes a model comes in, said as a list, never "trên".
+std::string read_memory_options(std::string_view text);
 
 // A span of time and a distance joined by a slash, two limits of a
 // warranty or a service interval ("3 năm/30.000 km"): "hoặc".
