@@ -2,6 +2,7 @@
 
 #include "core/sentences.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -25,25 +26,21 @@ constexpr core::WordSet kStatementSentence{kStatementWords};
 // clock time or a date, nor an amount itself.
 const util::Regex& kGroupedCode() {
   static const util::Forever<util::Regex> re(
-      R"(((?<![\p{L}\p{N}])là[ \t]++|(?<=\p{L}):[ \t]*+)(\d{2,4}+(?:[ \t]\d{2,4}+)++|\d{4,8}+))"
-      R"((?![\p{L}\p{N}]|[.,/:-]\d|[ \t]*+(?i:đ|đồng|vnđ|vnd|usd)(?![\p{L}])))");
+      R"(((?<![\p{L}\p{N}])là[ \t]++|(?<=\p{L}):[ \t]*+)([0-9]{2,4}+(?:[ \t][0-9]{2,4}+)++|[0-9]{4,8}+))"
+      R"((?![\p{L}\p{N}]|[.,/:-][0-9]|[ \t]*+(?i:đ|đồng|vnđ|vnd|usd)(?![\p{L}])))");
   return re;
 }
 
 // "T" and a month of one or two digits, a slash and a year of four.
 const util::Regex& kStatementMonth() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}/.])T(0?+[1-9]|1[0-2])/((?:19|20)\d\d)(?![\p{L}\p{N}]|[/.]\d))");
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}/.])T(0?+[1-9]|1[0-2])/((?:19|20)[0-9][0-9])(?![\p{L}\p{N}]|[/.][0-9]))");
   return re;
-}
-
-bool has_digit(std::string_view text) {
-  return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 }  // namespace
 
 std::string read_verification_codes(std::string_view text) {
-  if (!has_digit(text)) return std::string(text);
+  if (!has_ascii_digit_run(text, 1)) return std::string(text);
   core::SentenceContext context(text);
   if (!context.text_holds(kCodeSentence)) return std::string(text);
   return kGroupedCode().replace_all(text, [&](const util::Match& m, std::string& out) {

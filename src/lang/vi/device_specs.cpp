@@ -11,20 +11,20 @@ namespace {
 // after it. "f/1.7.2" or "f/1.75mm" is no aperture.
 const util::Regex& kFNumber() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\p{L}\p{N}/])[fF]/(\d{1,2}+)(?:([.,])(\d{1,2}+))?+(?![\p{L}\p{N}]|[.,/]\d))");
+      R"((?<![\p{L}\p{N}/])[fF]/([0-9]{1,2}+)(?:([.,])([0-9]{1,2}+))?+(?![\p{L}\p{N}]|[.,/][0-9]))");
   return re;
 }
 
 // A card's series before its model number, glued or a blank apart.
 const util::Regex& kGpuModel() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\p{L}\p{N}])((?:RTX|RX)[ \t]*+)(\d)(\d)([1-9]\d|0[1-9])(?![\p{L}\p{N}]|[.,]\d))");
+      R"((?<![\p{L}\p{N}])((?:RTX|RX)[ \t]*+)([0-9])([0-9])([1-9][0-9]|0[1-9])(?![\p{L}\p{N}]|[.,][0-9]))");
   return re;
 }
 
 // A kind of memory: low-power or graphics, the generation, an "X".
 const util::Regex& kMemoryKind() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])(LP|G)?+DDR(\d)(X)?+(?![\p{L}\p{N}]))");
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}])(LP|G)?+DDR([0-9])(X)?+(?![\p{L}\p{N}]))");
   return re;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sentences.hpp"
 #include "lang/vi/num2vi.hpp"
+#include "lang/vi/text.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -23,13 +24,13 @@ constexpr core::WordSet kRaceSentence{kRaceWords};
 
 // A points total: one to three digits, the "đ" glued or one blank apart.
 const util::Regex& kPointsTotal() {
-  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}.,])(\d{1,3}+)[ \t]?+đ(?![\p{L}\p{N}]))");
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}.,])([0-9]{1,3}+)[ \t]?+đ(?![\p{L}\p{N}]))");
   return re;
 }
 
 // A rank's number opening an item of a list: "1. Thép Xanh", "; 2. Hà Nội".
 const util::Regex& kNumberedRank() {
-  static const util::Forever<util::Regex> re(R"((?:^|[:;,][ \t]*+)\d{1,2}+\.[ \t]++\p{Lu})");
+  static const util::Forever<util::Regex> re(R"((?:^|[:;,][ \t]*+)[0-9]{1,2}+\.[ \t]++\p{Lu})");
   return re;
 }
 
@@ -37,12 +38,8 @@ const util::Regex& kNumberedRank() {
 // result's word the seconds and hundredths alone ("58.42").
 const util::Regex& kRaceTime() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\p{L}\p{N}.,:])(?:(\d{1,2}+):([0-5]\d)|((?i:thời gian|thành tích|kỷ lục|kỉ lục)(?:[ \t]++(?:là|với))?+[ \t]++)(\d{1,2}+))[.,](\d\d)(?![\p{L}\p{N}]|[.,:]\d))");
+      R"((?<![\p{L}\p{N}.,:])(?:([0-9]{1,2}+):([0-5][0-9])|((?i:thời gian|thành tích|kỷ lục|kỉ lục)(?:[ \t]++(?:là|với))?+[ \t]++)([0-9]{1,2}+))[.,]([0-9][0-9])(?![\p{L}\p{N}]|[.,:][0-9]))");
   return re;
-}
-
-bool has_digit(std::string_view text) {
-  return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 // A number of seconds or minutes as a count: "00" is «không», "05» «năm».
@@ -54,7 +51,7 @@ std::string count_words(std::string_view digits) {
 }  // namespace
 
 std::string read_standings_points(std::string_view text) {
-  if (!has_digit(text) || text.find("đ") == std::string_view::npos) return std::string(text);
+  if (!has_ascii_digit_run(text, 1) || text.find("đ") == std::string_view::npos) return std::string(text);
   core::SentenceContext context(text);
   // A table's numbered ranks end sentences of their own ("1. Thép Xanh
   // Nam Định 22đ; 2. ..."): with them the table's words count anywhere.
@@ -67,7 +64,7 @@ std::string read_standings_points(std::string_view text) {
 }
 
 std::string read_race_times(std::string_view text) {
-  if (!has_digit(text) || (text.find(':') == std::string_view::npos && text.find('.') == std::string_view::npos &&
+  if (!has_ascii_digit_run(text, 1) || (text.find(':') == std::string_view::npos && text.find('.') == std::string_view::npos &&
                            text.find(',') == std::string_view::npos)) {
     return std::string(text);
   }
