@@ -456,6 +456,18 @@ const char* const kNotQuoted[] = {
     "lang::vi::misc::kVndAmount",
     "lang::vi::units::kChainageKm",
     "lang::vi::units::kVideoModeAt",
+    // the code's own: a spec sheet's aperture, graphics card and memory kind
+    // ("f/1.7", "RTX 4060", "LPDDR5X")
+    "lang::vi::device_specs::kFNumber",
+    "lang::vi::device_specs::kGpuModel",
+    "lang::vi::device_specs::kMemoryKind",
+    // the code's own: a bank message's verification code and statement month
+    "lang::vi::bank_forms::kGroupedCode",
+    "lang::vi::bank_forms::kStatementMonth",
+    // the code's own: a league table's points and a race time
+    "lang::vi::sport_results::kPointsTotal",
+    "lang::vi::sport_results::kNumberedRank",
+    "lang::vi::sport_results::kRaceTime",
     "lang::vi::misc::kBalanceLead",
     "lang::vi::misc::kMoneyAmount",
     "lang::vi::misc::kBirthYearLead",

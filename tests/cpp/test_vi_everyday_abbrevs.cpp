@@ -426,3 +426,53 @@ TEST(ViEverydayAbbrevs, DtBeforeATeamsNameIsTheTeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// Weather, bills and bank messages: the forecasters, a river's alarm level,
+// the environment's fee, and the labels of a bank message beside what
+// makes them labels; the same letters elsewhere keep their reading.
+TEST(ViEverydayAbbrevs, WeatherBillAndBankLabels) {
+  expect_cases(normalize, {
+      {"Trung tâm Dự báo KTTV quốc gia", "trung tâm dự báo khí tượng thủy văn quốc gia"},
+      {"Phí BVMT đối với nước thải", "phí bảo vệ môi trường đối với nước thải"},
+      // A flood's alarm level, glued or spaced, after a word or alone.
+      {"trên BĐ3 0,5m", "trên báo động ba không phẩy năm mét"},
+      {"mực nước dưới BĐ 2", "mực nước dưới báo động hai"},
+      {"BĐ1 trên sông Cầu", "báo động một trên sông cầu"},
+      // A bank message's transaction before its amount, a balance before
+      // its kind or account, an account before its kind or dashed number.
+      {"GD: -35.000đ", "giao dịch, trừ ba mươi lăm nghìn đồng"},
+      {"GD +1.200.000 VND", "giao dịch cộng một triệu hai trăm nghìn việt nam đồng"},
+      {"SD cuối: 2.104.500đ", "số dư cuối, hai triệu một trăm lẻ bốn nghìn năm trăm đồng"},
+      {"SD khả dụng 500.000đ", "số dư khả dụng năm trăm nghìn đồng"},
+      {"TK tiết kiệm đáo hạn", "tài khoản tiết kiệm đáo hạn"},
+      {"TK thanh toán của bạn", "tài khoản thanh toán của bạn"},
+      // A century stays a century.
+      {"TK 19", "thế kỷ mười chín"},
+  });
+  expect_unsaid({
+      // A level past the three a river has, or a decimal, is no alarm.
+      {"mực nước BĐ 12 m", "báo động"},
+      {"BĐ 2,5 m", "báo động"},
+      // A director's label before a name, no amount.
+      {"GD: Nguyễn Văn A", "giao dịch"},
+      {"SD card 64GB", "số dư"},
+      {"TK thiết kế nội thất", "tài khoản"},
+  });
+}
+
+// A capital abbreviation glued to a capitalised word is part of a brand's
+// name: its letters are spelled, never the abbreviation's words.
+TEST(ViEverydayAbbrevs, CapitalsGluedToABrandWord) {
+  expect_cases(normalize, {
+      {"TPBank thông báo", "tê phê bank thông báo"},
+      {"Ví của TPBank", "ví của tê phê bank"},
+      {"VPBank thông báo", "vê phê bank thông báo"},
+  });
+  expect_unsaid({{"TPBank thông báo", "thành phố"}});
+  // The city stays a city.
+  expect_cases(normalize, {{"TP Hồ Chí Minh", "thành phố hồ chí minh"}});
+}
+
+}  // namespace

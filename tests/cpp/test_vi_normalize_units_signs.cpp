@@ -252,3 +252,19 @@ TEST(ViUnitsSigns, EngineFrameRateChainageAndVideoMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engine's torque and an air conditioner's power after a number; a
+// nanometre in lower case stays one.
+TEST(ViUnitsSigns, TorqueAndBritishThermalUnits) {
+  expect_cases(normalize, {
+      {"mô-men xoắn 250Nm tại 1.500 vòng/phút", "mô men xoắn hai trăm năm mươi niu tơn mét tại một nghìn năm trăm vòng trên phút"},
+      {"lực xoắn 320 Nm", "lực xoắn ba trăm hai mươi niu tơn mét"},
+      {"tiến trình 5nm", "tiến trình năm na nô mét"},
+      {"Máy điều hòa 12000BTU", "máy điều hòa mười hai nghìn bê tê u"},
+      {"điều hòa 9.000 BTU", "điều hòa chín nghìn bê tê u"},
+  });
+}
+
+}  // namespace

@@ -129,6 +129,18 @@ constexpr std::string_view kCountries[] = {
 // The longest of those names, in bytes.
 constexpr size_t kLongestCountry = 20;
 
+// The words after "SD" that make it a balance, lower case.
+constexpr std::string_view kBalanceWords[] = {"cuối", "đầu", "khả", "tk", "tài", "hiện", "mới", "cũ"};
+
+// The words after "TK" that name an account's kind, lower case.
+constexpr std::string_view kAccountKinds[] = {"tiết kiệm", "thanh toán", "vãng lai", "ký quỹ", "kí quỹ"};
+
+// The highest level of a river's flood alarm.
+constexpr int kHighestAlarm = 3;
+
+// The signs of money written right after an amount.
+constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "VNĐ", "VND", "vnđ", "vnd", "Vnd", "USD"};
+
 bool is_roman_letter(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L'; }
 
 // Whether the number at `pos` is shaped like a telephone's: its digits,
@@ -285,6 +297,61 @@ bool label_colon_after(core::SentenceContext& context, size_t /*start*/, size_t 
   const std::string_view text = context.text();
   const size_t pos = skip_blanks(text, end);
   return pos < text.size() && text[pos] == ':';
+}
+
+bool alarm_level_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const size_t past = skip_digits(text, from);
+  if (past != from + 1 || !word_ends_at(text, past)) return false;
+  // "BĐ 2,5" is no level either.
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  const int level = text[from] - '0';
+  return level >= 1 && level <= kHighestAlarm;
+}
+
+bool amount_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = skip_blanks(text, end);
+  if (pos < text.size() && text[pos] == ':') pos = skip_blanks(text, pos + 1);
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = skip_blanks(text, pos + 1);
+  const size_t from = pos;
+  while (pos < text.size() && (is_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos + 1 < text.size() &&
+                                                         is_digit(text[pos + 1]) && pos > from))) {
+    ++pos;
+  }
+  if (pos == from) return false;
+  pos = skip_blanks(text, pos);
+  const std::string_view rest = text.substr(pos);
+  return std::any_of(std::begin(kMoneySigns), std::end(kMoneySigns), [&](std::string_view sign) {
+    return rest.starts_with(sign) && word_ends_at(text, pos + sign.size());
+  });
+}
+
+bool balance_word_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  return one_of(word_at(context.text(), end), kBalanceWords);
+}
+
+bool account_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const std::string_view rest = text.substr(from);
+  for (const std::string_view kind : kAccountKinds) {
+    if (rest.starts_with(kind) && word_ends_at(text, from + kind.size())) return true;
+  }
+  size_t pos = from;
+  if (word_at(text, pos) == "số") pos = skip_blanks(text, pos + std::string_view("số").size());
+  size_t groups = 0;
+  for (;;) {
+    const size_t past = skip_digits(text, pos);
+    if (past == pos) return false;
+    ++groups;
+    if (past + 1 < text.size() && text[past] == '-' && is_digit(text[past + 1])) {
+      pos = past + 1;
+      continue;
+    }
+    return groups >= 2 && word_ends_at(text, past);
+  }
 }
 
 }  // namespace lang::vi::abbrev_surroundings

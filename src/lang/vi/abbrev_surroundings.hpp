@@ -76,4 +76,19 @@ bool century_after(core::SentenceContext& context, size_t start, size_t end);
 // message.
 bool label_colon_after(core::SentenceContext& context, size_t start, size_t end);
 
+// A flood's alarm level follows the key, one of the three a river has:
+// "BĐ 2", "trên BĐ 3". "BĐ 12" is no level.
+bool alarm_level_after(core::SentenceContext& context, size_t start, size_t end);
+
+// An amount of money follows the key, past a label's colon and a sign:
+// "GD: -35.000đ", "GD +1.200.000 VND" is a bank message's transaction.
+bool amount_after(core::SentenceContext& context, size_t start, size_t end);
+
+// A balance's word follows the key: "SD cuối", "SD TK", "SD khả dụng".
+bool balance_word_after(core::SentenceContext& context, size_t start, size_t end);
+
+// An account's kind follows the key ("TK tiết kiệm", "TK thanh toán"), or an
+// account's number in dashed groups ("TK 123-456-789", "TK số 0123-456").
+bool account_after(core::SentenceContext& context, size_t start, size_t end);
+
 }  // namespace lang::vi::abbrev_surroundings

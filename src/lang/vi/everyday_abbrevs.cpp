@@ -390,6 +390,12 @@ constexpr CueRow kRows[] = {
     // often a design or a savings book.
     {"TK", "tài khoản",
      "số dư|nạp|nạp tiền|mật khẩu|đăng nhập|chuyển|chuyển khoản|khóa|thẻ|km|khuyến mãi|stk|chủ tk|số tk|tên tk"},
+    // A savings or current account, or one by its dashed number.
+    {"TK", "tài khoản", "", kAnywhere, kAnything, &around::account_after},
+    // A balance before its kind or its account ("SD cuối", "SD TK").
+    {"SD", "số dư", "", kAnywhere, kAnything, &around::balance_word_after},
+    // A bank message's transaction, before its amount ("GD: -35.000đ").
+    {"GD", "giao dịch", "", kAnywhere, kAnything, &around::amount_after},
     // The message of a transfer, after its amount and balance.
     {"ND", "nội dung", kTransferCues},
     {"ND", "nội dung", "", kAnywhere, kAnything, &around::label_colon_after},
@@ -458,6 +464,14 @@ constexpr CueRow kRows[] = {
     {"ODO", "ô đô"},
     // Electricity: the substation of a planned outage.
     {"TBA", "trạm biến áp", kPowerCues},
+    // Weather and rivers: the forecasters, a river's flood alarm level
+    // ("BĐ3", "trên BĐ 2") and the fee of the environment on a bill.
+    {"KTTV", "khí tượng thủy văn"},
+    {"BĐ1", "báo động một"},
+    {"BĐ2", "báo động hai"},
+    {"BĐ3", "báo động ba"},
+    {"BĐ", "báo động", "", kAnywhere, core::cue_abbrevs::Next::kNumber, &around::alarm_level_after},
+    {"BVMT", "bảo vệ môi trường"},
     {"HHK", "hãng hàng không"},
     {"ĐSCT", "đường sắt cao tốc"},
     {"GPXD", "giấy phép xây dựng"},

@@ -6,10 +6,12 @@
 
 #include "lang/en/top_words.hpp"
 #include "lang/vi/at_least.hpp"
+#include "lang/vi/bank_forms.hpp"
 #include "lang/vi/codes.hpp"
 #include "lang/vi/coordinates.hpp"
 #include "lang/vi/court_codes.hpp"
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/device_specs.hpp"
 #include "lang/vi/disease_codes.hpp"
 #include "lang/vi/email.hpp"
 #include "lang/vi/english.hpp"
@@ -36,6 +38,7 @@
 #include "lang/vi/ratings.hpp"
 #include "lang/vi/resources.hpp"
 #include "lang/vi/slashes.hpp"
+#include "lang/vi/sport_results.hpp"
 #include "lang/vi/stages_money.hpp"
 #include "lang/vi/stages_numbers.hpp"
 #include "lang/vi/stages_phones.hpp"
@@ -186,6 +189,11 @@ std::string step_technical(std::string text, PipelineState& state) {
   if (!state.flags.english_ctx) {
     // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
     text = misc::read_card_masks(text);
+    // Before the slash, the dots and the colons of these are read as a
+    // date, a division or a clock time.
+    text = device_specs::read_memory_kinds(device_specs::read_apertures(device_specs::read_gpu_models(text)));
+    text = bank_forms::read_statement_months(bank_forms::read_verification_codes(text));
+    text = sport_results::read_race_times(sport_results::read_standings_points(text));
     // Before the primes of a pace take "8°34'B" apart.
     text = read_coordinates(text, state.masks);
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);

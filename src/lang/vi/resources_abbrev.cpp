@@ -159,7 +159,12 @@ constexpr TextPair kTechnicalTerms[] = {
     {"SaaS", "saas"},
     {"ASIAD", "a si át"},
     {"SEA Games", "sea games"},
-    {"NVIDIA", "\u0138__start_en__n v d a\u0138__end_en__"},
+    // The maker of graphics cards is said as a word, all its letters heard.
+    {"NVIDIA", "nvidia"},
+    // A computer's buses and slots, spelled.
+    {"NVMe", "\u0138__start_en__n v m e\u0138__end_en__"},
+    {"PCIe", "\u0138__start_en__p c i e\u0138__end_en__"},
+    {"M.2", "\u0138__start_en__m\u0138__end_en__ chấm hai"},
     {"VN-Index", "\u0138__start_en__v n\u0138__end_en__ index"},
     {"MS DOS", "\u0138__start_en__m s\u0138__end_en__ dos"},
     {"MS-DOS", "\u0138__start_en__m s\u0138__end_en__ dos"},

@@ -11,6 +11,7 @@
 #include "core/scores.hpp"
 #include "lang/vi/counters.hpp"
 #include "lang/vi/datestime.hpp"
+#include "lang/vi/letters.hpp"
 #include "lang/vi/match_words.hpp"
 #include "lang/vi/num2vi.hpp"
 #include "lang/vi/ranges_quantity.hpp"
@@ -228,6 +229,29 @@ bool keeps_whole(std::string_view word) {
   return units::is_unit_word(word);
 }
 
+// How many capitals open `word` before a capitalised word glued to them
+// ("TPBank", "VPBank"), or 0: those capitals belong to a brand's name.
+size_t brand_capitals(std::string_view word) {
+  size_t capitals = 0;
+  while (capitals < word.size() && word[capitals] >= 'A' && word[capitals] <= 'Z') ++capitals;
+  const bool word_follows = capitals >= 3 && capitals < word.size() && word[capitals] >= 'a' && word[capitals] <= 'z';
+  return word_follows ? capitals - 1 : 0;
+}
+
+// The capitals of a brand are its letters, never the abbreviation they
+// spell alone: "TPBank" is a bank's name, not a city's.
+std::string split_camel_word(std::string_view word) {
+  const size_t head = brand_capitals(word);
+  if (head >= 2) {
+    const std::optional<core::abbrev::Reading> reading = resources::VI_ABBREV().get(word.substr(0, head));
+    if (reading && reading->replaces()) {
+      return technical::vi_letter_names(word.substr(0, head)) + " " +
+             RE_CAMEL_CASE().replace_all(word.substr(head), " ");
+    }
+  }
+  return RE_CAMEL_CASE().replace_all(word, " ");
+}
+
 }  // namespace
 
 // The words of RE_POTENTIAL_CONCAT, found without its look-around.
@@ -239,7 +263,7 @@ std::string stage_camel_case(std::string_view text) {
     const std::string_view word = text.substr(start, end - start);
     if (keeps_whole(word)) continue;
     out.append(text, copied, start - copied);
-    out += RE_CAMEL_CASE().replace_all(word, " ");
+    out += split_camel_word(word);
     copied = end;
   }
   if (copied == 0) return std::string(text);

@@ -45,6 +45,11 @@ constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] 
     {"CC", "\u0138__start_en__c c\u0138__end_en__"},
     {"fps", "\u0138__start_en__f p s\u0138__end_en__"},
     {"FPS", "\u0138__start_en__f p s\u0138__end_en__"},
+    // An engine's torque in newton metres ("nm" in lower case is a
+    // nanometre), and an air conditioner's power in British units, spelled
+    // as it is apart from a number.
+    {"Nm", "niu tơn mét"},
+    {"BTU", "bê tê u"},
 };
 
 // After these a letter glued to the number names a class ("lớp 12V").
@@ -164,7 +169,7 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
 // "V.League" are names.
 const util::Regex& kUnitAfterNumberOnly() {
   static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                                             R"(([ \t]*+)(V|MP|HP|gr|CV|cc|CC|fps|FPS)(?![\w-])(?!\.\w))");
+                                             R"(([ \t]*+)(V|MP|HP|gr|CV|cc|CC|fps|FPS|Nm|BTU)(?![\w-])(?!\.\w))");
   return re;
 }
 
