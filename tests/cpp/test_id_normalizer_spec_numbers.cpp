@@ -95,14 +95,15 @@ TEST(IdEverydayStamps, DateWithATwoDigitYear) {
       {"Transfer pada 8/6/25 berhasil", "Transfer pada delapan Juni dua ribu dua puluh lima berhasil"},
       {"Jatuh tempo tanggal 31/12/24", "Jatuh tempo tanggal tiga puluh satu Desember dua ribu dua puluh empat"},
       {"Lahir tgl 12/05/85", "Lahir tanggal dua belas Mei seribu sembilan ratus delapan puluh lima"},
-      // A day and month alone after "pada", and the full year as before.
-      {"Libur pada 17/8", "Libur pada tujuh belas Agustus"},
+      // The full year as before.
       {"Transfer pada 08/06/2025 pukul 10.17",
        "Transfer pada delapan Juni dua ribu dua puluh lima pukul sepuluh lewat tujuh belas menit"},
   });
-  // No cue and no clock time, no day and month, or a fraction of a noun.
+  // No cue and no clock time, no day and month, a fraction of a noun, or a
+  // day and month alone after "pada", as often a fraction.
   tests::expect_unchanged(run<lang::id::normalizer::stage_undated_dates>,
-                          {"Skor 8/6/25", "pada 31/13/25 itu", "pada 1/3 bagian", "pada 8/6/25/1", "tgl 8/6/251"});
+                          {"Skor 8/6/25", "pada 31/13/25 itu", "pada 1/3 bagian", "pada 8/6/25/1", "tgl 8/6/251",
+                           "pada 2/3 kasus"});
 }
 
 TEST(IdEverydayStamps, RaceTimeWithItsFraction) {

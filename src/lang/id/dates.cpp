@@ -26,7 +26,7 @@ using core::detail::format_to;
 constexpr std::string_view kDateCueWords[] = {
     "tgl",          "tanggal", "hingga",      "sampai", "sampai dengan",  "s.d",     "s/d",    "berlaku",     "sejak",
     "mulai",        "batas",   "batas akhir", "deadline", "per",    "hari ini", "paling lambat", "sebelum",
-    "exp",          "expired", "kedaluwarsa", "jatuh tempo", "tenggat", "berakhir", "pada",
+    "exp",          "expired", "kedaluwarsa", "jatuh tempo", "tenggat", "berakhir",
 };
 
 // Before a dotted pair they make it a clock time or a count.
@@ -73,7 +73,9 @@ const util::Regex& kShortYearDate() {
 }
 
 // Lower case. Words after which a day, a month and a two-digit year are a
-// date; "tgl" is read before its abbreviation is.
+// date; "tgl" is read before its abbreviation is. "pada" is one only here:
+// before a day and a month alone it as often stands before a fraction
+// ("pada 2/3 kasus").
 constexpr std::string_view kShortYearCueWords[] = {"tgl", "tanggal", "pada", "per", "sejak", "berlaku", "exp"};
 
 constexpr core::DateWords kShortYearWords = {.cue_words = kShortYearCueWords, .whole_words = true, .clock_words_before = {}};
