@@ -45,6 +45,10 @@ constexpr core::CodeCue kCues[] = {
     {"tekan",               0,  2,  5},
     {"kirim ke",            0,  3,  5,  false, "ketik"},
     {"sms ke",              0,  3,  5},
+    // A prepaid electricity token: twenty digits in groups of four, after
+    // the word or after the count of its digits ("20 digit Anda: 5172 ...").
+    {"token",               4,  4,  0,  true},
+    {"digit",               2,  4,  0,  true},
 };
 // clang-format on
 

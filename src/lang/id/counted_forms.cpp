@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
+#include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
+#include "util/forever.hpp"
+#include "util/regex.hpp"
 
 namespace lang::id::normalizer {
 namespace {
@@ -161,6 +164,26 @@ void stage_counted_forms(std::string& text) {
     });
   }
   read_best_of(text);
+}
+
+namespace {
+
+// A number that ends in a zero, with "-an" glued by a dash.
+const util::Regex& kRoundedCount() {
+  static const util::Forever<util::Regex> re(R"((?<![\w.,-])(\d{1,3}+(?:\.\d{3})++|\d{1,4}+)-an\b)");
+  return re;
+}
+
+}  // namespace
+
+void stage_rounded_counts(std::string& text) {
+  if (text.find("-an") == std::string::npos) return;
+  core::detail::replace_in(text, kRoundedCount(), [](const util::Match& m, std::string& r) {
+    const std::string_view number = m.group(1);
+    if (number.back() != '0') return false;
+    format_to(r, " {}an ", {num2id::n2w(number)});
+    return true;
+  });
 }
 
 }  // namespace lang::id::normalizer

@@ -1,7 +1,9 @@
 // Dates that no lead word announces: the shopping days ("12.12"), dates
 // written year first ("2025-02-14"), and a day and month or a month and
 // year after a word of dates, deadlines or validity ("batas akhir 20/7",
-// "exp 09/2027") or before a clock time ("31/12 pkl. 19.00").
+// "exp 09/2027") or before a clock time ("31/12 pkl. 19.00"), and a day,
+// a month and a two-digit year after such a word or before a clock time
+// ("pada 08/06/25", "08/06/25 10:17").
 #include <string>
 #include <utility>
 #include <string_view>
@@ -53,12 +55,35 @@ void month_year_reading(std::string_view month, std::string_view year, std::stri
   format_to(out, "{} {}", {resources::ID_MONTH_NAMES[*parse_ascii(month) - 1], num2id::n2w(year)});
 }
 
-// A day and a month, a blank and a clock time ("12/05 14:32", "8/3
-// 19.00"), as bank messages and schedules stamp them.
+// A day and a month, a year of two digits where the stamp has one, a blank
+// and a clock time ("12/05 14:32", "8/3 19.00", "08/06/25 10:17"), as bank
+// messages and schedules stamp them.
 const util::Regex& kDateBeforeTime() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\d/.,])(\d{1,2}+)/(\d{1,2}+)[ \t]++(\d{1,2}+)[:.](\d\d)(?![\d.,:/]))");
+      R"((?<![\d/.,])(\d{1,2}+)/(\d{1,2}+)(?:/(\d\d))?+[ \t]++(\d{1,2}+)[:.](\d\d)(?![\d.,:/]))");
   return re;
+}
+
+// A day, a month and a year of two digits ("08/06/25"), read as a date
+// only after a word of dates (kShortYearCueWords); before a clock time
+// kDateBeforeTime reads it.
+const util::Regex& kShortYearDate() {
+  static const util::Forever<util::Regex> re(R"((?<![\d/.,])(\d{1,2}+)/(\d{1,2}+)/(\d\d)(?![\d/]|[.,]\d))");
+  return re;
+}
+
+// Lower case. Words after which a day, a month and a two-digit year are a
+// date; "tgl" is read before its abbreviation is. "pada" is one only here:
+// before a day and a month alone it as often stands before a fraction
+// ("pada 2/3 kasus").
+constexpr std::string_view kShortYearCueWords[] = {"tgl", "tanggal", "pada", "per", "sejak", "berlaku", "exp"};
+
+constexpr core::DateWords kShortYearWords = {.cue_words = kShortYearCueWords, .whole_words = true, .clock_words_before = {}};
+
+// The year a stamp of two digits names, as the C library's strptime reads
+// "%y": 69 to 99 are of the last century, 00 to 68 of this one.
+std::string full_year(std::string_view two_digits) {
+  return std::string(two_digits < "69" ? "20" : "19") + std::string(two_digits);
 }
 
 // The date of such a pair, and the time after it with its clock word, for
@@ -66,13 +91,26 @@ const util::Regex& kDateBeforeTime() {
 void read_dates_before_times(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   core::detail::replace_in(text, kDateBeforeTime(), [](const util::Match& m, std::string& r) {
-    const auto hour = parse_ascii(m.group(3));
-    const auto minutes = parse_ascii(m.group(4));
+    const auto hour = parse_ascii(m.group(4));
+    const auto minutes = parse_ascii(m.group(5));
     if (!core::dates::valid_day_month(m.group(1), m.group(2)) || !hour || !minutes || *hour >= 24 || *minutes >= 60)
       return false;
     r += ' ';
-    day_month_reading(m.group(1), m.group(2), {}, r);
-    format_to(r, " pukul {}:{}", {m.group(3), m.group(4)});
+    day_month_reading(m.group(1), m.group(2), m.matched(3) ? full_year(m.group(3)) : std::string(), r);
+    format_to(r, " pukul {}:{}", {m.group(4), m.group(5)});
+    return true;
+  });
+}
+
+void read_short_year_dates(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  core::detail::replace_in(text, kShortYearDate(), [&text](const util::Match& m, std::string& r) {
+    if (!core::dates::valid_day_month(m.group(1), m.group(2)) ||
+        !core::dates::cue_before(text, m.start(), kShortYearWords))
+      return false;
+    r += ' ';
+    day_month_reading(m.group(1), m.group(2), full_year(m.group(3)), r);
+    r += ' ';
     return true;
   });
 }
@@ -121,6 +159,7 @@ void stage_dashed_month_dates(std::string& text) {
 void stage_undated_dates(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   read_dates_before_times(text);
+  read_short_year_dates(text);
   text = core::dates::read_sale_days(text, kDateWords, &num2id::n2w);
   text = core::dates::read_iso_dates(text, &day_month_reading);
   text = core::dates::read_cued_dates(text, kDateWords, &day_month_reading, &month_year_reading);

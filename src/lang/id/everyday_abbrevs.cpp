@@ -164,14 +164,16 @@ bool after_year_word(std::string_view text, size_t first) {
   return false;
 }
 
-// The era after a year or a century ("683 M", "abad ke-8 M", "abad VIII
-// M"): a whole number of at most four digits, or a Roman numeral, right
+// The era after a year or a century ("683 M", "800-an M", "abad ke-8 M",
+// "abad VIII M"): a whole number of at most four digits, or a Roman numeral, right
 // before it, after a word of years or centuries or in a sentence about
 // history, and never in one about money.
 bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
   size_t end = start;
   while (end > 0 && is_blank(text[end - 1])) --end;
+  // A decade or a century of them ("800-an M").
+  if (text.substr(0, end).ends_with("-an")) end -= 3;
   size_t first = end;
   while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
   if (first == end) {

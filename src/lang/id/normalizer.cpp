@@ -480,6 +480,7 @@ constexpr Stage kBeforeFormulas[] = {
     {"spans",                  spans},
     {"web domains",            in_place<stage_web_domains>},
     // Before the ranges, phones and amounts take a code's groups apart.
+    {"processor models",       in_place<stage_processor_models>},
     {"codes",                  rebuilt<read_codes>},
     // Before "->" is taken for "more than".
     {"changes",                in_place<stage_changes>},
@@ -501,9 +502,13 @@ constexpr Stage kBeforeFormulas[] = {
     {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
     // Before "dr" is read "dari".
     {"everyday abbreviations", in_place<stage_everyday_abbreviations>},
+    // After the era of "800-an M" is read beside its digits.
+    {"rounded counts",         in_place<stage_rounded_counts>},
     {"micro units",            in_place<stage_micro_units>},
     {"each sign",              in_place<stage_each_sign>},
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
+    // Before the clock times and the scores take "41:23,456" apart.
+    {"race times",             in_place<stage_race_times>},
     // Before the slashes and the clock times take "6:30/km" apart.
     {"paces and ratios",       in_place<stage_paces_and_ratios>},
     // Before the rates of the slashes take "/m³" for "per meter" and a power.
@@ -548,6 +553,8 @@ constexpr Stage kBeforeFormulas[] = {
     {"inch marks",             inch_marks},
     // After the units, which leave the numbers.
     {"separated ranges",       in_place<stage_separated_ranges>},
+    // After every range, before the formulas take a spaced dash for a minus.
+    {"dash pauses",            in_place<stage_dash_pauses>},
 };
 // clang-format on
 

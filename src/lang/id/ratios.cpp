@@ -1,6 +1,7 @@
 #include "lang/id/ratios.hpp"
 
 #include "core/rewrite.hpp"
+#include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
@@ -30,7 +31,35 @@ std::string seconds_words(std::string_view seconds) {
   return "nol " + num2id::n2w(seconds.substr(1));
 }
 
+// Minutes, seconds and a fraction of a second of one or more digits. A
+// further colon (hours) or digit group leaves it alone.
+const util::Regex& kRaceTime() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d:.,])(\d{1,2}+):([0-5]\d)[.,](\d{1,3}+)(?![\d:]|[.,]\d))");
+  return re;
+}
+
+// Lower case. Words of a sentence about a race, a lap or a timed event.
+constexpr std::string_view kRaceWords[] = {
+    "lap",     "finis",   "finish",   "pebalap", "balapan",  "balap",        "catatan waktu", "waktu tempuh",
+    "tercepat", "kualifikasi", "sprint", "grand prix", "motogp", "formula 1", "renang",     "lari",
+    "maraton", "marathon", "etape",    "pole",    "rekor",    "race",
+};
+
+constexpr core::WordSet kRaceWordSet = {.words = kRaceWords};
+
 }  // namespace
+
+void stage_race_times(std::string& text) {
+  if (text.find(':') == std::string::npos) return;
+  core::SentenceContext context(text);
+  auto out = core::detail::replace_matches(text, kRaceTime(), [&context](const util::Match& m, std::string& r) {
+    if (!context.holds(m.start(), kRaceWordSet)) return false;
+    format_to(r, " {} menit {} detik ", {num2id::n2w(m.group(1)), num2id::n2w_decimal(m.group(2), m.group(3))});
+    return true;
+  });
+  if (out) text = std::move(*out);
+}
 
 void stage_paces_and_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

@@ -1,11 +1,18 @@
 #pragma once
 // Two numbers joined by a colon that are no clock time: a running pace
 // ("6:30/km" is "enam tiga puluh per kilometer", minutes and seconds) and a
-// ratio after a word of ratios ("BBM 1:12" is "satu banding dua belas").
+// ratio after a word of ratios ("BBM 1:12" is "satu banding dua belas"),
+// and the time of a race.
 #include <string>
 
 namespace lang::id::normalizer {
 
 void stage_paces_and_ratios(std::string& text);
+
+// A race or lap time with its fraction of a second ("41:23,456",
+// "1:32.105"), in a sentence about a race, is minutes, seconds and the
+// fraction said digit by digit: "empat puluh satu menit dua puluh tiga koma
+// empat lima enam detik".
+void stage_race_times(std::string& text);
 
 }  // namespace lang::id::normalizer

@@ -124,6 +124,8 @@ constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
     // is said by its letters and stays.
     {"ms", "milidetik"},  {"kwh", "kilowatt jam"}, {"psi", "psi"},        {"db", "desibel"},
     {"mpa", "megapascal"}, {"kpa", "kilopascal"},
+    // The air pressure of weather reports.
+    {"hpa", "hektopascal"},
     // The troy ounce of gold prices, which the news says "ons"; the BTU of
     // air conditioners is said by its letters, and read here so that its
     // rate is ("BTU/h").

@@ -1,6 +1,7 @@
 // Signs and glyphs that stand beside an amount: the fraction glyphs and
 // mixed numbers of recipes, the signs of foreign currencies, the micro
-// sign of laboratory units and "@" for "each" in a list of packs.
+// sign of laboratory units, "@" for "each" in a list of packs, and the
+// spaced em dash that sets a price apart from its listing.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -203,6 +204,51 @@ void stage_each_sign(std::string& text) {
     r += " masing-masing ";
     return true;
   });
+}
+
+namespace {
+
+// Lower case. Magnitudes that make the number after a dash a price.
+constexpr std::string_view kPriceMagnitudes[] = {"juta", "jt", "ribu", "rb", "miliar", "m"};
+
+bool digit_at(std::string_view text, size_t pos) { return pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; }
+
+// Whether the number that starts at `pos` is followed by a magnitude of
+// prices ("215 juta").
+bool price_at(std::string_view text, size_t pos) {
+  while (pos < text.size() && (digit_at(text, pos) || text[pos] == '.' || text[pos] == ',')) ++pos;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  size_t end = pos;
+  while (end < text.size() && ((text[end] | 0x20) >= 'a' && (text[end] | 0x20) <= 'z')) ++end;
+  const std::string word = util::unicode::to_lower(text.substr(pos, end - pos));
+  for (const std::string_view magnitude : kPriceMagnitudes)
+    if (word == magnitude) return true;
+  return false;
+}
+
+}  // namespace
+
+void stage_dash_pauses(std::string& text) {
+  static constexpr std::string_view kEmDash = "\u2014";
+  if (text.find(kEmDash) == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (size_t pos = text.find(kEmDash); pos != std::string::npos; pos = text.find(kEmDash, pos + kEmDash.size())) {
+    const size_t after = pos + kEmDash.size();
+    const bool spaced = pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t') && after < text.size() &&
+                        (text[after] == ' ' || text[after] == '\t');
+    // Between two bare numbers it is a range, the formulas' to read;
+    // before a price it is a pause all the same.
+    if (!spaced || (digit_at(text, pos - 2) && digit_at(text, after + 1) && !price_at(text, after + 1))) continue;
+    // The blank before the dash goes with it: "2022, Rp545".
+    out.append(text, copied, pos - 1 - copied);
+    out += ',';
+    copied = after;
+  }
+  if (out.empty()) return;
+  out.append(text, copied);
+  text = std::move(out);
 }
 
 }  // namespace lang::id::normalizer

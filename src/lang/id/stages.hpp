@@ -25,6 +25,19 @@ void stage_restated_numbers(std::string& text);
 // malam", "5v5" "5 lawan 5"; the English phrases of offers are said in
 // English ("B1G1" is "buy one get one", "5 in 1" "five in one").
 void stage_counted_forms(std::string& text);
+
+// A round number with "-an" is an approximate count or a decade or
+// century: "800-an" is "delapan ratusan", "1990-an" "seribu sembilan ratus
+// sembilan puluhan".
+void stage_rounded_counts(std::string& text);
+
+// A spaced em dash left after the ranges ("AT 2022 — Rp545 jt") is a
+// pause, said as a comma, never a minus (signs.cpp).
+void stage_dash_pauses(std::string& text);
+
+// A processor's model after its line: "Core i7-13700H" is "Core i7 tiga
+// belas tujuh ratus H" (processors.cpp).
+void stage_processor_models(std::string& text);
 const util::Regex& kHoursMinutes();
 const util::Regex& kStay();
 const util::Regex& kTeamSizes();
