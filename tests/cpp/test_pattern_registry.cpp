@@ -532,6 +532,8 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kBareBahtLetter",
     "lang::th::normalizer::kMeterRating",
     "lang::th::normalizer::kStarMask",
+    // the code's own: an amount masked past its leading digits ("7,xxx")
+    "lang::th::normalizer::kMaskedAmount",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

@@ -96,6 +96,10 @@ void read_codes(std::string& text);
 // A card or account number masked by stars, "****5678": the stars are not
 // said, the digits are, one by one (digit_runs.cpp).
 void read_star_masks(std::string& text);
+// An amount a listing masks past its leading digits, "ผ่อน 7,xxx": the
+// known part with its place and "กว่า", with a Latin unit after it
+// (masked_amounts.cpp).
+void read_masked_amounts(std::string& text);
 void read_lottery_numbers(std::string& text);
 // Postal codes after a province, digit by digit (digit_runs.cpp).
 void read_postal_codes(std::string& text);
@@ -188,6 +192,7 @@ const util::Regex& kNetworkGeneration();
 const util::Regex& kSideSum();
 const util::Regex& kMeterRating();
 const util::Regex& kStarMask();
+const util::Regex& kMaskedAmount();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
