@@ -35,4 +35,33 @@ TEST(ThEverydayCheck, MaskedAmountSaysItsKnownPartAndSomeMore) {
   });
 }
 
+TEST(ThEverydayCheck, MaskedCardOrAccountAfterASpacedCue) {
+  expect_normalized({
+      // The label of a date after it makes no days of the digits.
+      {"ด้วยบัตร xx7788 วันที่ 5 มี.ค.", "ด้วยบัตร xx เจ็ด เจ็ด แปด แปด วันที่ ห้า มีนาคม"},
+      {"เข้าบัญชี x4521 วันที่ 12 ธ.ค.", "เข้าบัญชี เอ็กซ์ สี่ ห้า สอง หนึ่ง วันที่ สิบสอง ธันวาคม"},
+      {"บัตรเครดิต x1234 ถูกใช้", "บัตรเครดิต เอ็กซ์ หนึ่ง สอง สาม สี่ ถูกใช้"},
+      {"ถอนเงิน บช x4521 คงเหลือ", "ถอนเงิน บัญชี เอ็กซ์ สี่ ห้า สอง หนึ่ง คงเหลือ"},
+      {"บช xx0093 รับโอน", "บัญชี xx ศูนย์ ศูนย์ เก้า สาม รับโอน"},
+  });
+  // A bare number after a card is a count or a price.
+  expect_normalized({
+      {"บัตร 2 ใบ", "บัตร สอง ใบ"},
+      {"บัตรละ 1500 บาท", "บัตรละ หนึ่งพันห้าร้อย บาท"},
+      {"ใช้บัตร 3 วันที่ผ่านมา", "ใช้บัตร สาม วันที่ผ่านมา"},
+  });
+}
+
+TEST(ThEverydayCheck, BahtWrittenThbAfterAnAmount) {
+  expect_normalized({
+      {"ใช้จ่ายผ่านบัตร 2,500.00THB ที่ร้าน", "ใช้จ่ายผ่านบัตร สองพันห้าร้อย บาท ที่ร้าน"},
+      {"ยอด 150 THB", "ยอด หนึ่งร้อยห้าสิบ บาท"},
+      {"ถอน 350.00บ คงเหลือ", "ถอน สามร้อยห้าสิบ บาท คงเหลือ"},
+  });
+  // A longer code of letters is no baht; a pair of currencies has no amount.
+  expect_normalized({
+      {"คู่เงิน USD/THB", "คู่เงิน USD THB"},
+  });
+}
+
 }  // namespace

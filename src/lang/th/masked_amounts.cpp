@@ -67,7 +67,7 @@ bool may_hold_masked_amount(std::string_view text) {
 
 // A Latin unit right after the amount ("12,xxx km"): the unit reader needs
 // digits before it, which this amount no longer has.
-size_t unit_after(std::string_view text, size_t from, std::string& reading) {
+size_t latin_unit_after(std::string_view text, size_t from, std::string& reading) {
   const size_t start = skip_spaces(text, from);
   size_t end = start;
   while (end < text.size() && ((text[end] | 0x20) >= 'a' && (text[end] | 0x20) <= 'z')) ++end;
@@ -90,7 +90,7 @@ void read_masked_amounts(std::string& text) {
     const std::string value = known_value(m.group());
     if (value.empty()) continue;
     std::string unit;
-    const size_t end = unit_after(s, m.end(), unit);
+    const size_t end = latin_unit_after(s, m.end(), unit);
     out.append(s, copied, m.start() - copied);
     format_to(out, " {}{} {} ", {num2th::n2w(value), kSomeMore, unit});
     copied = end;

@@ -122,8 +122,8 @@ void read_price_marks(std::string& text);
 // Zero satang after a baht amount are not said: "599.00 บาท", "฿150.00"
 // (amounts.cpp).
 void read_whole_baht(std::string& text);
-// A lone "บ" after an amount, the baht of a bank message: "5,000.00บ"
-// (amounts.cpp).
+// A lone "บ" or "THB" after an amount, the baht of a bank message:
+// "5,000.00บ", "2,500.00THB" (amounts.cpp).
 void read_bare_baht_letters(std::string& text);
 void read_inch_marks(std::string& text);
 // The first prime or quotation mark after a digit that the unit and inch
