@@ -534,6 +534,8 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kStarMask",
     // the code's own: an amount masked past its leading digits ("7,xxx")
     "lang::th::normalizer::kMaskedAmount",
+    // the code's own: a count out of a total ("งวดที่ 37/360")
+    "lang::th::normalizer::kCountOutOfTotal",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

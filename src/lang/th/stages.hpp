@@ -136,6 +136,9 @@ std::optional<char32_t> unhandled_prime(std::string_view text);
 void read_slash_values(std::string& text);
 // Slashes between numbers and between unit words (slashes.cpp).
 void read_slashes(std::string& text);
+// A count out of a total, "งวดที่ 37/360", "ยิงเข้ากรอบ 7/15 ครั้ง": "จาก"
+// between them (counts_out_of.cpp).
+void read_counts_out_of(std::string& text);
 
 // Ranges of numbers written with separators or decimals ("1,200-1,800"),
 // laughter "5555" and dotted versions "17.4.1" (digit_runs.cpp).
@@ -193,6 +196,7 @@ const util::Regex& kSideSum();
 const util::Regex& kMeterRating();
 const util::Regex& kStarMask();
 const util::Regex& kMaskedAmount();
+const util::Regex& kCountOutOfTotal();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
