@@ -536,6 +536,9 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kMaskedAmount",
     // the code's own: a count out of a total ("งวดที่ 37/360")
     "lang::th::normalizer::kCountOutOfTotal",
+    // the code's own: a hotel's stars ("ระดับ 4*") and a tour's days and nights ("4D3N")
+    "lang::th::normalizer::kAsteriskStar",
+    "lang::th::normalizer::kTourLength",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

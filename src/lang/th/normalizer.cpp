@@ -456,6 +456,8 @@ std::string before_formula_numbers(std::string_view input) {
   read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
   read_plus_grades(text);
   read_star_ratings(text);
+  read_hotel_stars(text);
+  read_tour_lengths(text);  // before the units, where "D" and "N" would be letters or a newton
   read_dot_levels(text);
   read_glued_ampersands(text);  // before the symbols, where "&" is "และ"
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village

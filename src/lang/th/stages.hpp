@@ -25,6 +25,10 @@ void read_land_areas(std::string& text);
 // ("5★") and "&" inside a brand of capitals ("J&T"; marks.cpp).
 void read_plus_grades(std::string& text);
 void read_star_ratings(std::string& text);
+// "4*" after a hotel or its class ("โรงแรมระดับ 4*"): a star (marks.cpp).
+void read_hotel_stars(std::string& text);
+// "4D3N": the days and nights of a tour (tour_lengths.cpp).
+void read_tour_lengths(std::string& text);
 void read_glued_ampersands(std::string& text);
 // An arrow between two amounts, a change of value ("560 → 590"; marks.cpp).
 void read_change_arrows(std::string& text);
@@ -197,6 +201,8 @@ const util::Regex& kMeterRating();
 const util::Regex& kStarMask();
 const util::Regex& kMaskedAmount();
 const util::Regex& kCountOutOfTotal();
+const util::Regex& kAsteriskStar();
+const util::Regex& kTourLength();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
