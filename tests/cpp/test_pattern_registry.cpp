@@ -539,6 +539,8 @@ const char* const kNotQuoted[] = {
     // the code's own: a hotel's stars ("ระดับ 4*") and a tour's days and nights ("4D3N")
     "lang::th::normalizer::kAsteriskStar",
     "lang::th::normalizer::kTourLength",
+    // the code's own: a Thai licence plate after its word ("ทะเบียน 3กข 4521")
+    "lang::th::normalizer::kThaiPlate",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

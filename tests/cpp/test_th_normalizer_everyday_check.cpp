@@ -96,4 +96,16 @@ TEST(ThEverydayCheck, ToursHotelsHeightsAndBloodAlcohol) {
   });
 }
 
+TEST(ThEverydayCheck, ThaiPlateAfterItsWord) {
+  expect_normalized({
+      {"รถเก๋ง สีขาว ทะเบียน 3กข 4521 กรุงเทพมหานคร", "รถเก๋ง สีขาว ทะเบียน สาม กอ ขอ สี่ ห้า สอง หนึ่ง กรุงเทพมหานคร"},
+      {"ป้ายทะเบียน 2กท 1234", "ป้ายทะเบียน สอง กอ ทอ หนึ่ง สอง สาม สี่"},
+      {"ทะเบียน 1ขค 99 เชียงใหม่", "ทะเบียน หนึ่ง ขอ คอ เก้า เก้า เชียงใหม่"},
+  });
+  // Without the plate's word the number is an amount.
+  expect_normalized({
+      {"ราคา 4521 บาท", "ราคา สี่พันห้าร้อยยี่สิบเอ็ด บาท"},
+  });
+}
+
 }  // namespace

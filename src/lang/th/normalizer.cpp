@@ -449,6 +449,7 @@ std::string before_formula_numbers(std::string_view input) {
   text = read_at_least(read_code_groups(text));
   read_star_masks(text);
   read_masked_amounts(text);  // before the numbers take the digits of "7,xxx" apart from their mask
+  read_thai_plates(text);  // before the abbreviations and numbers take its letters and digits apart
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
   read_network_generations(text);  // before the units, where "G" is a gram
   read_side_sums(text);

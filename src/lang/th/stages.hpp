@@ -27,6 +27,9 @@ void read_plus_grades(std::string& text);
 void read_star_ratings(std::string& text);
 // "4*" after a hotel or its class ("โรงแรมระดับ 4*"): a star (marks.cpp).
 void read_hotel_stars(std::string& text);
+// "ทะเบียน 3กข 4521": a Thai licence plate, its letters by their names and
+// its digits one by one (plates.cpp).
+void read_thai_plates(std::string& text);
 // "4D3N": the days and nights of a tour (tour_lengths.cpp).
 void read_tour_lengths(std::string& text);
 void read_glued_ampersands(std::string& text);
@@ -203,6 +206,7 @@ const util::Regex& kMaskedAmount();
 const util::Regex& kCountOutOfTotal();
 const util::Regex& kAsteriskStar();
 const util::Regex& kTourLength();
+const util::Regex& kThaiPlate();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
