@@ -541,6 +541,8 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kTourLength",
     // the code's own: a Thai licence plate after its word ("ทะเบียน 3กข 4521")
     "lang::th::normalizer::kThaiPlate",
+    // the code's own: a second hotline after the first one's label ("1130 (MEA) หรือ 1129")
+    "lang::th::normalizer::kLabelledHotlinePair",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

@@ -108,4 +108,16 @@ TEST(ThEverydayCheck, ThaiPlateAfterItsWord) {
   });
 }
 
+TEST(ThEverydayCheck, SecondHotlineAfterALabel) {
+  expect_normalized({
+      {"แจ้งไฟฟ้าขัดข้องโทร 1130 (MEA) หรือ 1129 (PEA)",
+       "แจ้งไฟฟ้าขัดข้องโทร หนึ่ง หนึ่ง สาม ศูนย์ MEA หรือ หนึ่ง หนึ่ง สอง เก้า PEA"},
+      {"สายด่วน 1669 (สพฉ) และ 1554 (EMS)", "สายด่วน หนึ่ง หก หก เก้า สพฉ และ หนึ่ง ห้า ห้า สี่ EMS"},
+  });
+  // Without a hotline word the numbers are amounts.
+  expect_normalized({
+      {"ขาย 1130 (ABC) หรือ 1129 บาท", "ขาย หนึ่งพันหนึ่งร้อยสามสิบ ABC หรือ หนึ่งพันหนึ่งร้อยยี่สิบเก้า บาท"},
+  });
+}
+
 }  // namespace

@@ -446,6 +446,7 @@ std::string before_formula_numbers(std::string_view input) {
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   if (may_hold_span(text)) text = core::spans::expand(text, TH_SPAN_WORDS);
   // Before the letters, units, phones and ranges take a code's groups apart.
+  read_labelled_hotlines(text);  // before the code reader reads the first of them
   text = read_at_least(read_code_groups(text));
   read_star_masks(text);
   read_masked_amounts(text);  // before the numbers take the digits of "7,xxx" apart from their mask

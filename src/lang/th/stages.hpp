@@ -94,6 +94,9 @@ void read_dashed_codes(std::string& text);
 // (digit_runs.cpp).
 void read_extensions(std::string& text);
 void read_hotlines(std::string& text);
+// A second hotline after the first one's bracketed label ("โทร 1130 (MEA)
+// หรือ 1129 (PEA)"), digit by digit (digit_runs.cpp).
+void read_labelled_hotlines(std::string& text);
 // Account and ID numbers, three or more groups of digits joined by dashes
 // ("123-4-56789-0"), digit by digit (digit_runs.cpp).
 void read_digit_chains(std::string& text);
@@ -207,6 +210,7 @@ const util::Regex& kCountOutOfTotal();
 const util::Regex& kAsteriskStar();
 const util::Regex& kTourLength();
 const util::Regex& kThaiPlate();
+const util::Regex& kLabelledHotlinePair();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
