@@ -1,5 +1,6 @@
 // The length of a tour, "4D3N" or "3 D 2 N": so many days and so many
 // nights, "สี่ วัน สาม คืน".
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,10 @@ namespace {
 constexpr std::string_view kDays = "วัน";
 constexpr std::string_view kNights = "คืน";
 
+// One or two ASCII digits, as the pattern takes them.
 unsigned value_of(std::string_view digits) {
   unsigned value = 0;
-  for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return value;
 }
 
