@@ -544,6 +544,17 @@ const char* const kNotQuoted[] = {
     "lang::th::normalizer::kBareBahtLetter",
     "lang::th::normalizer::kMeterRating",
     "lang::th::normalizer::kStarMask",
+    // the code's own: an amount masked past its leading digits ("7,xxx")
+    "lang::th::normalizer::kMaskedAmount",
+    // the code's own: a count out of a total ("งวดที่ 37/360")
+    "lang::th::normalizer::kCountOutOfTotal",
+    // the code's own: a hotel's stars ("ระดับ 4*") and a tour's days and nights ("4D3N")
+    "lang::th::normalizer::kAsteriskStar",
+    "lang::th::normalizer::kTourLength",
+    // the code's own: a Thai licence plate after its word ("ทะเบียน 3กข 4521")
+    "lang::th::normalizer::kThaiPlate",
+    // the code's own: a second hotline after the first one's label ("1130 (MEA) หรือ 1129")
+    "lang::th::normalizer::kLabelledHotlinePair",
     "lang::th::normalizer::kHighScore",
     "lang::th::normalizer::kWeekdayBeforeDate",
     // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")

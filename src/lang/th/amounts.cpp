@@ -40,12 +40,13 @@ const util::Regex& kWholeBaht() {
   return re;
 }
 
-// An amount with a lone "บ" after it, glued or spaced, as bank messages
-// write the baht ("5,000.00บ"); a Thai letter after the "บ" makes it the
-// start of a word ("500 บริษัท"), a full stop the abbreviation "บ.".
+// An amount with a lone "บ" or the code "THB" after it, glued or spaced, as
+// bank messages write the baht ("5,000.00บ", "2,500.00THB"); a Thai letter
+// after the "บ" makes it the start of a word ("500 บริษัท"), a full stop
+// the abbreviation "บ.".
 const util::Regex& kBareBahtLetter() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\d.,])(\d[\d,]*+(?:\.\d++)?+)[ \t]?+บ(?![\p{Thai}.]))");
+      R"((?<![\d.,])(\d[\d,]*+(?:\.\d++)?+)[ \t]?+(?:บ(?![\p{Thai}.])|THB(?![A-Za-z])))");
   return re;
 }
 
@@ -303,7 +304,7 @@ std::string_view without_zero_satang(std::string_view amount) {
 }  // namespace
 
 void read_bare_baht_letters(std::string& text) {
-  if (!core::detail::has_decimal_digit(text) || !util::contains(text, "บ")) return;
+  if (!core::detail::has_decimal_digit(text) || (!util::contains(text, "บ") && !util::contains(text, "THB"))) return;
   text = kBareBahtLetter().replace_all(text, "$1 บาท");
 }
 

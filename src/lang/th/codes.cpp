@@ -45,6 +45,8 @@ constexpr core::CodeCue kCues[] = {
     // masked («บัญชี x4521», «บัญชี XXX-X-X1234-X»).
     {"บัญชี",               1,  3,  0,  true},
     {"บช",                  0,  3,  0,  true},
+    // A card, likewise, by the digits its mask leaves («บัตร xx7788»).
+    {"บัตร",                1,  3,  0,  true},
     // Processors, chips and graphics cards: the model number is said digit
     // by digit («Core i7-13700H», «Dimensity 7050», «RTX 4060»).
     {"ซีพียู",              3,  3,  0},
@@ -78,11 +80,18 @@ constexpr core::CodeCue kCues[] = {
 // Lower case.
 constexpr std::string_view kListWords[] = {"หรือ", "และ"};
 constexpr std::string_view kYearWords[] = {"ปี", "พ.ศ."};
+constexpr std::string_view kDateLabel = "วันที่";
 
 // "ปี" before a year labels the year, not the number before it: a model
 // code stays a code in «W205 ปี 2019», as «205 ปี» alone would be years.
 bool amount_after_code(std::string_view after) {
   const size_t word = after.find_first_not_of(" \t");
+  if (word != std::string_view::npos && after.substr(word).starts_with(kDateLabel)) {
+    // «บัตร xx7788 วันที่ 5 มี.ค.»: the label of the date that follows,
+    // where «7788 วัน» alone would be days.
+    const size_t day = after.find_first_not_of(" \t", word + kDateLabel.size());
+    if (day != std::string_view::npos && after[day] >= '0' && after[day] <= '9') return false;
+  }
   if (word != std::string_view::npos && after.substr(word).starts_with("ปี")) {
     size_t year = after.find_first_not_of(" \t", word + std::string_view("ปี").size());
     if (year != std::string_view::npos && after.substr(year).starts_with("พ.ศ.")) {

@@ -480,6 +480,27 @@ void read_hotlines(std::string& text) {
   });
 }
 
+// A second hotline after the first one's bracketed label: "โทร 1130 (MEA)
+// หรือ 1129 (PEA)". The label breaks the list the code reader follows, so
+// the second number is read here, digit by digit, where the first stands
+// after a hotline word.
+const util::Regex& kLabelledHotlinePair() {
+  static const util::Forever<util::Regex> re(
+      R"((?<![\d.,])(\d{3,5}+)[ \t]*+\([^()\d\n]{1,32}+\)[ \t]*+(?:หรือ|และ|,)[ \t]*+(\d{3,5}+)(?![\d.,]))");
+  return re;
+}
+
+void read_labelled_hotlines(std::string& text) {
+  if (text.find('(') == std::string::npos || !mentions_any(text, kHotlineWords)) return;
+  replace_in(text, kLabelledHotlinePair(), [](const util::Match& m, std::string& r) {
+    const std::string_view s = m.subject();
+    if (!after_hotline_word(s, m.start()) || unit_after(s.substr(m.end()))) return false;
+    const size_t second = m.start(2) - m.start();
+    format_to(r, "{} {} ", {m.group().substr(0, second), num2th::n2w_single(m.group(2))});
+    return true;
+  });
+}
+
 void read_postal_codes(std::string& text) {
   if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) &&
       text.find(kProvinceWord) == std::string::npos)

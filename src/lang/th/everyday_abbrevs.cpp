@@ -281,6 +281,11 @@ constexpr CueRow kRows[] = {
     // Disaster relief and the weather.
     {"ปภ.", "กรมป้องกันและบรรเทาสาธารณภัย"},
     {"สสน.", "สถาบันสารสนเทศทรัพยากรน้ำ"},
+    // The height of a mountain above mean sea level.
+    {"รทก.", "ระดับน้ำทะเลปานกลาง"},
+    // The blood alcohol of a driver, milligrams per hundred millilitres.
+    {"มก.%", "มิลลิกรัมเปอร์เซ็นต์"},
+    {"มก%", "มิลลิกรัมเปอร์เซ็นต์"},
     // The economy and its agencies.
     {"ธปท.", "ธนาคารแห่งประเทศไทย"},
     {"กนง.", "คณะกรรมการนโยบายการเงิน"},

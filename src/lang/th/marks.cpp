@@ -9,6 +9,7 @@
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
 
@@ -39,7 +40,19 @@ constexpr std::string_view kAnd = "แอนด์";
 
 bool is_star(char32_t c) { return c == U'\u2605' || c == U'\u2606' || c == U'\u2B50'; }
 
+// Words of the phrase right before a number with an asterisk that make the
+// asterisk the star of a hotel's class ("โรงแรมระดับ 4*", "โรงแรม 5*");
+// elsewhere it marks a footnote.
+constexpr std::string_view kHotelClassLeads[] = {"ระดับ", "โรงแรม", "รีสอร์ท", "รีสอร์ต", "ที่พัก"};
+
 }  // namespace
+
+// One digit with an asterisk glued after it, and no digit, letter or
+// further sign after that.
+const util::Regex& kAsteriskStar() {
+  static const util::Forever<util::Regex> re(R"((?<![\p{L}\p{N}.,*])([1-7])\*(?![\p{L}\p{N}*#]))");
+  return re;
+}
 
 // A grade of one capital or of one or two digits, a plus glued after it,
 // and no letter, digit or further sign after that (not "2+3", "C++").
@@ -112,6 +125,16 @@ void read_star_ratings(std::string& text) {
     }
     if (stars < 2 || full == 0) return false;
     format_to(r, " {} {} ", {num2th::n2w(std::to_string(full)), kStar});
+    return true;
+  });
+}
+
+// "4*" after a hotel or its class: the asterisk is the star, "สี่ ดาว".
+void read_hotel_stars(std::string& text) {
+  if (text.find('*') == std::string::npos) return;
+  replace_in(text, kAsteriskStar(), [](const util::Match& m, std::string& r) {
+    if (!contains_any(phrase_before(m.subject(), m.start()), kHotelClassLeads)) return false;
+    format_to(r, " {} {} ", {num2th::n2w(m.group(1)), kStar});
     return true;
   });
 }

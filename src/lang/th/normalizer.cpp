@@ -446,8 +446,11 @@ std::string before_formula_numbers(std::string_view input) {
       space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
   if (may_hold_span(text)) text = core::spans::expand(text, TH_SPAN_WORDS);
   // Before the letters, units, phones and ranges take a code's groups apart.
+  read_labelled_hotlines(text);  // before the code reader reads the first of them
   text = read_at_least(read_code_groups(text));
   read_star_masks(text);
+  read_masked_amounts(text);  // before the numbers take the digits of "7,xxx" apart from their mask
+  read_thai_plates(text);  // before the abbreviations and numbers take its letters and digits apart
   read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
   read_network_generations(text);  // before the units, where "G" is a gram
   read_side_sums(text);
@@ -455,6 +458,8 @@ std::string before_formula_numbers(std::string_view input) {
   read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
   read_plus_grades(text);
   read_star_ratings(text);
+  read_hotel_stars(text);
+  read_tour_lengths(text);  // before the units, where "D" and "N" would be letters or a newton
   read_dot_levels(text);
   read_glued_ampersands(text);  // before the symbols, where "&" is "และ"
   read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village

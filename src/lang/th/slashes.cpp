@@ -528,6 +528,7 @@ void read_slashes(std::string& text) {
   text = core::slashes::read_tyres(text, kSlashWords);
   text = core::slashes::read_out_of(text, kSlashWords);
   text = core::slashes::read_value_lists(text, kSlashWords);
+  read_counts_out_of(text);  // before the pairs and fractions, which would say "ส่วน"
   read_round_the_clock(text);
   read_number_pairs(text);
   read_number_slashes(text);

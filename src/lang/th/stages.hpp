@@ -25,6 +25,13 @@ void read_land_areas(std::string& text);
 // ("5★") and "&" inside a brand of capitals ("J&T"; marks.cpp).
 void read_plus_grades(std::string& text);
 void read_star_ratings(std::string& text);
+// "4*" after a hotel or its class ("โรงแรมระดับ 4*"): a star (marks.cpp).
+void read_hotel_stars(std::string& text);
+// "ทะเบียน 3กข 4521": a Thai licence plate, its letters by their names and
+// its digits one by one (plates.cpp).
+void read_thai_plates(std::string& text);
+// "4D3N": the days and nights of a tour (tour_lengths.cpp).
+void read_tour_lengths(std::string& text);
 void read_glued_ampersands(std::string& text);
 // An arrow between two amounts, a change of value ("560 → 590"; marks.cpp).
 void read_change_arrows(std::string& text);
@@ -87,6 +94,9 @@ void read_dashed_codes(std::string& text);
 // (digit_runs.cpp).
 void read_extensions(std::string& text);
 void read_hotlines(std::string& text);
+// A second hotline after the first one's bracketed label ("โทร 1130 (MEA)
+// หรือ 1129 (PEA)"), digit by digit (digit_runs.cpp).
+void read_labelled_hotlines(std::string& text);
 // Account and ID numbers, three or more groups of digits joined by dashes
 // ("123-4-56789-0"), digit by digit (digit_runs.cpp).
 void read_digit_chains(std::string& text);
@@ -96,6 +106,10 @@ void read_codes(std::string& text);
 // A card or account number masked by stars, "****5678": the stars are not
 // said, the digits are, one by one (digit_runs.cpp).
 void read_star_masks(std::string& text);
+// An amount a listing masks past its leading digits, "ผ่อน 7,xxx": the
+// known part with its place and "กว่า", with a Latin unit after it
+// (masked_amounts.cpp).
+void read_masked_amounts(std::string& text);
 void read_lottery_numbers(std::string& text);
 // Postal codes after a province, digit by digit (digit_runs.cpp).
 void read_postal_codes(std::string& text);
@@ -118,8 +132,8 @@ void read_price_marks(std::string& text);
 // Zero satang after a baht amount are not said: "599.00 บาท", "฿150.00"
 // (amounts.cpp).
 void read_whole_baht(std::string& text);
-// A lone "บ" after an amount, the baht of a bank message: "5,000.00บ"
-// (amounts.cpp).
+// A lone "บ" or "THB" after an amount, the baht of a bank message:
+// "5,000.00บ", "2,500.00THB" (amounts.cpp).
 void read_bare_baht_letters(std::string& text);
 void read_inch_marks(std::string& text);
 // The first prime or quotation mark after a digit that the unit and inch
@@ -132,6 +146,9 @@ std::optional<char32_t> unhandled_prime(std::string_view text);
 void read_slash_values(std::string& text);
 // Slashes between numbers and between unit words (slashes.cpp).
 void read_slashes(std::string& text);
+// A count out of a total, "งวดที่ 37/360", "ยิงเข้ากรอบ 7/15 ครั้ง": "จาก"
+// between them (counts_out_of.cpp).
+void read_counts_out_of(std::string& text);
 
 // Ranges of numbers written with separators or decimals ("1,200-1,800"),
 // laughter "5555" and dotted versions "17.4.1" (digit_runs.cpp).
@@ -188,6 +205,12 @@ const util::Regex& kNetworkGeneration();
 const util::Regex& kSideSum();
 const util::Regex& kMeterRating();
 const util::Regex& kStarMask();
+const util::Regex& kMaskedAmount();
+const util::Regex& kCountOutOfTotal();
+const util::Regex& kAsteriskStar();
+const util::Regex& kTourLength();
+const util::Regex& kThaiPlate();
+const util::Regex& kLabelledHotlinePair();
 const util::Regex& kNamedRatio();
 const util::Regex& kRatioAfterEquals();
 const util::Regex& kShortYearDate();
