@@ -11,6 +11,7 @@
 #include "py/method.hpp"
 #include "py/object.hpp"
 #include "py/ref.hpp"
+#include "py/strings.hpp"
 #include "surface.hpp"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "py/prepared.hpp"
 #include "py/ref.hpp"
 
 namespace py {
@@ -135,19 +134,6 @@ bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::ve
     if (i % kSignalCheckEvery == kSignalCheckEvery - 1 && PyErr_CheckSignals() != 0) return false;
   }
   return true;
-}
-
-// The string is made at its final size and filled once: the interpreter's
-// decoder first guesses a one-byte layout and then widens it into a second,
-// over-allocated buffer, which for a long result holds three copies of it at
-// once beside the native one.
-PyObject* from_str(std::string_view s) {
-  const StrShape shape = shape_of(s);
-  if (!shape.valid) return PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "strict");
-  PyObject* out = PyUnicode_New(shape.length, shape.max_char);
-  if (out == nullptr) return nullptr;
-  write_layout(s, shape, PyUnicode_DATA(out));
-  return out;
 }
 
 }  // namespace py

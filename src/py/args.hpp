@@ -43,7 +43,4 @@ bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out);
 // now and then on the way; one that raises ends the copy with its exception.
 bool to_str_list(PyObject* obj, const Signature& sig, const char* param, std::vector<std::string>& out);
 
-// A new Python string; null with an exception set on failure.
-PyObject* from_str(std::string_view s);
-
 }  // namespace py
