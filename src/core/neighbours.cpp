@@ -1,0 +1,204 @@
+#include "core/neighbours.hpp"
+
+#include <algorithm>
+
+#include "util/chars.hpp"
+#include "util/unicode.hpp"
+
+namespace core::neighbours {
+namespace {
+
+namespace uc = util::unicode;
+
+bool in_word(char32_t c, Word word) noexcept {
+  switch (word) {
+    case Word::kLetters:
+      return uc::is_alphabetic(c) || uc::is_mark(c);
+    case Word::kWordChars:
+      return uc::is_word_char(c);
+    case Word::kAsciiLetters:
+      return util::is_ascii_letter(c);
+    case Word::kToken:
+      return !uc::is_white_space(c);
+  }
+  return false;
+}
+
+bool in_gap(char32_t c, const Look& look) noexcept {
+  switch (look.gap) {
+    case Gap::kNone:
+      return false;
+    case Gap::kBlanks:
+      if (util::is_blank(c)) return true;
+      break;
+    case Gap::kWhiteSpace:
+      if (uc::is_white_space(c)) return true;
+      break;
+  }
+  return c < 0x80 && look.marks.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Where the gap before `pos` begins.
+std::size_t gap_start(std::string_view text, std::size_t pos, const Look& look) {
+  while (pos > 0) {
+    std::size_t prev = pos;
+    if (!in_gap(uc::decode_prev(text, prev), look)) break;
+    pos = prev;
+  }
+  return pos;
+}
+
+std::size_t gap_end(std::string_view text, std::size_t pos, const Look& look) {
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    if (!in_gap(uc::decode_next(text, next), look)) break;
+    pos = next;
+  }
+  return pos;
+}
+
+// The start of the word of `word` that ends at `end`, looking at most
+// `most` characters back; npos when the word is longer.
+std::size_t word_start(std::string_view text, std::size_t end, Word word, std::size_t most) {
+  std::size_t start = end;
+  for (std::size_t n = 0; start > 0; ++n) {
+    std::size_t prev = start;
+    if (!in_word(uc::decode_prev(text, prev), word)) break;
+    if (n == most) return std::string_view::npos;
+    start = prev;
+  }
+  return start;
+}
+
+std::size_t word_end(std::string_view text, std::size_t start, Word word, std::size_t most) {
+  std::size_t end = start;
+  for (std::size_t n = 0; end < text.size(); ++n) {
+    std::size_t next = end;
+    if (!in_word(uc::decode_next(text, next), word)) break;
+    if (n == most) return std::string_view::npos;
+    end = next;
+  }
+  return end;
+}
+
+std::size_t char_count(std::string_view s) noexcept {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) uc::decode_next(s, pos);
+  return n;
+}
+
+// The longest entry of `words` in characters, and its most words.
+struct Reach {
+  std::size_t chars = 0;
+  std::size_t words = 1;
+};
+
+Reach reach_of(std::span<const std::string_view> words) {
+  Reach r;
+  for (const std::string_view w : words) {
+    r.chars = std::max(r.chars, char_count(w));
+    r.words = std::max<std::size_t>(r.words, static_cast<std::size_t>(std::count(w.begin(), w.end(), ' ')) + 1);
+  }
+  return r;
+}
+
+bool among(std::string_view lower, std::span<const std::string_view> words) {
+  return std::find(words.begin(), words.end(), lower) != words.end();
+}
+
+}  // namespace
+
+std::string_view word_before(std::string_view text, std::size_t pos, const Look& look) {
+  const std::size_t end = gap_start(text, std::min(pos, text.size()), look);
+  const std::size_t start = word_start(text, end, look.word, std::string_view::npos);
+  return text.substr(start, end - start);
+}
+
+std::string_view word_after(std::string_view text, std::size_t pos, const Look& look) {
+  const std::size_t start = gap_end(text, std::min(pos, text.size()), look);
+  const std::size_t end = word_end(text, start, look.word, std::string_view::npos);
+  return text.substr(start, end - start);
+}
+
+bool before_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words, const Look& look) {
+  const Reach reach = reach_of(words);
+  std::size_t end = gap_start(text, std::min(pos, text.size()), look);
+  std::string phrase;
+  for (std::size_t n = 0; n < reach.words; ++n) {
+    const std::size_t start = word_start(text, end, look.word, reach.chars);
+    if (start == std::string_view::npos || start == end) return false;
+    std::string lower = uc::to_lower(text.substr(start, end - start));
+    if (n > 0) lower += ' ';
+    phrase.insert(0, lower);
+    if (among(phrase, words)) return true;
+    end = util::skip_blanks_back(text, start);
+    if (end == start) return false;
+  }
+  return false;
+}
+
+bool after_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words, const Look& look) {
+  const Reach reach = reach_of(words);
+  std::size_t start = gap_end(text, std::min(pos, text.size()), look);
+  std::string phrase;
+  for (std::size_t n = 0; n < reach.words; ++n) {
+    const std::size_t end = word_end(text, start, look.word, reach.chars);
+    if (end == std::string_view::npos || start == end) return false;
+    if (n > 0) phrase += ' ';
+    phrase += uc::to_lower(text.substr(start, end - start));
+    if (among(phrase, words)) return true;
+    start = util::skip_blanks(text, end);
+    if (start == end) return false;
+  }
+  return false;
+}
+
+bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
+  end = util::skip_blanks_back(text, std::min(end, text.size()));
+  for (const std::string_view w : words) {
+    if (w.empty() || w.size() > end) continue;
+    std::size_t at = end - w.size();
+    // A start inside a character is no word's start.
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (uc::to_lower(text.substr(at, w.size())) != w) continue;
+    if (at == 0 || !uc::is_word_char(uc::decode_prev(text, at))) return true;
+  }
+  return false;
+}
+
+bool is_clause_mark(char c) noexcept {
+  switch (c) {
+    case '\n':
+    case '\r':
+    case '.':
+    case ',':
+    case ';':
+    case '!':
+    case '?':
+    case '(':
+    case ')':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t reach) {
+  pos = std::min(pos, text.size());
+  std::size_t from = pos > reach ? pos - reach : 0;
+  while (from < pos && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
+  for (std::size_t at = pos; at > from; --at) {
+    if (is_clause_mark(text[at - 1])) return at;
+  }
+  return from;
+}
+
+bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words, std::size_t reach) {
+  pos = std::min(pos, text.size());
+  const std::size_t start = clause_start(text, pos, reach);
+  const std::string window = uc::to_lower(text.substr(start, pos - start));
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return window.find(w) != std::string::npos; });
+}
+
+}  // namespace core::neighbours

@@ -1,0 +1,87 @@
+#pragma once
+// The words around a position. Most readings hang on a word right next to
+// the candidate ("mã 05" is a code, "tòa T2" a tower, "tahun 1293" a year),
+// and every reader used to find that word its own way. Here is the one
+// way: the word before or after a position, of a stated kind, past a stated
+// gap, compared case-folded with a word set; and the one definition of a
+// clause, for the readers whose cue may stand a few words away but not in
+// another clause.
+//
+// Each question looks only at the word next to the position and at most as
+// far back or forward as the longest word of the set: a reader that asks it
+// once per candidate stays linear in its text.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace core::neighbours {
+
+// What a word is made of.
+enum class Word : unsigned char {
+  // Letters and marks: a word of any script, without digits.
+  kLetters,
+  // The rules' \w: letters, marks, decimal digits, "_" and the joiners.
+  kWordChars,
+  // ASCII letters only.
+  kAsciiLetters,
+  // Anything but white space: a word with its glued marks ("no.", "T2").
+  kToken,
+};
+
+// What may stand between the position and the word next to it.
+enum class Gap : unsigned char {
+  // Nothing: the word touches the position.
+  kNone,
+  // Spaces and tabs: the word stands on the same line.
+  kBlanks,
+  // Any white space, line breaks too.
+  kWhiteSpace,
+};
+
+struct Look {
+  Word word = Word::kLetters;
+  Gap gap = Gap::kBlanks;
+  // ASCII marks the gap may also hold: "(" before a bracketed value, ":"
+  // after a label.
+  std::string_view marks = {};
+};
+
+// The word that ends where the gap before `pos` begins, as written (a view
+// into `text`, so its start is known); empty when a character of another
+// kind stands there.
+std::string_view word_before(std::string_view text, std::size_t pos, const Look& look = {});
+
+// The word that starts where the gap after `pos` ends; empty when none.
+std::string_view word_after(std::string_view text, std::size_t pos, const Look& look = {});
+
+// Whether the word before `pos`, lower-cased, is one of `words` (lower
+// case). An entry of several words separated by single spaces ("kỹ năng")
+// names as many words before `pos`, each separated from the next by blanks.
+bool before_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+               const Look& look = {});
+
+// The same for the word, or the words, after `pos`.
+bool after_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+              const Look& look = {});
+
+// Whether `text[0, end)`, past the blanks that end it, ends with one of
+// `words` (lower case) that no word character precedes: a cue written
+// with its own marks ("hr.", "ke-") or of several words.
+bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
+
+// A clause ends at a line break and at ".", ",", ";", "!", "?", "(" and
+// ")": a cue word before one of them says nothing about what follows it.
+bool is_clause_mark(char c) noexcept;
+
+// The start of the clause that holds byte `pos`: the byte after the last
+// clause mark before `pos`, looking back at most `reach` bytes (the start
+// of the look when no mark stands there, moved to a character boundary).
+std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t reach);
+
+// Whether the clause before `pos`, at most `reach` bytes of it, holds one
+// of `words` (lower case) anywhere, inside a longer word too.
+bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                  std::size_t reach);
+
+}  // namespace core::neighbours

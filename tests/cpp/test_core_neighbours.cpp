@@ -1,0 +1,165 @@
+// The words around a position, and the character tests every reader
+// shares.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/neighbours.hpp"
+#include "util/chars.hpp"
+
+namespace {
+
+namespace nb = core::neighbours;
+using nb::Gap;
+using nb::Look;
+using nb::Word;
+
+constexpr std::string_view kBuildingWords[] = {"tòa", "tầng", "block"};
+constexpr std::string_view kSkillWords[] = {"kỹ năng", "chiêu cuối", "skill"};
+
+// The byte where `mark` first stands in `text`: the position asked about.
+size_t at(std::string_view text, std::string_view mark) { return mark.empty() ? text.size() : text.find(mark); }
+
+TEST(Neighbours, WordBeforeByKindAndGap) {
+  struct Case {
+    std::string_view text;
+    std::string_view from;  // the position: where this first stands (empty: the end)
+    Look look;
+    std::string_view word;
+  };
+  const Case cases[] = {
+      {"Tòa  T2", "T2", {}, "Tòa"},
+      {"Tòa\tT2", "T2", {}, "Tòa"},
+      // A line break is no blank: the word of the line before is not a neighbour.
+      {"tầng\nT2", "T2", {}, ""},
+      {"tầng\nT2", "T2", {.gap = Gap::kWhiteSpace}, "tầng"},
+      // The gap of kNone: only a touching word.
+      {"mã 05", "05", {.gap = Gap::kNone}, ""},
+      {"Core i7", "7", {.gap = Gap::kNone}, "i"},
+      {"model A12 x", "x", {.word = Word::kWordChars}, "A12"},
+      {"model A12 x", "x", {}, ""},
+      {"no. 5", "5", {.word = Word::kToken}, "no."},
+      {"no. 5", "5", {}, ""},
+      {"Skill (Q)", "Q", {.marks = "("}, "Skill"},
+      {"Skill (Q)", "Q", {}, ""},
+      {"Ürün 5", "5", {.word = Word::kAsciiLetters}, "n"},
+      {"", "", {}, ""},
+      {"rasio", "", {.gap = Gap::kNone}, "rasio"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(nb::word_before(c.text, at(c.text, c.from), c.look), c.word) << c.text;
+  }
+  // A position past the end looks from the end.
+  EXPECT_EQ(nb::word_before("rasio", 99, {.gap = Gap::kNone}), "rasio");
+}
+
+TEST(Neighbours, WordAfterByKindAndGap) {
+  EXPECT_EQ(nb::word_after("BH  sức khỏe", 2), "sức");
+  EXPECT_EQ(nb::word_after("BH\nsức", 2), "");
+  EXPECT_EQ(nb::word_after("12 km/h", 2, {.word = Word::kToken}), "km/h");
+  EXPECT_EQ(nb::word_after("12: nhân", 2, {.marks = ":"}), "nhân");
+  EXPECT_EQ(nb::word_after("end", 3), "");
+}
+
+TEST(Neighbours, BeforeIsComparesCaseFoldedWordsAndPhrases) {
+  const std::span<const std::string_view> buildings = kBuildingWords;
+  const std::span<const std::string_view> skills = kSkillWords;
+  struct Case {
+    std::string_view text;
+    std::string_view from;
+    std::span<const std::string_view> words;
+    bool is;
+    Look look = {};
+  };
+  const Case cases[] = {
+      {"TÒA T2", "T2", buildings, true},
+      {"tầng 5", "5", buildings, true},
+      {"Block C", "C", buildings, true},
+      {"phòng T2", "T2", buildings, false},
+      // Part of a longer word is not the word.
+      {"blocks T2", "T2", buildings, false},
+      {"xtòa T2", "T2", buildings, false},
+      // An entry of two words names two words before the position, blanks between them.
+      {"dùng Kỹ  Năng Q", "Q", skills, true},
+      {"chiêu cuối R", "R", skills, true},
+      {"năng Q", "Q", skills, false},
+      {"kỹ\nnăng Q", "Q", skills, false},
+      {"skill (Q)", "Q", skills, true, {.marks = "("}},
+      {"skill (Q)", "Q", skills, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nb::before_is(c.text, at(c.text, c.from), c.words, c.look), c.is) << c.text;
+}
+
+TEST(Neighbours, AfterIsComparesCaseFoldedWordsAndPhrases) {
+  EXPECT_TRUE(nb::after_is("R là chiêu cuối", at("R là chiêu cuối", " chiêu"), kSkillWords));
+  EXPECT_FALSE(nb::after_is("R là chiêu cuối", 1, kSkillWords));
+  EXPECT_TRUE(nb::after_is("5 Tầng", 1, kBuildingWords));
+  EXPECT_FALSE(nb::after_is("5 tầngx", 1, kBuildingWords));
+}
+
+TEST(Neighbours, EndsWithWordNeedsAWordEdgeBeforeIt) {
+  constexpr std::string_view kDayWords[] = {"hari", "hr."};
+  EXPECT_TRUE(nb::ends_with_word("3 Hari ", 7, kDayWords));
+  EXPECT_TRUE(nb::ends_with_word("selama 2 hr.", 12, kDayWords));
+  EXPECT_FALSE(nb::ends_with_word("sehari", 6, kDayWords));
+  EXPECT_TRUE(nb::ends_with_word("hari", 4, kDayWords));
+  EXPECT_FALSE(nb::ends_with_word("", 0, kDayWords));
+}
+
+TEST(Neighbours, ClauseEndsAtItsMarksAndLineBreaks) {
+  constexpr std::string_view kRatioWords[] = {"tỉ lệ", "tỷ lệ"};
+  EXPECT_TRUE(nb::clause_holds("Tỉ lệ pha 1:1:4", 10, kRatioWords, 40));
+  EXPECT_FALSE(nb::clause_holds("Tỉ lệ cao, pha 1:1:4", 15, kRatioWords, 40));
+  EXPECT_FALSE(nb::clause_holds("tỉ lệ\npha 1:1:4", 10, kRatioWords, 40));
+  EXPECT_FALSE(nb::clause_holds("tỉ lệ (pha) 1:1", 12, kRatioWords, 40));
+  // Beyond its reach the word is not looked for.
+  EXPECT_FALSE(nb::clause_holds("tỉ lệ của hỗn hợp bê tông mác cao pha 1:1", 40, kRatioWords, 20));
+  // The reach never starts inside a character.
+  const std::string_view text = "ờờờ tỉ lệ 1:1";
+  for (size_t reach = 0; reach <= text.size(); ++reach) {
+    const size_t start = nb::clause_start(text, 14, reach);
+    EXPECT_NE(static_cast<unsigned char>(text[start]) & 0xC0, 0x80) << reach;
+  }
+  for (const char c : std::string_view(".,;!?()\n\r")) EXPECT_TRUE(nb::is_clause_mark(c)) << c;
+  for (const char c : std::string_view(" :-/'\"")) EXPECT_FALSE(nb::is_clause_mark(c)) << c;
+}
+
+// A word as long as the text asked about once per position stays linear:
+// the scan stops past the longest word of the set.
+TEST(Neighbours, LongWordsAreNotScannedPastTheLongestEntry) {
+  const std::string text(1 << 20, 'a');
+  size_t hits = 0;
+  for (size_t pos = 0; pos < text.size(); pos += 97) hits += nb::before_is(text, pos, kBuildingWords) ? 1 : 0;
+  EXPECT_EQ(hits, 0u);
+}
+
+TEST(Chars, AsciiTestsTakeBytesAndCodePoints) {
+  EXPECT_TRUE(util::is_ascii_digit('7'));
+  EXPECT_TRUE(util::is_ascii_digit(U'0'));
+  EXPECT_FALSE(util::is_ascii_digit(U'٣'));  // an Arabic-Indic digit is no ASCII digit
+  EXPECT_TRUE(util::is_ascii_letter('Z'));
+  EXPECT_FALSE(util::is_ascii_letter(U'đ'));
+  EXPECT_FALSE(util::is_ascii_letter('['));
+  EXPECT_FALSE(util::is_ascii_letter('@'));
+  EXPECT_TRUE(util::is_blank('\t'));
+  EXPECT_FALSE(util::is_blank('\n'));
+  EXPECT_FALSE(util::is_blank(U'\u00A0'));
+  // A byte of a longer sequence is none of them.
+  const std::string_view thai = "๑";
+  for (const char c : thai) EXPECT_FALSE(util::is_ascii_alnum(c) || util::is_blank(c));
+}
+
+TEST(Chars, ScansStopAtTheirEnds) {
+  EXPECT_EQ(util::skip_blanks(" \t x", 0), 3u);
+  EXPECT_EQ(util::skip_blanks("  ", 0), 2u);
+  EXPECT_EQ(util::skip_blanks("a", 5), 5u);
+  EXPECT_EQ(util::skip_blanks_back("x \t", 3), 1u);
+  EXPECT_EQ(util::skip_digits("123ab", 0), 3u);
+  EXPECT_EQ(util::skip_digits_back("ab123", 5), 2u);
+  EXPECT_EQ(util::ascii_lower('Q'), 'q');
+  EXPECT_EQ(util::ascii_lower('\xC3'), '\xC3');
+}
+
+}  // namespace
