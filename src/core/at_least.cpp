@@ -6,6 +6,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::at_least {
@@ -13,13 +14,12 @@ namespace {
 
 namespace uc = util::unicode;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The counted word that starts `after` (blanks skipped), its length with
 // the blanks; 0 when none does.
 size_t counted_word(std::string_view after, const AtLeastWords& w) {
   size_t pos = 0;
-  while (pos < after.size() && is_blank(after[pos])) ++pos;
+  while (pos < after.size() && util::is_blank(after[pos])) ++pos;
   // Only the word's own characters are lower-cased: a longest count word
   // is short.
   const std::string window = uc::to_lower(after.substr(pos, 32));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::codes {
@@ -34,16 +35,7 @@ constexpr size_t kSerialDigits = 6;
 // («รหัสนี้ใช้ได้กับสินค้าทุกชิ้น... 250»).
 constexpr size_t kGapWordChars = 12;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_alnum(char c) { return is_digit(c) || is_letter(c); }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_vowel(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
-
-size_t skip_blanks(std::string_view s, size_t pos) {
-  while (pos < s.size() && is_blank(s[pos])) ++pos;
-  return pos;
-}
 
 // Marks that may stand between a cue and its code: a label's colon, an
 // abbreviation's full stop, brackets and quotes around a label, "#" of a
@@ -66,7 +58,7 @@ std::string fold_blanks(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (const char c : s) {
-    if (is_blank(c)) {
+    if (util::is_blank(c)) {
       if (out.empty() || out.back() != ' ') out += ' ';
     } else {
       out += c;
@@ -84,13 +76,7 @@ struct Token {
   bool letters = false;
 };
 
-bool all_digits(std::string_view s) { return std::ranges::all_of(s, is_digit); }
-
-// The digit run at `pos`, its end.
-size_t digits_end(std::string_view s, size_t pos) {
-  while (pos < s.size() && is_digit(s[pos])) ++pos;
-  return pos;
-}
+bool all_digits(std::string_view s) { return std::ranges::all_of(s, util::is_ascii_digit<char>); }
 
 // The width of a dash joining two groups at `pos` ("-", or an en dash
 // between letters and digits of one code), or 0.
@@ -110,24 +96,24 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
   size_t q = pos;
   while (true) {
     const size_t g = q;
-    while (q < s.size() && is_alnum(s[q]) && q - pos < kLongestCode) ++q;
-    if (q == g || (q < s.size() && is_alnum(s[q]))) return std::nullopt;
+    while (q < s.size() && util::is_ascii_alnum(s[q]) && q - pos < kLongestCode) ++q;
+    if (q == g || (q < s.size() && util::is_ascii_alnum(s[q]))) return std::nullopt;
     const std::string_view group = s.substr(g, q - g);
     t.groups.push_back(group);
     for (const char c : group) {
-      t.digits += is_digit(c);
-      t.letter_count += is_letter(c);
-      t.letters = t.letters || is_letter(c);
+      t.digits += util::is_ascii_digit(c);
+      t.letter_count += util::is_ascii_letter(c);
+      t.letters = t.letters || util::is_ascii_letter(c);
     }
     const size_t dash = joiner_width(s, q);
-    if (dash > 0 && q + dash < s.size() && is_alnum(s[q + dash])) {
+    if (dash > 0 && q + dash < s.size() && util::is_ascii_alnum(s[q + dash])) {
       q += dash;
       continue;
     }
-    if (q + 1 < s.size() && is_blank(s[q]) && is_digit(s[q + 1]) && all_digits(group)) {
-      const size_t next_end = digits_end(s, q + 1);
+    if (q + 1 < s.size() && util::is_blank(s[q]) && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
+      const size_t next_end = util::skip_digits(s, q + 1);
       const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3);
-      const bool whole = next_end >= s.size() || !is_alnum(s[next_end]);
+      const bool whole = next_end >= s.size() || !util::is_ascii_alnum(s[next_end]);
       if (spaced && whole) {
         ++q;
         continue;
@@ -142,19 +128,19 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
 // Whether a number-like mark joins the token to more: "1.250", "12,5",
 // "3/4", "10:30" are other numbers, "0936.xxx.215" a number partly hidden.
 bool joined_to_number(std::string_view s, size_t end) {
-  return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && is_alnum(s[end + 1]);
+  return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && util::is_ascii_alnum(s[end + 1]);
 }
 
 // Whether more digits follow the token past a bracket and blanks: an area
 // code «(0274) 512345» or a number the token is only the start of.
 bool number_goes_on(std::string_view s, size_t end) {
-  while (end < s.size() && (is_blank(s[end]) || s[end] == ')')) ++end;
-  return end < s.size() && is_digit(s[end]);
+  while (end < s.size() && (util::is_blank(s[end]) || s[end] == ')')) ++end;
+  return end < s.size() && util::is_ascii_digit(s[end]);
 }
 
 size_t leading_digits(std::string_view group) {
   size_t n = 0;
-  while (n < group.size() && is_digit(group[n])) ++n;
+  while (n < group.size() && util::is_ascii_digit(group[n])) ++n;
   return n;
 }
 
@@ -166,7 +152,7 @@ bool holds_word(const Token& t) {
     size_t run = 0;
     bool vowel = false;
     for (const char c : g) {
-      if (is_letter(c)) {
+      if (util::is_ascii_letter(c)) {
         ++run;
         vowel = vowel || is_vowel(c);
         if (run >= kWordLetters && vowel) return true;
@@ -232,9 +218,9 @@ void append_reading(std::string& out, const Token& t, const CodeWords& w, const 
     if (!first_group) out += w.group_join;
     first_group = false;
     for (size_t pos = 0; pos < g.size();) {
-      const bool digit = is_digit(g[pos]);
+      const bool digit = util::is_ascii_digit(g[pos]);
       size_t end = pos;
-      while (end < g.size() && is_digit(g[end]) == digit) ++end;
+      while (end < g.size() && util::is_ascii_digit(g[end]) == digit) ++end;
       if (pos > 0) out += ' ';
       const std::string_view run = g.substr(pos, end - pos);
       out += digit ? digit_words(run, w, seal) : w.letters(run);
@@ -250,21 +236,21 @@ void append_reading(std::string& out, const Token& t, const CodeWords& w, const 
 std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w) {
   std::string_view before;
   for (unsigned words = 0;; ++words) {
-    while (pos < s.size() && (is_blank(s[pos]) || is_label_mark(s[pos]))) ++pos;
+    while (pos < s.size() && (util::is_blank(s[pos]) || is_label_mark(s[pos]))) ++pos;
     if (pos >= s.size() || ends_clause(s[pos])) return std::nullopt;
     size_t end = pos;
     bool digit = false;
     while (end < s.size() && !uc::is_white_space(char_at(s, end)) && end - pos < kLongestCode * 2) {
-      digit = digit || is_digit(s[end]);
+      digit = digit || util::is_ascii_digit(s[end]);
       ++end;
     }
     if (digit) {
       size_t start = pos;
       if (w.glued_script) {
-        while (start < end && !is_alnum(s[start])) ++start;
+        while (start < end && !util::is_ascii_alnum(s[start])) ++start;
       }
-      if (start > 0 && is_alnum(s[start - 1])) return std::nullopt;
-      if (!is_alnum(s[start])) return std::nullopt;
+      if (start > 0 && util::is_ascii_alnum(s[start - 1])) return std::nullopt;
+      if (!util::is_ascii_alnum(s[start])) return std::nullopt;
       const std::optional<Token> t = scan_token(s, start);
       if (!t || !accepts(s, *t, cue, w, before)) return std::nullopt;
       return t;
@@ -282,10 +268,10 @@ std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& c
 
 // The next number of the list that ends at `pos` («113, 114 hoặc 115»).
 std::optional<Token> list_item_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w) {
-  pos = skip_blanks(s, pos);
+  pos = util::skip_blanks(s, pos);
   bool joined = false;
   if (pos < s.size() && (s[pos] == ',' || s[pos] == '/')) {
-    pos = skip_blanks(s, pos + 1);
+    pos = util::skip_blanks(s, pos + 1);
     joined = true;
   }
   const std::string window = uc::to_lower(s.substr(pos, 24));
@@ -293,11 +279,11 @@ std::optional<Token> list_item_after(std::string_view s, size_t pos, const CodeC
     if (!std::string_view(window).starts_with(word)) continue;
     const char32_t next = char_at(window, word.size());
     if (!w.glued_script && uc::is_word_char(next)) continue;
-    pos = skip_blanks(s, pos + word.size());
+    pos = util::skip_blanks(s, pos + word.size());
     joined = true;
     break;
   }
-  if (!joined || pos >= s.size() || !is_digit(s[pos])) return std::nullopt;
+  if (!joined || pos >= s.size() || !util::is_ascii_digit(s[pos])) return std::nullopt;
   const std::optional<Token> t = scan_token(s, pos);
   if (!t || t->letters || !accepts(s, *t, cue, w, {})) return std::nullopt;
   return t;
@@ -383,7 +369,7 @@ std::string read(std::string_view text, const CodeWords& w, const SealFn& seal) 
     r += w.star;
     const std::string_view code = m.group();
     for (size_t pos = 1; pos < code.size();) {
-      const size_t end = digits_end(code, pos);
+      const size_t end = util::skip_digits(code, pos);
       r += ' ';
       r += digit_words(code.substr(pos, end - pos), w, seal);
       r += ' ';

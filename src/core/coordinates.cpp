@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::coordinates {
@@ -18,23 +19,16 @@ constexpr std::string_view kSecondMarks[] = {"''", "\u2032\u2032", "\u2019\u2019
 
 constexpr std::string_view kDashes[] = {"-", "\u2013", "\u2014"};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-size_t skip_blanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos;
-}
 
 // The end of the number at `pos`: at most `max_whole` digits, then perhaps
 // a decimal mark and digits; npos where none stands there.
 size_t number_end(std::string_view text, size_t pos, size_t max_whole) {
   size_t end = pos;
-  while (end < text.size() && is_digit(text[end])) ++end;
+  while (end < text.size() && util::is_ascii_digit(text[end])) ++end;
   if (end == pos || end - pos > max_whole) return npos;
-  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) {
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1])) {
     end += 2;
-    while (end < text.size() && is_digit(text[end])) ++end;
+    while (end < text.size() && util::is_ascii_digit(text[end])) ++end;
   }
   return end;
 }
@@ -56,12 +50,12 @@ bool word_char_at(std::string_view text, size_t pos) {
 // there (a part of a longer number, a code, a word).
 size_t degree_start(std::string_view text, size_t end, size_t floor) {
   size_t start = end;
-  while (start > floor && is_digit(text[start - 1])) --start;
+  while (start > floor && util::is_ascii_digit(text[start - 1])) --start;
   if (start == end) return npos;
-  if (start >= floor + 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) {
+  if (start >= floor + 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2])) {
     const size_t fraction = start;
     start -= 1;
-    while (start > floor && is_digit(text[start - 1])) --start;
+    while (start > floor && util::is_ascii_digit(text[start - 1])) --start;
     if (fraction - 1 - start > 3) return npos;
   } else if (end - start > 3) {
     return npos;
@@ -107,12 +101,12 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
   if (c.start == npos) return std::nullopt;
   c.degrees = text.substr(c.start, sign - c.start);
   c.end = sign + kDegreeSign.size();
-  size_t pos = skip_blanks(text, c.end);
+  size_t pos = util::skip_blanks(text, c.end);
   if (const size_t number = number_end(text, pos, 2); number != npos) {
     if (const size_t mark = mark_end(text, number, kMinuteMarks); mark != npos) {
       c.minutes = text.substr(pos, number - pos);
       c.end = mark;
-      pos = skip_blanks(text, mark);
+      pos = util::skip_blanks(text, mark);
       if (const size_t second = number_end(text, pos, 2); second != npos) {
         if (const size_t second_mark = mark_end(text, second, kSecondMarks); second_mark != npos) {
           c.seconds = text.substr(pos, second - pos);
@@ -121,21 +115,21 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
       }
     }
   }
-  if (const auto hemisphere = hemisphere_at(text, skip_blanks(text, c.end), !c.minutes.empty(), words)) {
+  if (const auto hemisphere = hemisphere_at(text, util::skip_blanks(text, c.end), !c.minutes.empty(), words)) {
     c.end = hemisphere->first;
     c.hemisphere = hemisphere->second;
   }
   // A number glued after the value ("45°5") is no coordinate's end.
-  if (!c.whole() && c.end < text.size() && is_digit(text[c.end])) return std::nullopt;
+  if (!c.whole() && c.end < text.size() && util::is_ascii_digit(text[c.end])) return std::nullopt;
   return c;
 }
 
 // Whether only a dash, blanks around it, stands in [from, to).
 bool dash_between(std::string_view text, size_t from, size_t to) {
   if (from >= to) return false;
-  const size_t pos = skip_blanks(text, from);
+  const size_t pos = util::skip_blanks(text, from);
   for (const std::string_view dash : kDashes) {
-    if (text.substr(pos).starts_with(dash)) return skip_blanks(text, pos + dash.size()) == to;
+    if (text.substr(pos).starts_with(dash)) return util::skip_blanks(text, pos + dash.size()) == to;
   }
   return false;
 }
@@ -143,7 +137,7 @@ bool dash_between(std::string_view text, size_t from, size_t to) {
 // Minutes are written with two digits ("102°09'"): the padding zero is
 // not said.
 std::string spoken_number(std::string_view digits, const CoordinateWords& words) {
-  while (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) digits.remove_prefix(1);
+  while (digits.size() > 1 && digits[0] == '0' && util::is_ascii_digit(digits[1])) digits.remove_prefix(1);
   std::string number(digits);
   for (char& c : number)
     if (c == '.') c = ',';

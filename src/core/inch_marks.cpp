@@ -3,6 +3,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::units {
@@ -15,7 +16,6 @@ constexpr std::string_view kDoublePrime = "\u2033";
 constexpr std::string_view kOpeningQuote = "\u201C";
 constexpr std::string_view kClosingQuote = "\u201D";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a quotation is open at a position of its sentence: an odd number
 // of straight quotation marks before it, or an opening curly one that no
@@ -41,7 +41,7 @@ class Quotations {
         curly_open_ = false;
         scanned_ += kClosingQuote.size();
       } else {
-        straight_ += text_[scanned_] == '"' && (scanned_ == begin_ || !is_digit(text_[scanned_ - 1]));
+        straight_ += text_[scanned_] == '"' && (scanned_ == begin_ || !util::is_ascii_digit(text_[scanned_ - 1]));
         ++scanned_;
       }
     }
@@ -58,11 +58,11 @@ class Quotations {
 // ends at `end`, or `end` when none does.
 size_t number_start(std::string_view text, size_t end) {
   size_t start = end;
-  while (start > 0 && is_digit(text[start - 1])) --start;
+  while (start > 0 && util::is_ascii_digit(text[start - 1])) --start;
   if (start == end) return end;
-  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) {
+  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2])) {
     --start;
-    while (start > 0 && is_digit(text[start - 1])) --start;
+    while (start > 0 && util::is_ascii_digit(text[start - 1])) --start;
   }
   return start;
 }
@@ -84,7 +84,7 @@ std::string read_inch_marks(std::string_view text, std::string_view inch, std::s
     } else {
       continue;
     }
-    if (pos == 0 || !is_digit(text[pos - 1])) continue;
+    if (pos == 0 || !util::is_ascii_digit(text[pos - 1])) continue;
     if (mark == kQuote.size() && quotations.open_at(sentences.around(pos).first, pos)) continue;
     if (!sentences.holds(pos, screen)) continue;
     const size_t number = number_start(text, pos);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -206,7 +207,6 @@ bool has_dash(std::string_view s) noexcept {
          s.find("\u2014") != std::string_view::npos;
 }
 
-bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // Whether a times sign ("x", "X", "*", "×") stands between two digits,
 // blanks allowed: the cheap test before the chain pattern.
@@ -223,7 +223,7 @@ bool has_product_sign(std::string_view text) {
     size_t before = pos;
     while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
     while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (before > 0 && is_ascii_digit(text[before - 1]) && after < text.size() && is_ascii_digit(text[after])) return true;
+    if (before > 0 && util::is_ascii_digit(text[before - 1]) && after < text.size() && util::is_ascii_digit(text[after])) return true;
   }
   return false;
 }
@@ -242,11 +242,11 @@ void read_product_chains(std::string& out, const NumericWords& w, ReadFn n2w) {
     bool capital = false;
     for (size_t pos = 0; pos < chain.size();) {
       size_t end = pos;
-      while (end < chain.size() && (is_ascii_digit(chain[end]) || chain[end] == '.' || chain[end] == ',')) ++end;
+      while (end < chain.size() && (util::is_ascii_digit(chain[end]) || chain[end] == '.' || chain[end] == ',')) ++end;
       factors.push_back(chain.substr(pos, end - pos));
       marked = marked || factors.back().find_first_of(".,") != std::string_view::npos;
       pos = end;
-      for (; pos < chain.size() && !is_ascii_digit(chain[pos]); ++pos) capital = capital || chain[pos] == 'X';
+      for (; pos < chain.size() && !util::is_ascii_digit(chain[pos]); ++pos) capital = capital || chain[pos] == 'X';
     }
     if (factors.size() == 2 && (!marked || capital)) return false;
     r += ' ';

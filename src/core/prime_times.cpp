@@ -4,6 +4,7 @@
 
 #include "core/sentences.hpp"
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -17,7 +18,6 @@ constexpr std::string_view kSecondMarks[] = {"\"", "\u201D", "\u2033", "''", "\u
 constexpr std::string_view kDegree = "\u00B0";
 constexpr size_t kLongestMinutes = 3;
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The length of the longest mark of `marks` at `pos`; 0 for none.
 template <size_t N>
@@ -58,18 +58,18 @@ std::string read(std::string_view text, const PrimeTimeWords& words) {
   for (size_t pos = text.find_first_of("'\xE2"); pos != std::string_view::npos;
        pos = text.find_first_of("'\xE2", pos + 1)) {
     const size_t minute_mark = mark_at(text, pos, kMinuteMarks);
-    if (minute_mark == 0 || pos == 0 || !is_digit(text[pos - 1])) continue;
+    if (minute_mark == 0 || pos == 0 || !util::is_ascii_digit(text[pos - 1])) continue;
     util::cancellation_point(++step);
     size_t start = pos;
-    while (start > 0 && is_digit(text[start - 1]) && pos - start < kLongestMinutes + 1) --start;
+    while (start > 0 && util::is_ascii_digit(text[start - 1]) && pos - start < kLongestMinutes + 1) --start;
     const size_t seconds = pos + minute_mark;
     if (pos - start > kLongestMinutes || start < copied || touched_before(text, start)) continue;
-    if (seconds + 2 > text.size() || text[seconds] < '0' || text[seconds] > '5' || !is_digit(text[seconds + 1]))
+    if (seconds + 2 > text.size() || text[seconds] < '0' || text[seconds] > '5' || !util::is_ascii_digit(text[seconds + 1]))
       continue;
     const size_t second_mark = mark_at(text, seconds + 2, kSecondMarks);
     const size_t end = seconds + 2 + second_mark;
     const bool per = end + 1 < text.size() && text[end] == '/' &&
-                     (is_digit(text[end + 1]) || ((text[end + 1] | 0x20) >= 'a' && (text[end + 1] | 0x20) <= 'z'));
+                     (util::is_ascii_digit(text[end + 1]) || ((text[end + 1] | 0x20) >= 'a' && (text[end + 1] | 0x20) <= 'z'));
     if (!per && (second_mark == 0 || touched_after(text, end) || !context.holds(pos, time_set))) continue;
     out.append(text, copied, start - copied);
     out.append(text, start, pos - start);

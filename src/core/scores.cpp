@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::scores {
@@ -10,25 +11,13 @@ namespace {
 
 namespace uc = util::unicode;
 
-bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool is_dash(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
 
 // A letter or mark: what a whole word may not touch.
-bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark(c); }
 
 // The character at `pos` (U+FFFD at the end), without moving.
 char32_t peek(std::string_view text, size_t pos) noexcept { return uc::decode_next(text, pos); }
-
-size_t digit_run_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
-  return pos;
-}
-
-size_t skip_blanks(std::string_view text, size_t pos, size_t end) noexcept {
-  while (pos < end && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  return pos;
-}
 
 // A mark that joins two numbers into one: a decimal, a time, a date, a
 // chain of dashes, a sum.
@@ -44,7 +33,7 @@ bool free_on_left(std::string_view text, size_t pos, bool glued_letters) noexcep
   size_t before = pos;
   const char32_t c = uc::decode_prev(text, before);
   if (uc::is_decimal_digit(c)) return false;
-  if (uc::is_word_char(c)) return glued_letters && is_letter(c);
+  if (uc::is_word_char(c)) return glued_letters && util::unicode::is_letter_or_mark(c);
   if (!joins_numbers(c) || before == 0) return true;
   return !uc::is_decimal_digit(uc::decode_prev(text, before));
 }
@@ -55,9 +44,9 @@ bool free_on_right(std::string_view text, size_t pos, const ScoreWords& words) {
     size_t next = pos;
     const char32_t c = uc::decode_next(text, next);
     if (refused_sign(c)) return false;
-    if (uc::is_word_char(c) && (words.whole_words || !is_letter(c))) return false;
+    if (uc::is_word_char(c) && (words.whole_words || !util::unicode::is_letter_or_mark(c))) return false;
     if (joins_numbers(c) && next < text.size() && uc::is_decimal_digit(peek(text, next))) return false;
-    const size_t sign = skip_blanks(text, pos, text.size());
+    const size_t sign = util::skip_blanks(text.substr(0, text.size()), pos);
     if (sign < text.size() && refused_sign(peek(text, sign))) return false;
   }
   return words.unit_after == nullptr || !words.unit_after(text.substr(pos));
@@ -72,17 +61,17 @@ struct Score {
 // where the scan goes on after a refusal.
 std::optional<Score> score_at(std::string_view text, size_t pos, size_t limit, const ScoreWords& words,
                               size_t& resume) {
-  const size_t first_end = digit_run_end(text, pos);
+  const size_t first_end = util::skip_digits(text, pos);
   resume = first_end;
   if (first_end - pos > 2 || !free_on_left(text, pos, !words.whole_words)) return std::nullopt;
-  size_t at = skip_blanks(text, first_end, limit);
+  size_t at = util::skip_blanks(text.substr(0, limit), first_end);
   if (at >= limit) return std::nullopt;
   size_t after_dash = at;
   const char32_t joiner = uc::decode_next(text, after_dash);
   if (!is_dash(joiner) && !(words.colon && joiner == U':')) return std::nullopt;
-  at = skip_blanks(text, after_dash, limit);
-  if (at >= limit || !is_ascii_digit(text[at])) return std::nullopt;
-  const size_t second_end = digit_run_end(text, at);
+  at = util::skip_blanks(text.substr(0, limit), after_dash);
+  if (at >= limit || !util::is_ascii_digit(text[at])) return std::nullopt;
+  const size_t second_end = util::skip_digits(text, at);
   if (second_end - at > 2 || !free_on_right(text, second_end, words)) return std::nullopt;
   resume = second_end;
   return Score{pos, second_end, text.substr(pos, first_end - pos), text.substr(at, second_end - at)};
@@ -122,11 +111,11 @@ bool capital_after_word(std::string_view sentence, size_t at) {
   if (next < sentence.size()) {
     size_t after = next;
     const char32_t second = uc::decode_next(sentence, after);
-    if (is_letter(second) && uc::to_lower(second) != sentence.substr(next, after - next)) return false;
+    if (util::unicode::is_letter_or_mark(second) && uc::to_lower(second) != sentence.substr(next, after - next)) return false;
   }
   while (at > 0) {
     const char32_t before = uc::decode_prev(sentence, at);
-    if (before != U' ' && before != U'\t') return is_letter(before);
+    if (before != U' ' && before != U'\t') return util::unicode::is_letter_or_mark(before);
   }
   return false;
 }
@@ -135,9 +124,9 @@ bool capital_after_word(std::string_view sentence, size_t at) {
 bool phrase_at(std::string_view s, size_t start, std::string_view phrase) {
   if (s.substr(start, phrase.size()) != phrase) return false;
   size_t before = start;
-  const bool left = start == 0 || !is_letter(uc::decode_prev(s, before));
+  const bool left = start == 0 || !util::unicode::is_letter_or_mark(uc::decode_prev(s, before));
   const size_t end = start + phrase.size();
-  return left && (end == s.size() || !is_letter(peek(s, end)));
+  return left && (end == s.size() || !util::unicode::is_letter_or_mark(peek(s, end)));
 }
 
 // Whether the match word `w` at byte `at` of the lower-cased `s` is part of
@@ -212,7 +201,7 @@ std::optional<std::string> read_scores(std::string_view text, const ScoreWords& 
   for (size_t begin = 0; begin < text.size();) {
     const size_t end = context.around(begin).second;
     for (size_t at = begin; at < end;) {
-      if (!is_ascii_digit(text[at])) {
+      if (!util::is_ascii_digit(text[at])) {
         ++at;
         continue;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core {
@@ -22,9 +23,7 @@ bool after_versus(std::string_view text, size_t dot) noexcept {
   return !(uc::is_alphabetic(c) || uc::is_mark(c));
 }
 
-bool is_letter(char32_t c) noexcept { return uc::is_alphabetic(c) || uc::is_mark(c); }
 
-bool is_ascii_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The character that ends at `pos` and the one that starts there; U+0000
 // at either end of the text.
@@ -145,14 +144,14 @@ bool SentenceContext::accepted(size_t at, std::string_view word, const WordSet& 
     case WordEdge::kAnywhere:
       break;
     case WordEdge::kWholeWord:
-      if (is_letter(char_before(s, at)) || is_letter(char_at(s, end))) return false;
+      if (util::unicode::is_letter_or_mark(char_before(s, at)) || util::unicode::is_letter_or_mark(char_at(s, end))) return false;
       break;
     case WordEdge::kWordStart:
       if (at > 0 && uc::is_word_char(char_before(s, at))) return false;
       break;
     case WordEdge::kLatinWhole:
-      if (is_ascii_letter(word.front()) &&
-          ((at > 0 && is_ascii_letter(s[at - 1])) || (end < s.size() && is_ascii_letter(s[end]))))
+      if (util::is_ascii_letter(word.front()) &&
+          ((at > 0 && util::is_ascii_letter(s[at - 1])) || (end < s.size() && util::is_ascii_letter(s[end]))))
         return false;
       break;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/slash_scan.hpp"
+#include "util/chars.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
@@ -25,7 +26,7 @@ constexpr size_t kQuoteDecimalsMax = 4;
 using namespace scan;  // the byte scans every slash reader shares
 
 size_t digit_run_start(std::string_view text, size_t end) noexcept {
-  while (end > 0 && is_digit(text[end - 1])) --end;
+  while (end > 0 && util::is_ascii_digit(text[end - 1])) --end;
   return end;
 }
 
@@ -34,8 +35,8 @@ size_t memory_unit_at(std::string_view text, size_t pos) noexcept {
   for (const std::string_view unit : kMemoryUnits) {
     if (pos + unit.size() > text.size()) continue;
     bool same = true;
-    for (size_t i = 0; i < unit.size() && same; ++i) same = fold(text[pos + i]) == unit[i];
-    if (same && (pos + unit.size() == text.size() || !is_ascii_letter(text[pos + unit.size()]))) return unit.size();
+    for (size_t i = 0; i < unit.size() && same; ++i) same = util::ascii_lower(text[pos + i]) == unit[i];
+    if (same && (pos + unit.size() == text.size() || !util::is_ascii_letter(text[pos + unit.size()]))) return unit.size();
   }
   return 0;
 }
@@ -54,11 +55,11 @@ bool letter_at(std::string_view text, size_t pos) {
 
 // The start of the blank-free word that ends at `end`.
 size_t word_start(std::string_view text, size_t end) noexcept {
-  while (end > 0 && !is_blank(text[end - 1])) --end;
+  while (end > 0 && !util::is_blank(text[end - 1])) --end;
   return end;
 }
 size_t word_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && !is_blank(text[pos])) ++pos;
+  while (pos < text.size() && !util::is_blank(text[pos])) ++pos;
   return pos;
 }
 
@@ -67,7 +68,7 @@ size_t word_end(std::string_view text, size_t pos) noexcept {
 bool is_label(std::string_view text, size_t start, size_t end) {
   if (start >= end || !letter_at(text, start) || !letter_before(text, end)) return false;
   for (size_t i = start; i < end; ++i)
-    if (is_digit(text[i]) || text[i] == '/') return false;
+    if (util::is_ascii_digit(text[i]) || text[i] == '/') return false;
   return true;
 }
 
@@ -85,7 +86,7 @@ void append_joint(std::string& out, std::string_view joint) {
     return;
   }
   out += joint;
-  if (joint.empty() || !is_blank(joint.back())) out += ' ';
+  if (joint.empty() || !util::is_blank(joint.back())) out += ' ';
 }
 
 // One pass over the slashes of `text`: `read(slash, copied, out)` appends
@@ -117,7 +118,7 @@ std::string read_memory_options(std::string_view text, const SlashWords& words) 
   size_t chain_end = 0;
   return walk(text, [&](size_t slash, size_t copied, std::string& out) -> size_t {
     if (slash < chain_end) return 0;
-    const size_t first_end = skip_blanks_back(text, slash);
+    const size_t first_end = util::skip_blanks_back(text, slash);
     const size_t first = digit_run_start(text, first_end);
     if (first == first_end || first < copied || first_end - first > kMemoryDigits || !free_before(text, first))
       return 0;
@@ -125,11 +126,11 @@ std::string read_memory_options(std::string_view text, const SlashWords& words) 
     std::vector<std::pair<size_t, size_t>> numbers{{first, first_end}};
     size_t at = slash;
     while (at < text.size() && text[at] == '/') {
-      const size_t start = skip_blanks(text, at + 1);
-      const size_t end = digits_end(text, start);
+      const size_t start = util::skip_blanks(text, at + 1);
+      const size_t end = util::skip_digits(text, start);
       if (end == start || end - start > kMemoryDigits) return 0;
       numbers.emplace_back(start, end);
-      at = skip_blanks(text, end);
+      at = util::skip_blanks(text, end);
     }
     chain_end = at;
     if (at - numbers.back().second > 1 || memory_unit_at(text, at) == 0) return 0;
@@ -155,12 +156,12 @@ std::string read_bid_asks(std::string_view text, const SlashWords& words) {
       return 0;
     const size_t whole = digit_run_start(text, decimals - 1);
     if (whole == decimals - 1 || whole < copied || !free_before(text, whole)) return 0;
-    const size_t ask_end = digits_end(text, slash + 1);
+    const size_t ask_end = util::skip_digits(text, slash + 1);
     const size_t ask = ask_end - (slash + 1);
     if (ask == 0 || ask > places) return 0;
-    if (ask_end < text.size() && (is_ascii_letter(text[ask_end]) || text[ask_end] == '/' ||
+    if (ask_end < text.size() && (util::is_ascii_letter(text[ask_end]) || text[ask_end] == '/' ||
                                   ((text[ask_end] == '.' || text[ask_end] == ',') && ask_end + 1 < text.size() &&
-                                   is_digit(text[ask_end + 1]))))
+                                   util::is_ascii_digit(text[ask_end + 1]))))
       return 0;
     if (!quoted) {
       const std::string lower = uc::to_lower(text);
@@ -180,27 +181,27 @@ std::string read_bid_asks(std::string_view text, const SlashWords& words) {
 
 std::string read_label_breaks(std::string_view text, const SlashWords& words) {
   return walk(text, [&](size_t slash, size_t copied, std::string& out) -> size_t {
-    if (slash == 0 || slash + 1 >= text.size() || !is_blank(text[slash - 1]) || !is_blank(text[slash + 1])) return 0;
+    if (slash == 0 || slash + 1 >= text.size() || !util::is_blank(text[slash - 1]) || !util::is_blank(text[slash + 1])) return 0;
     // Left: a label, blanks, a number.
-    const size_t number_end = skip_blanks_back(text, slash);
+    const size_t number_end = util::skip_blanks_back(text, slash);
     const size_t number_start = word_start(text, number_end);
-    if (number_start < copied || number_start == number_end || !is_digit(text[number_start]) ||
-        !is_digit(text[number_end - 1]))
+    if (number_start < copied || number_start == number_end || !util::is_ascii_digit(text[number_start]) ||
+        !util::is_ascii_digit(text[number_end - 1]))
       return 0;
     for (size_t i = number_start; i < number_end; ++i)
-      if (!is_digit(text[i]) && text[i] != ',' && text[i] != '.') return 0;
-    const size_t label_end = skip_blanks_back(text, number_start);
+      if (!util::is_ascii_digit(text[i]) && text[i] != ',' && text[i] != '.') return 0;
+    const size_t label_end = util::skip_blanks_back(text, number_start);
     if (label_end == number_start || !is_label(text, word_start(text, label_end), label_end)) return 0;
     // Right: a label, blanks, a digit.
-    const size_t right = skip_blanks(text, slash + 1);
+    const size_t right = util::skip_blanks(text, slash + 1);
     const size_t right_end = word_end(text, right);
     if (!is_label(text, right, right_end)) return 0;
-    const size_t next = skip_blanks(text, right_end);
-    if (next == right_end || next >= text.size() || !is_digit(text[next])) return 0;
+    const size_t next = util::skip_blanks(text, right_end);
+    if (next == right_end || next >= text.size() || !util::is_ascii_digit(text[next])) return 0;
     out.append(text, copied, number_end - copied);
     out += ' ';
     for (const char c : words.field_break)
-      if (!is_blank(c)) out += c;
+      if (!util::is_blank(c)) out += c;
     out += ' ';
     return right;
   });

@@ -1,4 +1,5 @@
 #include "core/versions.hpp"
+#include "util/chars.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -6,12 +7,6 @@
 namespace core::versions {
 namespace {
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-size_t digits_end(std::string_view s, size_t pos) noexcept {
-  while (pos < s.size() && is_digit(s[pos])) ++pos;
-  return pos;
-}
 
 // A mark that would join a run to a neighbouring number when a digit
 // stands on its far side.
@@ -24,17 +19,17 @@ struct Run {
 
 // The run of groups that starts at `pos` (a digit that no digit precedes).
 Run run_at(std::string_view s, size_t pos) noexcept {
-  Run r{pos, digits_end(s, pos), 0};
-  while (r.end + 1 < s.size() && s[r.end] == '.' && is_digit(s[r.end + 1])) {
-    r.end = digits_end(s, r.end + 1);
+  Run r{pos, util::skip_digits(s, pos), 0};
+  while (r.end + 1 < s.size() && s[r.end] == '.' && util::is_ascii_digit(s[r.end + 1])) {
+    r.end = util::skip_digits(s, r.end + 1);
     ++r.dots;
   }
   return r;
 }
 
 bool stands_free(std::string_view s, const Run& r) noexcept {
-  if (r.start >= 2 && joins(s[r.start - 1]) && is_digit(s[r.start - 2])) return false;
-  return !(r.end + 1 < s.size() && joins(s[r.end]) && is_digit(s[r.end + 1]));
+  if (r.start >= 2 && joins(s[r.start - 1]) && util::is_ascii_digit(s[r.start - 2])) return false;
+  return !(r.end + 1 < s.size() && joins(s[r.end]) && util::is_ascii_digit(s[r.end + 1]));
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ std::string expand(std::string_view text, const VersionWords& words, ReadFn read
   std::optional<std::string> out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size();) {
-    if (!is_digit(text[pos]) || (pos > 0 && is_digit(text[pos - 1]))) {
+    if (!util::is_ascii_digit(text[pos]) || (pos > 0 && util::is_ascii_digit(text[pos - 1]))) {
       ++pos;
       continue;
     }

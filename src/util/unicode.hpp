@@ -150,6 +150,10 @@ bool is_mark(char32_t c) noexcept;           // Mn, Mc or Me
 // Alphabetic, Nd, Nl or No.
 bool is_alnum(char32_t c) noexcept;
 
+// A letter of any script or a mark on one: what a word is made of, digits
+// aside.
+inline bool is_letter_or_mark(char32_t c) noexcept { return is_alphabetic(c) || is_mark(c); }
+
 namespace detail {
 bool is_word_char_above_ascii(char32_t c) noexcept;
 }  // namespace detail
