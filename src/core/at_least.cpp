@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "util/chars.hpp"
@@ -34,21 +35,6 @@ size_t counted_word(std::string_view after, const AtLeastWords& w) {
     return pos + word.size();
   }
   return 0;
-}
-
-bool after_score_word(std::string_view before, const AtLeastWords& w) {
-  const size_t end = detail::end_without_white_space(before, before.size());
-  const std::string tail = uc::to_lower(before.substr(end > 24 ? end - 24 : 0, end > 24 ? 24 : end));
-  for (const std::string_view word : w.score_words) {
-    if (!std::string_view(tail).ends_with(word)) continue;
-    const size_t start = tail.size() - word.size();
-    if (start == 0) return true;
-    size_t prev = start;
-    // A byte before a cut UTF-8 start is no letter we could tell: the
-    // score word then stands alone as far as we know.
-    if (!uc::is_word_char(uc::decode_prev(tail, prev))) return true;
-  }
-  return false;
 }
 
 bool zero_fraction(std::string_view number) {
@@ -105,7 +91,7 @@ std::string read(std::string_view text, const AtLeastWords& w) {
       out.append(text, copied, m.start() - copied);
       detail::format_to(out, "{} {} {}", {number, text.substr(m.end(), counted), w.phrase});
       copied = m.end() + counted;
-    } else if (after_score_word(text.substr(0, m.start()), w)) {
+    } else if (neighbours::ends_with_word(text, m.start(), w.score_words, neighbours::Gap::kWhiteSpace)) {
       if (!(w.zero_fraction_as_written && zero_fraction(number)))
         for (char& c : number)
           if (c == '.' || c == ',') c = w.decimal_mark;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "util/cancel.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
@@ -41,8 +42,6 @@ bool is_vowel(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::
 // abbreviation's full stop, brackets and quotes around a label, "#" of a
 // number, and the mask of a card number («**** 4821»).
 bool is_label_mark(char c) { return std::string_view(":.([)]\"'#*").find(c) != std::string_view::npos; }
-// Marks that end a clause: a cue does not reach past them.
-bool ends_clause(char c) { return std::string_view(";!?,\n\r").find(c) != std::string_view::npos; }
 
 // The character at `pos`, or 0 at the end.
 char32_t char_at(std::string_view s, size_t pos) {
@@ -237,7 +236,7 @@ std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& c
   std::string_view before;
   for (unsigned words = 0;; ++words) {
     while (pos < s.size() && (util::is_blank(s[pos]) || is_label_mark(s[pos]))) ++pos;
-    if (pos >= s.size() || ends_clause(s[pos])) return std::nullopt;
+    if (pos >= s.size() || neighbours::is_clause_mark(s[pos])) return std::nullopt;
     size_t end = pos;
     bool digit = false;
     while (end < s.size() && !uc::is_white_space(char_at(s, end)) && end - pos < kLongestCode * 2) {
@@ -256,9 +255,9 @@ std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& c
       return t;
     }
     if (words >= cue.gap) return std::nullopt;
-    // A word that ends its clause ends the search.
-    const char last = s[end - 1];
-    if (ends_clause(last) || last == '.') return std::nullopt;
+    // A word that ends its clause ends the search: a cue does not reach
+    // past it.
+    if (neighbours::is_clause_mark(s[end - 1])) return std::nullopt;
     if (detail::char_count(s.substr(pos, end - pos)) > kGapWordChars) return std::nullopt;
     // The word as written: "SP:" ends a label, "AB" may be a plate's letters.
     before = s.substr(pos, end - pos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
@@ -48,20 +49,6 @@ std::string_view window(std::string_view text, size_t begin, size_t end) {
   return text.substr(from, to - from);
 }
 
-bool has_current_word(std::string_view before, const ElectricWords& words) {
-  const std::string lower = uc::to_lower(before);
-  for (const std::string_view word : words.current_words) {
-    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-      if (!words.whole_words) return true;
-      size_t left = at, right = at + word.size();
-      const bool open_left = left == 0 || !uc::is_word_char(uc::decode_prev(lower, left));
-      const bool open_right = right >= lower.size() || !uc::is_word_char(uc::decode_next(lower, right));
-      if (open_left && open_right) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string read(std::string_view text, const ElectricWords& words) {
@@ -77,7 +64,8 @@ std::string read(std::string_view text, const ElectricWords& words) {
     const std::string_view subject = m.subject();
     const std::string_view around = window(subject, m.start(), m.end());
     const std::string_view before = around.substr(0, m.start() - static_cast<size_t>(around.data() - subject.data()));
-    const bool cued = has_current_word(before, words) || kPowerFigure().find(std::string(around)).has_value();
+    const bool cued = neighbours::holds_word(before, words.current_words, words.whole_words) ||
+                      kPowerFigure().find(std::string(around)).has_value();
     if (!cued) return false;
     detail::format_to(r, "{} {} ", {m.group(1), words.ampere});
     return true;

@@ -153,8 +153,8 @@ bool after_is(std::string_view text, std::size_t pos, std::span<const std::strin
   return false;
 }
 
-bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
-  end = util::skip_blanks_back(text, std::min(end, text.size()));
+bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = gap});
   for (const std::string_view w : words) {
     if (w.empty() || w.size() > end) continue;
     std::size_t at = end - w.size();
@@ -162,6 +162,21 @@ bool ends_with_word(std::string_view text, std::size_t end, std::span<const std:
     if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
     if (uc::to_lower(text.substr(at, w.size())) != w) continue;
     if (at == 0 || !uc::is_word_char(uc::decode_prev(text, at))) return true;
+  }
+  return false;
+}
+
+bool holds_word(std::string_view span, std::span<const std::string_view> words, bool whole) {
+  const std::string lower = uc::to_lower(span);
+  for (const std::string_view w : words) {
+    if (w.empty()) continue;
+    for (std::size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1)) {
+      if (!whole) return true;
+      std::size_t left = at, right = at + w.size();
+      const bool open_left = left == 0 || !uc::is_word_char(uc::decode_prev(lower, left));
+      const bool open_right = right >= lower.size() || !uc::is_word_char(uc::decode_next(lower, right));
+      if (open_left && open_right) return true;
+    }
   }
   return false;
 }
@@ -175,8 +190,6 @@ bool is_clause_mark(char c) noexcept {
     case ';':
     case '!':
     case '?':
-    case '(':
-    case ')':
       return true;
     default:
       return false;
@@ -196,9 +209,7 @@ std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t rea
 bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words, std::size_t reach) {
   pos = std::min(pos, text.size());
   const std::size_t start = clause_start(text, pos, reach);
-  const std::string window = uc::to_lower(text.substr(start, pos - start));
-  return std::any_of(words.begin(), words.end(),
-                     [&](std::string_view w) { return window.find(w) != std::string::npos; });
+  return holds_word(text.substr(start, pos - start), words, false);
 }
 
 }  // namespace core::neighbours

@@ -65,13 +65,19 @@ bool before_is(std::string_view text, std::size_t pos, std::span<const std::stri
 bool after_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
               const Look& look = {});
 
-// Whether `text[0, end)`, past the blanks that end it, ends with one of
+// Whether `text[0, end)`, past the `gap` that ends it, ends with one of
 // `words` (lower case) that no word character precedes: a cue written
 // with its own marks ("hr.", "ke-") or of several words.
-bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
+bool ends_with_word(std::string_view text, std::size_t end, std::span<const std::string_view> words,
+                    Gap gap = Gap::kBlanks);
 
-// A clause ends at a line break and at ".", ",", ";", "!", "?", "(" and
-// ")": a cue word before one of them says nothing about what follows it.
+// Whether `span`, lower-cased, holds one of `words` (lower case): anywhere,
+// or only where no word character touches it on either side (`whole`).
+bool holds_word(std::string_view span, std::span<const std::string_view> words, bool whole);
+
+// A clause ends at a line break and at ".", ",", ";", "!" and "?": a cue
+// word before one of them says nothing about what follows it. Brackets
+// hold an aside inside the clause and end none.
 bool is_clause_mark(char c) noexcept;
 
 // The start of the clause that holds byte `pos`: the byte after the last

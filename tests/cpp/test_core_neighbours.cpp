@@ -106,24 +106,36 @@ TEST(Neighbours, EndsWithWordNeedsAWordEdgeBeforeIt) {
   EXPECT_FALSE(nb::ends_with_word("sehari", 6, kDayWords));
   EXPECT_TRUE(nb::ends_with_word("hari", 4, kDayWords));
   EXPECT_FALSE(nb::ends_with_word("", 0, kDayWords));
+  EXPECT_FALSE(nb::ends_with_word("hari\n", 5, kDayWords));
+  EXPECT_TRUE(nb::ends_with_word("hari\n", 5, kDayWords, Gap::kWhiteSpace));
+}
+
+TEST(Neighbours, HoldsWordAnywhereOrWhole) {
+  constexpr std::string_view kCurrentWords[] = {"dòng", "current"};
+  EXPECT_TRUE(nb::holds_word("Dòng điện 5A", kCurrentWords, true));
+  EXPECT_TRUE(nb::holds_word("dòngđiện", kCurrentWords, false));
+  EXPECT_FALSE(nb::holds_word("dòngđiện", kCurrentWords, true));
+  EXPECT_FALSE(nb::holds_word("overcurrents", kCurrentWords, true));
+  EXPECT_FALSE(nb::holds_word("", kCurrentWords, false));
 }
 
 TEST(Neighbours, ClauseEndsAtItsMarksAndLineBreaks) {
   constexpr std::string_view kRatioWords[] = {"tỉ lệ", "tỷ lệ"};
-  EXPECT_TRUE(nb::clause_holds("Tỉ lệ pha 1:1:4", 10, kRatioWords, 40));
-  EXPECT_FALSE(nb::clause_holds("Tỉ lệ cao, pha 1:1:4", 15, kRatioWords, 40));
-  EXPECT_FALSE(nb::clause_holds("tỉ lệ\npha 1:1:4", 10, kRatioWords, 40));
-  EXPECT_FALSE(nb::clause_holds("tỉ lệ (pha) 1:1", 12, kRatioWords, 40));
+  EXPECT_TRUE(nb::clause_holds("Tỉ lệ pha 1:1:4", at("Tỉ lệ pha 1:1:4", "1:"), kRatioWords, 40));
+  EXPECT_FALSE(nb::clause_holds("Tỉ lệ cao, pha 1:1:4", at("Tỉ lệ cao, pha 1:1:4", "1:"), kRatioWords, 40));
+  EXPECT_FALSE(nb::clause_holds("tỉ lệ\npha 1:1:4", at("tỉ lệ\npha 1:1:4", "1:"), kRatioWords, 40));
+  // An aside in brackets stays inside its clause.
+  EXPECT_TRUE(nb::clause_holds("tỉ lệ (ước tính) 1:1", at("tỉ lệ (ước tính) 1:1", "1:"), kRatioWords, 40));
   // Beyond its reach the word is not looked for.
-  EXPECT_FALSE(nb::clause_holds("tỉ lệ của hỗn hợp bê tông mác cao pha 1:1", 40, kRatioWords, 20));
+  EXPECT_FALSE(nb::clause_holds("tỉ lệ của hỗn hợp bê tông mác cao pha 1:1", at("tỉ lệ của hỗn hợp bê tông mác cao pha 1:1", "1:"), kRatioWords, 20));
   // The reach never starts inside a character.
   const std::string_view text = "ờờờ tỉ lệ 1:1";
   for (size_t reach = 0; reach <= text.size(); ++reach) {
     const size_t start = nb::clause_start(text, 14, reach);
     EXPECT_NE(static_cast<unsigned char>(text[start]) & 0xC0, 0x80) << reach;
   }
-  for (const char c : std::string_view(".,;!?()\n\r")) EXPECT_TRUE(nb::is_clause_mark(c)) << c;
-  for (const char c : std::string_view(" :-/'\"")) EXPECT_FALSE(nb::is_clause_mark(c)) << c;
+  for (const char c : std::string_view(".,;!?\n\r")) EXPECT_TRUE(nb::is_clause_mark(c)) << c;
+  for (const char c : std::string_view(" :-/'\"()")) EXPECT_FALSE(nb::is_clause_mark(c)) << c;
 }
 
 // A word as long as the text asked about once per position stays linear:
