@@ -1,6 +1,11 @@
 #include "core/roman.hpp"
 
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace core::roman {
 
@@ -38,28 +43,41 @@ std::optional<std::uint32_t> value(char32_t letter) {
   }
 }
 
+bool is_numeral_letter(char c) noexcept { return value(static_cast<unsigned char>(c)).has_value(); }
+
 namespace {
 
-// The subtractive value of a numeral, or 0 when a letter has none. Only
-// ASCII letters can match the case-insensitive Roman letters (no other
-// character folds to one of them), so upper-casing ASCII is upper-casing.
-std::int64_t numeral_value(std::string_view numeral) {
-  std::int64_t sum = 0;
-  std::uint32_t prev = 0;  // the value of the letter before, not yet added
-  for (const char c : numeral) {
-    const std::optional<std::uint32_t> v = value(c >= 'a' && c <= 'z' ? char32_t(c - 'a' + 'A') : char32_t(c));
-    if (!v) return 0;
-    sum += prev < *v ? -std::int64_t(prev) : std::int64_t(prev);
-    prev = *v;
+// Calls f(c) for each character of the full upper-case mapping of `c`.
+// The root locale has no upper-case rule that depends on the neighbouring
+// characters, so mapping one character at a time equals mapping the whole
+// text, without the length limit and the copy of a whole-text mapping.
+template <class F>
+void for_each_upper(char32_t c, F&& f) {
+  if (c < 0x80) {
+    f(c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c);
+    return;
   }
-  return sum + prev;
+  UChar src[2];
+  int32_t src_len = 0;
+  U16_APPEND_UNSAFE(src, src_len, static_cast<UChar32>(c));  // decoding yields scalar values only
+  UChar dest[8];  // the longest full mapping is three characters
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t len = u_strToUpper(dest, 8, src, src_len, "", &status);
+  if (U_FAILURE(status)) {
+    f(c);
+    return;
+  }
+  for (int32_t i = 0; i < len;) {
+    UChar32 out;
+    U16_NEXT(dest, i, len, out);
+    f(static_cast<char32_t>(out));
+  }
 }
 
-// The standard spelling of 1 to 39 in I, V and X.
-std::string standard_numeral(std::int64_t n) {
-  static constexpr std::string_view kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-  return std::string(n / 10, 'X') + std::string(kUnits[n % 10]);
-}
+// The largest value a standard numeral spells.
+constexpr std::int32_t kLargest = 3999;
+// MMMDCCCLXXXVIII, the longest standard numeral.
+constexpr size_t kLongest = 15;
 
 // Whether a blank and two of the capitals I, V, X stand in a row.
 bool may_hold_numeral_after_blank(std::string_view text) {
@@ -80,6 +98,41 @@ bool readable_case(std::string_view numeral) {
 
 }  // namespace
 
+std::int32_t value_of(std::string_view numeral) {
+  // Unsigned, so that a long run of M wraps around instead of overflowing.
+  std::uint32_t total = 0;
+  std::uint32_t pending = 0;  // the value waiting for its right neighbour
+  bool has_pending = false;
+  const auto visit = [&](char32_t c) {
+    const std::uint32_t v = value(c).value_or(0);
+    if (has_pending) total = pending < v ? total - pending : total + pending;
+    pending = v;
+    has_pending = true;
+  };
+  for (size_t pos = 0; pos < numeral.size();) for_each_upper(util::unicode::decode_next(numeral, pos), visit);
+  if (has_pending) total += pending;
+  return static_cast<std::int32_t>(total);
+}
+
+std::string standard_form(std::int32_t value) {
+  static constexpr std::pair<std::int32_t, std::string_view> kParts[] = {
+      {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},   {4, "IV"},   {1, "I"},
+  };
+  std::string out;
+  if (value < 1 || value > kLargest) return out;
+  for (const auto& [part, letters] : kParts) {
+    for (; value >= part; value -= part) out += letters;
+  }
+  return out;
+}
+
+std::int32_t standard_value(std::string_view word) {
+  if (word.empty() || word.size() > kLongest || !std::ranges::all_of(word, is_numeral_letter)) return 0;
+  const std::int32_t v = value_of(word);
+  return standard_form(v) == word ? v : 0;
+}
+
 bool may_hold_readable_numeral(std::string_view text) {
   constexpr std::string_view kLetters = "IVXLCDMivxlcdm";
   const auto letter = [&](char c) { return kLetters.find(c) != std::string_view::npos; };
@@ -98,10 +151,9 @@ bool may_hold_readable_numeral(std::string_view text) {
 std::string expand_after_names(std::string_view text, ReadFn n2w) {
   if (!may_hold_numeral_after_blank(text)) return std::string(text);
   std::optional<std::string> out = detail::replace_matches(text, kRomanAfterName(), [&](const util::Match& m, std::string& r) {
-    const std::string_view numeral = m.group(2);
-    const std::int64_t sum = numeral_value(numeral);
     // Only the standard form counts: "IIII" or "VX" is no numeral.
-    if (sum <= 0 || sum >= 40 || standard_numeral(sum) != numeral) return false;
+    const std::int32_t sum = standard_value(m.group(2));
+    if (sum <= 0 || sum >= 40) return false;
     r += m.group(1);
     r += n2w(std::to_string(sum));
     r += ' ';
@@ -117,8 +169,8 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
   std::optional<std::string> out = detail::replace_matches(text, kNumeralAfterBlank(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(1);
     if (numeral.size() == 1 && numeral != "I") return false;
-    const std::int64_t sum = numeral_value(numeral);
-    if (sum <= 0 || sum >= 40 || standard_numeral(sum) != numeral) return false;
+    const std::int32_t sum = standard_value(numeral);
+    if (sum <= 0 || sum >= 40) return false;
     size_t before = m.start();
     while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
     if (before == 0 || !script_letter(util::unicode::decode_prev(text, before))) return false;
@@ -139,12 +191,12 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
   if (words.ranks.empty() || text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
   const detail::ContextWords ranks(words.ranks);
   const auto standard = [](std::string_view numeral) {
-    const std::int64_t sum = numeral_value(numeral);
-    return sum > 0 && sum < 40 && standard_numeral(sum) == numeral ? sum : 0;
+    const std::int32_t sum = standard_value(numeral);
+    return sum > 0 && sum < 40 ? sum : 0;
   };
   std::optional<std::string> out = detail::replace_matches(text, kRankNumeral(), [&](const util::Match& m, std::string& r) {
-    const std::int64_t first = standard(m.group(1));
-    const std::int64_t second = m.matched(3) ? standard(m.group(3)) : 0;
+    const std::int32_t first = standard(m.group(1));
+    const std::int32_t second = m.matched(3) ? standard(m.group(3)) : 0;
     if (first == 0 || (m.matched(3) && second == 0) || !ranks.precede(text, m.start())) return false;
     detail::format_to(r, "{} ", {n2w(std::to_string(first))});
     if (m.matched(2)) detail::format_to(r, "{} ", {m.group(2)});
@@ -164,7 +216,7 @@ std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
     const std::string_view numeral = m.group(1);
     // Empty matches and single letters ("I" in "Perang Dunia I") stay.
     if (numeral.size() < 2 || !readable_case(numeral) || !context.precede(text, m.start())) return false;
-    const std::int64_t sum = numeral_value(numeral);
+    const std::int32_t sum = value_of(numeral);
     if (sum <= 0) return false;
     r += n2w(std::to_string(sum));
     r += ' ';

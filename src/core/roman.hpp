@@ -63,6 +63,25 @@ bool may_hold_readable_numeral(std::string_view text);
 // The value of a capital Roman letter I V X L C D M; empty for any other.
 std::optional<std::uint32_t> value(char32_t letter);
 
+// Whether `c` is one of the capitals I V X L C D M.
+bool is_numeral_letter(char c) noexcept;
+
+// The value of a Roman numeral, for every language: the text upper-cased
+// (the full mapping: "ﬁ" is "FI", "ı" is "I"), I V X L C D M counting 1,
+// 5, 10, 50, 100, 500 and 1000 and every other character 0, a value
+// smaller than the next character's subtracted. The numeral is not checked
+// for being well formed ("IIII" is 4, "IM" 999); the sum wraps around
+// modulo 2^32 into a signed 32-bit value, so it never fails.
+std::int32_t value_of(std::string_view numeral);
+
+// The standard spelling of 1 to 3999 ("MCMXCIX"); empty for any other
+// value.
+std::string standard_form(std::int32_t value);
+
+// The value of `word` when it is a numeral in capitals in its standard
+// spelling (1 to 3999), else 0: "XIV" is 14, "IIII", "VX" and "xiv" are 0.
+std::int32_t standard_value(std::string_view word);
+
 // The rule, process-wide and built on first use. It matches the empty
 // string at every word boundary.
 const util::Regex& RE_ROMAN();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/roman.hpp"
@@ -100,6 +103,56 @@ TEST(RomanValue, CapitalLettersOnly) {
                                                              {'C', 100}, {'D', 500}, {'M', 1000}};
   for (const auto& [letter, v] : values) EXPECT_EQ(core::roman::value(letter), v);
   for (const char32_t other : {U'i', U'm', U'A', U'\u216B', U'0'}) EXPECT_EQ(core::roman::value(other), std::nullopt);
+}
+
+// The one value of a numeral every language reads: upper-cased first,
+// letters that are no numerals worth 0, a smaller value before a larger one
+// subtracted, and no check of the form.
+TEST(RomanValue, ValueOfANumeralAsWritten) {
+  const struct {
+    std::string_view text;
+    std::int32_t value;
+  } cases[] = {
+      {"", 0},
+      {"XIV", 14},
+      {"xiv", 14},
+      {"MCMXCIV", 1994},
+      {"IIII", 4},   // not checked for being well formed
+      {"IM", 999},   // any smaller value before a larger one is subtracted
+      {"I V", 6},    // the space is worth 0, so I is not before V
+      {"ABC", 100},  // letters that are no numerals count 0
+      {"Z", 0},
+      {"MMXXIV", 2024},
+      // Upper-casing is the full mapping: the ligature "ﬁ" becomes "FI",
+      // the dotless "ı" becomes "I".
+      {"\xEF\xAC\x81", 1},
+      {"\xC4\xB1v", 4},
+      // An invalid byte is a character worth 0, like any other.
+      {"X\xFFV", 15},
+      {"\xC3", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::roman::value_of(c.text), c.value) << testing::PrintToString(c.text);
+}
+
+TEST(RomanValue, LongRunsWrapAroundModulo2To32) {
+  // 2,147,484 thousands pass the largest signed 32-bit value by 353.
+  EXPECT_EQ(core::roman::value_of(std::string(2'147'484, 'M')), -2'147'483'296);
+  // 4,294,968 thousands pass 2^32 by 704: only the remainder is left.
+  EXPECT_EQ(core::roman::value_of(std::string(4'294'968, 'M')), 704);
+}
+
+TEST(RomanValue, StandardFormsOnly) {
+  const std::pair<std::string_view, std::int32_t> standard[] = {
+      {"I", 1}, {"IV", 4}, {"XXIII", 23}, {"XXXIX", 39}, {"MCMXCIX", 1999}, {"MMMCMXCIX", 3999}, {"MMMDCCCLXXXVIII", 3888},
+  };
+  for (const auto& [word, v] : standard) {
+    EXPECT_EQ(core::roman::standard_value(word), v) << word;
+    EXPECT_EQ(core::roman::standard_form(v), word) << v;
+  }
+  for (const char* word : {"", "IIII", "IC", "VX", "MMMM", "iv", "IVI", "XIIII", "ABC", "XIV "}) {
+    EXPECT_EQ(core::roman::standard_value(word), 0) << word;
+  }
+  for (const std::int32_t v : {0, -1, 4000}) EXPECT_EQ(core::roman::standard_form(v), "") << v;
 }
 
 TEST(RomanExpand, InvalidUtf8NeverCrashes) {
