@@ -1,6 +1,8 @@
 #include "core/audit.hpp"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "core/numeric.hpp"
 #include "util/unicode.hpp"
@@ -68,6 +70,20 @@ void append_unread(std::string_view text, const std::unordered_set<char32_t>& dr
     }
     if (unread && reported.insert(c).second) found.push_back(c);
   }
+}
+
+std::vector<char32_t> unmapped(const passes::Normalizer& normalizer, std::string_view text) {
+  std::vector<char32_t> found;
+  // The formula reader sees the text as the normalizer hands it over, after
+  // the readers before it have taken their digits.
+  std::string formulas = normalizer.formula_numbers(passes::before_formula_numbers(normalizer, text));
+  if (dash_next_to_digit(formulas, normalizer.audit.is_digit)) found.push_back(U'-');
+  if (const std::optional<char32_t> prime = normalizer.audit.unhandled_prime(text)) found.push_back(*prime);
+  const std::unordered_set<char32_t> dropped =
+      dropped_characters(passes::after_formula_numbers(normalizer, std::move(formulas)), normalizer.unreadable(),
+                         normalizer.audit.silent_marks);
+  append_unread(text, dropped, normalizer.audit.fold, found);
+  return found;
 }
 
 }  // namespace core::audit

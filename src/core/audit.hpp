@@ -8,9 +8,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/passes.hpp"
 #include "util/regex.hpp"
 
 namespace core::audit {
+
+// The characters of `text` that `normalizer` would drop unspoken, each once:
+// "-" for a dash the formula reader leaves touching a digit, then a prime or
+// quote the unit readers leave after a digit, then every other character
+// that the removal of unreadable characters takes, in order of first
+// appearance. Never fails.
+std::vector<char32_t> unmapped(const passes::Normalizer& normalizer, std::string_view text);
 
 // The characters of `text` that `drop` matches (one character per match),
 // apart from the `silent` ones: punctuation whose removal loses nothing
