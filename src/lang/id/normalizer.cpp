@@ -9,11 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
 #include "core/numeric.hpp"
+#include "core/passes.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
+#include "core/spans.hpp"
+#include "core/units.hpp"
 #include "lang/id/at_least.hpp"
 #include "lang/id/changes.hpp"
 #include "lang/id/codes.hpp"
@@ -23,13 +27,13 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/per_units.hpp"
 #include "lang/id/ratios.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/refusals.hpp"
+#include "lang/id/resources.hpp"
 #include "lang/id/room_ranges.hpp"
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
 #include "lang/id/web_domains.hpp"
-#include "punc/punc.hpp"
-#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -39,10 +43,6 @@ using core::detail::format_to;
 using core::detail::replace_in;
 
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-void replace_all_in(std::string& text, const util::Regex& re, std::string_view templ) {
-  text = re.replace_all(text, templ);
-}
 
 std::string stage_weekdays(std::string_view text) {
   return RE_WEEKDAY().replace_all(text, [](const util::Match& m, std::string& out) {
@@ -201,23 +201,6 @@ const util::Regex& kRupiahRange() {
   return re;
 }
 
-std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char d : digits) {
-    if (d < '0' || d > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(d - '0');
-  }
-  return value;
-}
-
-std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month) {
-  const auto d = parse_ascii(day);
-  const auto m = parse_ascii(month);
-  if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) return std::nullopt;
-  return m;
-}
-
 const util::Regex& RE_ABBREV() {
   static const util::Forever<util::Regex> re = [] {
     std::vector<std::string_view> keys = resources::ID_ABBREV().keys();
@@ -265,21 +248,6 @@ const util::Regex& RE_NUMBER() {
   return re;
 }
 
-const util::Regex& RE_MARKUP_RUN() {
-  static const util::Forever<util::Regex> re(R"([=\-*_#]{2,})");
-  return re;
-}
-
-const util::Regex& RE_PAUSE() {
-  static const util::Forever<util::Regex> re(R"([;:])");
-  return re;
-}
-
-const util::Regex& RE_ELLIPSIS() {
-  static const util::Forever<util::Regex> re(R"([…‥․]+|\.{2,})");
-  return re;
-}
-
 const util::Regex& RE_APOSTROPHE() {
   static const util::Forever<util::Regex> re(R"((?i)([a-z])['’]([a-z]))");
   return re;
@@ -287,11 +255,6 @@ const util::Regex& RE_APOSTROPHE() {
 
 const util::Regex& RE_DROP() {
   static const util::Forever<util::Regex> re(R"([^A-Za-z0-9\s,.!?-])");
-  return re;
-}
-
-const util::Regex& RE_SPACES() {
-  static const util::Forever<util::Regex> re(R"(\s+)");
   return re;
 }
 
@@ -418,23 +381,10 @@ std::string strip_non_word_hyphens(std::string_view text) {
 
 namespace {
 
-// A stage of the table below. Each owns the working text it is handed, so
-// that a stage keeps no more than one text beside the one it builds.
-struct Stage {
-  std::string_view name;
-  std::string (*run)(std::string text);
-};
-
-template <void (*F)(std::string&)>
-std::string in_place(std::string text) {
-  F(text);
-  return text;
-}
-
-template <std::string (*F)(std::string_view)>
-std::string rebuilt(std::string text) {
-  return F(text);
-}
+using core::passes::in_place;
+using core::passes::rebuilt;
+using core::passes::Step;
+using core::passes::when;
 
 std::string spans(std::string text) { return core::spans::expand(text, ID_SPAN_WORDS); }
 
@@ -462,9 +412,15 @@ std::string inch_marks(std::string text) {
   return core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
 }
 
+// The first prime or quotation mark after a digit that the unit and inch
+// readers leave unread, for the audit.
+std::optional<char32_t> unhandled_prime(std::string_view text) {
+  return core::units::unhandled_prime(text, UNITS, UNITS.inch, SCREEN_WORDS);
+}
+
 // In run order; the order is what the comments defend.
 // clang-format off
-constexpr Stage kBeforeFormulas[] = {
+constexpr Step kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
     // Before the ranges and signs take the dash of "95° BT – 141° BT" for
     // a minus and its letters for a code.
@@ -558,50 +514,70 @@ constexpr Stage kBeforeFormulas[] = {
 };
 // clang-format on
 
-}  // namespace
-
-std::string before_formula_numbers(std::string_view input) {
-  std::string text(input);
-  for (const Stage& stage : kBeforeFormulas) {
-    // Ctrl-C is asked for between the stages of a long text.
-    util::cancellation_point();
-    text = stage.run(std::move(text));
-  }
-  return text;
-}
-
 std::string formula_numbers(std::string text) {
   core::numeric::expand_in_place(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
   return text;
 }
 
-std::string after_formula_numbers(std::string text) {
-  stage_times_sign(text);
-  stage_versions(text);
-  text = stage_numbers(text);
-  replace_all_in(text, RE_MARKUP_RUN(), " ");
-  text = stage_symbols(text);
-  replace_all_in(text, RE_PAUSE(), ",");
-  replace_all_in(text, RE_ELLIPSIS(), ".");
-  return text;
+// clang-format off
+constexpr Step kAfterFormulas[] = {
+    {"times sign",       in_place<stage_times_sign>},
+    {"versions",         in_place<stage_versions>},
+    {"numbers",          rebuilt<stage_numbers>},
+    {"markup runs",      core::clean_up::markup_runs},
+    {"symbols",          rebuilt<stage_symbols>},
+    {"pauses",           core::clean_up::pauses},
+    {"ellipses",         core::clean_up::ellipses},
+};
+// clang-format on
+
+bool may_hold_apostrophe(std::string_view text) {
+  return text.find('\'') != std::string_view::npos || text.find("\u2019") != std::string_view::npos;
 }
 
-std::string drop_unreadable(std::string text) {
-  if (text.find('\'') != std::string::npos || text.find("\u2019") != std::string::npos)
-    replace_all_in(text, RE_APOSTROPHE(), "$1$2");
-  // Without a dash the walk would only copy a well-formed text.
-  if (has_dash(text) || !util::unicode::valid_utf8(text)) text = strip_non_word_hyphens(text);
-  replace_all_in(text, RE_DROP(), " ");
-  replace_all_in(text, RE_SPACES(), " ");
-  text = punc::collapse_punct_runs(text);
-  return core::detail::trimmed(std::move(text));
-}
+std::string apostrophes(std::string text) { return RE_APOSTROPHE().replace_all(text, "$1$2"); }
 
-std::string normalize(std::string_view input) {
-  // One statement a stage, so that each one's input is gone before the
-  // next one builds its output.
-  std::string text = formula_numbers(before_formula_numbers(input));
-  return drop_unreadable(after_formula_numbers(std::move(text)));
-}
+// Without a dash the walk would only copy a well-formed text.
+bool may_hold_non_word_hyphen(std::string_view text) { return has_dash(text) || !util::unicode::valid_utf8(text); }
+
+// clang-format off
+constexpr Step kDropUnreadable[] = {
+    {"apostrophes",      when<may_hold_apostrophe, apostrophes>},
+    {"hyphens",          when<may_hold_non_word_hyphen, rebuilt<strip_non_word_hyphens>>},
+    {"unreadable",       core::clean_up::unreadable<RE_DROP>},
+    {"spaces",           core::clean_up::spaces},
+    {"punctuation runs", core::clean_up::punctuation_runs},
+    {"trim",             core::clean_up::trim},
+};
+// clang-format on
+
+// Punctuation and invisible characters whose removal loses nothing spoken:
+// quotes and primes (one left after a digit is reported on its own),
+// brackets, guillemets, the zero-width space and the byte-order mark. The
+// hyphen-minus is never removed as unreadable; the en and em dashes,
+// which the normalizer keeps nowhere, are reported when they are not read.
+constexpr std::u32string_view kSilentMarks =
+    U"'\"\u201C\u201D\u2018\u2019\u2032\u2033()[]{}\u00AB\u00BB\u200B\uFEFF";
+
+}  // namespace
+
+constexpr core::passes::Normalizer kPasses = {
+    .before_formula_numbers = kBeforeFormulas,
+    .formula_numbers = formula_numbers,
+    .after_formula_numbers = kAfterFormulas,
+    .drop_unreadable = kDropUnreadable,
+    .unreadable = RE_DROP,
+    .audit =
+        {
+            .silent_marks = kSilentMarks,
+            .is_digit = util::unicode::is_decimal_digit,
+            .unhandled_prime = unhandled_prime,
+            // A letter that accent folding turns into one that is read is
+            // read.
+            .fold = stage_fold,
+        },
+};
+
+std::string normalize(std::string_view input) { return core::passes::normalize(kPasses, input); }
 
 }  // namespace lang::id::normalizer
