@@ -88,12 +88,14 @@ std::vector<char32_t> unmapped(const passes::Normalizer& normalizer, std::string
   std::vector<char32_t> found;
   // The formula reader sees the text as the normalizer hands it over, after
   // the readers before it have taken their digits.
-  std::string formulas = normalizer.formula_numbers(passes::before_formula_numbers(normalizer, text));
-  if (dash_next_to_digit(formulas, normalizer.audit.is_digit)) found.push_back(U'-');
+  std::string read(text);
+  passes::before_formula_numbers(normalizer, read);
+  normalizer.formula_numbers(read);
+  if (dash_next_to_digit(read, normalizer.audit.is_digit)) found.push_back(U'-');
   if (const std::optional<char32_t> prime = normalizer.audit.unhandled_prime(text)) found.push_back(*prime);
+  passes::after_formula_numbers(normalizer, read);
   const std::unordered_set<char32_t> dropped =
-      dropped_characters(passes::after_formula_numbers(normalizer, std::move(formulas)), normalizer.unreadable(),
-                         normalizer.audit.silent_marks);
+      dropped_characters(read, normalizer.unreadable(), normalizer.audit.silent_marks);
   append_unread(text, dropped, normalizer.audit.fold, found);
   return found;
 }

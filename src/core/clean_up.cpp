@@ -34,21 +34,11 @@ void replace_each(std::string& text, const util::Regex& re, std::string_view wit
   });
 }
 
-namespace {
-
-std::string replaced(std::string text, const util::Regex& re, std::string_view with) {
-  replace_each(text, re, with);
-  return text;
-}
-
-}  // namespace
-
-std::string markup_runs(std::string text) { return replaced(std::move(text), RE_MARKUP_RUN(), " "); }
-std::string pauses(std::string text) { return replaced(std::move(text), RE_PAUSE(), ","); }
-std::string ellipses(std::string text) { return replaced(std::move(text), RE_ELLIPSIS(), "."); }
-std::string spaces(std::string text) { return replaced(std::move(text), RE_SPACES(), " "); }
-std::string punctuation_runs(std::string text) { return punc::collapse_punct_runs(text); }
-
-std::string trim(std::string text) { return detail::trimmed(std::move(text)); }
+void markup_runs(std::string& text) { replace_each(text, RE_MARKUP_RUN(), " "); }
+void pauses(std::string& text) { replace_each(text, RE_PAUSE(), ","); }
+void ellipses(std::string& text) { replace_each(text, RE_ELLIPSIS(), "."); }
+void spaces(std::string& text) { replace_each(text, RE_SPACES(), " "); }
+void punctuation_runs(std::string& text) { text = punc::collapse_punct_runs(text); }
+void trim(std::string& text) { text = detail::trimmed(std::move(text)); }
 
 }  // namespace core::clean_up

@@ -4,7 +4,7 @@
 // become plain punctuation, what no reader took becomes a space, white space
 // and punctuation runs are settled and the ends trimmed.
 //
-// Each pass owns the text it is handed and rewrites it where it stands when
+// Each pass rewrites the text where it stands, and copies nothing where
 // nothing matches; any bytes, any thread.
 #include <string>
 #include <string_view>
@@ -20,26 +20,25 @@ const util::Regex& RE_ELLIPSIS();
 const util::Regex& RE_SPACES();
 
 // Each RE_MARKUP_RUN a space: a run such as "==" is no row of symbols.
-std::string markup_runs(std::string text);
+void markup_runs(std::string& text);
 // Each RE_PAUSE a comma.
-std::string pauses(std::string text);
+void pauses(std::string& text);
 // Each RE_ELLIPSIS one full stop.
-std::string ellipses(std::string text);
+void ellipses(std::string& text);
 // Each RE_SPACES one U+0020: the text is one line.
-std::string spaces(std::string text);
+void spaces(std::string& text);
 // Each run of punctuation marks its strongest mark.
-std::string punctuation_runs(std::string text);
+void punctuation_runs(std::string& text);
 // No white space at either end.
-std::string trim(std::string text);
+void trim(std::string& text);
 
 // Each match of `re` replaced by `with`, in place.
 void replace_each(std::string& text, const util::Regex& re, std::string_view with);
 
 // Each match of a language's pattern of unreadable characters a space.
 template <const util::Regex& (*Unreadable)()>
-std::string unreadable(std::string text) {
+void unreadable(std::string& text) {
   replace_each(text, Unreadable(), " ");
-  return text;
 }
 
 }  // namespace core::clean_up

@@ -3,38 +3,30 @@
 #include "util/cancel.hpp"
 
 namespace core::passes {
-namespace {
 
-std::string run(std::span<const Step> steps, std::string text) {
-  for (const Step& step : steps) text = step.run(std::move(text));
-  return text;
-}
-
-}  // namespace
-
-std::string before_formula_numbers(const Normalizer& normalizer, std::string_view input) {
-  std::string text(input);
+void before_formula_numbers(const Normalizer& normalizer, std::string& text) {
   for (const Step& step : normalizer.before_formula_numbers) {
     // Ctrl-C is asked for between the passes of a long text.
     util::cancellation_point();
-    text = step.run(std::move(text));
+    step.run(text);
   }
-  return text;
 }
 
-std::string after_formula_numbers(const Normalizer& normalizer, std::string text) {
-  return run(normalizer.after_formula_numbers, std::move(text));
+void after_formula_numbers(const Normalizer& normalizer, std::string& text) {
+  for (const Step& step : normalizer.after_formula_numbers) step.run(text);
 }
 
-std::string drop_unreadable(const Normalizer& normalizer, std::string text) {
-  return run(normalizer.drop_unreadable, std::move(text));
+void drop_unreadable(const Normalizer& normalizer, std::string& text) {
+  for (const Step& step : normalizer.drop_unreadable) step.run(text);
 }
 
 std::string normalize(const Normalizer& normalizer, std::string_view input) {
-  // One statement a part, so that each one's input is gone before the next
-  // one builds its output.
-  std::string text = normalizer.formula_numbers(before_formula_numbers(normalizer, input));
-  return drop_unreadable(normalizer, after_formula_numbers(normalizer, std::move(text)));
+  std::string text(input);
+  before_formula_numbers(normalizer, text);
+  normalizer.formula_numbers(text);
+  after_formula_numbers(normalizer, text);
+  drop_unreadable(normalizer, text);
+  return text;
 }
 
 }  // namespace core::passes

@@ -22,9 +22,10 @@
 
 namespace core::passes {
 
-// One pass over the whole text. Each owns the working text it is handed, so
-// that a pass keeps no more than one text beside the one it builds.
-using Pass = std::string (*)(std::string text);
+// One pass over the whole text, which it rewrites where it stands. A pass
+// that builds a new text drops the old one as soon as the new one is built,
+// so that no more than two texts are alive at any time.
+using Pass = void (*)(std::string& text);
 
 // A row of a table of passes. A table runs in row order, and the comments
 // on its rows say what that order defends.
@@ -33,26 +34,25 @@ struct Step {
   Pass run;
 };
 
-// A reader that rewrites the text where it stands, as a pass.
-template <void (*F)(std::string&)>
-std::string in_place(std::string text) {
-  F(text);
-  return text;
-}
-
 // A reader that builds a new text from the one it reads, as a pass.
 template <std::string (*F)(std::string_view)>
-std::string rebuilt(std::string text) {
-  return F(text);
+void rebuilt(std::string& text) {
+  text = F(text);
+}
+
+// A reader that takes the text over and gives back the one it builds, as a
+// pass.
+template <std::string (*F)(std::string)>
+void taken(std::string& text) {
+  text = F(std::move(text));
 }
 
 // A pass run only where a cheap test says it could change the text: a test
 // that is true whenever the pass would change something, so that skipping
 // it on false gives the same text.
 template <bool (*MayChange)(std::string_view), Pass F>
-std::string when(std::string text) {
-  if (!MayChange(text)) return text;
-  return F(std::move(text));
+void when(std::string& text) {
+  if (MayChange(text)) F(text);
 }
 
 // What the coverage audit asks of a language besides its passes.
@@ -82,11 +82,11 @@ struct Normalizer {
   AuditRules audit;
 };
 
-// The parts of `normalizer`, and the whole: pure functions of their input,
-// any thread, any bytes (invalid UTF-8 included).
-std::string before_formula_numbers(const Normalizer& normalizer, std::string_view input);
-std::string after_formula_numbers(const Normalizer& normalizer, std::string text);
-std::string drop_unreadable(const Normalizer& normalizer, std::string text);
+// The parts of `normalizer`, each rewriting the text where it stands, and
+// the whole: any thread, any bytes (invalid UTF-8 included).
+void before_formula_numbers(const Normalizer& normalizer, std::string& text);
+void after_formula_numbers(const Normalizer& normalizer, std::string& text);
+void drop_unreadable(const Normalizer& normalizer, std::string& text);
 std::string normalize(const Normalizer& normalizer, std::string_view input);
 
 }  // namespace core::passes

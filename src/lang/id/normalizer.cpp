@@ -381,35 +381,32 @@ std::string strip_non_word_hyphens(std::string_view text) {
 
 namespace {
 
-using core::passes::in_place;
 using core::passes::rebuilt;
 using core::passes::Step;
 using core::passes::when;
 
-std::string spans(std::string text) { return core::spans::expand(text, ID_SPAN_WORDS); }
+void spans(std::string& text) { text = core::spans::expand(text, ID_SPAN_WORDS); }
 
-std::string identifiers(std::string text) {
-  return core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
+void identifiers(std::string& text) {
+  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
 }
 
-std::string roman_ranks(std::string text) {
-  return core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+void roman_ranks(std::string& text) {
+  text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
 }
 
-std::string roman_numerals(std::string text) {
-  return core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
-}
+void roman_numerals(std::string& text) { text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w); }
 
-std::string roman_after_names(std::string text) { return core::roman::expand_after_names(text, &num2id::n2w); }
+void roman_after_names(std::string& text) { text = core::roman::expand_after_names(text, &num2id::n2w); }
 
 void period_numerals(std::string& text) { stage_period_numerals(text, &num2id::n2w); }
 
-std::string units(std::string text) { return core::units::expand(text, UNITS); }
+void units(std::string& text) { text = core::units::expand(text, UNITS); }
 
-std::string inch_marks(std::string text) {
-  if (text.find('"') == std::string::npos && text.find("\u2033") == std::string::npos) return text;
-  return core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
+void inch_marks(std::string& text) {
+  if (text.find('"') == std::string::npos && text.find("\u2033") == std::string::npos) return;
+  text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
 }
 
 // The first prime or quotation mark after a digit that the unit and inch
@@ -424,105 +421,104 @@ constexpr Step kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
     // Before the ranges and signs take the dash of "95° BT – 141° BT" for
     // a minus and its letters for a code.
-    {"coordinates",            in_place<stage_coordinates>},
+    {"coordinates",            stage_coordinates},
     // Before the spans and codes take "f/1.8" and "R1/900" for paths and
     // codes, and the units "1.3 G" for grams.
-    {"apertures",              in_place<stage_apertures>},
-    {"tariff classes",         in_place<stage_tariff_classes>},
-    {"engine sizes",           in_place<stage_engine_sizes>},
-    {"dashed month dates",     in_place<stage_dashed_month_dates>},
+    {"apertures",              stage_apertures},
+    {"tariff classes",         stage_tariff_classes},
+    {"engine sizes",           stage_engine_sizes},
+    {"dashed month dates",     stage_dashed_month_dates},
     // Before the spans and codes take "C.301–C.305" for one code.
-    {"room ranges",            in_place<stage_room_ranges>},
+    {"room ranges",            stage_room_ranges},
     {"spans",                  spans},
-    {"web domains",            in_place<stage_web_domains>},
+    {"web domains",            stage_web_domains},
     // Before the ranges, phones and amounts take a code's groups apart.
-    {"processor models",       in_place<stage_processor_models>},
+    {"processor models",       stage_processor_models},
     {"codes",                  rebuilt<read_codes>},
     // Before "->" is taken for "more than".
-    {"changes",                in_place<stage_changes>},
+    {"changes",                stage_changes},
     {"at least",               rebuilt<read_at_least>},
-    {"restated numbers",       in_place<stage_restated_numbers>},
+    {"restated numbers",       stage_restated_numbers},
     // Before the letters, units and signs take "P x L x T" and "16 A" apart.
-    {"ratings",                in_place<stage_ratings>},
+    {"ratings",                stage_ratings},
     // Before the units and identifiers take "45m" and "3D2N" apart.
-    {"counted forms",          in_place<stage_counted_forms>},
+    {"counted forms",          stage_counted_forms},
     // Before the clock times take "3:16", and the abbreviations "Yoh.".
-    {"scripture",              in_place<stage_scripture>},
+    {"scripture",              stage_scripture},
     // Before the room counts and the abbreviations, which read a label only
     // where no slash is glued to it ("LT 200/LB 180").
-    {"field breaks",           in_place<stage_field_breaks>},
+    {"field breaks",           stage_field_breaks},
     // Before "KM" is read as the kilometre.
-    {"room counts",            in_place<stage_room_counts>},
-    {"lab values",             in_place<stage_lab_values>},
+    {"room counts",            stage_room_counts},
+    {"lab values",             stage_lab_values},
     // Early, while titles, degrees and short months stand as written.
     {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
     // Before "dr" is read "dari".
-    {"everyday abbreviations", in_place<stage_everyday_abbreviations>},
+    {"everyday abbreviations", stage_everyday_abbreviations},
     // After the era of "800-an M" is read beside its digits.
-    {"rounded counts",         in_place<stage_rounded_counts>},
-    {"micro units",            in_place<stage_micro_units>},
-    {"each sign",              in_place<stage_each_sign>},
+    {"rounded counts",         stage_rounded_counts},
+    {"micro units",            stage_micro_units},
+    {"each sign",              stage_each_sign},
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
     // Before the clock times and the scores take "41:23,456" apart.
-    {"race times",             in_place<stage_race_times>},
+    {"race times",             stage_race_times},
     // Before the slashes and the clock times take "6:30/km" apart.
-    {"paces and ratios",       in_place<stage_paces_and_ratios>},
+    {"paces and ratios",       stage_paces_and_ratios},
     // Before the rates of the slashes take "/m³" for "per meter" and a power.
-    {"cubic units",            in_place<stage_cubic_units>},
-    {"slashes",                in_place<stage_slashes>},
-    {"ranges to words",        in_place<stage_ranges_to_words>},
+    {"cubic units",            stage_cubic_units},
+    {"slashes",                stage_slashes},
+    {"ranges to words",        stage_ranges_to_words},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
-    {"undated dates",          in_place<stage_undated_dates>},
+    {"undated dates",          stage_undated_dates},
     {"abbreviations",          rebuilt<stage_abbreviations>},
     {"weekdays",               rebuilt<stage_weekdays>},
-    {"dates",                  in_place<stage_dates>},
-    {"dotted dates",           in_place<stage_dotted_dates>},
-    {"weekday dates",          in_place<stage_weekday_dates>},
-    {"name ranges",            in_place<stage_name_ranges>},
-    {"reduplication",          in_place<stage_reduplication>},
+    {"dates",                  stage_dates},
+    {"dotted dates",           stage_dotted_dates},
+    {"weekday dates",          stage_weekday_dates},
+    {"name ranges",            stage_name_ranges},
+    {"reduplication",          stage_reduplication},
     // Before the clock times take "USD 10.30" for a time.
-    {"currency codes",         in_place<stage_currency_codes>},
-    {"clock spans",            in_place<stage_clock_spans>},
-    {"times",                  in_place<stage_times>},
+    {"currency codes",         stage_currency_codes},
+    {"clock spans",            stage_clock_spans},
+    {"times",                  stage_times},
     // After dates and clock times, which keep their readings.
-    {"announced numbers",      in_place<stage_announced_numbers>},
-    {"postal codes",           in_place<stage_postal_codes>},
+    {"announced numbers",      stage_announced_numbers},
+    {"postal codes",           stage_postal_codes},
     {"phone numbers",          rebuilt<stage_phone_numbers>},
-    {"dashed groups",          in_place<stage_dashed_groups>},
-    {"seat layouts",           in_place<stage_seat_layouts>},
-    {"scores",                 in_place<stage_scores>},
-    {"label colons",           in_place<stage_label_colons>},
-    {"versus",                 in_place<stage_versus>},
+    {"dashed groups",          stage_dashed_groups},
+    {"seat layouts",           stage_seat_layouts},
+    {"scores",                 stage_scores},
+    {"label colons",           stage_label_colons},
+    {"versus",                 stage_versus},
     {"identifiers",            identifiers},
     {"roman ranks",            roman_ranks},
     {"roman numerals",         roman_numerals},
     {"roman after names",      roman_after_names},
-    {"period numerals",        in_place<period_numerals>},
+    {"period numerals",        period_numerals},
     {"ordinals",               rebuilt<stage_ordinals>},
-    {"fractions",              in_place<stage_fractions>},
+    {"fractions",              stage_fractions},
     // "jt" and "rb" before the rupiah magnitudes.
-    {"number forms",           in_place<stage_number_forms>},
+    {"number forms",           stage_number_forms},
     {"rupiah",                 rebuilt<stage_rupiah>},
-    {"currency signs",         in_place<stage_currency_signs>},
+    {"currency signs",         stage_currency_signs},
     {"units",                  units},
-    {"units after per",        in_place<stage_units_after_per>},
+    {"units after per",        stage_units_after_per},
     {"inch marks",             inch_marks},
     // After the units, which leave the numbers.
-    {"separated ranges",       in_place<stage_separated_ranges>},
+    {"separated ranges",       stage_separated_ranges},
     // After every range, before the formulas take a spaced dash for a minus.
-    {"dash pauses",            in_place<stage_dash_pauses>},
+    {"dash pauses",            stage_dash_pauses},
 };
 // clang-format on
 
-std::string formula_numbers(std::string text) {
+void formula_numbers(std::string& text) {
   core::numeric::expand_in_place(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
-  return text;
 }
 
 // clang-format off
 constexpr Step kAfterFormulas[] = {
-    {"times sign",       in_place<stage_times_sign>},
-    {"versions",         in_place<stage_versions>},
+    {"times sign",       stage_times_sign},
+    {"versions",         stage_versions},
     {"numbers",          rebuilt<stage_numbers>},
     {"markup runs",      core::clean_up::markup_runs},
     {"symbols",          rebuilt<stage_symbols>},
@@ -535,7 +531,7 @@ bool may_hold_apostrophe(std::string_view text) {
   return text.find('\'') != std::string_view::npos || text.find("\u2019") != std::string_view::npos;
 }
 
-std::string apostrophes(std::string text) { return RE_APOSTROPHE().replace_all(text, "$1$2"); }
+void apostrophes(std::string& text) { text = RE_APOSTROPHE().replace_all(text, "$1$2"); }
 
 // Without a dash the walk would only copy a well-formed text.
 bool may_hold_non_word_hyphen(std::string_view text) { return has_dash(text) || !util::unicode::valid_utf8(text); }

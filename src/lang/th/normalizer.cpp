@@ -340,17 +340,17 @@ std::string space_digits_from_letters(std::string text) {
   return out;
 }
 
-std::string spans(std::string text) { return core::spans::expand(text, TH_SPAN_WORDS); }
+void spans(std::string& text) { text = core::spans::expand(text, TH_SPAN_WORDS); }
 
-std::string roman_after_script_words(std::string text) {
-  return core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
+void roman_after_script_words(std::string& text) {
+  text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
 }
 
-std::string units(std::string text) { return core::units::expand(text, UNITS); }
+void units(std::string& text) { text = core::units::expand(text, UNITS); }
 
-using core::passes::in_place;
 using core::passes::rebuilt;
 using core::passes::Step;
+using core::passes::taken;
 using core::passes::when;
 
 // In run order; the order is what the comments defend.
@@ -362,115 +362,115 @@ constexpr Step kBeforeFormulas[] = {
     {"compatibility forms",       rebuilt<core::compat::fold_forms>},
     {"spelling",                  rebuilt<segment::normalize_spelling>},
     {"digits",                    rebuilt<fold_digits>},
-    {"digits apart from letters", space_digits_from_letters},
+    {"digits apart from letters", taken<space_digits_from_letters>},
     {"spans",                     when<may_hold_span, spans>},
     // Before the letters, units, phones and ranges take a code's groups
     // apart; the labelled hotlines before the code reader reads the first of
     // them.
-    {"labelled hotlines",         in_place<read_labelled_hotlines>},
+    {"labelled hotlines",         read_labelled_hotlines},
     {"code groups",               rebuilt<read_code_groups>},
     {"at least",                  rebuilt<read_at_least>},
-    {"star masks",                in_place<read_star_masks>},
+    {"star masks",                read_star_masks},
     // Before the numbers take the digits of "7,xxx" apart from their mask.
-    {"masked amounts",            in_place<read_masked_amounts>},
+    {"masked amounts",            read_masked_amounts},
     // Before the abbreviations and numbers take its letters and digits apart.
-    {"thai plates",               in_place<read_thai_plates>},
+    {"thai plates",               read_thai_plates},
     // Before the letters and units take "กxลxส" and "16A" apart.
-    {"ratings",                   in_place<read_ratings>},
+    {"ratings",                   read_ratings},
     // Before the units, where "G" is a gram.
-    {"network generations",       in_place<read_network_generations>},
-    {"side sums",                 in_place<read_side_sums>},
-    {"change arrows",             in_place<read_change_arrows>},
+    {"network generations",       read_network_generations},
+    {"side sums",                 read_side_sums},
+    {"change arrows",             read_change_arrows},
     // Before the dates and ranges, which would take "2-1-50" apart.
-    {"land areas",                in_place<read_land_areas>},
-    {"plus grades",               in_place<read_plus_grades>},
-    {"star ratings",              in_place<read_star_ratings>},
-    {"hotel stars",               in_place<read_hotel_stars>},
+    {"land areas",                read_land_areas},
+    {"plus grades",               read_plus_grades},
+    {"star ratings",              read_star_ratings},
+    {"hotel stars",               read_hotel_stars},
     // Before the units, where "D" and "N" would be letters or a newton.
-    {"tour lengths",              in_place<read_tour_lengths>},
-    {"dot levels",                in_place<read_dot_levels>},
+    {"tour lengths",              read_tour_lengths},
+    {"dot levels",                read_dot_levels},
     // Before the symbols, where "&" is "และ".
-    {"glued ampersands",          in_place<read_glued_ampersands>},
+    {"glued ampersands",          read_glued_ampersands},
     // Before the abbreviations, which read "ม.1" as a grade or a village.
-    {"grade ranges",              in_place<read_grade_ranges>},
+    {"grade ranges",              read_grade_ranges},
     // Before the abbreviations: "วันศ." is Friday, not a professor.
-    {"weekdays",                  in_place<read_weekdays>},
+    {"weekdays",                  read_weekdays},
     // Before the abbreviations, where "บ." is the baht.
-    {"licence classes",           in_place<read_licence_classes>},
+    {"licence classes",           read_licence_classes},
     // Before the abbreviations, where "ศ." is a professor.
-    {"title initials",            in_place<read_title_initials>},
+    {"title initials",            read_title_initials},
     // Before the table, whose shorter keys start some of its keys.
     {"everyday abbrevs",          rebuilt<read_everyday_abbrevs>},
-    {"abbreviations",             in_place<read_abbreviations>},
-    {"slash values",              in_place<read_slash_values>},
+    {"abbreviations",             read_abbreviations},
+    {"slash values",              read_slash_values},
     // Before the ranges and units, which would read "112-108" as a range.
-    {"high scores",               in_place<read_high_scores>},
-    {"bare baht letters",         in_place<read_bare_baht_letters>},
+    {"high scores",               read_high_scores},
+    {"bare baht letters",         read_bare_baht_letters},
     // After "บ." is the baht, before the clock takes "10.00-20.00".
-    {"whole baht",                in_place<read_whole_baht>},
+    {"whole baht",                read_whole_baht},
     // After the abbreviations, which name the months and units after "7-11".
-    {"shop names",                in_place<read_shop_names>},
-    {"reign numbers",             in_place<read_reign_numbers>},
-    {"school grades",             in_place<read_school_grades>},
-    {"letter chains",             in_place<read_letter_chains>},
-    {"calendar ranges",           in_place<read_calendar_ranges>},
+    {"shop names",                read_shop_names},
+    {"reign numbers",             read_reign_numbers},
+    {"school grades",             read_school_grades},
+    {"letter chains",             read_letter_chains},
+    {"calendar ranges",           read_calendar_ranges},
     // Before the ratio colons, which take a colon after an amount.
-    {"named ratios",              in_place<read_named_ratios>},
+    {"named ratios",              read_named_ratios},
     // Before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย".
-    {"ratio colons",              in_place<read_ratio_colons>},
+    {"ratio colons",              read_ratio_colons},
     // Before the glyphs, which read the half after its measure.
-    {"mixed numbers",             in_place<read_mixed_numbers>},
-    {"fraction glyphs",           in_place<read_fraction_glyphs>},
+    {"mixed numbers",             read_mixed_numbers},
+    {"fraction glyphs",           read_fraction_glyphs},
     // Before the dates, which have a dash of their own.
-    {"fraction ranges",           in_place<read_fraction_ranges>},
-    {"dates",                     in_place<read_dates>},
+    {"fraction ranges",           read_fraction_ranges},
+    {"dates",                     read_dates},
     // Before the slashes of document numbers: "หมดอายุ 09/2027".
-    {"undated dates",             in_place<read_undated_dates>},
+    {"undated dates",             read_undated_dates},
     // Before the clock, whose time makes them dates.
-    {"dates before clocks",       in_place<read_dates_before_clocks>},
+    {"dates before clocks",       read_dates_before_clocks},
     // Before the clock: "3:45 นาที" is no time of day.
-    {"durations",                 in_place<read_durations>},
-    {"clock times",               in_place<read_clock_times>},
+    {"durations",                 read_durations},
+    {"clock times",               read_clock_times},
     // Before the phone readers, which leave no digits to find the number by.
-    {"extensions",                in_place<read_extensions>},
-    {"phones",                    in_place<read_phones>},
-    {"grouped phones",            in_place<read_grouped_phones>},
-    {"digit chains",              in_place<read_digit_chains>},
-    {"dashed codes",              in_place<read_dashed_codes>},
-    {"hotlines",                  in_place<read_hotlines>},
-    {"postal codes",              in_place<read_postal_codes>},
-    {"plates",                    read_plates},
-    {"roman numerals",            read_roman_numerals},
+    {"extensions",                read_extensions},
+    {"phones",                    read_phones},
+    {"grouped phones",            read_grouped_phones},
+    {"digit chains",              read_digit_chains},
+    {"dashed codes",              read_dashed_codes},
+    {"hotlines",                  read_hotlines},
+    {"postal codes",              read_postal_codes},
+    {"plates",                    taken<read_plates>},
+    {"roman numerals",            taken<read_roman_numerals>},
     {"roman after script words",  roman_after_script_words},
     // Before the units, which would take "M" for the metre.
-    {"million marks",             in_place<read_million_marks>},
-    {"thousand marks",            in_place<read_thousand_marks>},
-    {"casual thousands",          in_place<read_casual_thousands>},
+    {"million marks",             read_million_marks},
+    {"thousand marks",            read_thousand_marks},
+    {"casual thousands",          read_casual_thousands},
     {"units",                     units},
     // After the units, which read feet and inches together.
-    {"inch marks",                in_place<read_inch_marks>},
-    {"unit ranges",               in_place<read_unit_ranges>},
-    {"price marks",               in_place<read_price_marks>},
-    {"money",                     in_place<read_money>},
-    {"rate signs",                in_place<read_rate_signs>},
-    {"percentages",               in_place<read_percentages>},
-    {"degrees",                   in_place<read_degrees>},
-    {"slashes",                   in_place<read_slashes>},
-    {"number ranges",             in_place<read_number_ranges>},
-    {"versions",                  in_place<read_versions>},
+    {"inch marks",                read_inch_marks},
+    {"unit ranges",               read_unit_ranges},
+    {"price marks",               read_price_marks},
+    {"money",                     read_money},
+    {"rate signs",                read_rate_signs},
+    {"percentages",               read_percentages},
+    {"degrees",                   read_degrees},
+    {"slashes",                   read_slashes},
+    {"number ranges",             read_number_ranges},
+    {"versions",                  read_versions},
     // Late: only runs that no unit, sign or clock has taken are left.
-    {"codes",                     in_place<read_codes>},
-    {"lottery numbers",           in_place<read_lottery_numbers>},
-    {"laughter",                  in_place<read_laughter>},
+    {"codes",                     read_codes},
+    {"lottery numbers",           read_lottery_numbers},
+    {"laughter",                  read_laughter},
     // Last: every number with a unit or a mark of its own is read by now.
-    {"scores",                    in_place<read_scores>},
+    {"scores",                    read_scores},
 };
 
 constexpr Step kAfterFormulas[] = {
-    {"numbers",                   in_place<read_numbers>},
+    {"numbers",                   read_numbers},
     {"lone letters",              rebuilt<spell_lone_letters>},
     {"markup runs",               when<may_hold_markup_run, core::clean_up::markup_runs>},
-    {"symbols",                   in_place<read_symbols>},
+    {"symbols",                   read_symbols},
     {"pauses",                    when<may_hold_pause, core::clean_up::pauses>},
     {"ellipses",                  when<may_hold_ellipsis, core::clean_up::ellipses>},
 };
@@ -478,15 +478,14 @@ constexpr Step kAfterFormulas[] = {
 // Removes what no stage read, settles spaces and punctuation runs, trims.
 constexpr Step kDropUnreadable[] = {
     {"unreadable",                when<may_hold_unreadable, core::clean_up::unreadable<RE_DROP>>},
-    {"spaces",                    in_place<settle_spaces>},
+    {"spaces",                    settle_spaces},
     {"punctuation runs",          when<may_hold_punct_run, core::clean_up::punctuation_runs>},
     {"trim",                      core::clean_up::trim},
 };
 // clang-format on
 
-std::string formula_numbers(std::string text) {
+void formula_numbers(std::string& text) {
   core::numeric::expand_in_place(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
-  return text;
 }
 
 // Punctuation and invisible characters whose removal loses nothing spoken:
