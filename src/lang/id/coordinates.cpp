@@ -1,6 +1,6 @@
 #include "lang/id/coordinates.hpp"
 
-#include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 
 namespace lang::id::normalizer {
 namespace {

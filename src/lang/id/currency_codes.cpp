@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
-#include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/stages.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"

@@ -4,9 +4,11 @@
 // "exp 09/2027") or before a clock time ("31/12 pkl. 19.00"), and a day,
 // a month and a two-digit year after such a word or before a clock time
 // ("pada 08/06/25", "08/06/25 10:17").
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "core/dates.hpp"
 #include "core/reading_ranges.hpp"
@@ -18,6 +20,25 @@
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
+
+// The values that every reader of dates and clock times checks.
+std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t value = 0;
+  for (const char d : digits) {
+    if (d < '0' || d > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(d - '0');
+  }
+  return value;
+}
+
+std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month) {
+  const auto d = parse_ascii(day);
+  const auto m = parse_ascii(month);
+  if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) return std::nullopt;
+  return m;
+}
+
 namespace {
 
 using core::detail::format_to;

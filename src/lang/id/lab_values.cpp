@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/rewrite.hpp"
-#include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/stages.hpp"
 
 namespace lang::id::normalizer {

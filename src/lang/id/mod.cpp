@@ -6,6 +6,7 @@
 #include <span>
 
 #include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/rules.hpp"
 #include "lang/id/syllable.hpp"
 #include "util/cancel.hpp"

@@ -9,11 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
 #include "core/numeric.hpp"
+#include "core/passes.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "core/sentences.hpp"
+#include "core/spans.hpp"
+#include "core/units.hpp"
 #include "lang/id/at_least.hpp"
 #include "lang/id/changes.hpp"
 #include "lang/id/codes.hpp"
@@ -23,13 +27,13 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/per_units.hpp"
 #include "lang/id/ratios.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/refusals.hpp"
+#include "lang/id/resources.hpp"
 #include "lang/id/room_ranges.hpp"
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
 #include "lang/id/web_domains.hpp"
-#include "punc/punc.hpp"
-#include "util/cancel.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -39,10 +43,6 @@ using core::detail::format_to;
 using core::detail::replace_in;
 
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-void replace_all_in(std::string& text, const util::Regex& re, std::string_view templ) {
-  text = re.replace_all(text, templ);
-}
 
 std::string stage_weekdays(std::string_view text) {
   return RE_WEEKDAY().replace_all(text, [](const util::Match& m, std::string& out) {
@@ -201,23 +201,6 @@ const util::Regex& kRupiahRange() {
   return re;
 }
 
-std::optional<std::uint32_t> parse_ascii(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char d : digits) {
-    if (d < '0' || d > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(d - '0');
-  }
-  return value;
-}
-
-std::optional<std::uint32_t> month_of_date(std::string_view day, std::string_view month) {
-  const auto d = parse_ascii(day);
-  const auto m = parse_ascii(month);
-  if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) return std::nullopt;
-  return m;
-}
-
 const util::Regex& RE_ABBREV() {
   static const util::Forever<util::Regex> re = [] {
     std::vector<std::string_view> keys = resources::ID_ABBREV().keys();
@@ -265,21 +248,6 @@ const util::Regex& RE_NUMBER() {
   return re;
 }
 
-const util::Regex& RE_MARKUP_RUN() {
-  static const util::Forever<util::Regex> re(R"([=\-*_#]{2,})");
-  return re;
-}
-
-const util::Regex& RE_PAUSE() {
-  static const util::Forever<util::Regex> re(R"([;:])");
-  return re;
-}
-
-const util::Regex& RE_ELLIPSIS() {
-  static const util::Forever<util::Regex> re(R"([…‥․]+|\.{2,})");
-  return re;
-}
-
 const util::Regex& RE_APOSTROPHE() {
   static const util::Forever<util::Regex> re(R"((?i)([a-z])['’]([a-z]))");
   return re;
@@ -287,11 +255,6 @@ const util::Regex& RE_APOSTROPHE() {
 
 const util::Regex& RE_DROP() {
   static const util::Forever<util::Regex> re(R"([^A-Za-z0-9\s,.!?-])");
-  return re;
-}
-
-const util::Regex& RE_SPACES() {
-  static const util::Forever<util::Regex> re(R"(\s+)");
   return re;
 }
 
@@ -418,190 +381,199 @@ std::string strip_non_word_hyphens(std::string_view text) {
 
 namespace {
 
-// A stage of the table below. Each owns the working text it is handed, so
-// that a stage keeps no more than one text beside the one it builds.
-struct Stage {
-  std::string_view name;
-  std::string (*run)(std::string text);
-};
+using core::passes::rebuilt;
+using core::passes::Step;
+using core::passes::when;
 
-template <void (*F)(std::string&)>
-std::string in_place(std::string text) {
-  F(text);
-  return text;
-}
+void spans(std::string& text) { text = core::spans::expand(text, ID_SPAN_WORDS); }
 
-template <std::string (*F)(std::string_view)>
-std::string rebuilt(std::string text) {
-  return F(text);
-}
-
-std::string spans(std::string text) { return core::spans::expand(text, ID_SPAN_WORDS); }
-
-std::string identifiers(std::string text) {
-  return core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
+void identifiers(std::string& text) {
+  text = core::spans::expand_identifiers(text, ID_SPAN_WORDS, &num2id::n2w_single, resources::PLATE_KEYWORDS_ID,
                                          &plate_letters);
 }
 
-std::string roman_ranks(std::string text) {
-  return core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
+void roman_ranks(std::string& text) {
+  text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
 }
 
-std::string roman_numerals(std::string text) {
-  return core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
-}
+void roman_numerals(std::string& text) { text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w); }
 
-std::string roman_after_names(std::string text) { return core::roman::expand_after_names(text, &num2id::n2w); }
+void roman_after_names(std::string& text) { text = core::roman::expand_after_names(text, &num2id::n2w); }
 
 void period_numerals(std::string& text) { stage_period_numerals(text, &num2id::n2w); }
 
-std::string units(std::string text) { return core::units::expand(text, UNITS); }
+void units(std::string& text) { text = core::units::expand(text, UNITS); }
 
-std::string inch_marks(std::string text) {
-  if (text.find('"') == std::string::npos && text.find("\u2033") == std::string::npos) return text;
-  return core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
+void inch_marks(std::string& text) {
+  if (text.find('"') == std::string::npos && text.find("\u2033") == std::string::npos) return;
+  text = core::units::read_inch_marks(text, UNITS.inch, SCREEN_WORDS);
+}
+
+// The first prime or quotation mark after a digit that the unit and inch
+// readers leave unread, for the audit.
+std::optional<char32_t> unhandled_prime(std::string_view text) {
+  return core::units::unhandled_prime(text, UNITS, UNITS.inch, SCREEN_WORDS);
 }
 
 // In run order; the order is what the comments defend.
 // clang-format off
-constexpr Stage kBeforeFormulas[] = {
+constexpr Step kBeforeFormulas[] = {
     {"fold",                   rebuilt<stage_fold>},
     // Before the ranges and signs take the dash of "95° BT – 141° BT" for
     // a minus and its letters for a code.
-    {"coordinates",            in_place<stage_coordinates>},
+    {"coordinates",            stage_coordinates},
     // Before the spans and codes take "f/1.8" and "R1/900" for paths and
     // codes, and the units "1.3 G" for grams.
-    {"apertures",              in_place<stage_apertures>},
-    {"tariff classes",         in_place<stage_tariff_classes>},
-    {"engine sizes",           in_place<stage_engine_sizes>},
-    {"dashed month dates",     in_place<stage_dashed_month_dates>},
+    {"apertures",              stage_apertures},
+    {"tariff classes",         stage_tariff_classes},
+    {"engine sizes",           stage_engine_sizes},
+    {"dashed month dates",     stage_dashed_month_dates},
     // Before the spans and codes take "C.301–C.305" for one code.
-    {"room ranges",            in_place<stage_room_ranges>},
+    {"room ranges",            stage_room_ranges},
     {"spans",                  spans},
-    {"web domains",            in_place<stage_web_domains>},
+    {"web domains",            stage_web_domains},
     // Before the ranges, phones and amounts take a code's groups apart.
-    {"processor models",       in_place<stage_processor_models>},
+    {"processor models",       stage_processor_models},
     {"codes",                  rebuilt<read_codes>},
     // Before "->" is taken for "more than".
-    {"changes",                in_place<stage_changes>},
+    {"changes",                stage_changes},
     {"at least",               rebuilt<read_at_least>},
-    {"restated numbers",       in_place<stage_restated_numbers>},
+    {"restated numbers",       stage_restated_numbers},
     // Before the letters, units and signs take "P x L x T" and "16 A" apart.
-    {"ratings",                in_place<stage_ratings>},
+    {"ratings",                stage_ratings},
     // Before the units and identifiers take "45m" and "3D2N" apart.
-    {"counted forms",          in_place<stage_counted_forms>},
+    {"counted forms",          stage_counted_forms},
     // Before the clock times take "3:16", and the abbreviations "Yoh.".
-    {"scripture",              in_place<stage_scripture>},
+    {"scripture",              stage_scripture},
     // Before the room counts and the abbreviations, which read a label only
     // where no slash is glued to it ("LT 200/LB 180").
-    {"field breaks",           in_place<stage_field_breaks>},
+    {"field breaks",           stage_field_breaks},
     // Before "KM" is read as the kilometre.
-    {"room counts",            in_place<stage_room_counts>},
-    {"lab values",             in_place<stage_lab_values>},
+    {"room counts",            stage_room_counts},
+    {"lab values",             stage_lab_values},
     // Early, while titles, degrees and short months stand as written.
     {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
     // Before "dr" is read "dari".
-    {"everyday abbreviations", in_place<stage_everyday_abbreviations>},
+    {"everyday abbreviations", stage_everyday_abbreviations},
     // After the era of "800-an M" is read beside its digits.
-    {"rounded counts",         in_place<stage_rounded_counts>},
-    {"micro units",            in_place<stage_micro_units>},
-    {"each sign",              in_place<stage_each_sign>},
+    {"rounded counts",         stage_rounded_counts},
+    {"micro units",            stage_micro_units},
+    {"each sign",              stage_each_sign},
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
     // Before the clock times and the scores take "41:23,456" apart.
-    {"race times",             in_place<stage_race_times>},
+    {"race times",             stage_race_times},
     // Before the slashes and the clock times take "6:30/km" apart.
-    {"paces and ratios",       in_place<stage_paces_and_ratios>},
+    {"paces and ratios",       stage_paces_and_ratios},
     // Before the rates of the slashes take "/m³" for "per meter" and a power.
-    {"cubic units",            in_place<stage_cubic_units>},
-    {"slashes",                in_place<stage_slashes>},
-    {"ranges to words",        in_place<stage_ranges_to_words>},
+    {"cubic units",            stage_cubic_units},
+    {"slashes",                stage_slashes},
+    {"ranges to words",        stage_ranges_to_words},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
-    {"undated dates",          in_place<stage_undated_dates>},
+    {"undated dates",          stage_undated_dates},
     {"abbreviations",          rebuilt<stage_abbreviations>},
     {"weekdays",               rebuilt<stage_weekdays>},
-    {"dates",                  in_place<stage_dates>},
-    {"dotted dates",           in_place<stage_dotted_dates>},
-    {"weekday dates",          in_place<stage_weekday_dates>},
-    {"name ranges",            in_place<stage_name_ranges>},
-    {"reduplication",          in_place<stage_reduplication>},
+    {"dates",                  stage_dates},
+    {"dotted dates",           stage_dotted_dates},
+    {"weekday dates",          stage_weekday_dates},
+    {"name ranges",            stage_name_ranges},
+    {"reduplication",          stage_reduplication},
     // Before the clock times take "USD 10.30" for a time.
-    {"currency codes",         in_place<stage_currency_codes>},
-    {"clock spans",            in_place<stage_clock_spans>},
-    {"times",                  in_place<stage_times>},
+    {"currency codes",         stage_currency_codes},
+    {"clock spans",            stage_clock_spans},
+    {"times",                  stage_times},
     // After dates and clock times, which keep their readings.
-    {"announced numbers",      in_place<stage_announced_numbers>},
-    {"postal codes",           in_place<stage_postal_codes>},
+    {"announced numbers",      stage_announced_numbers},
+    {"postal codes",           stage_postal_codes},
     {"phone numbers",          rebuilt<stage_phone_numbers>},
-    {"dashed groups",          in_place<stage_dashed_groups>},
-    {"seat layouts",           in_place<stage_seat_layouts>},
-    {"scores",                 in_place<stage_scores>},
-    {"label colons",           in_place<stage_label_colons>},
-    {"versus",                 in_place<stage_versus>},
+    {"dashed groups",          stage_dashed_groups},
+    {"seat layouts",           stage_seat_layouts},
+    {"scores",                 stage_scores},
+    {"label colons",           stage_label_colons},
+    {"versus",                 stage_versus},
     {"identifiers",            identifiers},
     {"roman ranks",            roman_ranks},
     {"roman numerals",         roman_numerals},
     {"roman after names",      roman_after_names},
-    {"period numerals",        in_place<period_numerals>},
+    {"period numerals",        period_numerals},
     {"ordinals",               rebuilt<stage_ordinals>},
-    {"fractions",              in_place<stage_fractions>},
+    {"fractions",              stage_fractions},
     // "jt" and "rb" before the rupiah magnitudes.
-    {"number forms",           in_place<stage_number_forms>},
+    {"number forms",           stage_number_forms},
     {"rupiah",                 rebuilt<stage_rupiah>},
-    {"currency signs",         in_place<stage_currency_signs>},
+    {"currency signs",         stage_currency_signs},
     {"units",                  units},
-    {"units after per",        in_place<stage_units_after_per>},
+    {"units after per",        stage_units_after_per},
     {"inch marks",             inch_marks},
     // After the units, which leave the numbers.
-    {"separated ranges",       in_place<stage_separated_ranges>},
+    {"separated ranges",       stage_separated_ranges},
     // After every range, before the formulas take a spaced dash for a minus.
-    {"dash pauses",            in_place<stage_dash_pauses>},
+    {"dash pauses",            stage_dash_pauses},
 };
 // clang-format on
 
+void formula_numbers(std::string& text) {
+  core::numeric::expand_in_place(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
+}
+
+// clang-format off
+constexpr Step kAfterFormulas[] = {
+    {"times sign",       stage_times_sign},
+    {"versions",         stage_versions},
+    {"numbers",          rebuilt<stage_numbers>},
+    {"markup runs",      core::clean_up::markup_runs},
+    {"symbols",          rebuilt<stage_symbols>},
+    {"pauses",           core::clean_up::pauses},
+    {"ellipses",         core::clean_up::ellipses},
+};
+// clang-format on
+
+bool may_hold_apostrophe(std::string_view text) {
+  return text.find('\'') != std::string_view::npos || text.find("\u2019") != std::string_view::npos;
+}
+
+void apostrophes(std::string& text) { text = RE_APOSTROPHE().replace_all(text, "$1$2"); }
+
+// Without a dash the walk would only copy a well-formed text.
+bool may_hold_non_word_hyphen(std::string_view text) { return has_dash(text) || !util::unicode::valid_utf8(text); }
+
+// clang-format off
+constexpr Step kDropUnreadable[] = {
+    {"apostrophes",      when<may_hold_apostrophe, apostrophes>},
+    {"hyphens",          when<may_hold_non_word_hyphen, rebuilt<strip_non_word_hyphens>>},
+    {"unreadable",       core::clean_up::unreadable<RE_DROP>},
+    {"spaces",           core::clean_up::spaces},
+    {"punctuation runs", core::clean_up::punctuation_runs},
+    {"trim",             core::clean_up::trim},
+};
+// clang-format on
+
+// Punctuation and invisible characters whose removal loses nothing spoken:
+// quotes and primes (one left after a digit is reported on its own),
+// brackets, guillemets, the zero-width space and the byte-order mark. The
+// hyphen-minus is never removed as unreadable; the en and em dashes,
+// which the normalizer keeps nowhere, are reported when they are not read.
+constexpr std::u32string_view kSilentMarks =
+    U"'\"\u201C\u201D\u2018\u2019\u2032\u2033()[]{}\u00AB\u00BB\u200B\uFEFF";
+
 }  // namespace
 
-std::string before_formula_numbers(std::string_view input) {
-  std::string text(input);
-  for (const Stage& stage : kBeforeFormulas) {
-    // Ctrl-C is asked for between the stages of a long text.
-    util::cancellation_point();
-    text = stage.run(std::move(text));
-  }
-  return text;
-}
+constexpr core::passes::Normalizer kPasses = {
+    .before_formula_numbers = kBeforeFormulas,
+    .formula_numbers = formula_numbers,
+    .after_formula_numbers = kAfterFormulas,
+    .drop_unreadable = kDropUnreadable,
+    .unreadable = RE_DROP,
+    .audit =
+        {
+            .silent_marks = kSilentMarks,
+            .is_digit = util::unicode::is_decimal_digit,
+            .unhandled_prime = unhandled_prime,
+            // A letter that accent folding turns into one that is read is
+            // read.
+            .fold = stage_fold,
+        },
+};
 
-std::string formula_numbers(std::string text) {
-  core::numeric::expand_in_place(text, resources::ID_NUMERIC_WORDS, &num2id::digit_word, &num2id::n2w);
-  return text;
-}
-
-std::string after_formula_numbers(std::string text) {
-  stage_times_sign(text);
-  stage_versions(text);
-  text = stage_numbers(text);
-  replace_all_in(text, RE_MARKUP_RUN(), " ");
-  text = stage_symbols(text);
-  replace_all_in(text, RE_PAUSE(), ",");
-  replace_all_in(text, RE_ELLIPSIS(), ".");
-  return text;
-}
-
-std::string drop_unreadable(std::string text) {
-  if (text.find('\'') != std::string::npos || text.find("\u2019") != std::string::npos)
-    replace_all_in(text, RE_APOSTROPHE(), "$1$2");
-  // Without a dash the walk would only copy a well-formed text.
-  if (has_dash(text) || !util::unicode::valid_utf8(text)) text = strip_non_word_hyphens(text);
-  replace_all_in(text, RE_DROP(), " ");
-  replace_all_in(text, RE_SPACES(), " ");
-  text = punc::collapse_punct_runs(text);
-  return core::detail::trimmed(std::move(text));
-}
-
-std::string normalize(std::string_view input) {
-  // One statement a stage, so that each one's input is gone before the
-  // next one builds its output.
-  std::string text = formula_numbers(before_formula_numbers(input));
-  return drop_unreadable(after_formula_numbers(std::move(text)));
-}
+std::string normalize(std::string_view input) { return core::passes::normalize(kPasses, input); }
 
 }  // namespace lang::id::normalizer

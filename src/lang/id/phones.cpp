@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/rewrite.hpp"
-#include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "util/regex.hpp"

@@ -1,7 +1,9 @@
+#include "lang/id/readers.hpp"
+
 #include <cstddef>
 
-#include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/resources.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {

@@ -13,6 +13,7 @@
 #include "core/abbrev.hpp"
 #include "core/numeric.hpp"
 #include "core/roman.hpp"
+#include "core/units.hpp"
 
 namespace lang::id::resources {
 
@@ -95,3 +96,24 @@ inline constexpr std::array<Weekday, 7> ID_WEEKDAY_NAMES = {{
 std::string_view weekday_name(std::string_view abbreviation);
 
 }  // namespace lang::id::resources
+
+namespace lang::id::normalizer {
+
+// The Indonesian unit words for the shared unit reader.
+inline constexpr core::UnitWords UNITS = {
+    .per = "per",
+    .square = &resources::unit_square,
+    .cubic = &resources::unit_cubic,
+    .lookup = &resources::unit_lookup,
+    .foot = "kaki",
+    .inch = "inci",
+    .arcmin = "menit",
+    .arcsec = "detik",
+    .ratio = "banding",
+    .cased = &resources::unit_lookup_cased,
+};
+
+// Words that make «"» after a number the inch of a screen («layar 11"»).
+inline constexpr std::string_view SCREEN_WORDS[] = {"layar", "monitor", "tv", "televisi", "laptop", "tablet", "hp"};
+
+}  // namespace lang::id::normalizer

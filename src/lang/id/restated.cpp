@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/restated.hpp"
-#include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/stages.hpp"
 
 namespace lang::id::normalizer {

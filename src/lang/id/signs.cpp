@@ -10,8 +10,8 @@
 
 #include "core/rewrite.hpp"
 #include "core/units.hpp"
-#include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
 #include "util/unicode.hpp"

@@ -4,8 +4,8 @@
 
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
-#include "lang/id/normalizer.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/readers.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 

@@ -125,6 +125,13 @@ void stage_clock_spans(std::string& text);
 void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
                  std::uint32_t minute_value);
 
+// Telephone numbers: a group of two or more digits that begins with 0, or
+// a number written with "+62", with the digit groups joined to it by "-",
+// "." or a space, read digit by digit with a comma pause between groups
+// ("0812-3456-7890"). A group that continues or extends another number
+// ("1.050", "0,05", "00,5") is left as written.
+std::string stage_phone_numbers(std::string_view text);
+
 // Telephone and call-centre numbers after a word that announces one
 // ("hubungi", "telepon", "call center", "hotline", ...), a bracketed area
 // code and a postal code in a sentence about one, digit by digit in groups.

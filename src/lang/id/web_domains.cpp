@@ -2,7 +2,7 @@
 
 #include "core/rewrite.hpp"
 #include "core/spans.hpp"
-#include "lang/id/normalizer.hpp"
+#include "lang/id/readers.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 

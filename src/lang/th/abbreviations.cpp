@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/rewrite.hpp"
-#include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/patterns.hpp"
 #include "lang/th/prechecks.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"

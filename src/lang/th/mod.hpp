@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dict.hpp"
 #include "lang/th/segment.hpp"
@@ -50,6 +51,13 @@ class Thai {
  private:
   segment::WordTrie trie_;
 };
+
+namespace segment {
+
+// Cuts `text` into words of the object's trie (segment::segment).
+inline std::vector<Token> segment(std::string_view text, const Thai& thai) { return segment(text, thai.trie()); }
+
+}  // namespace segment
 
 // The count a section-4 frequency text stands for: an optional "+" and
 // ASCII digits that fit in 64 bits; anything else counts 1.

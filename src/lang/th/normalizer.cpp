@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
 #include "core/lead_words.hpp"
 #include "core/numeric.hpp"
+#include "core/passes.hpp"
 #include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
 #include "core/roman.hpp"
@@ -24,16 +26,10 @@
 #include "lang/th/resources.hpp"
 #include "lang/th/segment.hpp"
 #include "lang/th/stages.hpp"
-#include "punc/punc.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
-
-const util::Regex& RE_WEEKDAY() {
-  static const util::Forever<util::Regex> re(R"(วัน\s*(อา|พฤ|จ|อ|พ|ศ|ส)\.)");
-  return re;
-}
 
 // A weekday abbreviation right before a date: a day and a month name,
 // a month abbreviation or a slash ("อา. 28 ธ.ค.", "ส. 5/10").
@@ -49,61 +45,6 @@ const util::Regex& kWeekdayRange() {
   return re;
 }
 
-// The keys of TH_ABBREV, longest first so that a longer key wins where
-// several start at one place ("ต.ค." is a month, not "ต." and "ค.").
-const util::Regex& RE_ABBREV() {
-  static const util::Forever<util::Regex> re([] {
-    // Every key, longest first, as one trie: Thai characters all start with
-    // the same byte, so a flat list of keys is tried key by key at every one.
-    std::vector<util::Regex::KeyAlternative> keys;
-    for (const std::string_view key : resources::TH_ABBREV().replacement_keys()) keys.push_back({key, ""});
-    return util::Regex::factored_keys(std::move(keys));
-  }());
-  return re;
-}
-
-const util::Regex& RE_DATE_SLASH() {
-  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b)");
-  return re;
-}
-
-const util::Regex& RE_TIME_COLON() {
-  static const util::Forever<util::Regex> re(R"(\b(\d{1,2}):(\d{2})\s*(?:นาฬิกา|น\.)?)");
-  return re;
-}
-
-const util::Regex& RE_TIME_DOT() {
-  static const util::Forever<util::Regex> re(R"(\b(\d{1,2})\.(\d{2})\s*(?:นาฬิกา|น\.))");
-  return re;
-}
-
-const util::Regex& RE_PHONE() {
-  static const util::Forever<util::Regex> re(R"(\b0\d{1,2}[- ]?\d{3}[- ]?\d{3,4}\b)");
-  return re;
-}
-
-const util::Regex& RE_CURRENCY_PREFIX() {
-  static const util::Forever<util::Regex> re(R"(([฿$€£¥₩])\s*([\d,]+(?:\.\d+)?))");
-  return re;
-}
-
-// "([\d,]+(?:\.\d+)?)\s*%" made linear. Without an anchor, every start
-// inside a run of digits and commas reaches the same run end and then the
-// same test for "%", so a long run without one was scanned again from each
-// of its positions. Once the run start has failed, (*SKIP) passes over the
-// rest of the run. The possessive forms give back nothing that could help:
-// what follows each of them is never a character it takes.
-const util::Regex& RE_PERCENT() {
-  static const util::Forever<util::Regex> re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+%)");
-  return re;
-}
-
-// "([\d,]+(?:\.\d+)?)\s*°\s*([CF])?" made linear the same way.
-const util::Regex& RE_DEGREE() {
-  static const util::Forever<util::Regex> re(R"(([\d,]++(*SKIP)(?:\.\d++)?)\s*+°\s*+([CF])?)");
-  return re;
-}
-
 // A number with a currency sign after it, against it or spaced. The run is
 // passed over whole where no sign follows it, as in RE_PERCENT.
 const util::Regex& kCurrencySuffix() {
@@ -114,36 +55,6 @@ const util::Regex& kCurrencySuffix() {
 // A sign before a range of two amounts: "฿100-200".
 const util::Regex& kCurrencyPrefixRange() {
   static const util::Forever<util::Regex> re(R"(([฿$€£¥₩])\s*+([\d,]++(?:\.\d++)?)\s*+[-–—]\s*+([\d,]++(?:\.\d++)?))");
-  return re;
-}
-
-const util::Regex& RE_NUMBER() {
-  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
-  return re;
-}
-
-const util::Regex& RE_MARKUP_RUN() {
-  static const util::Forever<util::Regex> re(R"([=\-*_#]{2,})");
-  return re;
-}
-
-const util::Regex& RE_PAUSE() {
-  static const util::Forever<util::Regex> re(R"([;:])");
-  return re;
-}
-
-const util::Regex& RE_ELLIPSIS() {
-  static const util::Forever<util::Regex> re(R"([…‥․]+|\.{2,})");
-  return re;
-}
-
-const util::Regex& RE_DROP() {
-  static const util::Forever<util::Regex> re(R"([^\u{0E01}-\u{0E4E}A-Za-z0-9\s,.!?])");
-  return re;
-}
-
-const util::Regex& RE_SPACES() {
-  static const util::Forever<util::Regex> re(R"(\s+)");
   return re;
 }
 
@@ -402,13 +313,6 @@ void read_symbols(std::string& text) {
   if (any) text = std::move(out);
 }
 
-void replace_all(std::string& text, const util::Regex& re, std::string_view with) {
-  replace_in(text, re, [with](const util::Match&, std::string& r) {
-    r += with;
-    return true;
-  });
-}
-
 // Thai writes numbers against the words around them ("ราคา100-200บาท",
 // "วันที่5/4/2567"). The readers of numbers, dates and times start and end
 // at word boundaries, and a Thai letter is a word character: a space
@@ -436,115 +340,180 @@ std::string space_digits_from_letters(std::string text) {
   return out;
 }
 
+void spans(std::string& text) { text = core::spans::expand(text, TH_SPAN_WORDS); }
+
+void roman_after_script_words(std::string& text) {
+  text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
+}
+
+void units(std::string& text) { text = core::units::expand(text, UNITS); }
+
+using core::passes::rebuilt;
+using core::passes::Step;
+using core::passes::taken;
+using core::passes::when;
+
+// In run order; the order is what the comments defend.
+// clang-format off
+constexpr Step kBeforeFormulas[] = {
+    // Compatibility forms ("Ｈｅｌｌｏ", "ﬁ") are read as their plain letters;
+    // Thai digits, and the decimal digits of every other script, reach every
+    // later stage as ASCII digits; the folds also make the text well-formed.
+    {"compatibility forms",       rebuilt<core::compat::fold_forms>},
+    {"spelling",                  rebuilt<segment::normalize_spelling>},
+    {"digits",                    rebuilt<fold_digits>},
+    {"digits apart from letters", taken<space_digits_from_letters>},
+    {"spans",                     when<may_hold_span, spans>},
+    // Before the letters, units, phones and ranges take a code's groups
+    // apart; the labelled hotlines before the code reader reads the first of
+    // them.
+    {"labelled hotlines",         read_labelled_hotlines},
+    {"code groups",               rebuilt<read_code_groups>},
+    {"at least",                  rebuilt<read_at_least>},
+    {"star masks",                read_star_masks},
+    // Before the numbers take the digits of "7,xxx" apart from their mask.
+    {"masked amounts",            read_masked_amounts},
+    // Before the abbreviations and numbers take its letters and digits apart.
+    {"thai plates",               read_thai_plates},
+    // Before the letters and units take "กxลxส" and "16A" apart.
+    {"ratings",                   read_ratings},
+    // Before the units, where "G" is a gram.
+    {"network generations",       read_network_generations},
+    {"side sums",                 read_side_sums},
+    {"change arrows",             read_change_arrows},
+    // Before the dates and ranges, which would take "2-1-50" apart.
+    {"land areas",                read_land_areas},
+    {"plus grades",               read_plus_grades},
+    {"star ratings",              read_star_ratings},
+    {"hotel stars",               read_hotel_stars},
+    // Before the units, where "D" and "N" would be letters or a newton.
+    {"tour lengths",              read_tour_lengths},
+    {"dot levels",                read_dot_levels},
+    // Before the symbols, where "&" is "และ".
+    {"glued ampersands",          read_glued_ampersands},
+    // Before the abbreviations, which read "ม.1" as a grade or a village.
+    {"grade ranges",              read_grade_ranges},
+    // Before the abbreviations: "วันศ." is Friday, not a professor.
+    {"weekdays",                  read_weekdays},
+    // Before the abbreviations, where "บ." is the baht.
+    {"licence classes",           read_licence_classes},
+    // Before the abbreviations, where "ศ." is a professor.
+    {"title initials",            read_title_initials},
+    // Before the table, whose shorter keys start some of its keys.
+    {"everyday abbrevs",          rebuilt<read_everyday_abbrevs>},
+    {"abbreviations",             read_abbreviations},
+    {"slash values",              read_slash_values},
+    // Before the ranges and units, which would read "112-108" as a range.
+    {"high scores",               read_high_scores},
+    {"bare baht letters",         read_bare_baht_letters},
+    // After "บ." is the baht, before the clock takes "10.00-20.00".
+    {"whole baht",                read_whole_baht},
+    // After the abbreviations, which name the months and units after "7-11".
+    {"shop names",                read_shop_names},
+    {"reign numbers",             read_reign_numbers},
+    {"school grades",             read_school_grades},
+    {"letter chains",             read_letter_chains},
+    {"calendar ranges",           read_calendar_ranges},
+    // Before the ratio colons, which take a colon after an amount.
+    {"named ratios",              read_named_ratios},
+    // Before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย".
+    {"ratio colons",              read_ratio_colons},
+    // Before the glyphs, which read the half after its measure.
+    {"mixed numbers",             read_mixed_numbers},
+    {"fraction glyphs",           read_fraction_glyphs},
+    // Before the dates, which have a dash of their own.
+    {"fraction ranges",           read_fraction_ranges},
+    {"dates",                     read_dates},
+    // Before the slashes of document numbers: "หมดอายุ 09/2027".
+    {"undated dates",             read_undated_dates},
+    // Before the clock, whose time makes them dates.
+    {"dates before clocks",       read_dates_before_clocks},
+    // Before the clock: "3:45 นาที" is no time of day.
+    {"durations",                 read_durations},
+    {"clock times",               read_clock_times},
+    // Before the phone readers, which leave no digits to find the number by.
+    {"extensions",                read_extensions},
+    {"phones",                    read_phones},
+    {"grouped phones",            read_grouped_phones},
+    {"digit chains",              read_digit_chains},
+    {"dashed codes",              read_dashed_codes},
+    {"hotlines",                  read_hotlines},
+    {"postal codes",              read_postal_codes},
+    {"plates",                    taken<read_plates>},
+    {"roman numerals",            taken<read_roman_numerals>},
+    {"roman after script words",  roman_after_script_words},
+    // Before the units, which would take "M" for the metre.
+    {"million marks",             read_million_marks},
+    {"thousand marks",            read_thousand_marks},
+    {"casual thousands",          read_casual_thousands},
+    {"units",                     units},
+    // After the units, which read feet and inches together.
+    {"inch marks",                read_inch_marks},
+    {"unit ranges",               read_unit_ranges},
+    {"price marks",               read_price_marks},
+    {"money",                     read_money},
+    {"rate signs",                read_rate_signs},
+    {"percentages",               read_percentages},
+    {"degrees",                   read_degrees},
+    {"slashes",                   read_slashes},
+    {"number ranges",             read_number_ranges},
+    {"versions",                  read_versions},
+    // Late: only runs that no unit, sign or clock has taken are left.
+    {"codes",                     read_codes},
+    {"lottery numbers",           read_lottery_numbers},
+    {"laughter",                  read_laughter},
+    // Last: every number with a unit or a mark of its own is read by now.
+    {"scores",                    read_scores},
+};
+
+constexpr Step kAfterFormulas[] = {
+    {"numbers",                   read_numbers},
+    {"lone letters",              rebuilt<spell_lone_letters>},
+    {"markup runs",               when<may_hold_markup_run, core::clean_up::markup_runs>},
+    {"symbols",                   read_symbols},
+    {"pauses",                    when<may_hold_pause, core::clean_up::pauses>},
+    {"ellipses",                  when<may_hold_ellipsis, core::clean_up::ellipses>},
+};
+
+// Removes what no stage read, settles spaces and punctuation runs, trims.
+constexpr Step kDropUnreadable[] = {
+    {"unreadable",                when<may_hold_unreadable, core::clean_up::unreadable<RE_DROP>>},
+    {"spaces",                    settle_spaces},
+    {"punctuation runs",          when<may_hold_punct_run, core::clean_up::punctuation_runs>},
+    {"trim",                      core::clean_up::trim},
+};
+// clang-format on
+
+void formula_numbers(std::string& text) {
+  core::numeric::expand_in_place(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
+}
+
+// Punctuation and invisible characters whose removal loses nothing spoken:
+// dashes and primes (one left touching a digit is reported on its own),
+// quotes, brackets, guillemets, the zero-width space and the byte-order
+// mark.
+constexpr std::u32string_view kSilentMarks =
+    U"-\u2013\u2014\u2032\u2033'\"\u201C\u201D\u2018\u2019()[]{}\u00AB\u00BB\u200B\uFEFF";
+
 }  // namespace
 
-std::string before_formula_numbers(std::string_view input) {
-  // Compatibility forms ("Ｈｅｌｌｏ", "ﬁ") are read as their plain letters;
-  // Thai digits, and the decimal digits of every other script, reach every
-  // later stage as ASCII digits; the folds also make the text well-formed.
-  std::string text =
-      space_digits_from_letters(fold_digits(segment::normalize_spelling(core::compat::fold_forms(input))));
-  if (may_hold_span(text)) text = core::spans::expand(text, TH_SPAN_WORDS);
-  // Before the letters, units, phones and ranges take a code's groups apart.
-  read_labelled_hotlines(text);  // before the code reader reads the first of them
-  text = read_at_least(read_code_groups(text));
-  read_star_masks(text);
-  read_masked_amounts(text);  // before the numbers take the digits of "7,xxx" apart from their mask
-  read_thai_plates(text);  // before the abbreviations and numbers take its letters and digits apart
-  read_ratings(text);  // before the letters and units take "กxลxส" and "16A" apart
-  read_network_generations(text);  // before the units, where "G" is a gram
-  read_side_sums(text);
-  read_change_arrows(text);
-  read_land_areas(text);  // before the dates and ranges, which would take "2-1-50" apart
-  read_plus_grades(text);
-  read_star_ratings(text);
-  read_hotel_stars(text);
-  read_tour_lengths(text);  // before the units, where "D" and "N" would be letters or a newton
-  read_dot_levels(text);
-  read_glued_ampersands(text);  // before the symbols, where "&" is "และ"
-  read_grade_ranges(text);  // before the abbreviations, which read "ม.1" as a grade or a village
-  read_weekdays(text);  // before the abbreviations: "วันศ." is Friday, not a professor
-  read_licence_classes(text);  // before the abbreviations, where "บ." is the baht
-  read_title_initials(text);  // before the abbreviations, where "ศ." is a professor
-  text = read_everyday_abbrevs(text);  // before the table, whose shorter keys start some of its keys
-  read_abbreviations(text);
-  read_slash_values(text);
-  read_high_scores(text);  // before the ranges and units, which would read "112-108" as a range
-  read_bare_baht_letters(text);
-  read_whole_baht(text);  // after "บ." is the baht, before the clock takes "10.00-20.00"
-  read_shop_names(text);  // after the abbreviations, which name the months and units after "7-11"
-  read_reign_numbers(text);
-  read_school_grades(text);
-  read_letter_chains(text);
-  read_calendar_ranges(text);
-  read_named_ratios(text);  // before the ratio colons, which take a colon after an amount
-  read_ratio_colons(text);  // before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย"
-  read_mixed_numbers(text);  // before the glyphs, which read the half after its measure
-  read_fraction_glyphs(text);
-  read_fraction_ranges(text);  // before the dates, which have a dash of their own
-  read_dates(text);
-  read_undated_dates(text);  // before the slashes of document numbers: "หมดอายุ 09/2027"
-  read_dates_before_clocks(text);  // before the clock, whose time makes them dates
-  read_durations(text);  // before the clock: "3:45 นาที" is no time of day
-  read_clock_times(text);
-  read_extensions(text);  // before the phone readers, which leave no digits to find the number by
-  read_phones(text);
-  read_grouped_phones(text);
-  read_digit_chains(text);
-  read_dashed_codes(text);
-  read_hotlines(text);
-  read_postal_codes(text);
-  text = read_plates(std::move(text));
-  text = read_roman_numerals(std::move(text));
-  text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
-  read_million_marks(text);  // before the units, which would take "M" for the metre
-  read_thousand_marks(text);
-  read_casual_thousands(text);
-  text = core::units::expand(text, UNITS);
-  read_inch_marks(text);  // after the units, which read feet and inches together
-  read_unit_ranges(text);
-  read_price_marks(text);
-  read_money(text);
-  read_rate_signs(text);
-  read_percentages(text);
-  read_degrees(text);
-  read_slashes(text);
-  read_number_ranges(text);
-  read_versions(text);
-  read_codes(text);  // late: only runs that no unit, sign or clock has taken are left
-  read_lottery_numbers(text);
-  read_laughter(text);
-  read_scores(text);  // last: every number with a unit or a mark of its own is read by now
-  return text;
-}
+constexpr core::passes::Normalizer kPasses = {
+    .before_formula_numbers = kBeforeFormulas,
+    .formula_numbers = formula_numbers,
+    .after_formula_numbers = kAfterFormulas,
+    .drop_unreadable = kDropUnreadable,
+    .unreadable = RE_DROP,
+    .audit =
+        {
+            .silent_marks = kSilentMarks,
+            .is_digit = is_ascii_digit,
+            .unhandled_prime = unhandled_prime,
+            // A compatibility form is judged as the plain characters it is
+            // read as.
+            .fold = core::compat::fold_forms,
+        },
+};
 
-std::string formula_numbers(std::string text) {
-  core::numeric::expand_in_place(text, resources::TH_NUMERIC_WORDS, num2th::digit_word, num2th::n2w);
-  return text;
-}
-
-std::string after_formula_numbers(std::string text) {
-  read_numbers(text);
-  text = spell_lone_letters(text);
-  if (may_hold_markup_run(text)) replace_all(text, RE_MARKUP_RUN(), " ");
-  read_symbols(text);
-  if (util::find_any_byte(text, ";:") != std::string::npos) replace_all(text, RE_PAUSE(), ",");
-  if (may_hold_ellipsis(text)) replace_all(text, RE_ELLIPSIS(), ".");
-  return text;
-}
-
-std::string drop_unreadable(std::string text) {
-  if (may_hold_unreadable(text)) replace_all(text, RE_DROP(), " ");
-  settle_spaces(text);
-  if (may_hold_punct_run(text)) text = punc::collapse_punct_runs(text);
-  return core::detail::trimmed(std::move(text));
-}
-
-std::string normalize(std::string_view input) {
-  // One statement a stage, so that each one's input is gone before the
-  // next one builds its output.
-  std::string text = formula_numbers(before_formula_numbers(input));
-  return drop_unreadable(after_formula_numbers(std::move(text)));
-}
+std::string normalize(std::string_view input) { return core::passes::normalize(kPasses, input); }
 
 }  // namespace lang::th::normalizer

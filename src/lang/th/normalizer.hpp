@@ -10,36 +10,15 @@
 #include <string>
 #include <string_view>
 
-#include "util/regex.hpp"
+#include "core/passes.hpp"
+#include "lang/th/patterns.hpp"
 
 namespace lang::th::normalizer {
 
 std::string normalize(std::string_view text);
 
-// The normalizer in the parts that the coverage audit looks between:
-// normalize(t) is drop_unreadable(after_formula_numbers(formula_numbers(
-// before_formula_numbers(t)))). The last part only removes what no stage
-// read, settles spaces and punctuation runs and trims.
-std::string before_formula_numbers(std::string_view text);
-std::string formula_numbers(std::string text);
-std::string after_formula_numbers(std::string text);
-std::string drop_unreadable(std::string text);
-
-// The normalizer's rules, process-wide and built on first use.
-const util::Regex& RE_WEEKDAY();
-const util::Regex& RE_ABBREV();
-const util::Regex& RE_DATE_SLASH();
-const util::Regex& RE_TIME_COLON();
-const util::Regex& RE_TIME_DOT();
-const util::Regex& RE_PHONE();
-const util::Regex& RE_CURRENCY_PREFIX();
-const util::Regex& RE_PERCENT();
-const util::Regex& RE_DEGREE();
-const util::Regex& RE_NUMBER();
-const util::Regex& RE_MARKUP_RUN();
-const util::Regex& RE_PAUSE();
-const util::Regex& RE_ELLIPSIS();
-const util::Regex& RE_DROP();
-const util::Regex& RE_SPACES();
+// The normalizer as the tables of its passes, which the shared driver walks
+// and the coverage audit looks between.
+extern const core::passes::Normalizer kPasses;
 
 }  // namespace lang::th::normalizer

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/clean_up.hpp"
 #include "core/roman.hpp"
 #include "core/spans.hpp"
-#include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
@@ -61,7 +61,7 @@ void settle_spaces(std::string& text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F || (byte >= 0xC0 && byte != 0xE0)) {
-      text = RE_SPACES().replace_all(text, " ");
+      text = core::clean_up::RE_SPACES().replace_all(text, " ");
       return;
     }
   }
@@ -97,6 +97,8 @@ bool may_hold_markup_run(std::string_view text) {
   static constexpr ByteSet kMarkupSigns("=-*_#");
   return pair_of(text, kMarkupSigns);
 }
+
+bool may_hold_pause(std::string_view text) { return util::find_any_byte(text, ";:") != std::string_view::npos; }
 
 bool may_hold_ellipsis(std::string_view text) {
   return util::contains(text, "..") || util::contains(text, "\u2026") || util::contains(text, "\u2025") ||

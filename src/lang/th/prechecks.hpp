@@ -32,6 +32,9 @@ bool may_hold_unreadable(std::string_view text);
 // Two of "=-*_#" side by side.
 bool may_hold_markup_run(std::string_view text);
 
+// ";" or ":".
+bool may_hold_pause(std::string_view text);
+
 // "…", "‥", "․" or "..".
 bool may_hold_ellipsis(std::string_view text);
 

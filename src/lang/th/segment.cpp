@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include "lang/th/mod.hpp"
 #include "util/cancel.hpp"
 #include "util/regex.hpp"
 #include "util/text.hpp"
@@ -180,7 +179,7 @@ std::string normalize_spelling(std::string_view text) {
   return out;
 }
 
-std::vector<Token> segment(std::string_view text, const Thai& thai) {
+std::vector<Token> segment(std::string_view text, const WordTrie& trie) {
   const std::string fixed = normalize_spelling(text);
   const std::string_view all = fixed;
   std::vector<Token> out;
@@ -193,7 +192,7 @@ std::vector<Token> segment(std::string_view text, const Thai& thai) {
     util::cancellation_point();
     const std::string_view run = all.substr(run_start, end - run_start);
     if (run_thai) {
-      segment_thai_run(run, thai.trie(), scratch, out);
+      segment_thai_run(run, trie, scratch, out);
     } else {
       out.push_back({std::string(run), std::nullopt});
     }

@@ -17,10 +17,6 @@
 
 #include "util/regex.hpp"
 
-namespace lang::th {
-class Thai;
-}
-
 namespace lang::th::segment {
 
 // One piece of segmented text. `known`: true for a dictionary word and for a
@@ -131,9 +127,10 @@ class WordTrie {
   float unmatched_cost_ = kDefaultUnmatchedCost;
 };
 
-// Cuts `text` (after normalize_spelling) into tokens in text order; their
-// texts joined give the text after normalize_spelling back.
-std::vector<Token> segment(std::string_view text, const Thai& thai);
+// Cuts `text` (after normalize_spelling) into words of `trie`, as tokens in
+// text order; their texts joined give the text after normalize_spelling
+// back.
+std::vector<Token> segment(std::string_view text, const WordTrie& trie);
 
 // The end of a piece of `text` that starts at `from` and, where the text
 // allows, holds at least `at_least` bytes: a place where a run of Thai

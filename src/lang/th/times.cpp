@@ -8,9 +8,9 @@
 
 #include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
-#include "lang/th/normalizer.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
+#include "lang/th/patterns.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
