@@ -9,8 +9,8 @@
 
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
-#include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/pipeline.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {

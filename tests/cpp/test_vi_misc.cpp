@@ -1,4 +1,4 @@
-#include "lang/vi/misc.hpp"
+#include "lang/vi/numbers/roman_value.hpp"
 
 #include <gtest/gtest.h>
 

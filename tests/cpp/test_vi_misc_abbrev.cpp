@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/abbreviations/shorthand.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_abbrev.hpp"
 #include "table_cases.hpp"
 
 namespace {

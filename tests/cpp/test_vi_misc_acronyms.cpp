@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/norm_dict.hpp"
-#include "lang/vi/resources.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lang/vi/misc_address.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
 #include "table_cases.hpp"
 
 namespace {

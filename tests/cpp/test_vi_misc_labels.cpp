@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/weekdays.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_labels.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "lang/vi/text/standalone_letters.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_letters.hpp"
 #include "table_cases.hpp"
 
 namespace {

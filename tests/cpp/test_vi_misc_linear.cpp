@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {

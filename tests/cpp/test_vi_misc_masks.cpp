@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lang/vi/misc_masks.hpp"
+#include "lang/vi/codes/masked_digits.hpp"
 #include "table_cases.hpp"
 
 namespace {

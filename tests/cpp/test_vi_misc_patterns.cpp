@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_prime.hpp"
-#include "lang/vi/resources.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lang/vi/misc_pauses.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {

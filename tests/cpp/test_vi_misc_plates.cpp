@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/vi/codes/plates.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_plates.hpp"
 #include "table_cases.hpp"
 
 namespace {

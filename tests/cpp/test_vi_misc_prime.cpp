@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {

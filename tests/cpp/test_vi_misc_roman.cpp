@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lang/vi/misc_roman.hpp"
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/numbers/roman.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "table_cases.hpp"
 
 namespace {

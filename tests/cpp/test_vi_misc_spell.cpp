@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_spell.hpp"
+#include "lang/vi/text/spelling.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lang/vi/misc_prime.hpp"
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 

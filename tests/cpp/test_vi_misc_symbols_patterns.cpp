@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"
 

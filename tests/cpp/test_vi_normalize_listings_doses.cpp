@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "lang/vi/misc_listings.hpp"
+#include "lang/vi/abbreviations/listings.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/money/stages_money.hpp"
+#include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 
 namespace {

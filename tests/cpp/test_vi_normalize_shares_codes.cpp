@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <string>
 
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/misc_codes.hpp"
-#include "lang/vi/misc_pauses.hpp"
+#include "lang/vi/codes/code_numbers.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {

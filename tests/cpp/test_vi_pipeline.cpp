@@ -7,7 +7,7 @@
 
 #include "lang/en/top_words.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "lang/vi/resources.hpp"
+#include "lang/vi/resources/resources.hpp"
 #include "table_cases.hpp"
 
 namespace {

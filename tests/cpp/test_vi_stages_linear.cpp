@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/math.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/stages_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
-#include "lang/vi/stages_signs.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/math/math.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/money/stages_money.hpp"
+#include "lang/vi/numbers/stages.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "lang/vi/counters.hpp"
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/stages_money.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/money/stages_money.hpp"
+#include "lang/vi/units/counters.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lang/vi/misc_plates.hpp"
-#include "lang/vi/stages_phones.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/codes/plates.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lang/vi/stages_signs.hpp"
+#include "lang/vi/math/signs.hpp"
 #include "table_cases.hpp"
 
 namespace {

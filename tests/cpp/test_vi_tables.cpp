@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "lang/vi/resources.hpp"
+#include "lang/vi/resources/resources.hpp"
 
 namespace {
 

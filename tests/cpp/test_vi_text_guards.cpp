@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/text.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/text/text.hpp"
 #include "pattern_checks.hpp"
 #include "util/unicode.hpp"
 

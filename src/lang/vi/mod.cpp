@@ -4,12 +4,12 @@
 #include <charconv>
 
 #include "core/compat_forms.hpp"
-#include "lang/vi/english.hpp"
-#include "lang/vi/marks.hpp"
-#include "lang/vi/math.hpp"
+#include "lang/vi/english/english.hpp"
+#include "lang/vi/math/math.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "lang/vi/sanitize.hpp"
-#include "lang/vi/text.hpp"
+#include "lang/vi/text/marks.hpp"
+#include "lang/vi/text/sanitize.hpp"
+#include "lang/vi/text/text.hpp"
 #include "punc/punc.hpp"
 #include "util/unicode.hpp"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/tags.hpp"
+#include "lang/vi/text/tags.hpp"
 #include "util/regex.hpp"
 
 namespace lang::vi {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
 #include "table_cases.hpp"
 
 namespace {
