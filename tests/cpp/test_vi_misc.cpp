@@ -1,4 +1,4 @@
-#include "lang/vi/numbers/roman_value.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 
 #include <gtest/gtest.h>
 

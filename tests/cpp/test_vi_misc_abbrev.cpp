@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lang/vi/abbreviations/shorthand.hpp"
+#include "lang/vi/money/slang.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lang/vi/abbreviations/weekdays.hpp"
+#include "lang/vi/codes/size_labels.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 

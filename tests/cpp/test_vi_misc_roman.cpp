@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lang/vi/numbers/roman.hpp"
-#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/numbers/roman_lists.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
 #include "table_cases.hpp"
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"

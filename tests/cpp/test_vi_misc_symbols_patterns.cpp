@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"

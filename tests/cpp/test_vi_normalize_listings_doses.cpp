@@ -9,7 +9,7 @@
 
 #include "lang/vi/abbreviations/listings.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/money/stages_money.hpp"
+#include "lang/vi/numbers/products.hpp"
 #include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 

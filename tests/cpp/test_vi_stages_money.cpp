@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "lang/vi/abbreviations/address.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
-#include "lang/vi/money/stages_money.hpp"
+#include "lang/vi/dates_times/day_ranges.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/sport/scores.hpp"
 #include "lang/vi/units/counters.hpp"
 #include "table_cases.hpp"
 

@@ -270,4 +270,12 @@ std::string normalize_acronyms(std::string_view text, bool english_ctx) {
   return out;
 }
 
+std::string expand_exceptions(std::string_view text) {
+  if (!may_hold_exception(text)) return std::string(text);
+  return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
+    out += replacement ? *replacement : m.group();
+  });
+}
+
 }  // namespace lang::vi::misc

@@ -33,6 +33,11 @@ const util::Regex& RE_ACRONYMS_EXCEPTIONS();
 // costs far less than the search.
 bool may_hold_exception(std::string_view text);
 
+// Pass 4 of the symbol clean-up: each key of COMBINED_EXCEPTIONS that
+// RE_ACRONYMS_EXCEPTIONS finds replaced by its fixed text (UBND -> uỷ ban
+// nhân dân).
+std::string expand_exceptions(std::string_view text);
+
 // How one RE_ACRONYM match is read, tried in this order:
 //  1. the abbreviation table: a word-like key as the lower-cased word, a key
 //     spelled the Vietnamese way by its letter names (English letters when

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "lang/vi/text/text.hpp"
+#include "util/forever.hpp"
+#include "util/regex.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::misc {
@@ -97,6 +99,33 @@ std::string expand_address_dots(std::string_view text) {
   if (copied == 0) return std::string(text);
   out.append(text, copied);
   return out;
+}
+
+// White space before a capital or a digit is never given back: what follows
+// it is no white space.
+const util::Regex& RE_TITLE_DOT() {
+  static const util::Forever<util::Regex> re(R"(\b(TS|GS|BS|ThS|PGS|KS|ĐH)\.\s++(?=\p{Lu}))");
+  return re;
+}
+
+const util::Regex& RE_DISTRICT_DOT() {
+  static const util::Forever<util::Regex> re(R"(\bQ\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  return re;
+}
+
+const util::Regex& RE_WARD_DOT() {
+  static const util::Forever<util::Regex> re(R"(\bP\.\s*+(?=\d|\p{Lu}\p{Ll}))");
+  return re;
+}
+
+std::string drop_title_dots(std::string_view text) {
+  // Every title ends in S or H, right before its dot.
+  if (text.find("S.") == std::string_view::npos && text.find("H.") == std::string_view::npos) return std::string(text);
+  return RE_TITLE_DOT().replace_all(text, "$1 ");
+}
+
+std::string expand_district_ward(std::string_view text) {
+  return RE_WARD_DOT().replace_all(RE_DISTRICT_DOT().replace_all(text, "quận "), "phường ");
 }
 
 }  // namespace lang::vi::misc

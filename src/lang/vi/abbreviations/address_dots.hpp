@@ -1,12 +1,16 @@
 #pragma once
-// Address abbreviations written with a dot before a place name or number:
-// "TP. Đà Nẵng", "TX. Sơn Tây", ", H. Củ Chi". The dot is part of the
-// abbreviation, not a full stop, so it must not reach the punctuation
-// clean-up, which would make it a pause between the word and its name.
+// Address and title abbreviations written with a dot before a place name,
+// a number or a name: "TP. Đà Nẵng", "TX. Sơn Tây", ", H. Củ Chi", "Q.1",
+// "TS. Lan". The dot is part of the abbreviation, not a full stop, so it
+// must not reach the punctuation clean-up, which would make it a pause
+// between the word and its name. These are the first two passes of the
+// symbol clean-up.
 //
-// A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
+// Pure functions, safe on any thread and on invalid UTF-8; none can fail.
 #include <string>
 #include <string_view>
+
+#include "util/regex.hpp"
 
 namespace lang::vi::misc {
 
@@ -19,5 +23,20 @@ namespace lang::vi::misc {
 // biết", "TT. Trump"): they are read only as a part of an address, right
 // after ",", ";", ":", "(" or a dash (spaces and tabs aside).
 std::string expand_address_dots(std::string_view text);
+
+// ---- The first two passes of the symbol clean-up ----------------------------
+
+// A title abbreviation (TS GS BS ThS PGS KS ĐH), its dot and the white space
+// after it, before a capital. Group 1 the abbreviation.
+const util::Regex& RE_TITLE_DOT();
+// "Q." or "P." and any white space, before a digit or a capital followed by
+// a lower-case letter.
+const util::Regex& RE_DISTRICT_DOT();
+const util::Regex& RE_WARD_DOT();
+
+// Pass 1: TS. Lan -> TS Lan (the title's dot is no full stop).
+std::string drop_title_dots(std::string_view text);
+// Pass 2, before expand_address_dots: Q.1 -> quận 1, P. Bến Nghé -> phường Bến Nghé.
+std::string expand_district_ward(std::string_view text);
 
 }  // namespace lang::vi::misc

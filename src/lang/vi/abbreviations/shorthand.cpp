@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "util/unicode.hpp"
 
@@ -139,21 +138,3 @@ std::string expand_abbreviations(std::string_view text) {
 }
 
 }  // namespace lang::vi::misc
-
-namespace lang::vi {
-
-void read_money_slang(const util::Match& m, std::string& out) {
-  out += ' ';
-  out += num2vi::n2w(m.group(1));
-  out += " triệu";
-  if (m.matched(2)) {
-    out += ' ';
-    out += num2vi::n2w(m.group(2));
-    out += " trăm nghìn";
-  }
-  // A rate's slash stays glued to its amount ("68tr/m²"), where the unit
-  // reader finds the unit after it.
-  if (!m.subject().substr(m.end()).starts_with('/')) out += ' ';
-}
-
-}  // namespace lang::vi

@@ -1,13 +1,10 @@
 #pragma once
 // Informal written shorthand replaced by full words: the abbreviations
-// "v.v", "v/v" and "đ/c", and the money shorthand "5tr" and "5tr2".
+// "v.v", "v/v" and "đ/c", and "ĐC" before an address.
 //
-// Pure functions, safe on any thread and on invalid UTF-8; neither can
-// fail.
+// A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
 #include <string>
 #include <string_view>
-
-#include "util/regex.hpp"
 
 namespace lang::vi::misc {
 
@@ -21,14 +18,3 @@ namespace lang::vi::misc {
 std::string expand_abbreviations(std::string_view text);
 
 }  // namespace lang::vi::misc
-
-namespace lang::vi {
-
-// The reading of one money-shorthand match: group 1 the one to four digits
-// before "tr", group 2 the optional digit after it, which counts hundreds
-// of thousands. Appends " A triệu B trăm nghìn " ("5tr2": " năm triệu hai
-// trăm nghìn "), or " A triệu " without group 2. Meant as the callback of a
-// replace-all: `re.replace_all(text, read_money_slang)`.
-void read_money_slang(const util::Match& m, std::string& out);
-
-}  // namespace lang::vi

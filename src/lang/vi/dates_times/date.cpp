@@ -9,7 +9,7 @@
 
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman_value.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/forever.hpp"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/mod.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/spelling.hpp"
+#include "lang/vi/text/tags.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 

@@ -1,10 +1,9 @@
 #pragma once
-// Cleaning-pipeline stages that rewrite notation into words or plain forms:
-// superscript exponents, factorial marks, minus and negative signs in
-// formulas and around "=", a dash between two numbers read by the word
-// beside it, words written together in camel case, and a digit glued to a
-// chemical formula. Each stage is one pipeline step: the pipeline calls it
-// with the working text and takes the result, in step order.
+// Cleaning-pipeline stages that read the signs of formulas: factorial
+// marks, minus and negative signs in formulas and around "=", and a dash
+// between two numbers read by the word beside it (superscript exponents
+// are superscripts.hpp's). Each stage is one pipeline step: the pipeline
+// calls it with the working text and takes the result, in step order.
 //
 // A minus sign written as U+2212 is read wherever these stages read a dash
 // as a minus before a number; before a letter it stays as written.
@@ -19,28 +18,6 @@
 
 namespace lang::vi {
 
-// --- Superscripts -----------------------------------------------------------
-
-// km, cm, mm or m at the start of a word, then ² (RE_SUP_UNIT) or ³.
-const util::Regex& RE_SUP_UNIT();
-const util::Regex& RE_SUP_UNIT3();
-// A superscript plus or minus and a run of superscript digits.
-const util::Regex& RE_SUPERSCRIPT_SIGNED();
-// Two or more superscript digits.
-const util::Regex& RE_SUPERSCRIPT_RUN();
-
-// Superscript digits (⁰ ¹ ² ³ ⁴-⁹) to the ASCII digits of the same value;
-// any other character is kept.
-std::string sup_digits(std::string_view text);
-
-// km² -> km2, m³ -> m3: the plain forms the unit readers know; glued to a
-// number too (20m² -> 20m2), unless a formula sign follows ("2m² - 5m").
-std::string stage_sup_units(std::string_view text);
-// x⁻¹² -> "x mũ trừ mười hai ", 10⁺³ -> "10 mũ ba ".
-std::string stage_superscript_signed(std::string_view text);
-// 2¹⁰ -> "2 mũ mười "; a lone superscript digit is left for later.
-std::string stage_superscript_runs(std::string_view text);
-
 // --- Factorials and minus signs in formulas ----------------------------------
 
 // "!" after a one-character word, before an operator or bracket.
@@ -53,26 +30,6 @@ const util::Regex& RE_MINUS_SINGLE_VARS();
 std::string stage_factorials(std::string_view text);       // 5! = 120 -> "5 giai thừa  = 120"
 std::string stage_neg_functions(std::string_view text);    // y = -sin x -> "y =  âm sin x"
 std::string stage_minus_single_vars(std::string_view text);  // a - b -> "a trừ b"
-
-// --- Words written together --------------------------------------------------
-
-// A whole word of three or more ASCII letters.
-const util::Regex& RE_POTENTIAL_CONCAT();
-// The empty places inside a word where a space splits camel case.
-const util::Regex& RE_CAMEL_CASE();
-
-// iPhone -> "i Phone", HTMLParser -> "HTML Parser"; chemical formulas,
-// words without a lower-case letter, unit names and the mixed-case pieces
-// of the abbreviation table's keys ("TTg" of "QĐ-TTg") stay whole.
-std::string stage_camel_case(std::string_view text);
-
-// --- A digit before a formula ------------------------------------------------
-
-// One digit that begins a word, before a formula-like token (not H and two
-// digits that end the word).
-const util::Regex& RE_CHEM_DIGIT_PREFIX();
-
-std::string stage_chem_digit_prefix(std::string_view text);  // 2H2O -> "2 H2O"
 
 // --- A dash between two numbers, and "=" -------------------------------------
 

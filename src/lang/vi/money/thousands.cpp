@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/sentences.hpp"
-#include "lang/vi/money/stages_money.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
 #include "util/forever.hpp"
@@ -73,6 +72,13 @@ void append_thousands(std::string_view number, std::string& out) {
 }
 
 }  // namespace
+
+// Never starts inside a number; the number is taken whole, since only "k"
+// may follow it.
+const util::Regex& kMoneyK() {
+  static const util::Forever<util::Regex> re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)k(?!\w))");
+  return re;
+}
 
 const util::Regex& kThousandsCapitalK() {
   static const util::Forever<util::Regex> re(R"((?<![\w.,])(\d++(?:[.,]\d++)?+)K(?!\w))");

@@ -12,6 +12,9 @@
 
 namespace lang::vi {
 
+// A number glued to a lower-case "k" that ends the word (35k, 2,5k).
+const util::Regex& kMoneyK();
+
 // A number glued to a capital "K" that ends the word (30K, 990K, 2,5K).
 // Group 1 the number.
 const util::Regex& kThousandsCapitalK();

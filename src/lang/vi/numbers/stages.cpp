@@ -6,7 +6,7 @@
 
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman.hpp"
+#include "lang/vi/numbers/roman_lists.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/tables.hpp"
 #include "lang/vi/units/units.hpp"

@@ -13,8 +13,8 @@
 #include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/abbreviations/address_dots.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman.hpp"
-#include "lang/vi/numbers/roman_value.hpp"
+#include "lang/vi/numbers/roman_lists.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "lang/vi/technical/slashes.hpp"
@@ -27,12 +27,6 @@ namespace lang::vi::misc {
 using num2vi::n2w;
 
 namespace {
-
-std::size_t char_count(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
-  return n;
-}
 
 // The name of the one letter a group holds.
 std::optional<std::string_view> name_of(std::string_view letter) {
@@ -74,23 +68,6 @@ std::string normalize_others(std::string text, bool english_ctx) {
 
 // ---- Patterns ----------------------------------------------------------------
 
-// White space before a capital or a digit is never given back: what follows
-// it is no white space.
-const util::Regex& RE_TITLE_DOT() {
-  static const util::Forever<util::Regex> re(R"(\b(TS|GS|BS|ThS|PGS|KS|ĐH)\.\s++(?=\p{Lu}))");
-  return re;
-}
-
-const util::Regex& RE_DISTRICT_DOT() {
-  static const util::Forever<util::Regex> re(R"(\bQ\.\s*+(?=\d|\p{Lu}\p{Ll}))");
-  return re;
-}
-
-const util::Regex& RE_WARD_DOT() {
-  static const util::Forever<util::Regex> re(R"(\bP\.\s*+(?=\d|\p{Lu}\p{Ll}))");
-  return re;
-}
-
 // Written as \|(\S(?:[^|]*\S)?)\|. The content's inner run holds no bar, so
 // the closing bar is the first bar after the content's first character, or
 // the one right after it when the content ends with a bar of its own. The
@@ -104,23 +81,6 @@ const util::Regex& RE_ABS() {
 
 const util::Regex& DOMAIN_SUFFIXES_RE() {
   static const util::Forever<util::Regex> re(R"((?i)\.(com|vn|net|org|edu|gov|io|biz|info)\b)");
-  return re;
-}
-
-// Each run is followed by something it cannot hold, so none is given back.
-const util::Regex& RE_ROMAN_LIST_MARKER() {
-  static const util::Forever<util::Regex> re(R"((?m)^([ \t]*+)([IVXLCDM]++)(\.[ \t]++)(?=(\p{Lu}+)))");
-  return re;
-}
-
-const util::Regex& RE_ROMAN_NUMBER() {
-  static const util::Forever<util::Regex> re(
-      R"(\b(?=[IVXLCDM]{2,})(?:M{0,4}(?:CM|CD|D?C{0,3})(?:XC|XL|L?X{0,3})(?:IX|IV|V?I{0,3}))(?<=[IVXLCDM])\b)");
-  return re;
-}
-
-const util::Regex& RE_ROMAN_SINGLE() {
-  static const util::Forever<util::Regex> re(R"(\b[IVX]\b(?!['’]))");
   return re;
 }
 
@@ -139,84 +99,10 @@ const util::Regex& RE_LETTER_DIGIT() {
   return re;
 }
 
-// ---- The context test of the Roman numeral passes ---------------------------
-
-namespace {
-
-// The longest keyword, in characters: a longer word is no keyword, however
-// it lower-cases (full lower-casing never joins two characters into one).
-std::size_t longest_roman_keyword() {
-  static const std::size_t longest = [] {
-    std::size_t n = 0;
-    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, char_count(word));
-    return n;
-  }();
-  return longest;
-}
-
-}  // namespace
-
-bool has_roman_context(std::string_view prefix) {
-  using util::unicode::decode_prev;
-  using util::unicode::is_alnum;
-  using util::unicode::is_white_space;
-  std::size_t pos = prefix.size();
-  // The white space after the last word.
-  while (pos > 0) {
-    std::size_t before = pos;
-    if (!is_white_space(decode_prev(prefix, before))) break;
-    pos = before;
-  }
-  // The word's trailing characters that are neither letters nor digits.
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) return false;
-    if (is_alnum(c)) break;
-    pos = before;
-  }
-  if (pos == 0) return false;
-  const std::size_t core_end = pos;
-  std::size_t core_start = pos;
-  std::size_t chars = 0;  // from `pos` to the end of the core
-  const std::size_t longest = longest_roman_keyword();
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) break;
-    ++chars;
-    if (is_alnum(c)) {
-      if (chars > longest) return false;
-      core_start = before;
-    }
-    pos = before;
-  }
-  return resources::ROMAN_KEYWORDS().contains(
-      util::unicode::to_lower(prefix.substr(core_start, core_end - core_start)));
-}
-
 // ---- Passes 1 to 12 ----------------------------------------------------------
-
-std::string drop_title_dots(std::string_view text) {
-  // Every title ends in S or H, right before its dot.
-  if (text.find("S.") == std::string_view::npos && text.find("H.") == std::string_view::npos) return std::string(text);
-  return RE_TITLE_DOT().replace_all(text, "$1 ");
-}
-
-std::string expand_district_ward(std::string_view text) {
-  return RE_WARD_DOT().replace_all(RE_DISTRICT_DOT().replace_all(text, "quận "), "phường ");
-}
 
 std::string expand_absolute_values(std::string_view text) {
   return RE_ABS().replace_all(text, " giá trị tuyệt đối của $1 ");
-}
-
-std::string expand_exceptions(std::string_view text) {
-  if (!may_hold_exception(text)) return std::string(text);
-  return RE_ACRONYMS_EXCEPTIONS().replace_all(text, [](const util::Match& m, std::string& out) {
-    const auto replacement = resources::COMBINED_EXCEPTIONS().get(m.group());
-    out += replacement ? *replacement : m.group();
-  });
 }
 
 std::string expand_domain_suffixes(std::string_view text) {
@@ -228,33 +114,7 @@ std::string expand_domain_suffixes(std::string_view text) {
   });
 }
 
-std::string expand_roman_list_markers(std::string_view text) {
-  return RE_ROMAN_LIST_MARKER().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::int32_t value = roman_to_int(m.group(2));
-    // One letter is a list marker only before a word of two capitals or more.
-    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || char_count(m.group(4)) >= 2);
-    if (!marker) {
-      out += m.group();
-      return;
-    }
-    out += m.group(1);
-    out += n2w(std::to_string(value));
-    out += m.group(3);
-  });
-}
-
 namespace {
-
-bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
-
-// Whether two Roman letters stand side by side, as RE_ROMAN_NUMBER's
-// look-ahead needs.
-bool has_roman_pair(std::string_view text) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (is_roman_letter(text[i - 1]) && is_roman_letter(text[i])) return true;
-  }
-  return false;
-}
 
 // Whether RE_ALPHANUMERIC or RE_LETTER_DIGIT could match: a letter next to
 // a digit, which is 0 to 9 unless the text holds another script's digits.
@@ -263,43 +123,6 @@ bool may_hold_letter_digit(std::string_view text) {
 }
 
 }  // namespace
-
-std::string expand_roman_numbers(std::string_view text) {
-  if (!has_roman_pair(text)) return std::string(text);
-  return RE_ROMAN_NUMBER().replace_all(text, [text](const util::Match& m, std::string& out) {
-    const std::int32_t value = roman_to_int(m.group());
-    if (value == 0 || !has_roman_context(text.substr(0, m.start()))) {
-      out += m.group();
-      return;
-    }
-    out += ' ';
-    out += n2w(std::to_string(value));
-    out += ' ';
-  });
-}
-
-namespace {
-
-// Whether a dash or a dot and a letter follow `end`: the letter begins a
-// name ("V-League", "V.League"), not a numeral.
-bool name_goes_on(std::string_view text, std::size_t end) {
-  if (end + 1 >= text.size() || (text[end] != '-' && text[end] != '.')) return false;
-  std::size_t next = end + 1;
-  return util::unicode::is_alphabetic(util::unicode::decode_next(text, next));
-}
-
-}  // namespace
-
-std::string expand_roman_letters(std::string_view text) {
-  if (!has_lone_ascii_letter(text, "IVX")) return std::string(text);
-  return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {
-    if (name_goes_on(text, m.end()) || !has_roman_context(text.substr(0, m.start()))) {
-      out += m.group();
-      return;
-    }
-    out += n2w(std::to_string(roman_to_int(m.group())));
-  });
-}
 
 namespace {
 

@@ -38,36 +38,13 @@ namespace lang::vi::misc {
 // kept beside the one a pass builds.
 std::string normalize_others(std::string text, bool english_ctx);
 
-// Whether the word right before a Roman numeral announces one ("chương",
-// "thế kỷ", "vua"). `prefix` is the text before the numeral: its last
-// white-space-separated word, trimmed of characters that are neither
-// letters nor digits at both ends and lower-cased, is looked up in
-// resources::ROMAN_KEYWORDS. Scans back from the end of `prefix` only as
-// far as that word can still be a keyword.
-bool has_roman_context(std::string_view prefix);
-
 // ---- Patterns ----------------------------------------------------------------
 
-// A title abbreviation (TS GS BS ThS PGS KS ĐH), its dot and the white space
-// after it, before a capital. Group 1 the abbreviation.
-const util::Regex& RE_TITLE_DOT();
-// "Q." or "P." and any white space, before a digit or a capital followed by
-// a lower-case letter.
-const util::Regex& RE_DISTRICT_DOT();
-const util::Regex& RE_WARD_DOT();
 // Text between two vertical bars that neither begins nor ends with white
 // space. Group 1 the text.
 const util::Regex& RE_ABS();
 // A dot and one of the nine top-level domains, any case. Group 1 the suffix.
 const util::Regex& DOMAIN_SUFFIXES_RE();
-// At a line start: indentation (group 1), capital Roman letters (group 2), a
-// dot and spaces or tabs (group 3), before a run of capitals (group 4, only
-// looked at).
-const util::Regex& RE_ROMAN_LIST_MARKER();
-// A well-formed Roman numeral of two or more capitals as a whole word.
-const util::Regex& RE_ROMAN_NUMBER();
-// A lone I, V or X not followed by an apostrophe or U+2019.
-const util::Regex& RE_ROMAN_SINGLE();
 // "chữ", "chữ cái", "kí tự" or "ký tự", white space and one letter with
 // optional straight quotes. Groups: 1 keyword, 2 and 4 quotes, 3 letter.
 const util::Regex& RE_LETTER();
@@ -114,17 +91,15 @@ const util::Regex& RE_COLON_SEMICOLON();
 const util::Regex& RE_CLEAN_OTHERS();
 
 // ---- The passes, in the order normalize_others runs them ---------------------
-// Passes 5, 13 and 14, 18 and 23 are technical::normalize_slashes,
-// expand_prime, expand_english_ampersand and normalize_acronyms.
+// Passes 1, 2 and 4 are the abbreviation passes drop_title_dots,
+// expand_district_ward with expand_address_dots (address_dots.hpp) and
+// expand_exceptions (acronyms.hpp); passes 5, 7 to 9, 13 and 14, 18 and 23
+// are technical::normalize_slashes, the Roman-numeral passes
+// (roman_numerals.hpp), expand_prime, expand_english_ampersand and
+// normalize_acronyms.
 
-std::string drop_title_dots(std::string_view text);            //  1: TS. Lan -> TS Lan
-std::string expand_district_ward(std::string_view text);       //  2: Q.1 -> quận 1, P. -> phường
 std::string expand_absolute_values(std::string_view text);     //  3: |x| -> giá trị tuyệt đối của x
-std::string expand_exceptions(std::string_view text);          //  4: UBND -> uỷ ban nhân dân
 std::string expand_domain_suffixes(std::string_view text);     //  6: .vn -> chấm vê nờ
-std::string expand_roman_list_markers(std::string_view text);  //  7: II. NỘI DUNG -> hai. NỘI DUNG
-std::string expand_roman_numbers(std::string_view text);       //  8: thế kỷ XXI
-std::string expand_roman_letters(std::string_view text);       //  9: Chương V
 std::string expand_named_letters(std::string_view text);       // 10: chữ b -> chữ bê
 std::string expand_digit_letter(std::string_view text);        // 11: 12B -> 12 bê
 std::string expand_letter_digit(std::string_view text);        // 12: B52 -> bê năm mươi hai

@@ -3,6 +3,8 @@
 #include <tuple>
 #include <utility>
 
+#include "util/forever.hpp"
+#include "util/regex.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -87,5 +89,18 @@ std::vector<TagSpan> find_tag_spans(std::string_view text, std::span<const TagPa
     pos = close_end;
   }
 }
+
+namespace {
+
+const util::Regex& kStrayTag() {
+  static const util::Forever<util::Regex> re(R"((?i)</?(?:en|math)>)");
+  return re;
+}
+
+}  // namespace
+
+std::vector<TagSpan> en_tag_spans(std::string_view text) { return find_tag_spans(text, kEnTag); }
+
+std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 }  // namespace lang::vi

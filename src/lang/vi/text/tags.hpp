@@ -3,8 +3,10 @@
 // `(?si)<en>.*?</en>` restarts at every opening tag and reads to the end of
 // the text each time one is never closed, which is quadratic on a text of
 // many unclosed tags; the scan below finds the same spans in one pass.
+#include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,5 +36,15 @@ std::size_t match_marker(std::string_view text, std::size_t pos, std::string_vie
 // marker of its pair after it; where two pairs open at one place the first
 // listed wins.
 std::vector<TagSpan> find_tag_spans(std::string_view text, std::span<const TagPair> pairs);
+
+// The caller's English spans: <en> ... </en>.
+inline constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
+
+// The spans of `(?si)<en>.*?</en>`: the caller's English spans.
+std::vector<TagSpan> en_tag_spans(std::string_view text);
+
+// <en>, </en>, <math> and </math> tags left without a partner: mark-up that
+// no reader should read aloud, replaced by a space.
+std::string drop_stray_tags(std::string_view text);
 
 }  // namespace lang::vi

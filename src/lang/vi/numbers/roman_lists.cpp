@@ -1,4 +1,4 @@
-#include "lang/vi/numbers/roman.hpp"
+#include "lang/vi/numbers/roman_lists.hpp"
 
 #include <array>
 #include <cstddef>
@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman_value.hpp"
-#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
