@@ -140,7 +140,7 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
 // and English-style thousands notwithstanding.
 std::string step_english_context(std::string text, PipelineState& state) {
   state.flags.english_ctx =
-      english_context(text, state.math_ctx, state.flags.has_vi) && !misc::is_bank_message(text);
+      english_context(text, state.math_ctx, state.flags.has_vi) && !abbreviations::is_bank_message(text);
   return text;
 }
 
@@ -181,7 +181,7 @@ std::string mask_exception(std::string_view key, PipelineState& state) {
 // read and hidden; the rest of the token stays in the text for the later
 // steps, so that its numbers and words are read too.
 std::string protect_exception_keys(std::string_view token, PipelineState& state) {
-  return misc::RE_ACRONYMS_EXCEPTIONS().replace_all(token, [&](const util::Match& m, std::string& out) {
+  return abbreviations::RE_ACRONYMS_EXCEPTIONS().replace_all(token, [&](const util::Match& m, std::string& out) {
     out += ' ';
     out += mask_exception(m.group(), state);
     out += ' ';
@@ -198,7 +198,7 @@ std::string step_technical(std::string text, PipelineState& state) {
   text = units::read_video_modes(text);  // before the symbols read its "@"
   if (!state.flags.english_ctx) {
     // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
-    text = misc::read_card_masks(text);
+    text = codes::read_card_masks(text);
     // Before the slash, the dots and the colons of these are read as a
     // date, a division or a clock time.
     text = device_specs::read_memory_kinds(device_specs::read_apertures(device_specs::read_gpu_models(text)));
@@ -222,8 +222,8 @@ std::string step_technical(std::string text, PipelineState& state) {
     const std::string_view token = std::string_view(text).substr(t.start, t.end - t.start);
     if (is_dashed_phrase(token)) {
       for (char c : token) out += c == '-' ? ' ' : c;
-    } else if (!state.flags.english_ctx && misc::may_hold_exception(token) &&
-               misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
+    } else if (!state.flags.english_ctx && abbreviations::may_hold_exception(token) &&
+               abbreviations::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
       out += resources::COMBINED_EXCEPTIONS().contains(token) ? mask_exception(token, state)
                                                                : protect_exception_keys(token, state);
     } else {
@@ -270,7 +270,7 @@ std::string step_dates_times(std::string text, PipelineState&) {
 // whole: the camel-case reader would leave a lone letter by the slash
 // («iPhone/iPad»).
 std::string step_camel_case(std::string text, PipelineState& state) {
-  return stage_camel_case(state.flags.english_ctx ? text : misc::read_camel_name_slashes(text));
+  return stage_camel_case(state.flags.english_ctx ? text : symbols::read_camel_name_slashes(text));
 }
 
 // A multiplier «x2» before the products, whose letters would be read alone.
@@ -286,20 +286,21 @@ std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 // after "TK" would be read as codes: the shorthand of listings and
 // messages is read first.
 std::string step_codes_and_plates(std::string text, PipelineState&) {
-  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(misc::expand_message_shorthand(text)));
+  text = abbreviations::expand_listing_shorthand(abbreviations::expand_message_shorthand(text));
+  return codes::expand_codes_and_plates(text);
 }
 
 // The weekdays, then a range of sizes, whose dash a later step would take
 // for a pause; the marks between the items of a listing line.
 std::string step_labels(std::string text, PipelineState&) {
-  return misc::read_item_marks(misc::read_size_ranges(misc::expand_weekdays(text)));
+  return symbols::read_item_marks(codes::read_size_ranges(abbreviations::expand_weekdays(text)));
 }
 
 // Everyday abbreviations are read while their letters are still as written
 // and before the units, dates and acronyms: after a date "DL" is the
 // calendar, not a decilitre, and "SĐT" is no code to spell.
 std::string step_abbreviations(std::string text, PipelineState&) {
-  return misc::expand_shorthand(read_everyday_abbrevs(text));
+  return symbols::expand_shorthand(read_everyday_abbrevs(text));
 }
 
 // A debit's sign is read before the money slang, which would set its amount
@@ -313,13 +314,13 @@ std::string step_units(std::string text, PipelineState& state) {
   text = units::read_chainages(text);
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
-  text = misc::expand_size_labels(text, state.flags.english_ctx);
+  text = codes::expand_size_labels(text, state.flags.english_ctx);
   text = units::read_units_after_words(units::expand_compound_units(text));
   return units::expand_units_and_currency(text);
 }
 
 std::string step_others_and_numbers(std::string text, PipelineState& state) {
-  text = misc::normalize_others(std::move(text), state.flags.english_ctx);
+  text = symbols::normalize_others(std::move(text), state.flags.english_ctx);
   return numerical::normalize_number_vi(std::move(text));
 }
 
@@ -375,7 +376,7 @@ constexpr std::array<Step, 53> kSteps{{
     {43, "symbols, then numbers",         A,       step_others_and_numbers},
     {44, "doubled minus word",            A,       call<stage_double_am>},
     {45, "English spans masked",          A,       step_english_spans},
-    {46, "stand-alone letters",           EnClear, call<misc::expand_standalone_letters>},
+    {46, "stand-alone letters",           EnClear, call<spelling::expand_standalone_letters>},
     {47, "dot between digits",            A,       call<stage_dot_between_digits>},
     {48, "masks restored",                A,       step_unmask},
     {49, "English markers to tags",       A,       step_en_markers},

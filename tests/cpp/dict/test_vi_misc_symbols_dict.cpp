@@ -10,12 +10,12 @@
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
+std::string others_vi(std::string_view text) { return symbols::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return symbols::normalize_others(std::string(text), true); }
 
 TEST(ViMiscSymbolsOthersWithDict, SyllablesTheDictionaryKnowsAreWords) {
   // "hoa" has a Vietnamese reading, "ban" a common entry: read as words in

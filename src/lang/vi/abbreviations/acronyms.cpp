@@ -15,7 +15,7 @@
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 namespace {
 
 namespace u = util::unicode;
@@ -33,8 +33,8 @@ bool is_numeric(char32_t c) { return u::is_decimal_digit(c) || u::is_letter_numb
 
 // Letter names only; a character without one (a digit too) is left out.
 std::string spell_names(std::string_view word) {
-  return join_char_readings(word, [](char32_t c, std::string& out) {
-    const auto name = letter_name(c);
+  return spelling::join_char_readings(word, [](char32_t c, std::string& out) {
+    const auto name = spelling::letter_name(c);
     if (name) out += *name;
     return name.has_value();
   });
@@ -48,10 +48,10 @@ enum class Unnamed {
 
 // Digit words and letter names, joined by single spaces.
 std::string spell_letters(std::string_view word, Unnamed unnamed) {
-  return join_char_readings(word, [unnamed](char32_t c, std::string& out) {
-    if (const auto digit = digit_word(c)) {
+  return spelling::join_char_readings(word, [unnamed](char32_t c, std::string& out) {
+    if (const auto digit = spelling::digit_word(c)) {
       out += *digit;
-    } else if (const auto name = letter_name(c)) {
+    } else if (const auto name = spelling::letter_name(c)) {
       out += *name;
     } else if (unnamed == Unnamed::as_written) {
       u::append_utf8(out, c);
@@ -198,9 +198,9 @@ std::string read_acronym_match(std::string_view match, bool english_ctx) {
       case Reading::Kind::Word:
         return technical::en_marked(u::to_lower(match));
       case Reading::Kind::Spell:
-        return english_ctx ? spell_english(match) : spell_names(match);
+        return english_ctx ? spelling::spell_english(match) : spell_names(match);
       case Reading::Kind::SpellEnglish:
-        return spell_english(match);
+        return spelling::spell_english(match);
       case Reading::Kind::Expand:
       case Reading::Kind::Term:
         break;  // read by its shape like any other token
@@ -217,20 +217,20 @@ std::string read_acronym_match(std::string_view match, bool english_ctx) {
     if (c >= U'0' && c <= U'9') ascii_digit = true;
   }
   // A Vietnamese letter: one syllable reads as the word.
-  if (other_letter && is_vietnamese_syllable(match)) return u::to_lower(match);
+  if (other_letter && spelling::is_vietnamese_syllable(match)) return u::to_lower(match);
   if (other_letter || (upper && lower)) return spell_letters(match, Unnamed::lower_letter);
   if (!decimal) {
-    if (is_vietnamese_syllable(match)) {
+    if (spelling::is_vietnamese_syllable(match)) {
       std::string word = u::to_lower(match);
       if (technical::dict_has_non_en(word)) return word;
     }
   } else if (ascii_digit) {
     return spell_letters(match, Unnamed::as_written);
   }
-  if (!english_ctx) return spell_vi(match);
+  if (!english_ctx) return spelling::spell_vi(match);
   std::string word = u::to_lower(match);
   if (technical::dict_has_en(word)) return word;
-  return spell_english(match, /*alnum_only=*/true);
+  return spelling::spell_english(match, /*alnum_only=*/true);
 }
 
 std::string normalize_acronyms(std::string_view text, bool english_ctx) {
@@ -278,4 +278,4 @@ std::string expand_exceptions(std::string_view text) {
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

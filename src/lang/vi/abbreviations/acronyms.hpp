@@ -10,7 +10,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // A sentence delimiter: a run of '.', '!' and '?' followed by white space
 // or by the end of the text, or a run of line feeds. Group 1 the delimiter.
@@ -64,4 +64,4 @@ bool may_hold_acronym(std::string_view text);
 
 std::string normalize_acronyms(std::string_view text, bool english_ctx);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

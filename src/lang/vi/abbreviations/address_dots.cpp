@@ -11,7 +11,7 @@
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 namespace {
 
 namespace uni = util::unicode;
@@ -128,4 +128,4 @@ std::string expand_district_ward(std::string_view text) {
   return RE_WARD_DOT().replace_all(RE_DISTRICT_DOT().replace_all(text, "quận "), "phường ");
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

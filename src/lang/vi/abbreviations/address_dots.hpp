@@ -12,7 +12,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // Replaces each listed abbreviation that stands as a word, with its dot and
 // the spaces or tabs after it, by its reading and one space, where a
@@ -39,4 +39,4 @@ std::string drop_title_dots(std::string_view text);
 // Pass 2, before expand_address_dots: Q.1 -> quận 1, P. Bến Nghé -> phường Bến Nghé.
 std::string expand_district_ward(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

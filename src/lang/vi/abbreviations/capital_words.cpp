@@ -11,7 +11,7 @@
 #include "lang/vi/text/spelling.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 namespace {
 
 namespace u = util::unicode;
@@ -149,7 +149,7 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
   if (resources::VI_ABBREV().get(token)) return std::nullopt;
   std::string lower = u::to_lower(token);
   if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return lower;
-  if (is_vietnamese_syllable(token) &&
+  if (spelling::is_vietnamese_syllable(token) &&
       (is_capital_vietnamese_word(word_before(before)) || is_capital_vietnamese_word(word_after(after)))) {
     return lower;
   }
@@ -158,4 +158,4 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
   return lower;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // The reading of `token` (a capital token the acronym pattern found) as a
 // word, or nullopt when it is to be spelled. `before` and `after` are the
@@ -34,4 +34,4 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
 // one of the names of certificates and scales everyone says so.
 bool said_as_word(std::string_view token);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

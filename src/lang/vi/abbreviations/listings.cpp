@@ -6,7 +6,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/forever.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 const util::Regex& kContactLead() {
   static const util::Forever<util::Regex> re(R"(\bLH(?=[ \t]*+(?::|\+?\d|\x{0138}mask)))");
@@ -79,4 +79,4 @@ std::string expand_listing_shorthand(std::string_view text) {
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

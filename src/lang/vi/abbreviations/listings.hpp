@@ -13,7 +13,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // "LH" before a colon, a "+" or a digit.
 const util::Regex& kContactLead();
@@ -35,4 +35,4 @@ const util::Regex& kTourDays();
 // number reader.
 std::string expand_listing_shorthand(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

@@ -8,7 +8,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/forever.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // An account's number or its mask: one or two digits after "TK" are a
 // century ("TK 19").
@@ -143,4 +143,4 @@ std::string expand_message_shorthand(std::string_view text) {
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

@@ -13,7 +13,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // "TK" before a number or a masked one, a colon allowed between.
 const util::Regex& kAccountLead();
@@ -42,4 +42,4 @@ bool is_bank_message(std::string_view text);
 // number reader.
 std::string expand_message_shorthand(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

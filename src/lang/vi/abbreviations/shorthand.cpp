@@ -10,7 +10,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 namespace {
 
 namespace uni = util::unicode;
@@ -137,4 +137,4 @@ std::string expand_abbreviations(std::string_view text) {
   return current;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // Replaces each whole-token "ĐC" that a colon and a number follow ("ĐC:
 // 12 Lê Lợi") by "địa chỉ"; then each whole-token occurrence (no word
@@ -17,4 +17,4 @@ namespace lang::vi::misc {
 // exactly ("V.V" stays); what a replacement writes is not searched again.
 std::string expand_abbreviations(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

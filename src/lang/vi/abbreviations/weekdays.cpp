@@ -9,7 +9,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // Each pattern meets a white space run from one start only (after its lead
 // word or weekday name), so the passes are linear as written.
@@ -184,4 +184,4 @@ std::string read_weekday_ranges(std::string_view text) {
 
 std::string expand_weekdays(std::string_view text) { return read_weekday_ranges(expand_weekday_abbr(text)); }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

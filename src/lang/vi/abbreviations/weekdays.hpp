@@ -10,7 +10,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::abbreviations {
 
 // A lead word (a time of day or a preposition such as "sáng", "từ", "mỗi";
 // group 1), white space, and "T" with a digit 2-7 (group 2) or "CN", ending
@@ -52,4 +52,4 @@ std::string read_weekday_ranges(std::string_view text);
 // expand_weekday_abbr, then read_weekday_ranges.
 std::string expand_weekdays(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::abbreviations

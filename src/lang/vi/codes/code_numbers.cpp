@@ -11,7 +11,7 @@
 #include "lang/vi/units/counters.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 namespace {
 
 namespace uc = util::unicode;
@@ -134,4 +134,4 @@ std::string read_code_numbers(std::string_view text) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

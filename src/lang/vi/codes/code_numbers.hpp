@@ -11,7 +11,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 // A code word: "mã" or "OTP" in any case, "PIN" in capitals ("pin" is a
 // battery).
@@ -27,4 +27,4 @@ const util::Regex& kCodeWord();
 // amount). Everything else stays as written.
 std::string read_code_numbers(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

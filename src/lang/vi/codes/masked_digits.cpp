@@ -9,7 +9,7 @@
 #include "lang/vi/text/spelling.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 namespace {
 
 namespace uni = util::unicode;
@@ -86,11 +86,11 @@ void append_reading(std::string_view number, std::string& out) {
     pause = " ";
     if (c == '*') {
       out += kStarWord;
-    } else if (const auto digit = digit_word(static_cast<unsigned char>(c))) {
+    } else if (const auto digit = spelling::digit_word(static_cast<unsigned char>(c))) {
       out += *digit;
     } else {
       // "x" or "X": every ASCII letter has a name.
-      out += letter_name(static_cast<unsigned char>(c)).value_or(std::string_view());
+      out += spelling::letter_name(static_cast<unsigned char>(c)).value_or(std::string_view());
     }
   }
   out += ' ';
@@ -176,7 +176,7 @@ std::string read_card_masks(std::string_view text) {
     out.append(text, copied, pos - copied);
     for (std::size_t at = found->first; at < found->second; ++at) {
       out += ' ';
-      out += digit_word(static_cast<unsigned char>(text[at])).value_or(std::string());
+      out += spelling::digit_word(static_cast<unsigned char>(text[at])).value_or(std::string());
     }
     out += ' ';
     copied = pos = found->second;
@@ -209,4 +209,4 @@ std::string read_masked_digits(std::string_view text) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

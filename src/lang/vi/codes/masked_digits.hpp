@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 // Reads each masked number: groups of ASCII digits and mask characters
 // ("x", "X", "*") glued together, joined by "." or "-", or by one space or
@@ -29,4 +29,4 @@ std::string read_masked_digits(std::string_view text);
 // read_masked_digits. The reading has a space at each end.
 std::string read_card_masks(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

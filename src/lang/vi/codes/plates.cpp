@@ -11,7 +11,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 using num2vi::n2w;
 using num2vi::n2w_single;
@@ -67,10 +67,10 @@ const util::Regex& RE_HOTLINE() {
 }
 
 std::string spell_plate_serie(std::string_view serie) {
-  return join_char_readings(serie, [](char32_t c, std::string& out) {
-    if (const auto digit = digit_word(c)) {
+  return spelling::join_char_readings(serie, [](char32_t c, std::string& out) {
+    if (const auto digit = spelling::digit_word(c)) {
       out += *digit;
-    } else if (const auto name = letter_name(c)) {
+    } else if (const auto name = spelling::letter_name(c)) {
       out += *name;
     } else {
       out += util::unicode::to_lower(c);
@@ -80,10 +80,10 @@ std::string spell_plate_serie(std::string_view serie) {
 }
 
 std::string spell_plate_tail(std::string_view tail) {
-  return join_char_readings(tail, [](char32_t c, std::string& out) {
+  return spelling::join_char_readings(tail, [](char32_t c, std::string& out) {
     if (c == U'.') {
       out += "chấm";
-    } else if (const auto digit = digit_word(c)) {
+    } else if (const auto digit = spelling::digit_word(c)) {
       out += *digit;
     } else {
       util::unicode::append_utf8(out, c);
@@ -198,4 +198,4 @@ std::string expand_codes_and_plates(std::string_view text) {
       detail::read_codes(detail::read_lead_plates(detail::read_plates(read_masked_digits(text)))))));
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

@@ -11,7 +11,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 // A plate: two digits at a word boundary (group 1, the province), one or
 // two capitals A-Z and an optional digit (group 2, the serie), a hyphen or
@@ -75,4 +75,4 @@ std::string read_hotlines(std::string_view text);
 
 }  // namespace detail
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

@@ -10,7 +10,7 @@
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 // No size code is a prefix of another and no two match at one place, so
 // the only choice the plain form
@@ -49,10 +49,10 @@ std::string expand_size_labels(std::string_view text, bool english_ctx) {
       const std::size_t slash = std::min(sizes.find('/', start), sizes.size());
       const std::string_view code = util::unicode::trim_white_space(sizes.substr(start, slash - start));
       out += ' ';
-      out += english_ctx ? spell_english(code) : spell_vi(code);
+      out += english_ctx ? spelling::spell_english(code) : spelling::spell_vi(code);
       start = slash + 1;
     }
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

@@ -9,7 +9,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::codes {
 
 // "size" or "cỡ" in any case (group 1), white space, and one size code or
 // several joined by "/" with optional white space around each "/" (group
@@ -32,4 +32,4 @@ std::string read_size_ranges(std::string_view text);
 // keeps its case, one space follows it, the "/" go.
 std::string expand_size_labels(std::string_view text, bool english_ctx);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::codes

@@ -193,7 +193,7 @@ std::string read_quarters(std::string_view text) {
   return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";
-    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(misc::roman_to_int(quarter));
+    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(roman::roman_to_int(quarter));
     out += " năm ";
     out += n2w(m.group(3));
   });

@@ -367,7 +367,7 @@ std::optional<bool> classify_math_token(std::string_view token) {
   if (runs.size() != 1 || runs[0].size() < 2 || is_signed) return false;
   // A capitalised syllable standing alone is a word of the sentence, a name
   // or a school subject ("Văn 8 + Anh 9 = 17"), not variables to spell.
-  if (runs[0].size() == token.size() && is_title_word(runs[0]) && misc::is_vietnamese_syllable(runs[0]))
+  if (runs[0].size() == token.size() && is_title_word(runs[0]) && spelling::is_vietnamese_syllable(runs[0]))
     return std::nullopt;
   const std::string lower = ascii_lower(runs[0]);
   return !MATH_FUNCS().contains(lower) && !MATH_DIFFS().contains(lower);

@@ -82,7 +82,7 @@ std::string read_ratio_lists(std::string_view text, Masks* masks) {
       out += chain;
       return;
     }
-    std::string words = misc::expand_ratio_chains(without_leading_zeros(chain));
+    std::string words = symbols::expand_ratio_chains(without_leading_zeros(chain));
     out += ' ';
     out += masks == nullptr ? words : masks->mask(std::move(words));
     out += ' ';

@@ -13,7 +13,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::roman {
 namespace {
 
 namespace uni = util::unicode;
@@ -183,4 +183,4 @@ std::string expand_roman_lists(std::string_view text) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::roman

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lang::vi::misc {
+namespace lang::vi::roman {
 
 // Finds runs of two or more well-formed Roman numerals (capital letters,
 // each a whole word, values 1 to 3999) joined by ",", "&", "và", "hoặc",
@@ -31,4 +31,4 @@ bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t 
 // otherwise.
 std::int32_t standard_roman_value(std::string_view word);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::roman

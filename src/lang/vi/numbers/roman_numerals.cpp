@@ -15,7 +15,7 @@
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::roman {
 
 using num2vi::n2w;
 namespace {
@@ -212,4 +212,4 @@ std::string expand_roman_letters(std::string_view text) {
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::roman

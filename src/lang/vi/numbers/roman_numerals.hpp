@@ -10,7 +10,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::roman {
 
 // The value of a Roman numeral. The text is upper-cased first (full Unicode
 // mapping); I V X L C D M count 1, 5, 10, 50, 100, 500, 1000 and every other
@@ -47,4 +47,4 @@ std::string expand_roman_numbers(std::string_view text);
 // Chương V -> Chương năm: a lone I, V or X after such a word.
 std::string expand_roman_letters(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::roman

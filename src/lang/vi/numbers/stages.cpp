@@ -184,7 +184,7 @@ std::string stage_dashes_arrows(std::string_view text) {
   // A dash between two Roman numerals of a list is read "đến" by the list
   // reader, later.
   const auto comma = [&](const util::Match& m, std::string& out) {
-    out += misc::dash_joins_roman_run(text, m.start(), m.end()) ? m.group() : std::string_view(",");
+    out += roman::dash_joins_roman_run(text, m.start(), m.end()) ? m.group() : std::string_view(",");
   };
   const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, comma) : std::string(text);
   return RE_TO_SANG().replace_all(commas, " sang ");

@@ -144,7 +144,7 @@ std::string read_result_lists(std::string_view text, Masks& masks) {
     if (in_sentence[i] < 2 && !core::scores::in_match_sentence(context, p.tag_start, match_score_words())) continue;
     const std::string_view tag = text.substr(p.tag_start, p.tag_end - p.tag_start);
     out.append(text, copied, p.tag_start - copied);
-    out += is_title(tag) ? masks.mask(misc::spell_vi(tag)) : std::string(tag);
+    out += is_title(tag) ? masks.mask(spelling::spell_vi(tag)) : std::string(tag);
     const size_t first = blanks_from(text, p.tag_end);
     out.append(text, p.tag_end, first - p.tag_end);
     const size_t first_end = number_from(text, first);
@@ -172,7 +172,7 @@ std::string mask_team_tags(std::string_view text, Masks& masks) {
       out += tag;
       return;
     }
-    out += masks.mask(misc::spell_vi(tag));
+    out += masks.mask(spelling::spell_vi(tag));
   });
   return read_result_lists(titles, masks);
 }

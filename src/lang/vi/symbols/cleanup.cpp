@@ -22,7 +22,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 using num2vi::n2w;
 
@@ -31,21 +31,21 @@ namespace {
 // The name of the one letter a group holds.
 std::optional<std::string_view> name_of(std::string_view letter) {
   std::size_t pos = 0;
-  return letter_name(util::unicode::decode_next(letter, pos));
+  return spelling::letter_name(util::unicode::decode_next(letter, pos));
 }
 
 }  // namespace
 
 std::string normalize_others(std::string text, bool english_ctx) {
-  text = drop_title_dots(text);
-  if (!english_ctx) text = expand_address_dots(expand_district_ward(text));
+  text = abbreviations::drop_title_dots(text);
+  if (!english_ctx) text = abbreviations::expand_address_dots(abbreviations::expand_district_ward(text));
   text = expand_absolute_values(text);
-  if (!english_ctx) text = expand_exceptions(text);
+  if (!english_ctx) text = abbreviations::expand_exceptions(text);
   text = technical::normalize_slashes(text);
   text = expand_domain_suffixes(text);
-  text = expand_roman_list_markers(text);
-  text = expand_roman_numbers(expand_roman_lists(text));
-  text = expand_roman_letters(text);
+  text = roman::expand_roman_list_markers(text);
+  text = roman::expand_roman_numbers(roman::expand_roman_lists(text));
+  text = roman::expand_roman_letters(text);
   text = expand_named_letters(text);
   text = expand_digit_letter(text);
   text = expand_letter_digit(text);
@@ -58,7 +58,7 @@ std::string normalize_others(std::string text, bool english_ctx) {
   text = expand_brackets(text);
   text = strip_brackets(text);
   text = expand_temperatures(text);
-  text = normalize_acronyms(text, english_ctx);
+  text = abbreviations::normalize_acronyms(text, english_ctx);
   text = expand_versions(text);
   text = expand_ratio_chains(text);
   text = expand_colon_pairs(text);
@@ -174,4 +174,4 @@ std::string expand_letter_digit(std::string_view text) {
                                   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

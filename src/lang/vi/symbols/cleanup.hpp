@@ -28,7 +28,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 // The whole clean-up. With `english_ctx` set, passes 2 and 4 are skipped;
 // pass 23 receives the flag. Pass 2 reads the other address abbreviations
@@ -135,4 +135,4 @@ std::optional<BracketMatch> find_bracketed(std::string_view text, std::size_t fr
 
 }  // namespace detail
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

@@ -14,7 +14,7 @@
 #include "lang/vi/symbols/cleanup.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 using num2vi::n2w;
 
@@ -360,4 +360,4 @@ std::string expand_temperatures(std::string_view text) {
   return RE_DEGREE().replace_all(out, " độ ");
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

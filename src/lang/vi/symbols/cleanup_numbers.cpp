@@ -14,7 +14,7 @@
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 using num2vi::n2w;
 
@@ -217,4 +217,4 @@ std::string clean_others(std::string_view text) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

@@ -16,7 +16,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 namespace {
 
 namespace uni = util::unicode;
@@ -125,7 +125,7 @@ std::optional<std::string_view> everyday_words(std::string_view word) {
 }
 
 bool reads_as_words(std::string_view word) {
-  if (everyday_words(word) || said_as_word(word)) return true;
+  if (everyday_words(word) || abbreviations::said_as_word(word)) return true;
   const auto reading = resources::COMBINED_EXCEPTIONS().get(std::string(word));
   return reading && reading->find("__start_en__") == std::string::npos &&
          reading->find_first_of("0123456789") == std::string::npos;
@@ -364,7 +364,7 @@ std::string read_closing_marks(std::string_view text) {
 }
 
 std::string expand_shorthand(std::string_view text) {
-  return read_word_slashes(expand_abbreviations(read_closing_marks(text)));
+  return read_word_slashes(abbreviations::expand_abbreviations(read_closing_marks(text)));
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

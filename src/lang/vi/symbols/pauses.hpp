@@ -11,7 +11,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 // Replaces each "/" that has spaces or tabs on both sides, and a word on
 // each side, by ", " (the white space around it goes too). A word is a
@@ -49,8 +49,8 @@ std::string read_camel_name_slashes(std::string_view text);
 const util::Regex& kClosingMark();
 std::string read_closing_marks(std::string_view text);
 
-// Step 24 of the pipeline: read_closing_marks, misc::expand_abbreviations,
+// Step 24 of the pipeline: read_closing_marks, abbreviations::expand_abbreviations,
 // then read_word_slashes.
 std::string expand_shorthand(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

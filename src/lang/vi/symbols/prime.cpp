@@ -17,7 +17,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 namespace {
 
 namespace u = util::unicode;
@@ -212,10 +212,10 @@ std::string expand_prime(std::string_view text) {
   const std::string primed = RE_PRIME().replace_all(minutes, [](const util::Match& m, std::string& out) {
     const std::string_view base = m.group(1);
     const char32_t c = static_cast<unsigned char>(base[0]);  // one ASCII letter or digit
-    if (const auto digit = digit_word(c)) {
+    if (const auto digit = spelling::digit_word(c)) {
       out += *digit;
     } else {
-      out += letter_name(c).value_or(base);
+      out += spelling::letter_name(c).value_or(base);
     }
     const std::string_view marks = m.group(2);
     for (std::size_t pos = 0; pos < marks.size();) {
@@ -240,9 +240,9 @@ std::string expand_english_ampersand(std::string_view text) {
       return;
     }
     out += ' ';
-    out += technical::en_marked(letters_as_words(a) + " and " + letters_as_words(b));
+    out += technical::en_marked(spelling::letters_as_words(a) + " and " + spelling::letters_as_words(b));
     out += ' ';
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

@@ -9,7 +9,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::symbols {
 
 // One ASCII letter or digit that begins a word (group 1), then a run of
 // apostrophes, U+0027 or U+2019 (group 2), that no word character follows.
@@ -43,4 +43,4 @@ std::string expand_prime(std::string_view text);
 // with a space on each side; every other "&" stays.
 std::string expand_english_ampersand(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::symbols

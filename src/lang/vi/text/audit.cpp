@@ -60,7 +60,7 @@ bool covered_anywhere(char32_t c) {
 // Where the symbol clean-up reads a pair of bars as an absolute value.
 std::vector<std::pair<size_t, size_t>> absolute_value_spans(std::string_view text) {
   std::vector<std::pair<size_t, size_t>> spans;
-  misc::RE_ABS().for_each(text, [&](const util::Match& m) { spans.emplace_back(m.start(), m.end()); });
+  symbols::RE_ABS().for_each(text, [&](const util::Match& m) { spans.emplace_back(m.start(), m.end()); });
   return spans;
 }
 

@@ -7,7 +7,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/marks.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::spelling {
 namespace {
 
 namespace u = util::unicode;
@@ -93,4 +93,4 @@ std::string spell_english(std::string_view word, bool alnum_only) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::spelling

@@ -11,7 +11,7 @@
 
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::spelling {
 
 // The word read letter by letter the Vietnamese way: each ASCII digit by its
 // digit word, each other letter or number character by the Vietnamese name
@@ -65,4 +65,4 @@ std::string join_char_readings(std::string_view word, F&& read) {
   return out;
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::spelling

@@ -8,7 +8,7 @@
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::spelling {
 
 // Constant work per start position (one letter, a look of two characters on
 // either side), so the pass stays linear on any text.
@@ -55,4 +55,4 @@ std::string expand_standalone_letters(std::string_view text) {
   });
 }
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::spelling

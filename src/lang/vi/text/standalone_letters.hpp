@@ -11,7 +11,7 @@
 
 #include "util/regex.hpp"
 
-namespace lang::vi::misc {
+namespace lang::vi::spelling {
 
 // One ASCII letter with a word boundary on both sides, not right after an
 // ASCII apostrophe and not before an apostrophe (ASCII or U+2019) and a
@@ -25,4 +25,4 @@ const util::Regex& RE_STANDALONE_LETTER();
 // stays, as " name. ". Spaces are not collapsed.
 std::string expand_standalone_letters(std::string_view text);
 
-}  // namespace lang::vi::misc
+}  // namespace lang::vi::spelling
