@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lang/vi/abbreviations/acronyms.hpp"
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "table_cases.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lang/vi/abbreviations/acronyms.hpp"
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/units/tables.hpp"
 #include "util/unicode.hpp"

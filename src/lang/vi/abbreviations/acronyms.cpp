@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lang/vi/abbreviations/capital_words.hpp"
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "util/forever.hpp"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "lang/en/top_words.hpp"
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "util/unicode.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbreviations {

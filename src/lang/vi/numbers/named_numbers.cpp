@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "lang/en/top_words.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"

@@ -1,7 +1,8 @@
 #pragma once
-// The Vietnamese word tables the Vietnamese stages read: abbreviations and
-// acronyms, letter names, symbol and script readings, units, currencies and
-// domains, context words, Roman numerals and chemical element symbols.
+// The Vietnamese word tables the Vietnamese stages read: letter names,
+// symbol and script readings, units, currencies and domains, context words,
+// Roman numerals and chemical element symbols. The tables of abbreviations
+// and acronyms are abbreviations/tables.hpp's.
 //
 // Each accessor builds its table on the first call, from whatever thread
 // (concurrent first callers wait for the one build), and returns the same
@@ -13,27 +14,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/abbrev.hpp"
 #include "lang/vi/resources/table.hpp"
 
 namespace lang::vi::resources {
-
-// --- Abbreviations and acronyms ---
-
-// Every known acronym or abbreviation with its reading. When several sources
-// hold a key, the first decides: the Vietnamese expansions (Expand), the
-// technical terms (Term), the acronyms read as words (Word), those spelled
-// with English letter names (SpellEnglish), those spelled with Vietnamese
-// ones (Spell).
-const core::abbrev::AbbrevTable& VI_ABBREV();
-// Every key of VI_ABBREV that is replaced by a fixed text, with the text.
-const OwnedTextMap& COMBINED_EXCEPTIONS();
-// Abbreviations written with a dot or a slash, replaced as plain substrings;
-// two values begin with a space.
-const TextMap& ABBRS();
-// The two letter groups around an "&" that read as English (R&D style),
-// upper case and joined without the "&".
-const TextSet& ENGLISH_AMPERSAND();
 
 // --- Letters, symbols and scripts ---
 

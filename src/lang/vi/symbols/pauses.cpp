@@ -12,6 +12,7 @@
 #include "lang/vi/abbreviations/everyday.hpp"
 #include "lang/vi/abbreviations/shorthand.hpp"
 #include "lang/vi/abbreviations/surroundings.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/scores.hpp"
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/sport/match_words.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"

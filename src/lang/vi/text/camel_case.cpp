@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/units/units.hpp"

@@ -1,4 +1,4 @@
-#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 
 #include <string>
 #include <string_view>
