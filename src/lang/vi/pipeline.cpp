@@ -44,6 +44,7 @@
 #include "lang/vi/sport/results.hpp"
 #include "lang/vi/sport/scores.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/symbols/item_marks.hpp"
 #include "lang/vi/symbols/pauses.hpp"
 #include "lang/vi/technical/device_specs.hpp"
 #include "lang/vi/technical/email.hpp"

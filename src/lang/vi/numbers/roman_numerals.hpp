@@ -42,7 +42,8 @@ const util::Regex& RE_ROMAN_SINGLE();
 // II. NỘI DUNG -> hai. NỘI DUNG: a list marker of one to thirty, one letter
 // only before a word of two capitals or more.
 std::string expand_roman_list_markers(std::string_view text);
-// thế kỷ XXI -> thế kỷ  hai mươi mốt : a numeral after a word that announces one.
+// thế kỷ XXI -> "thế kỷ  hai mươi mốt ": a well-formed numeral after a word
+// that announces one.
 std::string expand_roman_numbers(std::string_view text);
 // Chương V -> Chương năm: a lone I, V or X after such a word.
 std::string expand_roman_letters(std::string_view text);

@@ -8,8 +8,9 @@
 //
 // normalize_others runs 28 passes in a fixed order, each over the whole
 // output of the one before; every pass is a function that can be run alone
-// (the list below names the five that other readers provide). Most digits stay digits for the number reader
-// that runs next. Nothing is trimmed and no spaces are collapsed: readings
+// (the list below names those that the abbreviation, Roman-numeral, slash,
+// prime and acronym readers provide). Most digits stay digits for the
+// number reader that runs next. Nothing is trimmed and no spaces are collapsed: readings
 // carry their own spaces and the pipeline's final clean-up removes doubles.
 //
 // Pure functions, safe on any thread and on invalid UTF-8. A regex engine
@@ -33,7 +34,7 @@ namespace lang::vi::symbols {
 // The whole clean-up. With `english_ctx` set, passes 2 and 4 are skipped;
 // pass 23 receives the flag. Pass 2 reads the other address abbreviations
 // with a dot too (expand_address_dots), and pass 8 first reads lists of
-// numerals after a context word (expand_roman_lists).
+// numerals after a context word (roman::expand_roman_lists).
 // The text is taken by value: each pass replaces it, so no third copy is
 // kept beside the one a pass builds.
 std::string normalize_others(std::string text, bool english_ctx);
@@ -106,10 +107,6 @@ std::string expand_letter_digit(std::string_view text);        // 12: B52 -> bê
 std::string expand_unit_powers(std::string_view text);         // 15: m^2 -> mét mũ hai
 std::string remove_double_quotes(std::string_view text);       // 16: “ ” „
 std::string clean_quote_edges(std::string_view text);          // 17: 'abc' -> abc
-// A spaced middle dot parts the items of a line («1,8 km · 25 phút»): a
-// pause, not a product; a star after a rating number («4.6★») is «sao».
-// Run while the numbers are still digits (the labels step).
-std::string read_item_marks(std::string_view text);
 std::string expand_symbols(std::string_view text);             // 19: <>, then each symbol
 std::string expand_brackets(std::string_view text);            // 20: (x) -> , x,
 std::string strip_brackets(std::string_view text);             // 21: lone brackets

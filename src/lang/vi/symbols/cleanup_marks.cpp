@@ -121,49 +121,6 @@ std::string clean_quote_edges(std::string_view text) {
   return RE_CLEAN_QUOTES_EDGES().replace_all(text, "$1 $2");
 }
 
-// ---- Before pass 19: the marks between the items of a line -------------------
-
-namespace {
-
-constexpr std::string_view kMiddleDot = "\u00B7";
-constexpr std::string_view kStars[] = {"\u2605", "\u2606", "\u2B50"};
-
-bool is_space_byte(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
-std::string read_item_marks(std::string_view text) {
-  // Every mark read here is outside ASCII and starts with one of these
-  // lead bytes.
-  if (text.find_first_of("\xC2\xE2") == std::string_view::npos) return std::string(text);
-  std::string out;
-  std::size_t copied = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    const std::string_view rest = text.substr(pos);
-    if (rest.starts_with(kMiddleDot)) {
-      const std::size_t end = pos + kMiddleDot.size();
-      if (pos == 0 || end >= text.size() || !is_space_byte(text[pos - 1]) || !is_space_byte(text[end])) continue;
-      out.append(text, copied, pos - copied);
-      out += ',';
-      copied = end;
-      continue;
-    }
-    for (const std::string_view star : kStars) {
-      if (!rest.starts_with(star)) continue;
-      std::size_t before = pos;
-      while (before > 0 && is_space_byte(text[before - 1])) --before;
-      if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') break;
-      out.append(text, copied, pos - copied);
-      out += " sao ";
-      copied = pos + star.size();
-      break;
-    }
-  }
-  if (copied == 0) return std::string(text);
-  out.append(text, copied);
-  return out;
-}
-
 // ---- Pass 19: symbols ---------------------------------------------------------
 
 std::string expand_symbols(std::string_view text) {
