@@ -26,6 +26,7 @@
 #include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/abbreviations/address.hpp"
 #include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/abbreviations/weekdays.hpp"
 #include "lang/vi/codes/phones.hpp"
 #include "lang/vi/codes/plates.hpp"
@@ -174,7 +175,7 @@ const std::vector<Tie>& ties() {
     {"RE_UNIT_POWERS", lang::vi::symbols::RE_UNIT_POWERS, "the exponent's sign may be U+2212 MINUS SIGN (a ruling), possessive repeats"},
     {"RE_CLEAN_QUOTES", lang::vi::symbols::RE_CLEAN_QUOTES},
     {"RE_CLEAN_QUOTES_EDGES", lang::vi::symbols::RE_CLEAN_QUOTES_EDGES, "possessive runs of quotes, and the closing alternative starts only at a run's first quote"},
-    {"RE_AMPERSAND_ACRONYM", lang::vi::symbols::RE_AMPERSAND_ACRONYM},
+    {"RE_AMPERSAND_ACRONYM", lang::vi::abbreviations::RE_AMPERSAND_ACRONYM},
     {"RE_BRACKETS", lang::vi::symbols::RE_BRACKETS},
     {"RE_STRIP_BRACKETS", lang::vi::symbols::RE_STRIP_BRACKETS},
     {"RE_TEMP_C_NEG", lang::vi::symbols::RE_TEMP_C_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
@@ -28,7 +29,7 @@ void expect_long(const std::string& got, const std::string& want) {
 
 std::string normalize_vi(const std::string& text) { return abbreviations::normalize_acronyms(text, false); }
 std::string prime(const std::string& text) { return symbols::expand_prime(text); }
-std::string ampersand(const std::string& text) { return symbols::expand_english_ampersand(text); }
+std::string ampersand(const std::string& text) { return abbreviations::expand_english_ampersand(text); }
 
 TEST(ViAcronymLinear, LongRunsOfCapitals) {
   const std::string caps = repeat("A", kSize);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "pattern_checks.hpp"
@@ -25,7 +26,7 @@ TEST(ViMiscPatterns, AgreeWithTheRecordedMatches) {
       {"RE_ACRONYMS_SPLIT", abbreviations::RE_ACRONYMS_SPLIT},
       {"RE_PRIME", symbols::RE_PRIME},
       {"RE_PRIME_DIGIT", symbols::RE_PRIME_DIGIT},
-      {"RE_AMPERSAND_ACRONYM", symbols::RE_AMPERSAND_ACRONYM},
+      {"RE_AMPERSAND_ACRONYM", abbreviations::RE_AMPERSAND_ACRONYM},
   });
 }
 

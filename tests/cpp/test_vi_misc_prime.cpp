@@ -6,17 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
+namespace abbreviations = lang::vi::abbreviations;
 namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 
 const auto prime = [](const std::string& t) { return symbols::expand_prime(t); };
-const auto ampersand = [](const std::string& t) { return symbols::expand_english_ampersand(t); };
+const auto ampersand = [](const std::string& t) { return abbreviations::expand_english_ampersand(t); };
 
 TEST(ViPrime, TextsWithoutMarksStay) {
   tests::expect_unchanged(prime, {"", "không có gì", "a & b", "x‘", "1‘"});

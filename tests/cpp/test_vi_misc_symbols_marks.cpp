@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
 #include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
+namespace abbreviations = lang::vi::abbreviations;
 namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
@@ -71,12 +73,12 @@ TEST(ViMiscSymbolsQuotes, CurlyDoubleQuotesGoAndSingleQuotesAtWordEdges) {
 // the symbol pass.
 TEST(ViMiscSymbolsAmpersands, EnglishPairsSpelledAndOthersLeft) {
   const std::string rd = " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ ";
-  expect_cases(symbols::expand_english_ampersand, {
+  expect_cases(abbreviations::expand_english_ampersand, {
       {"R & D", rd},
       {"AT&T", " \u0138__start_en__a t\u0138__end_en__ and \u0138__start_en__t\u0138__end_en__ "},
       {"phòng R&D mới", "phòng " + rd + " mới"},
   });
-  expect_unchanged(symbols::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
+  expect_unchanged(abbreviations::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
 }
 
 TEST(ViMiscSymbolsSymbols, PairThenEachCharacterByItsReading) {

@@ -30,12 +30,14 @@
 //                                                  ("…/2026/TLST-DS")
 //   43    the symbol clean-up (symbols/cleanup.hpp), in its pass order:
 //           pass 1   title dots (address_dots.hpp)     TS., GS., ThS. lose their dot
-//           pass 2   district, ward and address dots   Q., P., TP., TX., H., X., Đ.
-//                    (address_dots.hpp)                before a name, outside English
-//                                                      context
+//           pass 2   district, ward and address dots   Q., P., TP., TX., KP., TT., H.,
+//                    (address_dots.hpp)                X., Đ. before a name or a number,
+//                                                      outside English context
 //           pass 4   fixed-text keys (acronyms.hpp)    COMBINED_EXCEPTIONS, outside
 //                                                      English context
-//           pass 18  acronyms (acronyms.hpp)           every capital token left: VI_ABBREV
+//           pass 18  "&" pairs (ampersand.hpp)         ENGLISH_AMPERSAND pairs ("R&D") in
+//                                                      English letters
+//           pass 23  acronyms (acronyms.hpp)           every capital token left: VI_ABBREV
 //                                                      by kind, then a capital word
 //                                                      (capital_words.hpp), then spelled
 //   46    stand-alone letters (text/standalone_letters.hpp): a letter left alone
@@ -69,5 +71,5 @@
 // A key that an earlier step reads is shadowed there: search every table
 // above for the key first. A cue row and a table of the acronym pass share
 // some keys on purpose: the cue row reads the key at step 24 where its cue
-// holds, the table at pass 4 or 18 everywhere else ("BTC" and "KS" have a
+// holds, the table at pass 4 or 23 everywhere else ("BTC" and "KS" have a
 // fixed text, "CT", "PM", "TB", "TTS" and "QĐ" a spelling).

@@ -12,6 +12,7 @@
 
 #include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/numbers/roman_lists.hpp"
 #include "lang/vi/numbers/roman_numerals.hpp"
@@ -53,7 +54,7 @@ std::string normalize_others(std::string text, bool english_ctx) {
   text = expand_unit_powers(text);
   text = remove_double_quotes(text);
   text = clean_quote_edges(text);
-  text = expand_english_ampersand(text);
+  text = abbreviations::expand_english_ampersand(text);
   text = expand_symbols(text);
   text = expand_brackets(text);
   text = strip_brackets(text);

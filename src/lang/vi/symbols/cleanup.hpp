@@ -92,12 +92,12 @@ const util::Regex& RE_COLON_SEMICOLON();
 const util::Regex& RE_CLEAN_OTHERS();
 
 // ---- The passes, in the order normalize_others runs them ---------------------
-// Passes 1, 2 and 4 are the abbreviation passes drop_title_dots,
-// expand_district_ward with expand_address_dots (address_dots.hpp) and
-// expand_exceptions (acronyms.hpp); passes 5, 7 to 9, 13 and 14, 18 and 23
-// are technical::normalize_slashes, the Roman-numeral passes
-// (roman_numerals.hpp), expand_prime, expand_english_ampersand and
-// normalize_acronyms.
+// Passes 1, 2, 4, 18 and 23 are the abbreviation passes drop_title_dots,
+// expand_district_ward with expand_address_dots (address_dots.hpp),
+// expand_exceptions (acronyms.hpp), expand_english_ampersand
+// (ampersand.hpp) and normalize_acronyms (acronyms.hpp); passes 5, 7 to 9,
+// and 13 and 14 are technical::normalize_slashes, the Roman-numeral passes
+// (roman_numerals.hpp) and expand_prime (prime.hpp).
 
 std::string expand_absolute_values(std::string_view text);     //  3: |x| -> giá trị tuyệt đối của x
 std::string expand_domain_suffixes(std::string_view text);     //  6: .vn -> chấm vê nờ

@@ -1,8 +1,5 @@
 #include "lang/vi/symbols/prime.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <span>
@@ -10,28 +7,16 @@
 #include <string>
 
 #include "core/scores.hpp"
-#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/sport/match_words.hpp"
-#include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/forever.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::symbols {
 namespace {
 
 namespace u = util::unicode;
-
-// Full upper-case mapping in the root locale. The case-insensitive letter
-// class also takes the long s and the Kelvin sign, which are no ASCII
-// letters: the long s upper-cases to "S", the Kelvin sign stays itself.
-std::string to_upper(std::string_view text) {
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toUpper(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
-}
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 
@@ -198,11 +183,6 @@ const util::Regex& RE_PRIME_DIGIT() {
   return re;
 }
 
-const util::Regex& RE_AMPERSAND_ACRONYM() {
-  static const util::Forever<util::Regex> re(R"((?i)\b([a-z]{1,4})\s*&\s*([a-z]{1,4})\b)");
-  return re;
-}
-
 std::string expand_prime(std::string_view text) {
   if (text.find_first_of("'\"") == std::string_view::npos && text.find("\u2019") == std::string_view::npos &&
       text.find("\u201D") == std::string_view::npos && text.find("\u2032") == std::string_view::npos) {
@@ -228,20 +208,6 @@ std::string expand_prime(std::string_view text) {
     const char32_t first = u::decode_next(m.group(1), pos);
     const bool single = is_apostrophe(first) && pos == m.group(1).size();
     out += single ? " phẩy " : " phẩy phẩy ";
-  });
-}
-
-std::string expand_english_ampersand(std::string_view text) {
-  if (text.find('&') == std::string_view::npos) return std::string(text);
-  return RE_AMPERSAND_ACRONYM().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string_view a = m.group(1), b = m.group(2);
-    if (!resources::ENGLISH_AMPERSAND().contains(to_upper(a) + to_upper(b))) {
-      out += m.group();
-      return;
-    }
-    out += ' ';
-    out += technical::en_marked(spelling::letters_as_words(a) + " and " + spelling::letters_as_words(b));
-    out += ' ';
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Prime marks after a letter or a number ("f'", "x''", "15'") and short
-// letter pairs joined by "&" that are read in English ("R&D", "AT&T").
+// Prime marks after a letter or a number ("f'", "x''", "15'"), and the
+// minutes of a match written with one ("23'").
 //
 // Pure functions over process-wide patterns built on first use. A regex
 // limit hit throws util::InternalError; there is no partial result.
@@ -17,9 +17,6 @@ const util::Regex& RE_PRIME();
 // Right after a decimal digit: a run of apostrophes, or one double quotation
 // mark U+0022 or U+201D (group 1).
 const util::Regex& RE_PRIME_DIGIT();
-// One to four letters on each side of an "&" (groups 1 and 2), with optional
-// white space around the "&", between word boundaries; case-insensitive.
-const util::Regex& RE_AMPERSAND_ACRONYM();
 
 // The minutes of a match: one prime mark (an apostrophe or U+2019) after a
 // number, or after a number, "+" and a number ("23'", "90+3'"), that no
@@ -37,10 +34,5 @@ std::string read_match_minutes(std::string_view text);
 // after a digit as " phẩy ", two or more or a double quotation mark as
 // " phẩy phẩy " (the number itself stays for the number readers).
 std::string expand_prime(std::string_view text);
-
-// Reads the letter pairs around "&" that ENGLISH_AMPERSAND lists as English
-// letters with "and" between them, marked for English reading and padded
-// with a space on each side; every other "&" stays.
-std::string expand_english_ampersand(std::string_view text);
 
 }  // namespace lang::vi::symbols
