@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "docs.hpp"
-#include "lang/vi/audit.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
+#include "lang/vi/text/audit.hpp"
 #include "load_error.hpp"
 #include "py/args.hpp"
 #include "py/batch.hpp"

@@ -4,7 +4,7 @@
     gen_bigrams.py [LIST [OUT]]
 
 LIST defaults to data/vi_bigrams.txt (made by tools/make_bigrams.py) and OUT
-to src/lang/vi/bigrams_data.inc, both under the repository root. OUT holds
+to src/lang/vi/text/bigrams_data.inc, both under the repository root. OUT holds
 the entries as string literals separated by commas, in list order, to be
 included inside an array initializer. The output depends only on the list,
 so running the script again over the same list gives the same file byte for
@@ -23,7 +23,7 @@ import literal_list
 
 ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_LIST = ROOT / "data" / "vi_bigrams.txt"
-DEFAULT_OUT = ROOT / "src" / "lang" / "vi" / "bigrams_data.inc"
+DEFAULT_OUT = ROOT / "src" / "lang" / "vi" / "text" / "bigrams_data.inc"
 
 MAX_PAIRS = 41562
 ONSETS = ["ngh", "ch", "gh", "gi", "kh", "ng", "nh", "ph", "qu", "th", "tr",

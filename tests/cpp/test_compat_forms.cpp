@@ -13,9 +13,9 @@
 #include "lang/id/normalizer.hpp"
 #include "lang/th/audit.hpp"
 #include "lang/th/normalizer.hpp"
-#include "lang/vi/audit.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/sanitize.hpp"
+#include "lang/vi/text/audit.hpp"
+#include "lang/vi/text/sanitize.hpp"
 #include "pattern_checks.hpp"
 
 namespace {

@@ -23,26 +23,41 @@
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/th/segment.hpp"
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/email.hpp"
-#include "lang/vi/english.hpp"
-#include "lang/vi/math.hpp"
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_labels.hpp"
-#include "lang/vi/misc_letters.hpp"
-#include "lang/vi/misc_plates.hpp"
-#include "lang/vi/misc_prime.hpp"
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/address.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
+#include "lang/vi/abbreviations/weekdays.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/codes/plates.hpp"
+#include "lang/vi/codes/size_labels.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/dates_times/day_ranges.hpp"
+#include "lang/vi/english/english.hpp"
+#include "lang/vi/math/chemistry.hpp"
+#include "lang/vi/math/math.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/math/superscripts.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/numerical.hpp"
+#include "lang/vi/money/debit_signs.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/money/thousands.hpp"
+#include "lang/vi/numbers/numerical.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
+#include "lang/vi/numbers/stages.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "lang/vi/slashes.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/stages_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
-#include "lang/vi/stages_signs.hpp"
-#include "lang/vi/technical.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/sport/scores.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/symbols/prime.hpp"
+#include "lang/vi/technical/email.hpp"
+#include "lang/vi/technical/slashes.hpp"
+#include "lang/vi/technical/technical.hpp"
+#include "lang/vi/text/camel_case.hpp"
+#include "lang/vi/text/standalone_letters.hpp"
+#include "lang/vi/text/tags.hpp"
+#include "lang/vi/units/units.hpp"
 #include "pattern_checks.hpp"
 #include "punc/punc.hpp"
 #include "util/regex.hpp"
@@ -121,7 +136,7 @@ const std::vector<Tie>& ties() {
     {"RE_REDUNDANT_NAM", lang::vi::datestime::RE_REDUNDANT_NAM},
     {"RE_REDUNDANT_HOM_NGAY", lang::vi::datestime::RE_REDUNDANT_HOM_NGAY},
     {"RE_REDUNDANT_MUNG_NGAY", lang::vi::datestime::RE_REDUNDANT_MUNG_NGAY},
-    {"RE_STANDALONE_LETTER", lang::vi::misc::RE_STANDALONE_LETTER},
+    {"RE_STANDALONE_LETTER", lang::vi::spelling::RE_STANDALONE_LETTER},
     {"RE_TECHNICAL", lang::vi::technical::RE_TECHNICAL, "the same alternatives, one per line: white space between them is ignored under (?x)"},
     {"RE_TECH_SPLIT", lang::vi::technical::RE_TECH_SPLIT},
     {"RE_SUB_TOKENS", lang::vi::technical::RE_SUB_TOKENS},
@@ -142,45 +157,45 @@ const std::vector<Tie>& ties() {
     {"RE_EN_NUMBER", lang::vi::num2en::RE_EN_NUMBER},
     {"RE_EN_INNER_DOT", lang::vi::num2en::detail::RE_EN_INNER_DOT},
     {"RE_SANDWICH_24", lang::vi::num2en::RE_SANDWICH_24},
-    {"RE_ACRONYM", lang::vi::misc::RE_ACRONYM},
-    {"RE_ACRONYMS_SPLIT", lang::vi::misc::RE_ACRONYMS_SPLIT},
-    {"RE_TITLE_DOT", lang::vi::misc::RE_TITLE_DOT, kPossessive},
-    {"RE_DISTRICT_DOT", lang::vi::misc::RE_DISTRICT_DOT, kPossessive},
-    {"RE_WARD_DOT", lang::vi::misc::RE_WARD_DOT, kPossessive},
-    {"RE_ABS", lang::vi::misc::RE_ABS, "the content unrolled so that no run of it is scanned twice"},
-    {"DOMAIN_SUFFIXES_RE", lang::vi::misc::DOMAIN_SUFFIXES_RE},
-    {"RE_ROMAN_LIST_MARKER", lang::vi::misc::RE_ROMAN_LIST_MARKER, kPossessive},
-    {"RE_ROMAN_NUMBER", lang::vi::misc::RE_ROMAN_NUMBER},
-    {"RE_ROMAN_SINGLE", lang::vi::misc::RE_ROMAN_SINGLE},
-    {"RE_LETTER", lang::vi::misc::RE_LETTER, kPossessive},
-    {"RE_ALPHANUMERIC", lang::vi::misc::RE_ALPHANUMERIC, kPossessive},
-    {"RE_LETTER_DIGIT", lang::vi::misc::RE_LETTER_DIGIT, kPossessive},
-    {"RE_PRIME", lang::vi::misc::RE_PRIME},
-    {"RE_PRIME_DIGIT", lang::vi::misc::RE_PRIME_DIGIT},
-    {"RE_UNIT_POWERS", lang::vi::misc::RE_UNIT_POWERS, "the exponent's sign may be U+2212 MINUS SIGN (a ruling), possessive repeats"},
-    {"RE_CLEAN_QUOTES", lang::vi::misc::RE_CLEAN_QUOTES},
-    {"RE_CLEAN_QUOTES_EDGES", lang::vi::misc::RE_CLEAN_QUOTES_EDGES, "possessive runs of quotes, and the closing alternative starts only at a run's first quote"},
-    {"RE_AMPERSAND_ACRONYM", lang::vi::misc::RE_AMPERSAND_ACRONYM},
-    {"RE_BRACKETS", lang::vi::misc::RE_BRACKETS},
-    {"RE_STRIP_BRACKETS", lang::vi::misc::RE_STRIP_BRACKETS},
-    {"RE_TEMP_C_NEG", lang::vi::misc::RE_TEMP_C_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
-    {"RE_TEMP_F_NEG", lang::vi::misc::RE_TEMP_F_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
-    {"RE_TEMP_C", lang::vi::misc::RE_TEMP_C, kGuarded},
-    {"RE_TEMP_F", lang::vi::misc::RE_TEMP_F, kGuarded},
-    {"misc::RE_DEGREE", lang::vi::misc::RE_DEGREE},
-    {"RE_VERSION", lang::vi::misc::RE_VERSION, "the look-behind also refuses U+2212 MINUS SIGN (a ruling), possessive repeats"},
-    {"RE_RATIO_MULTI", lang::vi::misc::RE_RATIO_MULTI, kPossessive},
-    {"RE_STANDARD_COLON", lang::vi::misc::RE_STANDARD_COLON, kPossessive},
-    {"RE_COLON_SEMICOLON", lang::vi::misc::RE_COLON_SEMICOLON},
-    {"RE_CLEAN_OTHERS", lang::vi::misc::RE_CLEAN_OTHERS},
-    {"RE_WEEKDAY_LEAD", lang::vi::misc::RE_WEEKDAY_LEAD},
-    {"RE_WEEKDAY_CHAIN", lang::vi::misc::RE_WEEKDAY_CHAIN},
-    {"misc::RE_PLATE", lang::vi::misc::RE_PLATE},
-    {"RE_PLATE_LEAD", lang::vi::misc::RE_PLATE_LEAD},
-    {"RE_CODE_DIGITS", lang::vi::misc::RE_CODE_DIGITS},
-    {"RE_HASH_ID", lang::vi::misc::RE_HASH_ID},
-    {"misc::RE_HOTLINE", lang::vi::misc::RE_HOTLINE, "each dotted group must end at a boundary, so the repeats can be possessive"},
-    {"RE_SIZE_LABEL", lang::vi::misc::RE_SIZE_LABEL, "each further size must end at a boundary, so the repeats can be possessive"},
+    {"RE_ACRONYM", lang::vi::abbreviations::RE_ACRONYM},
+    {"RE_ACRONYMS_SPLIT", lang::vi::abbreviations::RE_ACRONYMS_SPLIT},
+    {"RE_TITLE_DOT", lang::vi::abbreviations::RE_TITLE_DOT, kPossessive},
+    {"RE_DISTRICT_DOT", lang::vi::abbreviations::RE_DISTRICT_DOT, kPossessive},
+    {"RE_WARD_DOT", lang::vi::abbreviations::RE_WARD_DOT, kPossessive},
+    {"RE_ABS", lang::vi::symbols::RE_ABS, "the content unrolled so that no run of it is scanned twice"},
+    {"DOMAIN_SUFFIXES_RE", lang::vi::symbols::DOMAIN_SUFFIXES_RE},
+    {"RE_ROMAN_LIST_MARKER", lang::vi::roman::RE_ROMAN_LIST_MARKER, kPossessive},
+    {"RE_ROMAN_NUMBER", lang::vi::roman::RE_ROMAN_NUMBER},
+    {"RE_ROMAN_SINGLE", lang::vi::roman::RE_ROMAN_SINGLE},
+    {"RE_LETTER", lang::vi::symbols::RE_LETTER, kPossessive},
+    {"RE_ALPHANUMERIC", lang::vi::symbols::RE_ALPHANUMERIC, kPossessive},
+    {"RE_LETTER_DIGIT", lang::vi::symbols::RE_LETTER_DIGIT, kPossessive},
+    {"RE_PRIME", lang::vi::symbols::RE_PRIME},
+    {"RE_PRIME_DIGIT", lang::vi::symbols::RE_PRIME_DIGIT},
+    {"RE_UNIT_POWERS", lang::vi::symbols::RE_UNIT_POWERS, "the exponent's sign may be U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_CLEAN_QUOTES", lang::vi::symbols::RE_CLEAN_QUOTES},
+    {"RE_CLEAN_QUOTES_EDGES", lang::vi::symbols::RE_CLEAN_QUOTES_EDGES, "possessive runs of quotes, and the closing alternative starts only at a run's first quote"},
+    {"RE_AMPERSAND_ACRONYM", lang::vi::abbreviations::RE_AMPERSAND_ACRONYM},
+    {"RE_BRACKETS", lang::vi::symbols::RE_BRACKETS},
+    {"RE_STRIP_BRACKETS", lang::vi::symbols::RE_STRIP_BRACKETS},
+    {"RE_TEMP_C_NEG", lang::vi::symbols::RE_TEMP_C_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_TEMP_F_NEG", lang::vi::symbols::RE_TEMP_F_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_TEMP_C", lang::vi::symbols::RE_TEMP_C, kGuarded},
+    {"RE_TEMP_F", lang::vi::symbols::RE_TEMP_F, kGuarded},
+    {"misc::RE_DEGREE", lang::vi::symbols::RE_DEGREE},
+    {"RE_VERSION", lang::vi::symbols::RE_VERSION, "the look-behind also refuses U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_RATIO_MULTI", lang::vi::symbols::RE_RATIO_MULTI, kPossessive},
+    {"RE_STANDARD_COLON", lang::vi::symbols::RE_STANDARD_COLON, kPossessive},
+    {"RE_COLON_SEMICOLON", lang::vi::symbols::RE_COLON_SEMICOLON},
+    {"RE_CLEAN_OTHERS", lang::vi::symbols::RE_CLEAN_OTHERS},
+    {"RE_WEEKDAY_LEAD", lang::vi::abbreviations::RE_WEEKDAY_LEAD},
+    {"RE_WEEKDAY_CHAIN", lang::vi::abbreviations::RE_WEEKDAY_CHAIN},
+    {"misc::RE_PLATE", lang::vi::codes::RE_PLATE},
+    {"RE_PLATE_LEAD", lang::vi::codes::RE_PLATE_LEAD},
+    {"RE_CODE_DIGITS", lang::vi::codes::RE_CODE_DIGITS},
+    {"RE_HASH_ID", lang::vi::codes::RE_HASH_ID},
+    {"misc::RE_HOTLINE", lang::vi::codes::RE_HOTLINE, "each dotted group must end at a boundary, so the repeats can be possessive"},
+    {"RE_SIZE_LABEL", lang::vi::codes::RE_SIZE_LABEL, "each further size must end at a boundary, so the repeats can be possessive"},
     {"RE_ELLIPSIS", lang::vi::RE_ELLIPSIS},
     {"RE_LN", lang::vi::RE_LN},
     {"RE_WORDISH", lang::vi::RE_WORDISH},
@@ -368,7 +383,7 @@ const char* const kNotQuoted[] = {
     // the code's own: "M" after an amount of money ("งบ 2.5M")
     "lang::th::normalizer::kMillionMark",
     // built from the keys of COMBINED_EXCEPTIONS
-    "lang::vi::misc::RE_ACRONYMS_EXCEPTIONS",
+    "lang::vi::abbreviations::RE_ACRONYMS_EXCEPTIONS",
     // built from the unit table's keys (UNITS_RE_PATTERN)
     "lang::vi::units::RE_UNITS_WITH_NUM",
     // the code's own: two clock times joined by a dash ("7:00-21:00")
@@ -380,9 +395,9 @@ const char* const kNotQuoted[] = {
     // the code's own: two dates joined by a dash, the second with its year ("1/3-15/3/2025")
     "lang::vi::datestime::kYearDateRange",
     // the code's own: the mark that closes an official letter ("Trân trọng./.")
-    "lang::vi::misc::kClosingMark",
+    "lang::vi::symbols::kClosingMark",
     // the code's own: a word that announces a code ("mã", "OTP", "PIN")
-    "lang::vi::misc::kCodeWord",
+    "lang::vi::codes::kCodeWord",
     // the code's own: dotted thousands before a full stop ("Giá 1.500.000.")
     "lang::vi::kThousandsBeforeFullStop",
     // the code's own: a day range before a month ("ngày 3-5/6")
@@ -392,17 +407,17 @@ const char* const kNotQuoted[] = {
     // the code's own: a road's abbreviation before its number ("QL1A")
     "lang::vi::kRoadNumber",
     // the code's own: a weekday list that starts with a digit ("thứ 2 – CN")
-    "lang::vi::misc::kWeekdayDigitChain",
+    "lang::vi::abbreviations::kWeekdayDigitChain",
     // the code's own: a dash between two weekdays ("thứ hai - thứ sáu")
-    "lang::vi::misc::kWeekdayRange",
+    "lang::vi::abbreviations::kWeekdayRange",
     // the code's own: a dashed weekday range with no lead word ("T2-T7") and
     // a range of sizes ("size M-XL")
-    "lang::vi::misc::kWeekdayBareRange",
+    "lang::vi::abbreviations::kWeekdayBareRange",
     // the code's own: a short weekday before a date ("T3 ngày 8/10") and in
     // a list ("T7, CN") or alone in brackets ("Văn (T2)")
-    "lang::vi::misc::kWeekdayBeforeDate",
-    "lang::vi::misc::kWeekdayList",
-    "lang::vi::misc::kWeekdayInBrackets",
+    "lang::vi::abbreviations::kWeekdayBeforeDate",
+    "lang::vi::abbreviations::kWeekdayList",
+    "lang::vi::abbreviations::kWeekdayInBrackets",
     // the code's own: the kind of a court case in its number ("HS-ST")
     "lang::vi::kCourtCaseCode",
     // the code's own: a disease's code in a record ("J02.9") and a ratio of
@@ -416,7 +431,7 @@ const char* const kNotQuoted[] = {
     "lang::vi::kFuelGrade",
     // the code's own: a telephone number in groups ("0909.68.68.68")
     "lang::vi::kGroupedPhone",
-    "lang::vi::misc::kSizeRange",
+    "lang::vi::codes::kSizeRange",
     // the code's own: U+2212 before a number folded to "-" in a math block
     "lang::vi::kMinusSignBeforeNumber",
     // the code's own: money slang "50k"
@@ -444,16 +459,16 @@ const char* const kNotQuoted[] = {
     // the code's own: units read only right after a number ("220V", "200MP")
     "lang::vi::units::kUnitAfterNumberOnly",
     // the code's own: the shorthand of listings ("LH", "DT", "2PN", "cp", "35 tr", "3N2Đ")
-    "lang::vi::misc::kContactLead",
-    "lang::vi::misc::kAreaLead",
-    "lang::vi::misc::kBedrooms",
-    "lang::vi::misc::kShares",
-    "lang::vi::misc::kMillionsSpaced",
-    "lang::vi::misc::kTourDays",
+    "lang::vi::abbreviations::kContactLead",
+    "lang::vi::abbreviations::kAreaLead",
+    "lang::vi::abbreviations::kBedrooms",
+    "lang::vi::abbreviations::kShares",
+    "lang::vi::abbreviations::kMillionsSpaced",
+    "lang::vi::abbreviations::kTourDays",
     // the code's own: the shorthand of bank messages and personal notes
     // ("TK", "SD", "SN", an age's "18t")
-    "lang::vi::misc::kAccountLead",
-    "lang::vi::misc::kVndAmount",
+    "lang::vi::abbreviations::kAccountLead",
+    "lang::vi::abbreviations::kVndAmount",
     "lang::vi::units::kChainageKm",
     "lang::vi::units::kVideoModeAt",
     // the code's own: a spec sheet's aperture, graphics card and memory kind
@@ -468,14 +483,14 @@ const char* const kNotQuoted[] = {
     "lang::vi::sport_results::kPointsTotal",
     "lang::vi::sport_results::kNumberedRank",
     "lang::vi::sport_results::kRaceTime",
-    "lang::vi::misc::kBalanceLead",
-    "lang::vi::misc::kMoneyAmount",
-    "lang::vi::misc::kBirthYearLead",
-    "lang::vi::misc::kAgeInYears",
-    "lang::vi::misc::kPersonWords",
-    "lang::vi::misc::kAgeLeadWord",
+    "lang::vi::abbreviations::kBalanceLead",
+    "lang::vi::abbreviations::kMoneyAmount",
+    "lang::vi::abbreviations::kBirthYearLead",
+    "lang::vi::abbreviations::kAgeInYears",
+    "lang::vi::abbreviations::kPersonWords",
+    "lang::vi::abbreviations::kAgeLeadWord",
     // the code's own: "#" before an order's code ("#SPX240517")
-    "lang::vi::misc::kHashCode",
+    "lang::vi::codes::kHashCode",
     // the code's own: "#" before a small number ("mã #12") and a point in a
     // video ("đoạn 1:45")
     "lang::vi::ratings::kNumberSign",

@@ -9,8 +9,8 @@
 
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
-#include "lang/vi/misc_pauses.hpp"
 #include "lang/vi/pipeline.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -137,12 +137,12 @@ TEST(ViSlashReadings, AlternativeNamesAndCodesArePauses) {
 }
 
 TEST(ViSlashReadings, CamelNamesAreReadAsAlternativesWhileWhole) {
-  tests::expect_cases(lang::vi::misc::read_camel_name_slashes, {
+  tests::expect_cases(lang::vi::symbols::read_camel_name_slashes, {
       {"trên iOS/Android.", "trên iOS, Android."},
       {"(iPhone/iPad/Mac)", "(iPhone, iPad, Mac)"},
       {"PlayStation/Xbox, PC", "PlayStation, Xbox, PC"},
   });
-  tests::expect_unchanged(lang::vi::misc::read_camel_name_slashes, {
+  tests::expect_unchanged(lang::vi::symbols::read_camel_name_slashes, {
       "Shopee/Lazada",                  // no camel name: the later reader's
       "xem www.apple.com/iPhone",       // an address
       "thư mục /Users/iPhone/Docs",     // a path

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/vi/audit.hpp"
+#include "lang/vi/text/audit.hpp"
 #include "table_cases.hpp"
 #include "util/unicode.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lang/vi/bank_forms.hpp"
+#include "lang/vi/codes/bank_forms.hpp"
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 

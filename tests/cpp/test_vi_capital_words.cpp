@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 
@@ -14,8 +14,8 @@ namespace {
 using tests::expect_cases;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-std::string acronyms_vi(const std::string& text) { return lang::vi::misc::normalize_acronyms(text, false); }
-std::string acronyms_en(const std::string& text) { return lang::vi::misc::normalize_acronyms(text, true); }
+std::string acronyms_vi(const std::string& text) { return lang::vi::abbreviations::normalize_acronyms(text, false); }
+std::string acronyms_en(const std::string& text) { return lang::vi::abbreviations::normalize_acronyms(text, true); }
 
 TEST(ViCapitalWords, ButtonsAndLabelsAreEnglishWords) {
   expect_cases(normalize, {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "lang/vi/datestime.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/datestime.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
 #include "table_cases.hpp"
 
 namespace dt = lang::vi::datestime;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "lang/vi/device_specs.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/technical/device_specs.hpp"
 #include "table_cases.hpp"
 
 namespace {

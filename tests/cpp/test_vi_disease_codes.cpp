@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lang/vi/disease_codes.hpp"
+#include "lang/vi/codes/disease_codes.hpp"
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 

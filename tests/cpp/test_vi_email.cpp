@@ -1,4 +1,4 @@
-#include "lang/vi/email.hpp"
+#include "lang/vi/technical/email.hpp"
 
 #include <gtest/gtest.h>
 

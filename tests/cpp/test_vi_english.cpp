@@ -1,4 +1,4 @@
-#include "lang/vi/english.hpp"
+#include "lang/vi/english/english.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/english/english.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/english.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cue_rows.hpp"
-#include "lang/vi/everyday_abbrevs.hpp"
-#include "lang/vi/marks.hpp"
+#include "lang/vi/abbreviations/everyday.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/text/marks.hpp"
 #include "table_cases.hpp"
 
 namespace {

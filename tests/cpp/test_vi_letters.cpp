@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "lang/en/top_words.hpp"
-#include "lang/vi/letters.hpp"
+#include "lang/vi/technical/letters.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lang/vi/audit.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/text/audit.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lang/vi/mask.hpp"
+#include "lang/vi/text/mask.hpp"
 #include "table_cases.hpp"
 
 namespace {

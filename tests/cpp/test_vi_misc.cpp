@@ -1,11 +1,11 @@
-#include "lang/vi/misc.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-namespace misc = lang::vi::misc;
+namespace roman = lang::vi::roman;
 
 namespace {
 
@@ -32,14 +32,14 @@ TEST(ViRomanToInt, Values) {
       {"X\xFFV", 15},
       {"\xC3", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(misc::roman_to_int(c.text), c.value) << testing::PrintToString(c.text);
+  for (const auto& c : cases) EXPECT_EQ(roman::roman_to_int(c.text), c.value) << testing::PrintToString(c.text);
 }
 
 TEST(ViRomanToInt, LongRunsWrapAroundModulo2To32) {
   // 2,147,484 thousands pass the largest signed 32-bit value by 353.
-  EXPECT_EQ(misc::roman_to_int(std::string(2'147'484, 'M')), -2'147'483'296);
+  EXPECT_EQ(roman::roman_to_int(std::string(2'147'484, 'M')), -2'147'483'296);
   // 4,294,968 thousands pass 2^32 by 704: only the remainder is left.
-  EXPECT_EQ(misc::roman_to_int(std::string(4'294'968, 'M')), 704);
+  EXPECT_EQ(roman::roman_to_int(std::string(4'294'968, 'M')), 704);
 }
 
 }  // namespace

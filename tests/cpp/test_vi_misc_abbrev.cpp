@@ -5,20 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "lang/vi/abbreviations/shorthand.hpp"
+#include "lang/vi/money/slang.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_abbrev.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViAbbreviations, ReplacedByTheirReadings) {
-  expect_cases(misc::expand_abbreviations, {
+  expect_cases(abbreviations::expand_abbreviations, {
       // The reading's own leading space follows the one already there.
       {"sách, vở, v.v.", "sách, vở,  vân vân."},
       {"v.v", " vân vân"},
@@ -33,7 +34,7 @@ TEST(ViAbbreviations, ReplacedByTheirReadings) {
 }
 
 TEST(ViAbbreviations, DongChiBeforeACapitalisedName) {
-  expect_cases(misc::expand_abbreviations, {
+  expect_cases(abbreviations::expand_abbreviations, {
       {"Kính gửi đ/c Lan", "Kính gửi đồng chí Lan"},
       {"Kính gửi: đ/c Nguyễn Văn Hùng", "Kính gửi: đồng chí Nguyễn Văn Hùng"},
       {"đ/c Ánh", "đồng chí Ánh"},
@@ -49,7 +50,7 @@ TEST(ViAbbreviations, DongChiBeforeACapitalisedName) {
 }
 
 TEST(ViAbbreviations, CapitalisedDcReadsAsTheLowerCaseOne) {
-  expect_cases(misc::expand_abbreviations, {
+  expect_cases(abbreviations::expand_abbreviations, {
       // At a line start, before a colon, a number or a street: the address.
       {"Đ/c: 45 Lý Thường Kiệt", "địa chỉ: 45 Lý Thường Kiệt"},
       {"Đ/C: 45 Lý Thường Kiệt", "địa chỉ: 45 Lý Thường Kiệt"},
@@ -62,11 +63,11 @@ TEST(ViAbbreviations, CapitalisedDcReadsAsTheLowerCaseOne) {
       {"gửi đ/C Lan", "gửi đồng chí Lan"},
   });
   // Still whole tokens only.
-  expect_unchanged(misc::expand_abbreviations, {"XĐ/c", "Đ/cx", "Đ/c2", "50.000Đ/C"});
+  expect_unchanged(abbreviations::expand_abbreviations, {"XĐ/c", "Đ/cx", "Đ/c2", "50.000Đ/C"});
 }
 
 TEST(ViAbbreviations, OnlyWholeTokensWithTheirExactCase) {
-  expect_unchanged(misc::expand_abbreviations, {
+  expect_unchanged(abbreviations::expand_abbreviations, {
       "",
       "50.000đ/cái",
       "cv/v",
@@ -80,7 +81,7 @@ TEST(ViAbbreviations, OnlyWholeTokensWithTheirExactCase) {
 
 TEST(ViAbbreviations, KeysApplyInOneFixedOrder) {
   // "v.v" goes first, so the overlap reads as it.
-  expect_cases(misc::expand_abbreviations, {
+  expect_cases(abbreviations::expand_abbreviations, {
       {"v/v.v", "v/ vân vân"},
       {"v.v/v", " vân vân/v"},
   });
@@ -88,7 +89,7 @@ TEST(ViAbbreviations, KeysApplyInOneFixedOrder) {
 
 TEST(ViAbbreviations, LinearOnLongRuns) {
   constexpr std::size_t kSize = 100'000;
-  expect_cases(misc::expand_abbreviations, {
+  expect_cases(abbreviations::expand_abbreviations, {
       {repeat("đ/c", kSize / 4), repeat("đ/c", kSize / 4)},
       {repeat("v.v", kSize / 3), repeat("v.v", kSize / 3)},
       {repeat("v.v ", kSize / 4), repeat(" vân vân ", kSize / 4)},

@@ -7,21 +7,21 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/norm_dict.hpp"
-#include "lang/vi/resources.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
 
 using tests::Case;
 
-const auto read_vi = [](const std::string& m) { return misc::read_acronym_match(m, false); };
-const auto read_en = [](const std::string& m) { return misc::read_acronym_match(m, true); };
-const auto normalize_vi = [](const std::string& t) { return misc::normalize_acronyms(t, false); };
-const auto normalize_en = [](const std::string& t) { return misc::normalize_acronyms(t, true); };
+const auto read_vi = [](const std::string& m) { return abbreviations::read_acronym_match(m, false); };
+const auto read_en = [](const std::string& m) { return abbreviations::read_acronym_match(m, true); };
+const auto normalize_vi = [](const std::string& t) { return abbreviations::normalize_acronyms(t, false); };
+const auto normalize_en = [](const std::string& t) { return abbreviations::normalize_acronyms(t, true); };
 
 TEST(ViAcronymRead, NoDictionaryInThisBinary) { ASSERT_EQ(lang::vi::technical::NORM_DICT(), nullptr); }
 
@@ -147,7 +147,7 @@ TEST(ViAcronymNormalize, InvalidBytesAreNoLetters) {
 }
 
 TEST(ViAcronymExceptions, LongestKeyWinsBetweenWordBoundaries) {
-  const util::Regex& re = misc::RE_ACRONYMS_EXCEPTIONS();
+  const util::Regex& re = abbreviations::RE_ACRONYMS_EXCEPTIONS();
   const auto matches = [&re](std::string_view text) {
     std::vector<std::string> out;
     for (const util::Match& m : re.find_all(text)) out.emplace_back(m.group());
@@ -167,7 +167,7 @@ TEST(ViAcronymExceptions, LongestKeyWinsBetweenWordBoundaries) {
 }
 
 TEST(ViAcronymExceptions, EveryKeyMatchesItselfWhole) {
-  const util::Regex& re = misc::RE_ACRONYMS_EXCEPTIONS();
+  const util::Regex& re = abbreviations::RE_ACRONYMS_EXCEPTIONS();
   const auto& table = lang::vi::resources::COMBINED_EXCEPTIONS();
   ASSERT_GT(table.size(), 0u);
   for (const auto& [key, text] : table) {

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "lang/vi/misc_address.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViAddressDots, PlaceWordsBeforeANameOrNumber) {
-  expect_cases(misc::expand_address_dots, {
+  expect_cases(abbreviations::expand_address_dots, {
       {"TP. Đà Nẵng", "thành phố Đà Nẵng"},
       {"TP.Đà Nẵng", "thành phố Đà Nẵng"},
       {"Tp. Hồ Chí Minh", "thành phố Hồ Chí Minh"},
@@ -31,14 +31,14 @@ TEST(ViAddressDots, PlaceWordsBeforeANameOrNumber) {
 // One letter, or "TT", also ends a name or a title: read only as a part of
 // an address.
 TEST(ViAddressDots, AmbiguousOnesOnlyInAnAddress) {
-  expect_cases(misc::expand_address_dots, {
+  expect_cases(abbreviations::expand_address_dots, {
       {"ấp 2, X. Tân Phú, H. Đồng Phú", "ấp 2, xã Tân Phú, huyện Đồng Phú"},
       {"Ấp 3, X. Phước Kiển, H. Nhà Bè", "Ấp 3, xã Phước Kiển, huyện Nhà Bè"},
       {"Địa chỉ: TT. Củ Chi", "Địa chỉ: thị trấn Củ Chi"},
       {"(H. Củ Chi)", "(huyện Củ Chi)"},
       {"Lê Lợi – Đ. Trần Phú", "Lê Lợi – đường Trần Phú"},
   });
-  expect_unchanged(misc::expand_address_dots, {
+  expect_unchanged(abbreviations::expand_address_dots, {
       "Bà Nguyễn Thị H. Bà H. cho biết",
       "TT. Trump phát biểu",
       "anh X. Nam",
@@ -49,7 +49,7 @@ TEST(ViAddressDots, AmbiguousOnesOnlyInAnAddress) {
 }
 
 TEST(ViAddressDots, OtherDotsStay) {
-  expect_unchanged(misc::expand_address_dots, {
+  expect_unchanged(abbreviations::expand_address_dots, {
       "",
       "Tôi làm ở UBND. Sáng nay",
       // Not a whole word, no capital or digit after it, or a line break.
@@ -64,7 +64,7 @@ TEST(ViAddressDots, OtherDotsStay) {
 }
 
 TEST(ViAddressDots, LinearOnLongInputs) {
-  expect_cases(misc::expand_address_dots, {
+  expect_cases(abbreviations::expand_address_dots, {
       {repeat("TP. ", 25'000) + "Huế", repeat("thành phố ", 25'000) + "Huế"},
       {repeat(".", 100'000), repeat(".", 100'000)},
       {repeat(", H.", 25'000), repeat(", H.", 25'000)},

@@ -6,20 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/weekdays.hpp"
+#include "lang/vi/codes/size_labels.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_labels.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace codes = lang::vi::codes;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViWeekdays, AfterALeadWord) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"hẹn sáng T2 nhé", "hẹn sáng thứ hai nhé"},
       {"tối CN", "tối chủ nhật"},
       {"Từ T2 đến T6", "Từ thứ hai đến thứ sáu"},
@@ -34,18 +36,18 @@ TEST(ViWeekdays, AfterALeadWord) {
 }
 
 TEST(ViWeekdays, AloneInBracketsOrJoinedToSundayByAnAmpersand) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"Văn (T2), Toán (T3), Anh (T4).", "Văn (thứ hai), Toán (thứ ba), Anh (thứ tư)."},
       {"họp phụ huynh (T7)", "họp phụ huynh (thứ bảy)"},
       {"áp dụng T7 & CN", "áp dụng thứ bảy & CN"},
       {"áp dụng T6 &CN", "áp dụng thứ sáu &CN"},
   });
   // Not alone in its brackets, or a hormone of a thyroid test.
-  expect_unchanged(misc::expand_weekday_abbr, {"(T2-X)", "(AT2)", "(T23)", "xét nghiệm TSH (T3)", "A&T7"});
+  expect_unchanged(abbreviations::expand_weekday_abbr, {"(T2-X)", "(AT2)", "(T23)", "xét nghiệm TSH (T3)", "A&T7"});
 }
 
 TEST(ViWeekdays, ListItemsAfterAWrittenOutWeekday) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"sáng T2, T3 và CN", "sáng thứ hai, thứ ba và chủ nhật"},
       {"sáng T2, T3 và T4", "sáng thứ hai, thứ ba và thứ tư"},
       {"thứ hai, T3", "thứ hai, thứ ba"},
@@ -61,27 +63,27 @@ TEST(ViWeekdays, ListItemsAfterAWrittenOutWeekday) {
 }
 
 TEST(ViWeekdays, DashedRangeWithoutALeadWord) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"T2-T6", "thứ hai - thứ sáu"},
       {"mở cửa T2 – CN", "mở cửa thứ hai - chủ nhật"},
       {"T3—T7.", "thứ ba - thứ bảy."},
   });
   // A falling pair, a tower or a floor, a longer code, lower case, a
   // lone day: as before.
-  expect_unchanged(misc::expand_weekday_abbr, {"T7-T2", "tòa T2-T5", "Tầng T2-T4", "A-T2-T7", "T2-T7-X", "t2-t6", "T2"});
+  expect_unchanged(abbreviations::expand_weekday_abbr, {"T7-T2", "tòa T2-T5", "Tầng T2-T4", "A-T2-T7", "T2-T7-X", "t2-t6", "T2"});
 }
 
 TEST(ViSizes, DashedRangeReadsDen) {
-  expect_cases(misc::read_size_ranges, {
+  expect_cases(codes::read_size_ranges, {
       {"size M-XL", "size M đến XL"},
       {"Cỡ S – L", "Cỡ S đến L"},
       {"size XS-XXL", "size XS đến XXL"},
   });
-  expect_unchanged(misc::read_size_ranges, {"size M", "cỡ S/M/L", "giảm 10-20%", "size M-XLarge", "áo M-L"});
+  expect_unchanged(codes::read_size_ranges, {"size M", "cỡ S/M/L", "giảm 10-20%", "size M-XLarge", "áo M-L"});
 }
 
 TEST(ViWeekdays, OtherTsStay) {
-  expect_unchanged(misc::expand_weekday_abbr, {
+  expect_unchanged(abbreviations::expand_weekday_abbr, {
       "",
       "sáng T8",
       "sáng T1",
@@ -95,24 +97,24 @@ TEST(ViWeekdays, OtherTsStay) {
 }
 
 TEST(ViWeekdays, ListAfterAWeekdayWrittenWithItsDigit) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"thứ 2 – CN", "thứ 2 – chủ nhật"},
       {"Thứ 2, T4, T6", "Thứ 2, thứ tư, thứ sáu"},
       {"thứ 7 và CN", "thứ 7 và chủ nhật"},
       {"thứ 2 — T5", "thứ 2 — thứ năm"},
   });
-  expect_unchanged(misc::expand_weekday_abbr, {"thứ 8, CN", "thứ 2 CN", "thứ 2, T8", "thứ 22, CN"});
+  expect_unchanged(abbreviations::expand_weekday_abbr, {"thứ 8, CN", "thứ 2 CN", "thứ 2, T8", "thứ 22, CN"});
 }
 
 TEST(ViWeekdays, ADashBetweenTwoWeekdaysIsARange) {
-  expect_cases(misc::read_weekday_ranges, {
+  expect_cases(abbreviations::read_weekday_ranges, {
       {"thứ hai - thứ sáu", "thứ hai đến thứ sáu"},
       {"Thứ 2 – Chủ nhật", "Thứ 2 đến Chủ nhật"},
       {"thứ 2-thứ 7", "thứ 2 đến thứ 7"},
       {"THỨ HAI — THỨ BẢY", "THỨ HAI đến THỨ BẢY"},
   });
-  expect_unchanged(misc::read_weekday_ranges, {"thứ 2 - 3", "thứ hai - ngày hội", "thứ 8 - thứ 9", "chủ nhà - thứ hai"});
-  expect_cases(misc::expand_weekdays, {
+  expect_unchanged(abbreviations::read_weekday_ranges, {"thứ 2 - 3", "thứ hai - ngày hội", "thứ 8 - thứ 9", "chủ nhà - thứ hai"});
+  expect_cases(abbreviations::expand_weekdays, {
       {"Mở cửa thứ 2 – CN", "Mở cửa thứ 2 đến chủ nhật"},
       {"sáng T2-T6", "sáng thứ hai đến thứ sáu"},
   });
@@ -121,33 +123,33 @@ TEST(ViWeekdays, ADashBetweenTwoWeekdaysIsARange) {
 TEST(ViWeekdayPatterns, MatchAsQuoted) {
   tests::expect_recorded_matches(
       "RE_WEEKDAY_LEAD", R"((?i)\b(sáng|trưa|chiều|tối|đêm|hôm|ngày|từ|đến|tới|vào|mỗi|hằng|nghỉ)\s+(?:T([2-7])|CN)\b)",
-      misc::RE_WEEKDAY_LEAD());
+      abbreviations::RE_WEEKDAY_LEAD());
   tests::expect_recorded_matches("RE_WEEKDAY_CHAIN",
                                  R"((thứ (?:hai|ba|tư|năm|sáu|bảy))(\s*(?:,|và|-|–|đến|tới)\s*)(?:T([2-7])|CN)\b)",
-                                 misc::RE_WEEKDAY_CHAIN());
+                                 abbreviations::RE_WEEKDAY_CHAIN());
 }
 
 TEST(ViWeekdays, LinearOnLongRuns) {
   constexpr std::size_t kSize = 100'000;
   const std::string spaces(kSize, ' ');
-  expect_unchanged(misc::expand_weekday_abbr, {
+  expect_unchanged(abbreviations::expand_weekday_abbr, {
       "sáng" + spaces + "x T",
       "thứ hai" + spaces + "x T",
       "thứ hai," + spaces + "x T",
       repeat("sáng T", kSize / 7),
       repeat("thứ hai, T", kSize / 12),
   });
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {repeat("sáng T2 ", kSize / 9), repeat("sáng thứ hai ", kSize / 9)},
       {repeat("thứ hai, T3 ", kSize / 14), repeat("thứ hai, thứ ba ", kSize / 14)},
       {repeat("thứ 2, CN ", kSize / 12), repeat("thứ 2, chủ nhật ", kSize / 12)},
   });
-  expect_unchanged(misc::read_weekday_ranges, {"thứ" + spaces + "2 -", repeat("thứ 2 -x ", kSize / 11), "thứ 2" + spaces + "-" + spaces + "x"});
-  expect_cases(misc::read_weekday_ranges, {{repeat("thứ 2 - ", kSize / 10) + "thứ 3", repeat("thứ 2 đến ", kSize / 10) + "thứ 3"}});
+  expect_unchanged(abbreviations::read_weekday_ranges, {"thứ" + spaces + "2 -", repeat("thứ 2 -x ", kSize / 11), "thứ 2" + spaces + "-" + spaces + "x"});
+  expect_cases(abbreviations::read_weekday_ranges, {{repeat("thứ 2 - ", kSize / 10) + "thứ 3", repeat("thứ 2 đến ", kSize / 10) + "thứ 3"}});
 }
 
-std::string sizes_vi(std::string_view text) { return misc::expand_size_labels(text, false); }
-std::string sizes_en(std::string_view text) { return misc::expand_size_labels(text, true); }
+std::string sizes_vi(std::string_view text) { return codes::expand_size_labels(text, false); }
+std::string sizes_en(std::string_view text) { return codes::expand_size_labels(text, true); }
 
 TEST(ViSizeLabels, SpelledWithVietnameseLetterNames) {
   expect_cases(sizes_vi, {
@@ -187,7 +189,7 @@ constexpr const char* kQuotedSizeLabel =
     R"((?i)\b(size|cỡ)\s+((?:xxxl|xxl|xl|xs|[sml])(?:\s*/\s*(?:xxxl|xxl|xl|xs|[sml]))*)\b)";
 
 TEST(ViSizeLabelPattern, MatchesAsQuoted) {
-  tests::expect_recorded_matches("RE_SIZE_LABEL", kQuotedSizeLabel, misc::RE_SIZE_LABEL());
+  tests::expect_recorded_matches("RE_SIZE_LABEL", kQuotedSizeLabel, codes::RE_SIZE_LABEL());
 }
 
 TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
@@ -195,7 +197,7 @@ TEST(ViSizeLabelPattern, PossessiveFormMatchesTheQuotedForm) {
       "size", "SIZE", "cỡ", "CỠ", " ", "  ", "\n", "/", "x",  "X", "xx", "xxx", "s", "S", "m", "l",
       "L",    "xl",   "xs", "a",  "2", "_", "-", ".", "\u017F", "\u0301", "\xff", "é",
   };
-  tests::expect_same_matches(misc::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel),
+  tests::expect_same_matches(codes::RE_SIZE_LABEL(), util::Regex(kQuotedSizeLabel),
                              tests::random_texts(pieces, {.seed = 7108, .prefix = "size "}));
 }
 
@@ -223,7 +225,7 @@ TEST(ViSizeLabels, LinearOnLongRuns) {
 namespace {
 
 TEST(ViWeekdays, ShortFormBeforeADateOrDayWord) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"T3 ngày 8/10", "thứ ba ngày 8/10"},
       {"T5 ngày 17/10", "thứ năm ngày 17/10"},
       {"T7 Ngày 1/6", "thứ bảy Ngày 1/6"},
@@ -231,7 +233,7 @@ TEST(ViWeekdays, ShortFormBeforeADateOrDayWord) {
       {"CN 12.10", "chủ nhật 12.10"},
       {"(T6 ngày 3/4)", "(thứ sáu ngày 3/4)"},
   });
-  expect_unchanged(misc::expand_weekday_abbr, {
+  expect_unchanged(abbreviations::expand_weekday_abbr, {
       "T3 1,8 nmol/L",        // a hormone and its value
       "T8 ngày 8/10",         // no eighth weekday
       "FT3 ngày 8/10",        // inside a longer token
@@ -243,13 +245,13 @@ TEST(ViWeekdays, ShortFormBeforeADateOrDayWord) {
 }
 
 TEST(ViWeekdays, ShortFormsInAListOfDays) {
-  expect_cases(misc::expand_weekday_abbr, {
+  expect_cases(abbreviations::expand_weekday_abbr, {
       {"Phụ thu cuối tuần (T7, CN)", "Phụ thu cuối tuần (thứ bảy, chủ nhật)"},
       {"học T2, T4, T6", "học thứ hai, thứ tư, thứ sáu"},
       {"T3 và T5 nghỉ", "thứ ba và thứ năm nghỉ"},
       {"T2,T4", "thứ hai,thứ tư"},
   });
-  expect_unchanged(misc::expand_weekday_abbr, {
+  expect_unchanged(abbreviations::expand_weekday_abbr, {
       // Thyroid hormones in a test's results.
       "Xét nghiệm T3, T4 và TSH bình thường.",
       "T3, FT4",

@@ -4,20 +4,20 @@
 #include <cstddef>
 #include <string>
 
+#include "lang/vi/text/standalone_letters.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_letters.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace spelling = lang::vi::spelling;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViStandaloneLetters, LettersReadWithASpaceOnEachSide) {
-  expect_cases(misc::expand_standalone_letters, {
+  expect_cases(spelling::expand_standalone_letters, {
       {"điểm B", "điểm  bê "},
       {"O", " ô "},
       {"o", " ô "},
@@ -28,7 +28,7 @@ TEST(ViStandaloneLetters, LettersReadWithASpaceOnEachSide) {
 }
 
 TEST(ViStandaloneLetters, FullStopOfAnInitialGoesUnlessTheTextEnds) {
-  expect_cases(misc::expand_standalone_letters, {
+  expect_cases(spelling::expand_standalone_letters, {
       {"Nguyễn V. An", "Nguyễn  vê  An"},
       {"Nguyễn V. Nam", "Nguyễn  vê  Nam"},
       {"Tôi tên A.", "Tôi tên  a. "},
@@ -43,7 +43,7 @@ TEST(ViStandaloneLetters, FullStopOfAnInitialGoesUnlessTheTextEnds) {
 }
 
 TEST(ViStandaloneLetters, FullStopAfterALowerCaseLetterStays) {
-  expect_cases(misc::expand_standalone_letters, {
+  expect_cases(spelling::expand_standalone_letters, {
       {"x.", " ích. "},
       {"b. tiếp", " bê.  tiếp"},
       {"câu b. Sau", "câu  bê.  Sau"},
@@ -51,7 +51,7 @@ TEST(ViStandaloneLetters, FullStopAfterALowerCaseLetterStays) {
 }
 
 TEST(ViStandaloneLetters, LettersInsideWordsOrAtApostrophesStay) {
-  expect_unchanged(misc::expand_standalone_letters, {
+  expect_unchanged(spelling::expand_standalone_letters, {
       "",
       "I'm",
       "l'amour",
@@ -71,7 +71,7 @@ TEST(ViStandaloneLetters, LettersInsideWordsOrAtApostrophesStay) {
 TEST(ViStandaloneLetters, OnlyAnAsciiApostropheBeforeTheLetterBlocksIt) {
   // A right single quotation mark after a word is a closing quote as often
   // as an apostrophe: the letter after it still reads.
-  expect_cases(misc::expand_standalone_letters, {
+  expect_cases(spelling::expand_standalone_letters, {
       {"don’t", "don’ tê "},
       {"‘A’", "‘ a ’"},
   });
@@ -79,12 +79,12 @@ TEST(ViStandaloneLetters, OnlyAnAsciiApostropheBeforeTheLetterBlocksIt) {
 
 TEST(ViStandaloneLetters, PatternMatchesAsQuoted) {
   tests::expect_recorded_matches("RE_STANDALONE_LETTER", R"((?<![\''])\b([a-zA-Z])(?!['’]\w)\b(\.?))",
-                                 misc::RE_STANDALONE_LETTER());
+                                 spelling::RE_STANDALONE_LETTER());
 }
 
 TEST(ViStandaloneLetters, LinearOnLongRuns) {
   constexpr std::size_t kSize = 100'000;
-  expect_cases(misc::expand_standalone_letters, {
+  expect_cases(spelling::expand_standalone_letters, {
       {repeat("a ", kSize / 2), repeat(" a  ", kSize / 2)},
       {repeat("A.", kSize / 2), repeat(" a ", kSize / 2 - 1) + " a. "},
       {repeat("a'", kSize / 2), repeat("a'", kSize / 2)},

@@ -6,13 +6,15 @@
 #include <cstddef>
 #include <string>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace symbols = lang::vi::symbols;
 
 using tests::repeat;
 
@@ -25,9 +27,9 @@ void expect_long(const std::string& got, const std::string& want) {
   EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
 }
 
-std::string normalize_vi(const std::string& text) { return misc::normalize_acronyms(text, false); }
-std::string prime(const std::string& text) { return misc::expand_prime(text); }
-std::string ampersand(const std::string& text) { return misc::expand_english_ampersand(text); }
+std::string normalize_vi(const std::string& text) { return abbreviations::normalize_acronyms(text, false); }
+std::string prime(const std::string& text) { return symbols::expand_prime(text); }
+std::string ampersand(const std::string& text) { return abbreviations::expand_english_ampersand(text); }
 
 TEST(ViAcronymLinear, LongRunsOfCapitals) {
   const std::string caps = repeat("A", kSize);
@@ -61,7 +63,7 @@ TEST(ViAcronymLinear, LongRunsOfCapitalsAndDots) {
 }
 
 TEST(ViAcronymLinear, ExceptionPatternOnLongRuns) {
-  const util::Regex& re = misc::RE_ACRONYMS_EXCEPTIONS();
+  const util::Regex& re = abbreviations::RE_ACRONYMS_EXCEPTIONS();
   EXPECT_EQ(re.find_all(repeat("UBND", kSize / 4)).size(), 0u);
   EXPECT_EQ(re.find_all(repeat("TP.", kSize / 3)).size(), kSize / 3);
   EXPECT_EQ(re.find_all(repeat("TNHH ", kSize / 5)).size(), kSize / 5);

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "lang/vi/misc_masks.hpp"
+#include "lang/vi/codes/masked_digits.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace codes = lang::vi::codes;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViMaskedDigits, ReadOneCharacterAtATime) {
-  expect_cases(misc::read_masked_digits, {
+  expect_cases(codes::read_masked_digits, {
       {"0987xxx456", " không chín tám bảy ích ích ích bốn năm sáu "},
       {"09xx.xxx.123", " không chín ích ích ích ích ích một hai ba "},
       {"0912 xxx 345", " không chín một hai, ích ích ích, ba bốn năm "},
@@ -31,7 +31,7 @@ TEST(ViMaskedDigits, ReadOneCharacterAtATime) {
 }
 
 TEST(ViMaskedDigits, OtherFormsStay) {
-  expect_unchanged(misc::read_masked_digits, {
+  expect_unchanged(codes::read_masked_digits, {
       "",
       // Products and hexadecimal numbers hold one "x".
       "3 x 4",
@@ -56,7 +56,7 @@ TEST(ViMaskedDigits, OtherFormsStay) {
 }
 
 TEST(ViMaskedDigits, LinearOnLongInputs) {
-  expect_cases(misc::read_masked_digits, {
+  expect_cases(codes::read_masked_digits, {
       {repeat("1x", 50'000), repeat("1x", 50'000)},
       {repeat("1 x ", 25'000), repeat("1 x ", 25'000)},
       {std::string(100'000, 'x'), std::string(100'000, 'x')},
@@ -72,7 +72,7 @@ TEST(ViMaskedDigits, LinearOnLongInputs) {
 namespace {
 
 TEST(ViCardMasks, TheHiddenDigitsGoUnsaid) {
-  expect_cases(misc::read_card_masks, {
+  expect_cases(codes::read_card_masks, {
       {"Visa ****1234 giao dịch", "Visa  một hai ba bốn  giao dịch"},
       {"thẻ •••• 5678", "thẻ  năm sáu bảy tám "},
       {"●●●● 9012", " chín không một hai "},
@@ -81,7 +81,7 @@ TEST(ViCardMasks, TheHiddenDigitsGoUnsaid) {
       {"thẻ **** 5678.", "thẻ  năm sáu bảy tám ."},
       {"(****567)", "( năm sáu bảy )"},
   });
-  expect_unchanged(misc::read_card_masks, {
+  expect_unchanged(codes::read_card_masks, {
       // A mask between digits, or too short to hide a card's number.
       "0912***456",
       "0987xxx456",

@@ -8,23 +8,25 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_prime.hpp"
-#include "lang/vi/resources.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace symbols = lang::vi::symbols;
 
 TEST(ViMiscPatterns, AgreeWithTheRecordedMatches) {
   tests::expect_recorded_matches({
-      {"RE_ACRONYM", misc::RE_ACRONYM},
-      {"RE_ACRONYMS_SPLIT", misc::RE_ACRONYMS_SPLIT},
-      {"RE_PRIME", misc::RE_PRIME},
-      {"RE_PRIME_DIGIT", misc::RE_PRIME_DIGIT},
-      {"RE_AMPERSAND_ACRONYM", misc::RE_AMPERSAND_ACRONYM},
+      {"RE_ACRONYM", abbreviations::RE_ACRONYM},
+      {"RE_ACRONYMS_SPLIT", abbreviations::RE_ACRONYMS_SPLIT},
+      {"RE_PRIME", symbols::RE_PRIME},
+      {"RE_PRIME_DIGIT", symbols::RE_PRIME_DIGIT},
+      {"RE_AMPERSAND_ACRONYM", abbreviations::RE_AMPERSAND_ACRONYM},
   });
 }
 
@@ -51,7 +53,7 @@ TEST(ViMiscPatterns, ExceptionPatternMatchesThePlainAlternation) {
                                      "XH", "TB", "cty", "Cty", "TNHH", "S", "Th"};
   for (const auto& entry : lang::vi::resources::COMBINED_EXCEPTIONS()) pieces.push_back(entry.first);
   for (const std::string& text : tests::random_texts(pieces, {.count = 20'000, .max_pieces = 8, .seed = 20240612})) {
-    ASSERT_EQ(tests::spans_of(misc::RE_ACRONYMS_EXCEPTIONS(), text), tests::spans_of(plain, text))
+    ASSERT_EQ(tests::spans_of(abbreviations::RE_ACRONYMS_EXCEPTIONS(), text), tests::spans_of(plain, text))
         << testing::PrintToString(text);
   }
 }

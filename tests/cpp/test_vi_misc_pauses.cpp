@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "lang/vi/misc_pauses.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViWordSlashes, ReadAsAPause) {
-  expect_cases(misc::read_word_slashes, {
+  expect_cases(symbols::read_word_slashes, {
       {"Trời xanh / mây trắng / nắng vàng", "Trời xanh, mây trắng, nắng vàng"},
       {"Nam / Nữ", "Nam, Nữ"},
       {"Có\t/\tKhông", "Có, Không"},
@@ -25,7 +25,7 @@ TEST(ViWordSlashes, ReadAsAPause) {
 }
 
 TEST(ViWordSlashes, OtherSlashesStay) {
-  expect_unchanged(misc::read_word_slashes, {
+  expect_unchanged(symbols::read_word_slashes, {
       "",
       // Numbers, letters glued to digits, one-letter variables.
       "3 / 4",
@@ -54,7 +54,7 @@ TEST(ViWordSlashes, OtherSlashesStay) {
 }
 
 TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
-  expect_cases(misc::read_word_slashes, {
+  expect_cases(symbols::read_word_slashes, {
       {"Nam/Nữ", "Nam, Nữ"},
       {"Yêu cầu: nam/nữ 22-35 tuổi", "Yêu cầu: nam, nữ 22-35 tuổi"},
       {"ca sáng/chiều/tối.", "ca sáng, chiều, tối."},
@@ -68,7 +68,7 @@ TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
       {"A/B", "A B"},
       {"chỉ số P/E.", "chỉ số P E."},
   });
-  expect_unchanged(misc::read_word_slashes, {
+  expect_unchanged(symbols::read_word_slashes, {
       // Units, currencies, rates, codes, one-letter words, after a number.
       "km/h", "đồng/kg", "đồng/lượng", "lần/phút", "vé/người", "USD/VND", "TCP/IP", "HĐ/CP", "a/b", "AB/C",
       "Tuyển 2 nam/nữ", "20.000 đồng/kg", "Tuyển 2,5 nam/nữ", "1,5 ca sáng/chiều",
@@ -78,14 +78,14 @@ TEST(ViWordSlashes, GluedBetweenWordsReadAsAPause) {
 }
 
 TEST(ViWordSlashes, ShorthandStepReadsAbbreviationsFirst) {
-  expect_cases(misc::expand_shorthand, {
+  expect_cases(symbols::expand_shorthand, {
       {"đ/c / sđt", "địa chỉ, sđt"},
       {"v/v cấp phép / gia hạn", " về việc cấp phép, gia hạn"},
   });
 }
 
 TEST(ViWordSlashes, LinearOnLongInputs) {
-  expect_cases(misc::read_word_slashes, {
+  expect_cases(symbols::read_word_slashes, {
       {repeat("ab / ", 20'000) + "ab", repeat("ab, ", 20'000) + "ab"},
       {repeat("/ ", 50'000), repeat("/ ", 50'000)},
       {std::string(100'000, 'a') + " / " + std::string(100'000, 'b'),

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "lang/vi/codes/plates.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/misc_plates.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
-namespace detail = lang::vi::misc::detail;
+namespace codes = lang::vi::codes;
+namespace detail = lang::vi::codes::detail;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViPlateSpelling, SerieCharactersByDigitWordOrLetterName) {
-  expect_cases(misc::spell_plate_serie, {
+  expect_cases(codes::spell_plate_serie, {
       {"A1", "a một"},
       {"AB", "a bê"},
       {"F", "ép"},
@@ -33,7 +33,7 @@ TEST(ViPlateSpelling, SerieCharactersByDigitWordOrLetterName) {
 }
 
 TEST(ViPlateSpelling, TailCharactersByDigitWordOrChamForTheDot) {
-  expect_cases(misc::spell_plate_tail, {
+  expect_cases(codes::spell_plate_tail, {
       {"123.45", "một hai ba chấm bốn năm"},
       {"12345", "một hai ba bốn năm"},
       {"12", "một hai"},
@@ -142,7 +142,7 @@ TEST(ViPlates, EveryDigitGroupOfAHotlineIsRead) {
 }
 
 TEST(ViPlates, StageRunsThePassesInOrder) {
-  expect_cases(misc::expand_codes_and_plates, {
+  expect_cases(codes::expand_codes_and_plates, {
       // The plate is read by the first pass, so the lead words stay.
       {"Biển số 29A1-12345", "Biển số hai mươi chín a một một hai ba bốn năm"},
       {"BIỂN SỐ 30A-12345", "BIỂN SỐ ba mươi a một hai ba bốn năm"},
@@ -158,12 +158,12 @@ constexpr const char* kQuotedHotline = R"((?i)\b(tổng đài|hotline|đầu s�
 
 TEST(ViPlatePatterns, MatchAsQuoted) {
   tests::expect_recorded_matches("misc::RE_PLATE", R"(\b(\d{2})([A-Z]{1,2}\d?)\s*[-–]\s*(\d{3}\.\d{2}|\d{2,5})\b)",
-                                 misc::RE_PLATE());
+                                 codes::RE_PLATE());
   tests::expect_recorded_matches(
-      "RE_PLATE_LEAD", R"(\b([Bb]iển(?:\s+số|\s+kiểm\s+soát)?|BKS)\s+(\d{2})([A-Z]{1,2}\d?)\b)", misc::RE_PLATE_LEAD());
-  tests::expect_recorded_matches("RE_CODE_DIGITS", R"(\b([A-Z]{2,6})-(\d{3,6})\b)", misc::RE_CODE_DIGITS());
-  tests::expect_recorded_matches("RE_HASH_ID", R"(#(\d{3,8})\b)", misc::RE_HASH_ID());
-  tests::expect_recorded_matches("misc::RE_HOTLINE", kQuotedHotline, misc::RE_HOTLINE());
+      "RE_PLATE_LEAD", R"(\b([Bb]iển(?:\s+số|\s+kiểm\s+soát)?|BKS)\s+(\d{2})([A-Z]{1,2}\d?)\b)", codes::RE_PLATE_LEAD());
+  tests::expect_recorded_matches("RE_CODE_DIGITS", R"(\b([A-Z]{2,6})-(\d{3,6})\b)", codes::RE_CODE_DIGITS());
+  tests::expect_recorded_matches("RE_HASH_ID", R"(#(\d{3,8})\b)", codes::RE_HASH_ID());
+  tests::expect_recorded_matches("misc::RE_HOTLINE", kQuotedHotline, codes::RE_HOTLINE());
 }
 
 TEST(ViPlatePatterns, PossessiveHotlineMatchesTheQuotedForm) {
@@ -171,7 +171,7 @@ TEST(ViPlatePatterns, PossessiveHotlineMatchesTheQuotedForm) {
       "1",  "12", "123", "1234", "12345678", "123456789", ".",  "..", " ",  "\n", "a",     "_",     "-",
       "/",  "hotline", "HOTLINE", "tổng đài", "Đầu số", "x", "\u0663", "\xff", "\u0301", ".1", ".12", ".1234567",
   };
-  tests::expect_same_matches(misc::RE_HOTLINE(), util::Regex(kQuotedHotline),
+  tests::expect_same_matches(codes::RE_HOTLINE(), util::Regex(kQuotedHotline),
                              tests::random_texts(pieces, {.seed = 7106, .prefix = "hotline "}));
 }
 
@@ -179,7 +179,7 @@ TEST(ViPlates, LinearOnLongRuns) {
   constexpr std::size_t kSize = 100'000;
   const std::string digits(kSize, '1');
   const std::string spaces(kSize, ' ');
-  expect_unchanged(misc::expand_codes_and_plates, {
+  expect_unchanged(codes::expand_codes_and_plates, {
       digits,
       repeat("12A ", kSize / 4),
       repeat("12A-", kSize / 4),
@@ -193,7 +193,7 @@ TEST(ViPlates, LinearOnLongRuns) {
       repeat("hotline ", kSize / 8),
       "hotline" + spaces + "x",
   });
-  expect_cases(misc::expand_codes_and_plates, {
+  expect_cases(codes::expand_codes_and_plates, {
       // Dotted groups as long as the text; the last one, glued to a word
       // character, is given back.
       {"hotline 123" + repeat(".12", kSize / 3) + "_",
@@ -208,7 +208,7 @@ TEST(ViPlates, LongDottedHotlineKeepsTheEngineStackFlat) {
   // 2 MB in one number: a group repeat that kept a backtracking frame per
   // group would run out of engine stack.
   const std::size_t groups = 1'000'000;
-  EXPECT_EQ(misc::expand_codes_and_plates("hotline 123" + repeat(".12", groups)),
+  EXPECT_EQ(codes::expand_codes_and_plates("hotline 123" + repeat(".12", groups)),
             "hotline một hai ba" + repeat(" một hai", groups));
 }
 

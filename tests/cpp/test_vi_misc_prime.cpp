@@ -6,17 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_prime.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 
-const auto prime = [](const std::string& t) { return misc::expand_prime(t); };
-const auto ampersand = [](const std::string& t) { return misc::expand_english_ampersand(t); };
+const auto prime = [](const std::string& t) { return symbols::expand_prime(t); };
+const auto ampersand = [](const std::string& t) { return abbreviations::expand_english_ampersand(t); };
 
 TEST(ViPrime, TextsWithoutMarksStay) {
   tests::expect_unchanged(prime, {"", "không có gì", "a & b", "x‘", "1‘"});
@@ -62,7 +64,7 @@ TEST(ViPrime, MarksAfterANumberReadOnceOrTwice) {
   });
 }
 
-const auto minutes = [](const std::string& t) { return misc::read_match_minutes(t); };
+const auto minutes = [](const std::string& t) { return symbols::read_match_minutes(t); };
 
 TEST(ViMatchMinutes, AfterPhutTheMarkIsSilent) {
   expect_cases(minutes, {

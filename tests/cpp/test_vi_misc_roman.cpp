@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "lang/vi/misc_roman.hpp"
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/numbers/roman_lists.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace roman = lang::vi::roman;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
 TEST(ViRomanLists, EveryItemAfterAContextWord) {
-  expect_cases(misc::expand_roman_lists, {
+  expect_cases(roman::expand_roman_lists, {
       {"Chương I, II và IV", "Chương một, hai và bốn"},
       {"Phần I, II, III hoặc V", "Phần một, hai, ba hoặc năm"},
       {"Khóa I & II", "Khóa một & hai"},
@@ -32,7 +32,7 @@ TEST(ViRomanLists, EveryItemAfterAContextWord) {
 }
 
 TEST(ViRomanLists, LeftToTheSingleNumeralPasses) {
-  expect_unchanged(misc::expand_roman_lists, {
+  expect_unchanged(roman::expand_roman_lists, {
       "",
       // One numeral: the passes after this one read it.
       "Chương IV",
@@ -52,28 +52,28 @@ TEST(ViRomanLists, LeftToTheSingleNumeralPasses) {
 }
 
 TEST(ViRomanLists, StandardValues) {
-  EXPECT_EQ(misc::standard_roman_value("I"), 1);
-  EXPECT_EQ(misc::standard_roman_value("IV"), 4);
-  EXPECT_EQ(misc::standard_roman_value("XXIII"), 23);
-  EXPECT_EQ(misc::standard_roman_value("MCMXCIX"), 1999);
-  EXPECT_EQ(misc::standard_roman_value("MMMCMXCIX"), 3999);
+  EXPECT_EQ(roman::standard_roman_value("I"), 1);
+  EXPECT_EQ(roman::standard_roman_value("IV"), 4);
+  EXPECT_EQ(roman::standard_roman_value("XXIII"), 23);
+  EXPECT_EQ(roman::standard_roman_value("MCMXCIX"), 1999);
+  EXPECT_EQ(roman::standard_roman_value("MMMCMXCIX"), 3999);
   for (const char* word : {"", "IIII", "IC", "VX", "MMMM", "iv", "IVI", "XIIII", "ABC"}) {
-    EXPECT_EQ(misc::standard_roman_value(word), 0) << word;
+    EXPECT_EQ(roman::standard_roman_value(word), 0) << word;
   }
 }
 
 TEST(ViRomanLists, NewContextWords) {
   for (const char* prefix : {"giai đoạn ", "Đợt ", "cấp ", "hạng ", "nhóm ", "độ ", "tuýp ", "Quân khu ", "Quân đoàn ",
                              "bài ", "Thánh Gioan ", "Phaolô ", "Biển Đức ", "Lêô ", "Piô ", "vua Lu-i "}) {
-    EXPECT_TRUE(misc::has_roman_context(prefix)) << prefix;
+    EXPECT_TRUE(roman::has_roman_context(prefix)) << prefix;
   }
   for (const char* prefix : {"Mazda ", "Lexus ", "áo size ", "loại ", "Tôi ", "Canon "}) {
-    EXPECT_FALSE(misc::has_roman_context(prefix)) << prefix;
+    EXPECT_FALSE(roman::has_roman_context(prefix)) << prefix;
   }
 }
 
 TEST(ViRomanLists, LinearOnLongInputs) {
-  expect_cases(misc::expand_roman_lists, {
+  expect_cases(roman::expand_roman_lists, {
       {"Chương I" + repeat(", I", 30'000), "Chương một" + repeat(", một", 30'000)},
       {repeat("I, ", 30'000), repeat("I, ", 30'000)},
       {repeat("I", 100'000) + ", II", repeat("I", 100'000) + ", II"},

@@ -5,17 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_spell.hpp"
+#include "lang/vi/text/spelling.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace spelling = lang::vi::spelling;
 
 using tests::expect_cases;
 
 TEST(ViSpellVi, LettersByNameDigitsByWord) {
-  expect_cases(misc::spell_vi, {
+  expect_cases(spelling::spell_vi, {
       {"XL", "ích lờ"},
       {"A4", "a bốn"},
       {"ĐH", "đê hát"},
@@ -31,7 +31,7 @@ TEST(ViSpellVi, LettersByNameDigitsByWord) {
 }
 
 TEST(ViSpellVi, UnnamedLettersAndNumbersStayLowerCased) {
-  expect_cases(misc::spell_vi, {
+  expect_cases(spelling::spell_vi, {
       // ă and â have no name.
       {"ĂN", "ă nờ"},
       {"Â", "â"},
@@ -46,7 +46,7 @@ TEST(ViSpellVi, UnnamedLettersAndNumbersStayLowerCased) {
 }
 
 TEST(ViSpellVi, NonAlphanumericCharactersAreDropped) {
-  expect_cases(misc::spell_vi, {
+  expect_cases(spelling::spell_vi, {
       {"", ""},
       {"-.", ""},
       {"S-M", "ét mờ"},
@@ -61,7 +61,7 @@ TEST(ViSpellVi, NonAlphanumericCharactersAreDropped) {
 }
 
 TEST(ViSpellEnglish, EveryCharacterLowerCasedBetweenMarkers) {
-  const auto spell = [](const std::string& word) { return misc::spell_english(word); };
+  const auto spell = [](const std::string& word) { return spelling::spell_english(word); };
   expect_cases(spell, {
       {"AI", "\u0138__start_en__a i\u0138__end_en__"},
       {"GDP", "\u0138__start_en__g d p\u0138__end_en__"},
@@ -71,7 +71,7 @@ TEST(ViSpellEnglish, EveryCharacterLowerCasedBetweenMarkers) {
       {"QĐ", "\u0138__start_en__q đ\u0138__end_en__"},
   });
   // Only letters and numbers when asked.
-  EXPECT_EQ(misc::spell_english("A-B\u00B2", true), "\u0138__start_en__a b \u00B2\u0138__end_en__");
+  EXPECT_EQ(spelling::spell_english("A-B\u00B2", true), "\u0138__start_en__a b \u00B2\u0138__end_en__");
 }
 
 TEST(ViSyllable, OneSyllableShapes) {
@@ -82,7 +82,7 @@ TEST(ViSyllable, OneSyllableShapes) {
       // The vowel run has no length limit.
       "uyên", "oaaa", "khuya", "TÔI", "ĂN", "đi", "qua", "gi", "nhà", "ách",
   };
-  for (const std::string_view word : syllables) EXPECT_TRUE(misc::is_vietnamese_syllable(word)) << word;
+  for (const std::string_view word : syllables) EXPECT_TRUE(spelling::is_vietnamese_syllable(word)) << word;
 }
 
 TEST(ViSyllable, NotOneSyllable) {
@@ -100,7 +100,7 @@ TEST(ViSyllable, NotOneSyllable) {
       "xyz", "jam", "wa", "zô", "anhh",
       "A\xff",
   };
-  for (const std::string_view word : others) EXPECT_FALSE(misc::is_vietnamese_syllable(word)) << word;
+  for (const std::string_view word : others) EXPECT_FALSE(spelling::is_vietnamese_syllable(word)) << word;
 }
 
 }  // namespace

@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace roman = lang::vi::roman;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
 
 TEST(ViMiscSymbolsTitles, DotAndWhiteSpaceBeforeACapitalBecomeOneSpace) {
-  expect_cases(misc::drop_title_dots, {
+  expect_cases(abbreviations::drop_title_dots, {
       {"TS. Lan", "TS Lan"},
       {"TS. Nguyễn", "TS Nguyễn"},
       {"ThS.  Lê", "ThS Lê"},
@@ -25,31 +29,31 @@ TEST(ViMiscSymbolsTitles, DotAndWhiteSpaceBeforeACapitalBecomeOneSpace) {
       {"GS.\nAn", "GS An"},
   });
   // White space and then a capital must both follow the dot.
-  expect_unchanged(misc::drop_title_dots, {"TS. lan", "TS.Nguyễn", "TS. nguyễn", "XTS. Lan", "ts. Lan", ""});
+  expect_unchanged(abbreviations::drop_title_dots, {"TS. lan", "TS.Nguyễn", "TS. nguyễn", "XTS. Lan", "ts. Lan", ""});
 }
 
 TEST(ViMiscSymbolsAddresses, DistrictAndWardBeforeADigitOrAName) {
-  expect_cases(misc::expand_district_ward, {
+  expect_cases(abbreviations::expand_district_ward, {
       {"Q.1", "quận 1"},
       {"Q. Tân Bình", "quận Tân Bình"},
       {"P. Bến Nghé", "phường Bến Nghé"},
       {"P.12, Q.3", "phường 12, quận 3"},
   });
-  expect_unchanged(misc::expand_district_ward, {"Q.BT", "P. BN", "Q. x", "AQ.1", "q.1", ""});
+  expect_unchanged(abbreviations::expand_district_ward, {"Q.BT", "P. BN", "Q. x", "AQ.1", "q.1", ""});
 }
 
 TEST(ViMiscSymbolsAbsoluteValues, ContentBetweenBarsWithoutEdgeSpace) {
-  expect_cases(misc::expand_absolute_values, {
+  expect_cases(symbols::expand_absolute_values, {
       {"|x|", " giá trị tuyệt đối của x "},
       {"|x - 2|", " giá trị tuyệt đối của x - 2 "},
       {"|x-1|", " giá trị tuyệt đối của x-1 "},
       {"|a| + |b|", " giá trị tuyệt đối của a  +  giá trị tuyệt đối của b "},
   });
-  expect_unchanged(misc::expand_absolute_values, {"| x |", "|x |", "| x|", "||", "|x", "a|b", ""});
+  expect_unchanged(symbols::expand_absolute_values, {"| x |", "|x |", "| x|", "||", "|x", "a|b", ""});
 }
 
 TEST(ViMiscSymbolsDomains, EachSuffixIsReadLowerCased) {
-  expect_cases(misc::expand_domain_suffixes, {
+  expect_cases(symbols::expand_domain_suffixes, {
       {"Google.COM", "Google chấm com "},
       {"abc.com.vn", "abc chấm com  chấm vê nờ "},
       {"abc.VN", "abc chấm vê nờ "},
@@ -57,11 +61,11 @@ TEST(ViMiscSymbolsDomains, EachSuffixIsReadLowerCased) {
       {"gov.edu", "gov chấm ê đu "},
   });
   // The suffix must end a word.
-  expect_unchanged(misc::expand_domain_suffixes, {"abc.company", "abc.vnx", "abc.co", "com", ""});
+  expect_unchanged(symbols::expand_domain_suffixes, {"abc.company", "abc.vnx", "abc.co", "com", ""});
 }
 
 TEST(ViMiscSymbolsRoman, ListMarkersAtLineStartsBeforeCapitals) {
-  expect_cases(misc::expand_roman_list_markers, {
+  expect_cases(roman::expand_roman_list_markers, {
       {"II. NỘI DUNG", "hai. NỘI DUNG"},
       {"I. GIỚI THIỆU", "một. GIỚI THIỆU"},
       {"II. Nội dung", "hai. Nội dung"},
@@ -70,7 +74,7 @@ TEST(ViMiscSymbolsRoman, ListMarkersAtLineStartsBeforeCapitals) {
       {"XXX. ABC", "ba mươi. ABC"},
   });
   // Above 30, one letter before a single capital, not at a line start.
-  expect_unchanged(misc::expand_roman_list_markers,
+  expect_unchanged(roman::expand_roman_list_markers,
                    {"XL. ABC", "XXXI. ABC", "I. Giới thiệu", "V. Kết luận", "I. A. Smith", "Xem II. NỘI DUNG",
                     "II.NỘI DUNG", ""});
 }
@@ -80,12 +84,12 @@ TEST(ViMiscSymbolsRoman, ListMarkersOfUnboundedNumeralsKeepTheirValueTest) {
   // 704: both fall outside 1 to 30.
   for (const std::size_t thousands : {std::size_t{2'147'484}, std::size_t{4'294'968}}) {
     const std::string marker = std::string(thousands, 'M') + ". ABC";
-    EXPECT_EQ(misc::expand_roman_list_markers(marker), marker);
+    EXPECT_EQ(roman::expand_roman_list_markers(marker), marker);
   }
 }
 
 TEST(ViMiscSymbolsRoman, NumeralsOfTwoLettersOrMoreAfterAContextWord) {
-  expect_cases(misc::expand_roman_numbers, {
+  expect_cases(roman::expand_roman_numbers, {
       {"Chương IV", "Chương  bốn "},
       {"thế kỷ XXI", "thế kỷ  hai mươi mốt "},
       {"Thế chiến II", "Thế chiến  hai "},
@@ -95,33 +99,33 @@ TEST(ViMiscSymbolsRoman, NumeralsOfTwoLettersOrMoreAfterAContextWord) {
       {"Chương IV và chương VI", "Chương  bốn  và chương  sáu "},
   });
   // No context word, not well formed, or not a whole word.
-  expect_unchanged(misc::expand_roman_numbers, {"XXI", "đội XIV", "chương IIII", "chương XIVa", "chương V", ""});
+  expect_unchanged(roman::expand_roman_numbers, {"XXI", "đội XIV", "chương IIII", "chương XIVa", "chương V", ""});
 }
 
 TEST(ViMiscSymbolsRoman, SingleLettersAfterAContextWord) {
-  expect_cases(misc::expand_roman_letters, {
+  expect_cases(roman::expand_roman_letters, {
       {"Chương V", "Chương năm"},
       {"vua X", "vua mười"},
       {"phần I", "phần một"},
       {"lớp X", "lớp mười"},
   });
-  expect_unchanged(misc::expand_roman_letters, {"I'm", "I. Giới thiệu", "đội X", "chương I’", "chương L", "V", "",
+  expect_unchanged(roman::expand_roman_letters, {"I'm", "I. Giới thiệu", "đội X", "chương I’", "chương L", "V", "",
                                                  "hạng V-League", "hạng V.League"});
 }
 
 TEST(ViMiscSymbolsRoman, ContextIsTheLastWordTrimmedAndLowerCased) {
   for (const std::string_view prefix : {"Chương ", "(chương) ", "thế kỷ ", "CHƯƠNG\n", "vua", "lớp\t ",
                                         "Điều...  ", "((((chương))) "}) {
-    EXPECT_TRUE(misc::has_roman_context(prefix)) << prefix;
+    EXPECT_TRUE(roman::has_roman_context(prefix)) << prefix;
   }
   for (const std::string_view prefix : {"", "   ", "chương !!! ", "đội ", "xchương ", "chương x ", "ch ương ",
                                         "chương2 ", "\xff"}) {
-    EXPECT_FALSE(misc::has_roman_context(prefix)) << prefix;
+    EXPECT_FALSE(roman::has_roman_context(prefix)) << prefix;
   }
 }
 
 TEST(ViMiscSymbolsLetters, LetterAfterALetterKeyword) {
-  expect_cases(misc::expand_named_letters, {
+  expect_cases(symbols::expand_named_letters, {
       {"ký tự B", "ký tự bê "},
       {"chữ cái x", "chữ cái ích "},
       {"chữ cái b", "chữ cái bê "},
@@ -132,25 +136,25 @@ TEST(ViMiscSymbolsLetters, LetterAfterALetterKeyword) {
       {"chữ \"a\" là", "chữ a \" là"},
       {"chữ 'b'c", "chữ bê c"},
   });
-  expect_unchanged(misc::expand_named_letters, {"chữ ab", "chữ 1", "chữa", "chữ đ", ""});
+  expect_unchanged(symbols::expand_named_letters, {"chữ ab", "chữ 1", "chữa", "chữ đ", ""});
 }
 
 TEST(ViMiscSymbolsLetters, DigitsAndALetterAsOneWord) {
-  expect_cases(misc::expand_digit_letter, {
+  expect_cases(symbols::expand_digit_letter, {
       {"5A", "5 a"},
       {"12b", "12 bê"},
       {"12B", "12 bê"},
       {"phòng 3C", "phòng 3 xê"},
   });
-  expect_unchanged(misc::expand_digit_letter, {"5AB", "x5A", "5", "A5", ""});
+  expect_unchanged(symbols::expand_digit_letter, {"5AB", "x5A", "5", "A5", ""});
 
-  expect_cases(misc::expand_letter_digit, {
+  expect_cases(symbols::expand_letter_digit, {
       {"A4", "a bốn"},
       {"giấy A4", "giấy a bốn"},
       {"B52", "bê năm mươi hai"},
       {"x2", "ích hai"},
   });
-  expect_unchanged(misc::expand_letter_digit, {"A4B", "AB4", "4A", "A", ""});
+  expect_unchanged(symbols::expand_letter_digit, {"A4B", "AB4", "4A", "A", ""});
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 
 #include <string>
 
-#include "lang/vi/misc_prime.hpp"
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/abbreviations/ampersand.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/symbols/prime.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 using tests::expect_unchanged;
@@ -17,7 +19,7 @@ using tests::expect_unchanged;
 // Passes 13 and 14 together: a lone letter or digit first, then the marks
 // after the digits of a number.
 TEST(ViMiscSymbolsPrimes, MarksAfterALoneLetterOrDigitThenAfterNumbers) {
-  expect_cases(misc::expand_prime, {
+  expect_cases(symbols::expand_prime, {
       {"A'", "a phẩy"},
       {"f''", "ép phẩy phẩy"},
       {"x'''", "ích phẩy phẩy phẩy"},
@@ -31,11 +33,11 @@ TEST(ViMiscSymbolsPrimes, MarksAfterALoneLetterOrDigitThenAfterNumbers) {
       {"5'30\"", "5 phẩy 30 phẩy phẩy "},
       {"5\"", "5 phẩy phẩy "},
   });
-  expect_unchanged(misc::expand_prime, {"I'm", "it's", "don't", "a'b", "12 '", "12“", ""});
+  expect_unchanged(symbols::expand_prime, {"I'm", "it's", "don't", "a'b", "12 '", "12“", ""});
 }
 
 TEST(ViMiscSymbolsPowers, BaseReadingAndSignedExponent) {
-  expect_cases(misc::expand_unit_powers, {
+  expect_cases(symbols::expand_unit_powers, {
       {"m^2", " mét mũ hai "},
       {"cm^-3", " xen ti mét mũ trừ ba "},
       {"km^-1", " ki lô mét mũ trừ một "},
@@ -48,39 +50,39 @@ TEST(ViMiscSymbolsPowers, BaseReadingAndSignedExponent) {
       // The minus sign U+2212 is a minus too.
       {"cm^\u22123", " xen ti mét mũ trừ ba "},
   });
-  expect_unchanged(misc::expand_unit_powers, {"m^x", "m^", "2^3", "m ^2", "m^2a", ""});
+  expect_unchanged(symbols::expand_unit_powers, {"m^x", "m^", "2^3", "m ^2", "m^2a", ""});
 }
 
 TEST(ViMiscSymbolsQuotes, CurlyDoubleQuotesGoAndSingleQuotesAtWordEdges) {
-  expect_cases(misc::remove_double_quotes, {
+  expect_cases(symbols::remove_double_quotes, {
       {"“xin chào”", "xin chào"},
       {"„a“", "a"},
   });
-  expect_unchanged(misc::remove_double_quotes, {"\"a\"", "'a'", ""});
+  expect_unchanged(symbols::remove_double_quotes, {"\"a\"", "'a'", ""});
 
-  expect_cases(misc::clean_quote_edges, {
+  expect_cases(symbols::clean_quote_edges, {
       {"'abc'", " abc "},
       {"'hello' world", " hello  world"},
       {"‘trích’.", " trích ."},
       {"nói:'có'", "nói: có "},
   });
-  expect_unchanged(misc::clean_quote_edges, {"don't", "l’an", ""});
+  expect_unchanged(symbols::clean_quote_edges, {"don't", "l’an", ""});
 }
 
 // Pass 18: the pairs that are English, spelled; any other "&" is left for
 // the symbol pass.
 TEST(ViMiscSymbolsAmpersands, EnglishPairsSpelledAndOthersLeft) {
   const std::string rd = " \u0138__start_en__r\u0138__end_en__ and \u0138__start_en__d\u0138__end_en__ ";
-  expect_cases(misc::expand_english_ampersand, {
+  expect_cases(abbreviations::expand_english_ampersand, {
       {"R & D", rd},
       {"AT&T", " \u0138__start_en__a t\u0138__end_en__ and \u0138__start_en__t\u0138__end_en__ "},
       {"phòng R&D mới", "phòng " + rd + " mới"},
   });
-  expect_unchanged(misc::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
+  expect_unchanged(abbreviations::expand_english_ampersand, {"A&B", "cat & dog", "GD&ĐT", "&", ""});
 }
 
 TEST(ViMiscSymbolsSymbols, PairThenEachCharacterByItsReading) {
-  expect_cases(misc::expand_symbols, {
+  expect_cases(symbols::expand_symbols, {
       {"a <> b", "a  khác  b"},
       {"a<>b", "a khác b"},
       {"km/h", "km trên h"},
@@ -95,11 +97,11 @@ TEST(ViMiscSymbolsSymbols, PairThenEachCharacterByItsReading) {
       {"a\xff+", "a\xff cộng "},
   });
   // Read by later passes, or not at all.
-  expect_unchanged(misc::expand_symbols, {"°", ":", ";", "-", "()", "\"", "'", "|", "\\", "_", ""});
+  expect_unchanged(symbols::expand_symbols, {"°", ":", ";", "-", "()", "\"", "'", "|", "\\", "_", ""});
 }
 
 TEST(ViMiscSymbolsBrackets, StretchesThenLeftovers) {
-  expect_cases(misc::expand_brackets, {
+  expect_cases(symbols::expand_brackets, {
       {"Hà Nội (thủ đô)", "Hà Nội , thủ đô, "},
       {"(xem trang 5)", ", xem trang 5, "},
       {"()", ", , "},
@@ -109,9 +111,9 @@ TEST(ViMiscSymbolsBrackets, StretchesThenLeftovers) {
       {"( \n a \n )", ", a, "},
   });
   // The content holds no line break.
-  expect_unchanged(misc::expand_brackets, {"(a\nb)", "(", ")", "a)", ""});
+  expect_unchanged(symbols::expand_brackets, {"(a\nb)", "(", ")", "a)", ""});
 
-  expect_cases(misc::strip_brackets, {
+  expect_cases(symbols::strip_brackets, {
       {"(", " "},
       {", (a,  b)", ",  a,  b "},
       {"{x}[y]", " x  y "},
@@ -119,7 +121,7 @@ TEST(ViMiscSymbolsBrackets, StretchesThenLeftovers) {
 }
 
 TEST(ViMiscSymbolsTemperatures, SignedNumbersThenDegrees) {
-  expect_cases(misc::expand_temperatures, {
+  expect_cases(symbols::expand_temperatures, {
       {"-5°C", "âm 5 độ xê"},
       {"100°F", "100 độ ép"},
       {"90°", "90 độ "},
@@ -132,11 +134,11 @@ TEST(ViMiscSymbolsTemperatures, SignedNumbersThenDegrees) {
       {"\u22125°C", "âm 5 độ xê"},
       {"từ 20°C đến 25°C", "từ 20 độ xê đến 25 độ xê"},
   });
-  expect_unchanged(misc::expand_temperatures, {"5C", "-5 C", ""});
+  expect_unchanged(symbols::expand_temperatures, {"5C", "-5 C", ""});
 }
 
 TEST(ViMiscSymbolsNumbers, DottedNumbersDigitByDigit) {
-  expect_cases(misc::expand_versions, {
+  expect_cases(symbols::expand_versions, {
       {"1.2.3", "một chấm hai chấm ba"},
       {"2.10.1", "hai chấm một không chấm một"},
       {"192.168.1.1", "một chín hai chấm một sáu tám chấm một chấm một"},
@@ -144,17 +146,17 @@ TEST(ViMiscSymbolsNumbers, DottedNumbersDigitByDigit) {
       {"v 1.2.3.", "v một chấm hai chấm ba."},
   });
   // Two pieces only, or a dash before: a signed number.
-  expect_unchanged(misc::expand_versions, {"1.2", "-1.2.3", "\u22121.2.3", "\u20131.2.3", "\u20141.2.3", "1.2.3a", ""});
+  expect_unchanged(symbols::expand_versions, {"1.2", "-1.2.3", "\u22121.2.3", "\u20131.2.3", "\u20141.2.3", "1.2.3a", ""});
 }
 
 TEST(ViMiscSymbolsNumbers, RatiosAndColonPairs) {
-  expect_cases(misc::expand_ratio_chains, {
+  expect_cases(symbols::expand_ratio_chains, {
       {"1:2:3", " một trên hai trên ba "},
       {"tỉ lệ 2:3:5", "tỉ lệ  hai trên ba trên năm "},
   });
-  expect_unchanged(misc::expand_ratio_chains, {"1:2", "1:2:3:", "1:2:3.5", "1.1:2:3", ""});
+  expect_unchanged(symbols::expand_ratio_chains, {"1:2", "1:2:3:", "1:2:3.5", "1.1:2:3", ""});
 
-  expect_cases(misc::expand_colon_pairs, {
+  expect_cases(symbols::expand_colon_pairs, {
       {"3:2", " 3 trên 2 "},
       {"1:2", " 1 trên 2 "},
       {"999:1", " 999 trên 1 "},
@@ -165,15 +167,15 @@ TEST(ViMiscSymbolsNumbers, RatiosAndColonPairs) {
       // Too long for 64 bits: not more than 999.
       {"99999999999999999999:5", " 99999999999999999999 trên 5 "},
   });
-  expect_unchanged(misc::expand_colon_pairs, {"1.5:2", "3:2,5", "12:3a", "a:b", ""});
+  expect_unchanged(symbols::expand_colon_pairs, {"1.5:2", "3:2,5", "12:3a", "a:b", ""});
 }
 
 TEST(ViMiscSymbolsPunctuation, ColonsAndSemicolonsThenTheFinalBlanking) {
-  expect_cases(misc::replace_colons_semicolons, {
+  expect_cases(symbols::replace_colons_semicolons, {
       {"a: b; c", "a,  b,  c"},
       {"a;b", "a, b"},
   });
-  expect_cases(misc::clean_others, {
+  expect_cases(symbols::clean_others, {
       {"a|b", "a b"},
       {"naïve", "na ve"},
       {"§", " "},
@@ -182,7 +184,7 @@ TEST(ViMiscSymbolsPunctuation, ColonsAndSemicolonsThenTheFinalBlanking) {
       // The minus sign keeps the sign of its number.
       {"\u22125", "-5"},
   });
-  expect_unchanged(misc::clean_others, {"x_y-z", "Đà Nẵng, Việt Nam!", "l'an", "a.b?c\n\td",
+  expect_unchanged(symbols::clean_others, {"x_y-z", "Đà Nẵng, Việt Nam!", "l'an", "a.b?c\n\td",
                                         "\u0138__start_en__a\u0138__end_en__", ""});
 }
 

@@ -7,20 +7,23 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace symbols = lang::vi::symbols;
 
 using tests::Case;
 using tests::expect_cases;
 using tests::repeat;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
+std::string others_vi(std::string_view text) { return symbols::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return symbols::normalize_others(std::string(text), true); }
 
 // Every pass but 2 and 4 runs whatever the flag says.
 const std::vector<Case> kEitherContext = {
@@ -112,15 +115,15 @@ TEST(ViMiscSymbolsOthers, PassOrderDecidesTheReading) {
   };
   const Row rows[] = {
       // A power is read before "^" becomes " mũ ".
-      {"m^2", " mét mũ hai ", misc::expand_unit_powers, misc::expand_symbols},
+      {"m^2", " mét mũ hai ", symbols::expand_unit_powers, symbols::expand_symbols},
       // A bracketed stretch is read before lone brackets are blanked.
-      {"(xem trang 5)", ", xem trang 5, ", misc::expand_brackets, misc::strip_brackets},
+      {"(xem trang 5)", ", xem trang 5, ", symbols::expand_brackets, symbols::strip_brackets},
       // A chain of ratios before a pair of numbers around one colon.
-      {"1:2:3", " một trên hai trên ba ", misc::expand_ratio_chains, misc::expand_colon_pairs},
+      {"1:2:3", " một trên hai trên ba ", symbols::expand_ratio_chains, symbols::expand_colon_pairs},
       // Degrees before the last pass blanks the sign.
-      {"90°", "90 độ ", misc::expand_temperatures, misc::clean_others},
+      {"90°", "90 độ ", symbols::expand_temperatures, symbols::clean_others},
       // Symbols and superscripts before the last pass blanks them.
-      {"x²", "x bình phương ", misc::expand_symbols, misc::clean_others},
+      {"x²", "x bình phương ", symbols::expand_symbols, symbols::clean_others},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(others_vi(row.input), row.expected) << row.input;
@@ -129,7 +132,7 @@ TEST(ViMiscSymbolsOthers, PassOrderDecidesTheReading) {
   }
   // The title pass leaves the bare abbreviation for the exception pass.
   EXPECT_EQ(others_vi("TS. Nguyễn"), "tiến sĩ Nguyễn");
-  EXPECT_EQ(misc::drop_title_dots(misc::expand_exceptions("TS. Nguyễn")), "tiến sĩ. Nguyễn");
+  EXPECT_EQ(abbreviations::drop_title_dots(abbreviations::expand_exceptions("TS. Nguyễn")), "tiến sĩ. Nguyễn");
 }
 
 TEST(ViMiscSymbolsOthers, LongInputsThroughEveryPass) {

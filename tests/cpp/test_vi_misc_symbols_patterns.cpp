@@ -13,13 +13,17 @@
 #include <utility>
 #include <vector>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/abbreviations/address_dots.hpp"
+#include "lang/vi/numbers/roman_numerals.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
+namespace roman = lang::vi::roman;
+namespace symbols = lang::vi::symbols;
 
 using tests::quoted_pattern;
 using tests::spans_of;
@@ -27,7 +31,7 @@ using tests::spans_of;
 tests::Spans scanned_brackets(std::string_view text) {
   tests::Spans out;
   std::size_t from = 0;
-  while (const auto m = misc::detail::find_bracketed(text, from)) {
+  while (const auto m = symbols::detail::find_bracketed(text, from)) {
     out.push_back({std::pair{m->start, m->end}, std::pair{m->content_start, m->content_end}});
     from = m->end;
   }
@@ -36,36 +40,36 @@ tests::Spans scanned_brackets(std::string_view text) {
 
 // The statics that are the quoted patterns as they stand.
 const std::map<std::string, tests::RegexGetter> kQuoted = {
-    {"DOMAIN_SUFFIXES_RE", misc::DOMAIN_SUFFIXES_RE},
-    {"RE_ROMAN_NUMBER", misc::RE_ROMAN_NUMBER},
-    {"RE_ROMAN_SINGLE", misc::RE_ROMAN_SINGLE},
-    {"RE_CLEAN_QUOTES", misc::RE_CLEAN_QUOTES},
-    {"RE_BRACKETS", misc::RE_BRACKETS},
-    {"RE_STRIP_BRACKETS", misc::RE_STRIP_BRACKETS},
-    {"misc::RE_DEGREE", misc::RE_DEGREE},
-    {"RE_COLON_SEMICOLON", misc::RE_COLON_SEMICOLON},
-    {"RE_CLEAN_OTHERS", misc::RE_CLEAN_OTHERS},
+    {"DOMAIN_SUFFIXES_RE", symbols::DOMAIN_SUFFIXES_RE},
+    {"RE_ROMAN_NUMBER", roman::RE_ROMAN_NUMBER},
+    {"RE_ROMAN_SINGLE", roman::RE_ROMAN_SINGLE},
+    {"RE_CLEAN_QUOTES", symbols::RE_CLEAN_QUOTES},
+    {"RE_BRACKETS", symbols::RE_BRACKETS},
+    {"RE_STRIP_BRACKETS", symbols::RE_STRIP_BRACKETS},
+    {"misc::RE_DEGREE", symbols::RE_DEGREE},
+    {"RE_COLON_SEMICOLON", symbols::RE_COLON_SEMICOLON},
+    {"RE_CLEAN_OTHERS", symbols::RE_CLEAN_OTHERS},
 };
 
 // The statics written in a linear form of their quoted pattern.
 const std::map<std::string, tests::RegexGetter> kLinear = {
-    {"RE_TITLE_DOT", misc::RE_TITLE_DOT},
-    {"RE_DISTRICT_DOT", misc::RE_DISTRICT_DOT},
-    {"RE_WARD_DOT", misc::RE_WARD_DOT},
-    {"RE_ABS", misc::RE_ABS},
-    {"RE_ROMAN_LIST_MARKER", misc::RE_ROMAN_LIST_MARKER},
-    {"RE_LETTER", misc::RE_LETTER},
-    {"RE_ALPHANUMERIC", misc::RE_ALPHANUMERIC},
-    {"RE_LETTER_DIGIT", misc::RE_LETTER_DIGIT},
-    {"RE_UNIT_POWERS", misc::RE_UNIT_POWERS},
-    {"RE_CLEAN_QUOTES_EDGES", misc::RE_CLEAN_QUOTES_EDGES},
-    {"RE_TEMP_C_NEG", misc::RE_TEMP_C_NEG},
-    {"RE_TEMP_F_NEG", misc::RE_TEMP_F_NEG},
-    {"RE_TEMP_C", misc::RE_TEMP_C},
-    {"RE_TEMP_F", misc::RE_TEMP_F},
-    {"RE_VERSION", misc::RE_VERSION},
-    {"RE_RATIO_MULTI", misc::RE_RATIO_MULTI},
-    {"RE_STANDARD_COLON", misc::RE_STANDARD_COLON},
+    {"RE_TITLE_DOT", abbreviations::RE_TITLE_DOT},
+    {"RE_DISTRICT_DOT", abbreviations::RE_DISTRICT_DOT},
+    {"RE_WARD_DOT", abbreviations::RE_WARD_DOT},
+    {"RE_ABS", symbols::RE_ABS},
+    {"RE_ROMAN_LIST_MARKER", roman::RE_ROMAN_LIST_MARKER},
+    {"RE_LETTER", symbols::RE_LETTER},
+    {"RE_ALPHANUMERIC", symbols::RE_ALPHANUMERIC},
+    {"RE_LETTER_DIGIT", symbols::RE_LETTER_DIGIT},
+    {"RE_UNIT_POWERS", symbols::RE_UNIT_POWERS},
+    {"RE_CLEAN_QUOTES_EDGES", symbols::RE_CLEAN_QUOTES_EDGES},
+    {"RE_TEMP_C_NEG", symbols::RE_TEMP_C_NEG},
+    {"RE_TEMP_F_NEG", symbols::RE_TEMP_F_NEG},
+    {"RE_TEMP_C", symbols::RE_TEMP_C},
+    {"RE_TEMP_F", symbols::RE_TEMP_F},
+    {"RE_VERSION", symbols::RE_VERSION},
+    {"RE_RATIO_MULTI", symbols::RE_RATIO_MULTI},
+    {"RE_STANDARD_COLON", symbols::RE_STANDARD_COLON},
 };
 
 TEST(ViMiscSymbolsPatterns, AgreeWithTheRecordedMatches) {
@@ -82,11 +86,11 @@ TEST(ViMiscSymbolsPatterns, AgreeWithTheRecordedMatches) {
 TEST(ViMiscSymbolsPatterns, VersionChainsOfMillionsOfGroups) {
   std::string text = "1";
   for (int i = 0; i < 4'194'303; ++i) text += ".000";
-  auto m = misc::RE_VERSION().find(text);
+  auto m = symbols::RE_VERSION().find(text);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->group().size(), text.size());
   text += "a";
-  m = misc::RE_VERSION().find(text);
+  m = symbols::RE_VERSION().find(text);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->group().size(), text.size() - 5);
 }
@@ -95,14 +99,14 @@ TEST(ViMiscSymbolsPatterns, VersionChainsOfMillionsOfGroups) {
 // recorded replacements.
 TEST(ViMiscSymbolsPatterns, TemplatePassesGiveTheRecordedReplacements) {
   const std::vector<std::pair<std::string, std::function<std::string(std::string_view)>>> passes = {
-      {"RE_TITLE_DOT", misc::drop_title_dots},
-      {"RE_ABS", misc::expand_absolute_values},
-      {"RE_CLEAN_QUOTES", misc::remove_double_quotes},
-      {"RE_CLEAN_QUOTES_EDGES", misc::clean_quote_edges},
-      {"RE_BRACKETS", misc::expand_brackets},
-      {"RE_STRIP_BRACKETS", misc::strip_brackets},
-      {"RE_COLON_SEMICOLON", misc::replace_colons_semicolons},
-      {"RE_CLEAN_OTHERS", misc::clean_others},
+      {"RE_TITLE_DOT", abbreviations::drop_title_dots},
+      {"RE_ABS", symbols::expand_absolute_values},
+      {"RE_CLEAN_QUOTES", symbols::remove_double_quotes},
+      {"RE_CLEAN_QUOTES_EDGES", symbols::clean_quote_edges},
+      {"RE_BRACKETS", symbols::expand_brackets},
+      {"RE_STRIP_BRACKETS", symbols::strip_brackets},
+      {"RE_COLON_SEMICOLON", symbols::replace_colons_semicolons},
+      {"RE_CLEAN_OTHERS", symbols::clean_others},
   };
   for (const auto& [name, pass] : passes) {
     std::size_t checked = 0;
@@ -157,10 +161,10 @@ TEST(ViMiscSymbolsPatterns, CleanUpScanBlanksWhatItsPatternFinds) {
        "ß", "é", "ē", "°", "%", "\u2212", "\u2013", "’", "ก", "\u0301", "\xff", "\xe1\xbb", "€", "\U0001F600"},
       {.count = 20'000, .max_pieces = 12, .seed = 20261213});
   for (const std::string& text : texts) {
-    const std::string by_pattern = misc::RE_CLEAN_OTHERS().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string by_pattern = symbols::RE_CLEAN_OTHERS().replace_all(text, [](const util::Match& m, std::string& out) {
       out += m.group() == "\u2212" ? "-" : " ";
     });
-    ASSERT_EQ(misc::clean_others(text), by_pattern) << testing::PrintToString(text);
+    ASSERT_EQ(symbols::clean_others(text), by_pattern) << testing::PrintToString(text);
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "lang/vi/codes/phones.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/named_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
+#include "lang/vi/numbers/named_numbers.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 #include "table_cases.hpp"
 
 namespace {

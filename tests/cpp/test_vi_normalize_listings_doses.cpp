@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "lang/vi/misc_listings.hpp"
+#include "lang/vi/abbreviations/listings.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -129,7 +129,7 @@ TEST(ViListingsAndDoses, CountedTimesOnLongInputs) {
       {repeat("1 \t", 50'000) + "Va", repeat("1 \t", 50'000) + "Va"},
       {"1.5V", " một chấm năm vôn "},
   });
-  const auto shorthand = [](const std::string& t) { return lang::vi::misc::expand_listing_shorthand(t); };
+  const auto shorthand = [](const std::string& t) { return lang::vi::abbreviations::expand_listing_shorthand(t); };
   expect_cases(shorthand, {
       {repeat("1.", 50'000) + " cp", repeat("1.", 50'000) + " cp"},
       {repeat("1 ", 50'000) + "trx", repeat("1 ", 50'000) + "trx"},

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <string>
 
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/misc_codes.hpp"
-#include "lang/vi/misc_pauses.hpp"
+#include "lang/vi/codes/code_numbers.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/symbols/pauses.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -22,7 +22,8 @@ using tests::expect_unchanged;
 using tests::repeat;
 
 namespace dt = lang::vi::datestime;
-namespace misc = lang::vi::misc;
+namespace codes = lang::vi::codes;
+namespace symbols = lang::vi::symbols;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
@@ -115,11 +116,11 @@ TEST(ViSharesAndCodes, TheMarkThatClosesALetter) {
       {"Trân trọng cảm ơn!./.", "trân trọng cảm ơn!"},
       {"Trân trọng./.\nNơi nhận: như trên.", "trân trọng.\nnơi nhận, như trên."},
   });
-  expect_cases(misc::read_closing_marks, {
+  expect_cases(symbols::read_closing_marks, {
       {"Lưu: VT./.", "Lưu: VT."},
       {"(Đã ký)./.  ", "(Đã ký).  "},
   });
-  expect_unchanged(misc::read_closing_marks, {
+  expect_unchanged(symbols::read_closing_marks, {
       "a./.b",    // inside a line
       "1./.2",    // between numbers
       "./.",      // nothing before it
@@ -168,13 +169,13 @@ TEST(ViSharesAndCodes, TicketAndServiceNumbersAreReadDigitByDigit) {
 }
 
 TEST(ViSharesAndCodes, CodePassKeepsToItsRule) {
-  expect_cases(misc::read_code_numbers, {
+  expect_cases(codes::read_code_numbers, {
       {"mã a b c d e 1234", "mã a b c d e  một hai ba bốn "},
       {"PIN 0000", "PIN  không không không không "},
       {"MÃ: (123456)", "MÃ: ( một hai ba bốn năm sáu )"},
       {"mã 123456789012", "mã  một hai ba bốn năm sáu bảy tám chín không một hai "},
   });
-  expect_unchanged(misc::read_code_numbers, {
+  expect_unchanged(codes::read_code_numbers, {
       "mã a b c d e f 1234",  // six words between
       "mã của bạn. 1234",     // another sentence
       "mã\n1234",             // another line
@@ -198,14 +199,14 @@ TEST(ViSharesAndCodes, PassesStayLinearOnLongInputs) {
   constexpr std::size_t kTimes = 30'000;
   // Many code words, each looking at the same few words ahead.
   const std::string words = repeat("mã", kTimes, " ");
-  EXPECT_EQ(misc::read_code_numbers(words + " 1234"), words + "  một hai ba bốn ");
+  EXPECT_EQ(codes::read_code_numbers(words + " 1234"), words + "  một hai ba bốn ");
   const std::string long_word = "mã " + repeat("a", kTimes * 10) + " 1234";
-  EXPECT_EQ(misc::read_code_numbers(long_word), "mã " + repeat("a", kTimes * 10) + "  một hai ba bốn ");
+  EXPECT_EQ(codes::read_code_numbers(long_word), "mã " + repeat("a", kTimes * 10) + "  một hai ba bốn ");
   // Marks and spaces that never close a letter.
   const std::string marks = repeat("a ./. ", kTimes) + "x";
-  EXPECT_EQ(misc::read_closing_marks(marks), marks);
+  EXPECT_EQ(symbols::read_closing_marks(marks), marks);
   const std::string spaces = "a" + repeat(" ", kTimes * 10) + "./.x";
-  EXPECT_EQ(misc::read_closing_marks(spaces), spaces);
+  EXPECT_EQ(symbols::read_closing_marks(spaces), spaces);
   // Pairs and dashes that never end in a dated second pair.
   const std::string pairs = repeat("1/3 - ", kTimes) + "x";
   EXPECT_EQ(dt::read_year_date_ranges(pairs), pairs);

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "lang/vi/court_codes.hpp"
+#include "lang/vi/abbreviations/court_codes.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/money_thousands.hpp"
-#include "lang/vi/sanitize.hpp"
+#include "lang/vi/money/thousands.hpp"
+#include "lang/vi/text/sanitize.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "lang/vi/fractions.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/money_thousands.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/money/thousands.hpp"
+#include "lang/vi/numbers/fractions.hpp"
+#include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "lang/vi/num2en.hpp"
+#include "lang/vi/english/num2en.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lang/vi/num2vi.hpp"
+#include "lang/vi/numbers/num2vi.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lang/vi/numerical.hpp"
+#include "lang/vi/numbers/numerical.hpp"
 
 #include <gtest/gtest.h>
 

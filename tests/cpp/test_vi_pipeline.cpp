@@ -6,8 +6,8 @@
 #include <string>
 
 #include "lang/en/top_words.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "lang/vi/resources.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "lang/vi/mod.hpp"
-#include "lang/vi/sanitize.hpp"
-#include "util/unicode.hpp"
+#include "lang/vi/text/sanitize.hpp"
 #include "table_cases.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "lang/vi/mod.hpp"
 #include "lang/vi/pipeline.hpp"
+#include "lang/vi/text/tags.hpp"
 #include "pattern_checks.hpp"
 #include "util/regex.hpp"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "lang/vi/math/ratio_lists.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/ratio_lists.hpp"
 #include "table_cases.hpp"
 
 namespace {

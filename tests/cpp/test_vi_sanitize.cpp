@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lang/vi/sanitize.hpp"
+#include "lang/vi/text/sanitize.hpp"
 #include "pattern_checks.hpp"
 #include "util/unicode.hpp"
 

@@ -1,4 +1,4 @@
-#include "lang/vi/slashes.hpp"
+#include "lang/vi/technical/slashes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lang/vi/mod.hpp"
-#include "lang/vi/sport_results.hpp"
+#include "lang/vi/sport/results.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -10,11 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/math.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/stages_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
-#include "lang/vi/stages_signs.hpp"
+#include "lang/vi/abbreviations/address.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/dates_times/day_ranges.hpp"
+#include "lang/vi/math/math.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/math/superscripts.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/numbers/stages.hpp"
+#include "lang/vi/sport/scores.hpp"
+#include "lang/vi/text/camel_case.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/vi/math.hpp"
+#include "lang/vi/math/math.hpp"
 #include "table_cases.hpp"
 
 namespace {

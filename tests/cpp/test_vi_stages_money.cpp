@@ -4,9 +4,14 @@
 
 #include <string>
 
-#include "lang/vi/counters.hpp"
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/stages_money.hpp"
+#include "lang/vi/abbreviations/address.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/dates_times/day_ranges.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/sport/scores.hpp"
+#include "lang/vi/units/counters.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lang/vi/stages_numbers.hpp"
+#include "lang/vi/numbers/stages.hpp"
 #include "table_cases.hpp"
 
 namespace {

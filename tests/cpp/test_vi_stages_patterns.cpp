@@ -10,14 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/abbreviations/address.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/math/chemistry.hpp"
+#include "lang/vi/math/math.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/math/superscripts.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/numbers/numerical.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/numbers/stages.hpp"
+#include "lang/vi/sport/scores.hpp"
+#include "lang/vi/text/camel_case.hpp"
+#include "lang/vi/text/text.hpp"
 #include "pattern_checks.hpp"
-#include "lang/vi/math.hpp"
-#include "lang/vi/numerical.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/stages_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
-#include "lang/vi/stages_signs.hpp"
-#include "lang/vi/text.hpp"
 #include "util/regex.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lang/vi/misc_plates.hpp"
-#include "lang/vi/stages_phones.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/codes/plates.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -78,7 +78,7 @@ TEST(ViStagePhones, HotlineAfterItsKeyword) {
   expect_cases(vi::stage_phones, {
       {"tổng đài 1900 6789", "tổng đài  một chín không không sáu bảy tám chín "},
   });
-  const std::string read = lang::vi::misc::expand_codes_and_plates("tổng đài 1900 6789");
+  const std::string read = lang::vi::codes::expand_codes_and_plates("tổng đài 1900 6789");
   EXPECT_EQ(vi::stage_phones(read), read);
   EXPECT_NE(read.find("một chín không không sáu bảy tám chín"), std::string::npos) << read;
 }

@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "lang/vi/stages_signs.hpp"
+#include "lang/vi/math/chemistry.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/math/superscripts.hpp"
+#include "lang/vi/text/camel_case.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "lang/en/top_words.hpp"
-#include "lang/vi/bigrams.hpp"
-#include "lang/vi/syllable_split.hpp"
-#include "lang/vi/top_syllables.hpp"
+#include "lang/vi/text/bigrams.hpp"
+#include "lang/vi/text/syllable_split.hpp"
+#include "lang/vi/text/top_syllables.hpp"
 #include "table_cases.hpp"
 
 namespace lang::vi::technical {

@@ -1,5 +1,5 @@
-#include "lang/vi/bigrams.hpp"
-#include "lang/vi/top_syllables.hpp"
+#include "lang/vi/text/bigrams.hpp"
+#include "lang/vi/text/top_syllables.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "lang/vi/resources.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/resources/resources.hpp"
 
 namespace {
 

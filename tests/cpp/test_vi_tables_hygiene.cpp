@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/resources.hpp"
-#include "lang/vi/units_tables.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/units/tables.hpp"
 #include "util/unicode.hpp"
 
 namespace {

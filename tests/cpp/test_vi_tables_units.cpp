@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/resources.hpp"
-#include "lang/vi/units_tables.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/units/tables.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 

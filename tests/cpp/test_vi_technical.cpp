@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/technical.hpp"
+#include "lang/vi/technical/technical.hpp"
 #include "table_cases.hpp"
 
 namespace {

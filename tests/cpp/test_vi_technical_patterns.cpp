@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/technical.hpp"
+#include "lang/vi/technical/technical.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"

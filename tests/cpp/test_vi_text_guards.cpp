@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/text.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/text/text.hpp"
 #include "pattern_checks.hpp"
 #include "util/unicode.hpp"
 
@@ -69,10 +69,10 @@ TEST(ViTextGuards, LoneLetterUsesTheWordClassOfBoundaries) {
 TEST(ViTextGuards, ExceptionKeysAnywhereCaseSensitive) {
   // A key inside a longer word still counts: the pattern decides the boundaries.
   for (const std::string_view text : {"UBND", "tại TP.HCM", "xUBNDx", "GD&ĐT"}) {
-    EXPECT_TRUE(misc::may_hold_exception(text)) << text;
+    EXPECT_TRUE(abbreviations::may_hold_exception(text)) << text;
   }
   for (const std::string_view text : {"", "ubnd", "Hà Nội", "tp.hcm"}) {
-    EXPECT_FALSE(misc::may_hold_exception(text)) << text;
+    EXPECT_FALSE(abbreviations::may_hold_exception(text)) << text;
   }
 }
 
@@ -112,12 +112,12 @@ TEST(ViTextGuards, DigitsBesideCapitals) {
 TEST(ViTextGuards, AcronymTestNeverMissesAnAcronym) {
   const std::vector<std::string> pieces = {"A", "Đ", "Ư", "a", "đ", "ư", "à", "1", "\u0663", " ", ".", "-", "x", "Hà", "TP"};
   for (const std::string& text : tests::random_texts(pieces, {.count = 30'000, .max_pieces = 8})) {
-    if (misc::RE_ACRONYM().is_match(text)) {
-      EXPECT_TRUE(misc::may_hold_acronym(text)) << testing::PrintToString(text);
+    if (abbreviations::RE_ACRONYM().is_match(text)) {
+      EXPECT_TRUE(abbreviations::may_hold_acronym(text)) << testing::PrintToString(text);
     }
   }
-  EXPECT_FALSE(misc::may_hold_acronym("Hà Nội, Đà Nẵng và Cần Thơ"));
-  for (const std::string_view text : {"UBND", "A1B", "Ab2C", "TP.HCM"}) EXPECT_TRUE(misc::may_hold_acronym(text)) << text;
+  EXPECT_FALSE(abbreviations::may_hold_acronym("Hà Nội, Đà Nẵng và Cần Thơ"));
+  for (const std::string_view text : {"UBND", "A1B", "Ab2C", "TP.HCM"}) EXPECT_TRUE(abbreviations::may_hold_acronym(text)) << text;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/units.hpp"
+#include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/num2vi.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/numbers/num2vi.hpp"
+#include "lang/vi/units/units.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"

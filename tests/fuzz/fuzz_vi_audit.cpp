@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "fuzz_input.hpp"
-#include "lang/vi/audit.hpp"
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
+#include "lang/vi/text/audit.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   lang::vi::technical::init_norm_dict(fuzz::dict_path());

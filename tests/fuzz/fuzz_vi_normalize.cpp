@@ -3,7 +3,7 @@
 // phonemized, as a caller of G2P.phonemize does next.
 #include "fuzz_input.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const auto init = lang::vi::technical::init_norm_dict(fuzz::dict_path());

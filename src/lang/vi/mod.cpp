@@ -4,12 +4,13 @@
 #include <charconv>
 
 #include "core/compat_forms.hpp"
-#include "lang/vi/english.hpp"
-#include "lang/vi/marks.hpp"
-#include "lang/vi/math.hpp"
+#include "lang/vi/english/english.hpp"
+#include "lang/vi/math/math.hpp"
 #include "lang/vi/pipeline.hpp"
-#include "lang/vi/sanitize.hpp"
-#include "lang/vi/text.hpp"
+#include "lang/vi/text/marks.hpp"
+#include "lang/vi/text/sanitize.hpp"
+#include "lang/vi/text/tags.hpp"
+#include "lang/vi/text/text.hpp"
 #include "punc/punc.hpp"
 #include "util/unicode.hpp"
 
@@ -17,13 +18,6 @@ namespace lang::vi {
 namespace {
 
 namespace u = util::unicode;
-
-constexpr std::array<TagPair, 1> kEnTag{{{"<en>", "</en>"}}};
-
-const util::Regex& kStrayTag() {
-  static const util::Forever<util::Regex> re(R"((?i)</?(?:en|math)>)");
-  return re;
-}
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -109,8 +103,6 @@ const util::Regex& RE_LN() {
   return re;
 }
 
-std::vector<TagSpan> en_tag_spans(std::string_view text) { return find_tag_spans(text, kEnTag); }
-
 std::string entoken_placeholder(std::size_t index) {
   std::string out = " ";
   out += kSpanPlaceholder;
@@ -140,8 +132,6 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
   out.append(text, copied);
   return out;
 }
-
-std::string drop_stray_tags(std::string_view text) { return kStrayTag().replace_all(text, " "); }
 
 std::string prepare_text(std::string_view text) {
   std::string t = sanitize_unicode(core::compat::fold_forms(text, &translit::read_as_is));

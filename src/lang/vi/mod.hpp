@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/tags.hpp"
 #include "util/regex.hpp"
 
 namespace lang::vi {
@@ -46,9 +45,6 @@ PreparedText prepare_for_pipeline(std::string_view text);
 const util::Regex& RE_ELLIPSIS();
 const util::Regex& RE_LN();
 
-// The spans of `(?si)<en>.*?</en>`: the caller's English spans.
-std::vector<TagSpan> en_tag_spans(std::string_view text);
-
 // The placeholder of kept span `index`, as written into the pipeline's
 // input: a space on each side, so that what stands glued to the span is
 // read on its own and can never lengthen the index.
@@ -58,9 +54,5 @@ std::string entoken_placeholder(std::size_t index);
 // span of that index, when there is one; one scan, so a span's own text is
 // never searched again.
 std::string restore_spans(std::string_view text, const std::vector<std::string>& spans);
-
-// <en>, </en>, <math> and </math> tags left without a partner: mark-up that
-// no reader should read aloud, replaced by a space.
-std::string drop_stray_tags(std::string_view text);
 
 }  // namespace lang::vi

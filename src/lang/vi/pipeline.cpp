@@ -5,46 +5,57 @@
 #include <optional>
 
 #include "lang/en/top_words.hpp"
-#include "lang/vi/at_least.hpp"
-#include "lang/vi/bank_forms.hpp"
-#include "lang/vi/codes.hpp"
-#include "lang/vi/coordinates.hpp"
-#include "lang/vi/court_codes.hpp"
-#include "lang/vi/datestime.hpp"
-#include "lang/vi/device_specs.hpp"
-#include "lang/vi/disease_codes.hpp"
-#include "lang/vi/email.hpp"
-#include "lang/vi/english.hpp"
-#include "lang/vi/fractions.hpp"
-#include "lang/vi/gold_purity.hpp"
-#include "lang/vi/everyday_abbrevs.hpp"
-#include "lang/vi/marks.hpp"
-#include "lang/vi/match_teams.hpp"
-#include "lang/vi/math.hpp"
-#include "lang/vi/misc_abbrev.hpp"
-#include "lang/vi/misc_acronyms.hpp"
-#include "lang/vi/misc_labels.hpp"
-#include "lang/vi/misc_letters.hpp"
-#include "lang/vi/misc_listings.hpp"
-#include "lang/vi/misc_masks.hpp"
-#include "lang/vi/misc_messages.hpp"
-#include "lang/vi/misc_pauses.hpp"
-#include "lang/vi/misc_plates.hpp"
-#include "lang/vi/misc_symbols.hpp"
-#include "lang/vi/multipliers.hpp"
-#include "lang/vi/named_numbers.hpp"
-#include "lang/vi/numerical.hpp"
-#include "lang/vi/ratio_lists.hpp"
-#include "lang/vi/ratings.hpp"
-#include "lang/vi/resources.hpp"
-#include "lang/vi/slashes.hpp"
-#include "lang/vi/sport_results.hpp"
-#include "lang/vi/stages_money.hpp"
-#include "lang/vi/stages_numbers.hpp"
-#include "lang/vi/stages_phones.hpp"
-#include "lang/vi/stages_signs.hpp"
-#include "lang/vi/technical.hpp"
-#include "lang/vi/units.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
+#include "lang/vi/abbreviations/address.hpp"
+#include "lang/vi/abbreviations/court_codes.hpp"
+#include "lang/vi/abbreviations/everyday.hpp"
+#include "lang/vi/abbreviations/listings.hpp"
+#include "lang/vi/abbreviations/messages.hpp"
+#include "lang/vi/abbreviations/shorthand.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/abbreviations/weekdays.hpp"
+#include "lang/vi/codes/bank_forms.hpp"
+#include "lang/vi/codes/codes.hpp"
+#include "lang/vi/codes/disease_codes.hpp"
+#include "lang/vi/codes/masked_digits.hpp"
+#include "lang/vi/codes/phones.hpp"
+#include "lang/vi/codes/plates.hpp"
+#include "lang/vi/codes/size_labels.hpp"
+#include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/dates_times/day_ranges.hpp"
+#include "lang/vi/english/english.hpp"
+#include "lang/vi/math/chemistry.hpp"
+#include "lang/vi/math/math.hpp"
+#include "lang/vi/math/ratio_lists.hpp"
+#include "lang/vi/math/signs.hpp"
+#include "lang/vi/math/superscripts.hpp"
+#include "lang/vi/money/debit_signs.hpp"
+#include "lang/vi/money/gold_purity.hpp"
+#include "lang/vi/money/slang.hpp"
+#include "lang/vi/numbers/at_least.hpp"
+#include "lang/vi/numbers/fractions.hpp"
+#include "lang/vi/numbers/multipliers.hpp"
+#include "lang/vi/numbers/named_numbers.hpp"
+#include "lang/vi/numbers/numerical.hpp"
+#include "lang/vi/numbers/percentages.hpp"
+#include "lang/vi/numbers/products.hpp"
+#include "lang/vi/numbers/stages.hpp"
+#include "lang/vi/sport/match_teams.hpp"
+#include "lang/vi/sport/results.hpp"
+#include "lang/vi/sport/scores.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/symbols/item_marks.hpp"
+#include "lang/vi/symbols/pauses.hpp"
+#include "lang/vi/technical/device_specs.hpp"
+#include "lang/vi/technical/email.hpp"
+#include "lang/vi/technical/ratings.hpp"
+#include "lang/vi/technical/slashes.hpp"
+#include "lang/vi/technical/technical.hpp"
+#include "lang/vi/text/camel_case.hpp"
+#include "lang/vi/text/marks.hpp"
+#include "lang/vi/text/standalone_letters.hpp"
+#include "lang/vi/units/coordinates.hpp"
+#include "lang/vi/units/units.hpp"
 #include "util/cancel.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
@@ -130,7 +141,7 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
 // and English-style thousands notwithstanding.
 std::string step_english_context(std::string text, PipelineState& state) {
   state.flags.english_ctx =
-      english_context(text, state.math_ctx, state.flags.has_vi) && !misc::is_bank_message(text);
+      english_context(text, state.math_ctx, state.flags.has_vi) && !abbreviations::is_bank_message(text);
   return text;
 }
 
@@ -171,7 +182,7 @@ std::string mask_exception(std::string_view key, PipelineState& state) {
 // read and hidden; the rest of the token stays in the text for the later
 // steps, so that its numbers and words are read too.
 std::string protect_exception_keys(std::string_view token, PipelineState& state) {
-  return misc::RE_ACRONYMS_EXCEPTIONS().replace_all(token, [&](const util::Match& m, std::string& out) {
+  return abbreviations::RE_ACRONYMS_EXCEPTIONS().replace_all(token, [&](const util::Match& m, std::string& out) {
     out += ' ';
     out += mask_exception(m.group(), state);
     out += ' ';
@@ -188,7 +199,7 @@ std::string step_technical(std::string text, PipelineState& state) {
   text = units::read_video_modes(text);  // before the symbols read its "@"
   if (!state.flags.english_ctx) {
     // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
-    text = misc::read_card_masks(text);
+    text = codes::read_card_masks(text);
     // Before the slash, the dots and the colons of these are read as a
     // date, a division or a clock time.
     text = device_specs::read_memory_kinds(device_specs::read_apertures(device_specs::read_gpu_models(text)));
@@ -212,8 +223,8 @@ std::string step_technical(std::string text, PipelineState& state) {
     const std::string_view token = std::string_view(text).substr(t.start, t.end - t.start);
     if (is_dashed_phrase(token)) {
       for (char c : token) out += c == '-' ? ' ' : c;
-    } else if (!state.flags.english_ctx && misc::may_hold_exception(token) &&
-               misc::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
+    } else if (!state.flags.english_ctx && abbreviations::may_hold_exception(token) &&
+               abbreviations::RE_ACRONYMS_EXCEPTIONS().is_match(token)) {
       out += resources::COMBINED_EXCEPTIONS().contains(token) ? mask_exception(token, state)
                                                                : protect_exception_keys(token, state);
     } else {
@@ -260,7 +271,7 @@ std::string step_dates_times(std::string text, PipelineState&) {
 // whole: the camel-case reader would leave a lone letter by the slash
 // («iPhone/iPad»).
 std::string step_camel_case(std::string text, PipelineState& state) {
-  return stage_camel_case(state.flags.english_ctx ? text : misc::read_camel_name_slashes(text));
+  return stage_camel_case(state.flags.english_ctx ? text : symbols::read_camel_name_slashes(text));
 }
 
 // A multiplier «x2» before the products, whose letters would be read alone.
@@ -276,20 +287,21 @@ std::string read_in_step_34(std::string text, PipelineState&) { return text; }
 // after "TK" would be read as codes: the shorthand of listings and
 // messages is read first.
 std::string step_codes_and_plates(std::string text, PipelineState&) {
-  return misc::expand_codes_and_plates(misc::expand_listing_shorthand(misc::expand_message_shorthand(text)));
+  text = abbreviations::expand_listing_shorthand(abbreviations::expand_message_shorthand(text));
+  return codes::expand_codes_and_plates(text);
 }
 
 // The weekdays, then a range of sizes, whose dash a later step would take
 // for a pause; the marks between the items of a listing line.
 std::string step_labels(std::string text, PipelineState&) {
-  return misc::read_item_marks(misc::read_size_ranges(misc::expand_weekdays(text)));
+  return symbols::read_item_marks(codes::read_size_ranges(abbreviations::expand_weekdays(text)));
 }
 
 // Everyday abbreviations are read while their letters are still as written
 // and before the units, dates and acronyms: after a date "DL" is the
 // calendar, not a decilitre, and "SĐT" is no code to spell.
 std::string step_abbreviations(std::string text, PipelineState&) {
-  return misc::expand_shorthand(read_everyday_abbrevs(text));
+  return symbols::expand_shorthand(read_everyday_abbrevs(text));
 }
 
 // A debit's sign is read before the money slang, which would set its amount
@@ -303,13 +315,13 @@ std::string step_units(std::string text, PipelineState& state) {
   text = units::read_chainages(text);
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
-  text = misc::expand_size_labels(text, state.flags.english_ctx);
+  text = codes::expand_size_labels(text, state.flags.english_ctx);
   text = units::read_units_after_words(units::expand_compound_units(text));
   return units::expand_units_and_currency(text);
 }
 
 std::string step_others_and_numbers(std::string text, PipelineState& state) {
-  text = misc::normalize_others(std::move(text), state.flags.english_ctx);
+  text = symbols::normalize_others(std::move(text), state.flags.english_ctx);
   return numerical::normalize_number_vi(std::move(text));
 }
 
@@ -365,7 +377,7 @@ constexpr std::array<Step, 53> kSteps{{
     {43, "symbols, then numbers",         A,       step_others_and_numbers},
     {44, "doubled minus word",            A,       call<stage_double_am>},
     {45, "English spans masked",          A,       step_english_spans},
-    {46, "stand-alone letters",           EnClear, call<misc::expand_standalone_letters>},
+    {46, "stand-alone letters",           EnClear, call<spelling::expand_standalone_letters>},
     {47, "dot between digits",            A,       call<stage_dot_between_digits>},
     {48, "masks restored",                A,       step_unmask},
     {49, "English markers to tags",       A,       step_en_markers},

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/vi/mask.hpp"
-#include "lang/vi/tags.hpp"
+#include "lang/vi/text/mask.hpp"
+#include "lang/vi/text/tags.hpp"
 #include "util/regex.hpp"
 
 namespace lang::vi {

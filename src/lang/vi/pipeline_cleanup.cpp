@@ -3,8 +3,8 @@
 // punctuation, spaces and letter case.
 #include <array>
 
-#include "lang/vi/marks.hpp"
 #include "lang/vi/pipeline.hpp"
+#include "lang/vi/text/marks.hpp"
 #include "punc/punc.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

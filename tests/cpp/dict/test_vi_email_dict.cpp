@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/email.hpp"
+#include "lang/vi/technical/email.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/letters.hpp"
-#include "lang/vi/syllable_split.hpp"
-#include "lang/vi/technical.hpp"
+#include "lang/vi/technical/letters.hpp"
+#include "lang/vi/technical/technical.hpp"
+#include "lang/vi/text/syllable_split.hpp"
 #include "table_cases.hpp"
 
 namespace {

@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "lang/vi/misc_acronyms.hpp"
+#include "lang/vi/abbreviations/acronyms.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace abbreviations = lang::vi::abbreviations;
 
 using tests::Case;
 
-const auto read_vi = [](const std::string& m) { return misc::read_acronym_match(m, false); };
-const auto read_en = [](const std::string& m) { return misc::read_acronym_match(m, true); };
+const auto read_vi = [](const std::string& m) { return abbreviations::read_acronym_match(m, false); };
+const auto read_en = [](const std::string& m) { return abbreviations::read_acronym_match(m, true); };
 
 TEST(ViAcronymReadWithDict, KnownSyllablesAreWordsInEveryContext) {
   const std::vector<Case> both = {
@@ -56,7 +56,7 @@ TEST(ViAcronymReadWithDict, EnglishWordsOnlyInEnglishContext) {
 }
 
 TEST(ViAcronymNormalizeWithDict, KnownWordsInRunningText) {
-  tests::expect_cases([](const std::string& t) { return misc::normalize_acronyms(t, false); },
+  tests::expect_cases([](const std::string& t) { return abbreviations::normalize_acronyms(t, false); },
                       {
                           {"Tôi học TIẾNG ANH", "Tôi học TIẾNG anh"},
                           {"Hoa: HOA và XYZ.", "Hoa: hoa và ích y dét."},

@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "lang/vi/misc_symbols.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
-namespace misc = lang::vi::misc;
+namespace symbols = lang::vi::symbols;
 
 using tests::expect_cases;
 
-std::string others_vi(std::string_view text) { return misc::normalize_others(std::string(text), false); }
-std::string others_en(std::string_view text) { return misc::normalize_others(std::string(text), true); }
+std::string others_vi(std::string_view text) { return symbols::normalize_others(std::string(text), false); }
+std::string others_en(std::string_view text) { return symbols::normalize_others(std::string(text), true); }
 
 TEST(ViMiscSymbolsOthersWithDict, SyllablesTheDictionaryKnowsAreWords) {
   // "hoa" has a Vietnamese reading, "ban" a common entry: read as words in

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <string>
 
-#include "lang/vi/norm_dict.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
 
 namespace {
 

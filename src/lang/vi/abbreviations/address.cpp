@@ -1,0 +1,49 @@
+#include "lang/vi/abbreviations/address.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "util/forever.hpp"
+
+namespace lang::vi {
+
+const util::Regex& RE_ADDR_ABBR() {
+  static const util::Forever<util::Regex> re(R"(\b([PQĐ])\.\s*(?=\d))");
+  return re;
+}
+
+// A national road "QL1A", "QL.14", "QL 279"; a provincial one only with
+// its dot, "ĐT.741", "TL.10" ("ĐT" alone is as often a telephone). The
+// road's number, up to three digits and a letter or two, follows.
+const util::Regex& kRoadNumber() {
+  static const util::Forever<util::Regex> re(R"(\b(?:(QL)\.?[ \t]?|(ĐT|TL)\.[ \t]?)(?=\d{1,3}(?:[A-Z]{1,2})?\b))");
+  return re;
+}
+
+namespace {
+
+std::string read_road_numbers(std::string_view text) {
+  if (text.find("QL") == std::string_view::npos && text.find("ĐT.") == std::string_view::npos &&
+      text.find("TL.") == std::string_view::npos) {
+    return std::string(text);
+  }
+  return kRoadNumber().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += m.matched(1) ? " quốc lộ " : m.group(2) == "TL" ? " tỉnh lộ " : " đường tỉnh ";
+  });
+}
+
+}  // namespace
+
+std::string stage_abbreviations(std::string_view text) {
+  const std::string roads = read_road_numbers(text);
+  if (roads.find("P.") == std::string::npos && roads.find("Q.") == std::string::npos &&
+      roads.find("Đ.") == std::string::npos) {
+    return roads;
+  }
+  return RE_ADDR_ABBR().replace_all(roads, [](const util::Match& m, std::string& out) {
+    const std::string_view letter = m.group(1);
+    out += letter == "P" ? " phường " : letter == "Q" ? " quận " : " đường ";
+  });
+}
+
+}  // namespace lang::vi

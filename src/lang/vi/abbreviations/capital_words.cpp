@@ -1,0 +1,161 @@
+#include "lang/vi/abbreviations/capital_words.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "lang/en/top_words.hpp"
+#include "lang/vi/abbreviations/tables.hpp"
+#include "lang/vi/technical/norm_dict.hpp"
+#include "lang/vi/text/spelling.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::abbreviations {
+namespace {
+
+namespace u = util::unicode;
+
+// Words that name what a capital label is printed on or shown by; the last
+// word or two before a three-letter token.
+constexpr std::string_view kLabelWords[] = {
+    "nút",    "phím",     "vạch",      "chế độ", "chữ",     "đèn",  "biểu tượng", "mục",    "chọn",
+    "bấm",    "nhấn",     "ấn",        "gạt",    "công tắc", "núm", "nấc",        "mức",    "báo",
+    "hiện",   "hiển thị", "màn hình",  "chỉ báo", "nút bấm", "menu", "tab",       "dòng chữ", "sang",
+};
+
+// Words longer than this are not looked at as neighbours: a label word or a
+// heading word is short, and the bound keeps every token's look around
+// constant.
+constexpr std::size_t kNeighbourBytes = 48;
+
+// Shorter capital words that spell an English word are still mostly names
+// spelled out ("COD", "NAV", "HOSE"): they are words only after a label word.
+constexpr std::size_t kFreeWordLetters = 5;
+
+bool is_ascii_capital(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool is_vowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y'; }
+
+bool is_space(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// The word that ends where `before` ends, white space (not a line break)
+// between them allowed; empty when a sign or nothing stands there.
+std::string_view word_before(std::string_view before) {
+  std::size_t end = before.size();
+  while (end > 0) {
+    std::size_t pos = end;
+    if (!is_space(u::decode_prev(before, pos))) break;
+    end = pos;
+  }
+  std::size_t start = end;
+  while (start > 0 && end - start < kNeighbourBytes) {
+    std::size_t pos = start;
+    const char32_t c = u::decode_prev(before, pos);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    start = pos;
+  }
+  return before.substr(start, end - start);
+}
+
+std::string_view word_after(std::string_view after) {
+  std::size_t start = 0;
+  while (start < after.size()) {
+    std::size_t pos = start;
+    if (!is_space(u::decode_next(after, pos))) break;
+    start = pos;
+  }
+  std::size_t end = start;
+  while (end < after.size() && end - start < kNeighbourBytes) {
+    std::size_t pos = end;
+    const char32_t c = u::decode_next(after, pos);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    end = pos;
+  }
+  return after.substr(start, end - start);
+}
+
+// A word of capitals with at least one letter outside ASCII ("ĐỒNG", "LỰC").
+bool is_capital_vietnamese_word(std::string_view word) {
+  bool other = false;
+  for (std::size_t pos = 0; pos < word.size();) {
+    const char32_t c = u::decode_next(word, pos);
+    if (u::is_mark(c)) continue;
+    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) == 0) return false;
+    if (c >= 0x80) other = true;
+  }
+  return other;
+}
+
+// Verbs that end in a label word ("phát hiện" is to find, not to show): the
+// token after them is no label.
+constexpr std::string_view kVerbsEndingInALabel[] = {"phát hiện", "thể hiện", "thực hiện", "xuất hiện"};
+
+// Acronyms that everyone says as one word, though no dictionary holds them.
+constexpr std::string_view kAcronymsSaidAsWords[] = {
+    "IMEI", "TIRADS", "BIRADS", "PIRADS", "LIRADS", "TESOL", "TEFL", "CELTA", "APTIS",
+};
+
+}  // namespace
+
+bool said_as_word(std::string_view token) {
+  if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return true;
+  const auto reading = resources::VI_ABBREV().get(token);
+  return reading && reading->kind == core::abbrev::Reading::Kind::Word;
+}
+
+namespace {
+
+bool is_label_word(std::string_view lower) {
+  for (const std::string_view w : kLabelWords) {
+    if (w == lower) return true;
+  }
+  return false;
+}
+
+// The label word right before the token: one word or the last two.
+bool label_before(std::string_view before) {
+  const std::string_view last = word_before(before);
+  if (last.empty()) return false;
+  const std::string_view previous = word_before(before.substr(0, static_cast<std::size_t>(last.data() - before.data())));
+  if (previous.empty()) return is_label_word(u::to_lower(last));
+  const std::string two = u::to_lower(previous) + " " + u::to_lower(last);
+  if (std::ranges::find(kVerbsEndingInALabel, two) != std::end(kVerbsEndingInALabel)) return false;
+  return is_label_word(u::to_lower(last)) || is_label_word(two);
+}
+
+bool looks_like_a_word(std::string_view token) {
+  bool vowel = false, consonant = false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    (is_vowel(token[i]) ? vowel : consonant) = true;
+    if (i >= 2 && token[i] == token[i - 1] && token[i] == token[i - 2]) return false;
+  }
+  return vowel && consonant;
+}
+
+bool known_english(const std::string& lower) {
+  if (technical::NORM_DICT() != nullptr) return technical::dict_has_en(lower);
+  return en::top_words::contains(lower);
+}
+
+}  // namespace
+
+std::optional<std::string> read_capital_word(std::string_view token, std::string_view before,
+                                             std::string_view after) {
+  if (token.empty()) return std::nullopt;
+  for (const char c : token) {
+    if (!is_ascii_capital(c)) return std::nullopt;
+  }
+  if (resources::VI_ABBREV().get(token)) return std::nullopt;
+  std::string lower = u::to_lower(token);
+  if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return lower;
+  if (spelling::is_vietnamese_syllable(token) &&
+      (is_capital_vietnamese_word(word_before(before)) || is_capital_vietnamese_word(word_after(after)))) {
+    return lower;
+  }
+  if (token.size() < 3 || !looks_like_a_word(token) || !known_english(lower)) return std::nullopt;
+  if (token.size() < kFreeWordLetters && !label_before(before)) return std::nullopt;
+  return lower;
+}
+
+}  // namespace lang::vi::abbreviations

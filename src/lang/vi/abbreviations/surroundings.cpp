@@ -1,0 +1,357 @@
+#include "lang/vi/abbreviations/surroundings.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "lang/vi/text/marks.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::abbrev_surroundings {
+namespace {
+
+namespace u = util::unicode;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The word that starts at `pos` past blanks (letters and marks only).
+std::string_view word_at(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  size_t end = pos;
+  while (end < text.size()) {
+    size_t next = end;
+    const char32_t c = u::decode_next(text, next);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    end = next;
+  }
+  return text.substr(pos, end - pos);
+}
+
+// The word that ends at `pos` past blanks, and where it starts.
+std::string_view word_before(std::string_view text, size_t pos) {
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  size_t start = pos;
+  while (start > 0) {
+    size_t prev = start;
+    const char32_t c = u::decode_prev(text, prev);
+    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
+    start = prev;
+  }
+  return text.substr(start, pos - start);
+}
+
+// The character before `pos` past blanks, or 0.
+char32_t char_before(std::string_view text, size_t pos) {
+  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  return pos == 0 ? 0 : u::decode_prev(text, pos);
+}
+
+char32_t char_after(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return pos >= text.size() ? 0 : u::decode_next(text, pos);
+}
+
+bool is_lower_word(std::string_view word) {
+  if (word.empty()) return false;
+  size_t pos = 0;
+  return u_isULowercase(static_cast<UChar32>(u::decode_next(word, pos))) != 0;
+}
+
+template <size_t N>
+bool one_of(std::string_view word, const std::string_view (&list)[N]) {
+  const std::string lower = u::to_lower(word);
+  return std::find(std::begin(list), std::end(list), std::string_view(lower)) != std::end(list);
+}
+
+// Words before a letter that names it, not a negation: "vitamin k",
+// "lớp k", "size k".
+constexpr std::string_view kLetterNamers[] = {
+    "vitamin", "lớp", "khối", "hạng", "size", "cỡ", "nhóm", "phòng", "tòa", "toà", "khu", "dãy", "chữ", "kí tự", "ký tự",
+};
+
+// Words that name a game's skill or the key that casts it.
+constexpr std::string_view kSkillWords[] = {"kỹ năng", "kĩ năng", "chiêu", "chiêu cuối", "skill", "phím", "nút", "nội tại"};
+
+// The first syllable of the kinds of insurance written after "BH".
+constexpr std::string_view kInsuranceKinds[] = {
+    "sức", "nhân", "xe", "ô", "y", "xã", "thất", "du", "tai", "cháy", "trách", "vật", "hưu", "thai", "tử", "hàng",
+};
+
+// The words right before a chart's timeframe.
+constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timeframe", "tf"};
+
+// The fewest digits of a telephone's number written without a label's
+// colon: a 1800/1900 line holds eight.
+constexpr size_t kPhoneDigits = 8;
+constexpr std::string_view kLinePrefixes[] = {"1800", "1900"};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Past the blanks after `pos`.
+size_t skip_blanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return pos;
+}
+
+// Past the digits from `pos`.
+size_t skip_digits(std::string_view text, size_t pos) {
+  while (pos < text.size() && is_digit(text[pos])) ++pos;
+  return pos;
+}
+
+// Whether no letter or digit is glued at `pos`.
+bool word_ends_at(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return true;
+  const char32_t c = u::decode_next(text, pos);
+  return !u::is_alphabetic(c) && !u::is_decimal_digit(c) && !u::is_mark(c);
+}
+
+// The highest star rating and the highest century a text names.
+constexpr int kMostStars = 6;
+constexpr int kLastCentury = 21;
+
+constexpr std::string_view kStarSigns[] = {"*", "\u2605", "\u2606"};
+
+// Words that label a record's field before its short form.
+constexpr std::string_view kRecordLabels[] = {"mã", "kỳ", "kì", "số", "tên"};
+
+// The countries whose national teams the news names most, lower case.
+constexpr std::string_view kCountries[] = {
+    "việt nam",  "thái lan",  "indonesia", "malaysia",  "singapore",  "philippines", "lào",      "campuchia",
+    "myanmar",   "brunei",    "đông timor", "nhật bản", "hàn quốc",   "trung quốc",  "triều tiên", "đài loan",
+    "hồng kông", "ấn độ",     "úc",        "iran",      "iraq",       "qatar",       "jordan",   "uzbekistan",
+    "ả rập xê út", "kyrgyzstan", "anh",    "pháp",      "đức",        "ý",           "tây ban nha", "bồ đào nha",
+    "hà lan",    "bỉ",        "brazil",    "argentina", "mỹ",         "nga",         "croatia",  "mexico",
+};
+
+// The longest of those names, in bytes.
+constexpr size_t kLongestCountry = 20;
+
+// The words after "SD" that make it a balance, lower case.
+constexpr std::string_view kBalanceWords[] = {"cuối", "đầu", "khả", "tk", "tài", "hiện", "mới", "cũ"};
+
+// The words after "TK" that name an account's kind, lower case.
+constexpr std::string_view kAccountKinds[] = {"tiết kiệm", "thanh toán", "vãng lai", "ký quỹ", "kí quỹ"};
+
+// The highest level of a river's flood alarm.
+constexpr int kHighestAlarm = 3;
+
+// The signs of money written right after an amount.
+constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "VNĐ", "VND", "vnđ", "vnd", "Vnd", "USD"};
+
+bool is_roman_letter(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L'; }
+
+// Whether the number at `pos` is shaped like a telephone's: its digits,
+// through the blanks, dots and dashes of its groups, as many as a number
+// to call holds, and a start no amount has.
+bool phone_shaped(std::string_view text, size_t pos) {
+  if (text.compare(pos, 1, "+") == 0) ++pos;
+  const std::string_view rest = text.substr(pos);
+  const bool line = std::any_of(std::begin(kLinePrefixes), std::end(kLinePrefixes),
+                                [rest](std::string_view prefix) { return rest.starts_with(prefix); });
+  if (!rest.starts_with('0') && !rest.starts_with("84") && !line) return false;
+  size_t digits = 0;
+  for (size_t at = pos; at < text.size() && digits < kPhoneDigits; ++at) {
+    const char c = text[at];
+    if (is_digit(c)) {
+      ++digits;
+    } else if (!(is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() || !is_digit(text[at + 1])) {
+      break;
+    }
+  }
+  return digits >= kPhoneDigits;
+}
+
+}  // namespace
+
+bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  if (u::is_decimal_digit(char_before(text, start))) return false;
+  if (one_of(word_before(text, start), kLetterNamers)) return false;
+  return is_lower_word(word_at(text, end));
+}
+
+bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  return !u::is_decimal_digit(char_before(text, start)) && !u::is_decimal_digit(char_after(text, end));
+}
+
+bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  return u::is_decimal_digit(char_before(context.text(), start));
+}
+
+bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  const std::string_view text = context.text();
+  size_t pos = start;
+  while (pos > 0 && (is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
+  const std::string_view last = word_before(text, pos);
+  if (last.empty()) return false;
+  if (one_of(last, kSkillWords)) return true;
+  const size_t last_start = static_cast<size_t>(last.data() - text.data());
+  const std::string_view previous = word_before(text, last_start);
+  if (previous.empty()) return false;
+  const std::string two = std::string(previous) + " " + std::string(last);
+  return one_of(two, kSkillWords);
+}
+
+bool insurance_kind_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  return one_of(word_at(context.text(), end), kInsuranceKinds);
+}
+
+bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = end;
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  return text.compare(pos, kMarkLead.size(), kMarkLead) != 0;
+}
+
+bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = end;
+  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  const bool label = pos < text.size() && text[pos] == ':';
+  if (label) {
+    ++pos;
+    while (pos < text.size() && is_blank(text[pos])) ++pos;
+  }
+  if (pos >= text.size()) return false;
+  if (label && (is_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
+  return phone_shaped(text, pos);
+}
+
+bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) {
+  const std::string_view text = context.text();
+  if (!one_of(word_before(text, start), kChartWords)) return false;
+  // The times sign, or the word an earlier step has read it as.
+  const char32_t next = char_after(text, end);
+  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
+}
+
+bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const size_t past = skip_digits(text, from);
+  if (past - from != 1 || text[from] == '0' || text[from] - '0' > kMostStars) return false;
+  const size_t sign = skip_blanks(text, past);
+  if (std::any_of(std::begin(kStarSigns), std::end(kStarSigns),
+                  [&](std::string_view s) { return text.compare(sign, s.size(), s) == 0; })) {
+    return true;
+  }
+  return u::to_lower(word_at(text, past)) == "sao";
+}
+
+bool age_group_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = skip_blanks(text, end);
+  if (pos >= text.size() || text[pos] != 'U') return false;
+  ++pos;
+  if (pos < text.size() && text[pos] == '-') ++pos;
+  const size_t past = skip_digits(text, pos);
+  return past - pos == 2 && word_ends_at(text, past);
+}
+
+bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  // A name is written with its capital ("ĐT anh" is a man's telephone).
+  size_t pos = from;
+  if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
+  const std::string ahead = u::to_lower(text.substr(from, kLongestCountry + 2));
+  return std::any_of(std::begin(kCountries), std::end(kCountries), [&](std::string_view name) {
+    return std::string_view(ahead).starts_with(name) && word_ends_at(ahead, name.size());
+  });
+}
+
+bool team_after(core::SentenceContext& context, size_t start, size_t end) {
+  if (age_group_after(context, start, end)) return true;
+  const std::string_view word = word_at(context.text(), end);
+  if (word.empty()) return false;
+  size_t pos = 0;
+  const char32_t first = u::decode_next(word, pos);
+  if (pos >= word.size()) return false;
+  const char32_t second = u::decode_next(word, pos);
+  return u_isUUppercase(static_cast<UChar32>(first)) != 0 && u_isULowercase(static_cast<UChar32>(second)) != 0;
+}
+
+bool after_record_label(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  return one_of(word_before(context.text(), start), kRecordLabels);
+}
+
+bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  size_t past = from;
+  while (past < text.size() && is_roman_letter(text[past])) ++past;
+  if (past > from) return word_ends_at(text, past);
+  past = skip_digits(text, from);
+  if (past == from || past - from > 2 || !word_ends_at(text, past)) return false;
+  // "TK 12.5" or "TK 1,2" is no century.
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  const int number = past - from == 1 ? text[from] - '0' : (text[from] - '0') * 10 + (text[from + 1] - '0');
+  return number >= 1 && number <= kLastCentury;
+}
+
+bool label_colon_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t pos = skip_blanks(text, end);
+  return pos < text.size() && text[pos] == ':';
+}
+
+bool alarm_level_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const size_t past = skip_digits(text, from);
+  if (past != from + 1 || !word_ends_at(text, past)) return false;
+  // "BĐ 2,5" is no level either.
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  const int level = text[from] - '0';
+  return level >= 1 && level <= kHighestAlarm;
+}
+
+bool amount_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  size_t pos = skip_blanks(text, end);
+  if (pos < text.size() && text[pos] == ':') pos = skip_blanks(text, pos + 1);
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = skip_blanks(text, pos + 1);
+  const size_t from = pos;
+  while (pos < text.size() && (is_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos + 1 < text.size() &&
+                                                         is_digit(text[pos + 1]) && pos > from))) {
+    ++pos;
+  }
+  if (pos == from) return false;
+  pos = skip_blanks(text, pos);
+  const std::string_view rest = text.substr(pos);
+  return std::any_of(std::begin(kMoneySigns), std::end(kMoneySigns), [&](std::string_view sign) {
+    return rest.starts_with(sign) && word_ends_at(text, pos + sign.size());
+  });
+}
+
+bool balance_word_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  return one_of(word_at(context.text(), end), kBalanceWords);
+}
+
+bool account_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = skip_blanks(text, end);
+  const std::string_view rest = text.substr(from);
+  for (const std::string_view kind : kAccountKinds) {
+    if (rest.starts_with(kind) && word_ends_at(text, from + kind.size())) return true;
+  }
+  size_t pos = from;
+  if (word_at(text, pos) == "số") pos = skip_blanks(text, pos + std::string_view("số").size());
+  size_t groups = 0;
+  for (;;) {
+    const size_t past = skip_digits(text, pos);
+    if (past == pos) return false;
+    ++groups;
+    if (past + 1 < text.size() && text[past] == '-' && is_digit(text[past + 1])) {
+      pos = past + 1;
+      continue;
+    }
+    return groups >= 2 && word_ends_at(text, past);
+  }
+}
+
+}  // namespace lang::vi::abbrev_surroundings

@@ -1,0 +1,88 @@
+#include "lang/vi/money/gold_purity.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "util/unicode.hpp"
+
+namespace lang::vi {
+namespace {
+
+namespace uc = util::unicode;
+
+constexpr std::string_view kGold = "vàng";
+// How many words may stand between «vàng» and the nines («vàng nhẫn trơn
+// 9999»).
+constexpr int kWordsBetween = 3;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The end of a purity that starts at `start`: three or four nines, one dot
+// between two of them at most; npos for anything else.
+size_t purity_end(std::string_view text, size_t start, size_t& nines) {
+  nines = 0;
+  size_t pos = start;
+  bool dot = false;
+  while (pos < text.size()) {
+    if (text[pos] == '9') {
+      ++nines;
+    } else if (text[pos] == '.' && !dot && nines >= 2 && pos + 1 < text.size() && text[pos + 1] == '9') {
+      dot = true;
+    } else {
+      break;
+    }
+    ++pos;
+  }
+  if (nines < 3 || nines > 4) return std::string_view::npos;
+  if (pos < text.size()) {
+    size_t next = pos;
+    const char32_t c = uc::decode_next(text, next);
+    if (uc::is_word_char(c) || c == U'%' || ((c == U'.' || c == U',') && next < text.size() && is_digit(text[next])))
+      return std::string_view::npos;
+  }
+  return pos;
+}
+
+// Whether «vàng» stands within kWordsBetween words before `start`, with
+// only words between.
+bool after_gold(std::string_view text, size_t start) {
+  size_t pos = start;
+  for (int word = 0; word <= kWordsBetween; ++word) {
+    while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
+    const size_t end = pos;
+    while (pos > 0) {
+      size_t before = pos;
+      if (!uc::is_alphabetic(uc::decode_prev(text, before))) break;
+      pos = before;
+    }
+    if (pos == end) return false;
+    if (uc::to_lower(text.substr(pos, end - pos)) == kGold) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string read_gold_purity(std::string_view text) {
+  if (text.find("999") == std::string_view::npos && text.find("9.99") == std::string_view::npos &&
+      text.find("99.9") == std::string_view::npos)
+    return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = text.find('9'); pos != std::string_view::npos; pos = text.find('9', pos + 1)) {
+    if (pos > 0 && (is_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) continue;
+    size_t nines = 0;
+    const size_t end = purity_end(text, pos, nines);
+    if (end == std::string_view::npos || !after_gold(text, pos)) continue;
+    out.append(text, copied, pos - copied);
+    out += nines == 4 ? "bốn số chín" : "ba số chín";
+    copied = end;
+    pos = end - 1;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace lang::vi

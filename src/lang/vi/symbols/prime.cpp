@@ -1,0 +1,214 @@
+#include "lang/vi/symbols/prime.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <tuple>
+#include <string>
+
+#include "core/scores.hpp"
+#include "lang/vi/sport/match_words.hpp"
+#include "lang/vi/text/spelling.hpp"
+#include "lang/vi/text/text.hpp"
+#include "util/forever.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::symbols {
+namespace {
+
+namespace u = util::unicode;
+
+bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The one prime mark (an apostrophe, U+2019 or the prime U+2032) at `pos`:
+// its length in bytes, or 0 when none stands there.
+std::size_t prime_length(std::string_view text, std::size_t pos) {
+  if (pos < text.size() && text[pos] == '\'') return 1;
+  if (text.substr(pos, 3) == "\u2019" || text.substr(pos, 3) == "\u2032") return 3;
+  return 0;
+}
+
+// A number of minutes outside a match is short; a longer one, or one after
+// "năm" or "thập niên" ("những năm 80'"), is something else.
+constexpr std::size_t kMinuteDigits = 3;
+constexpr std::string_view kDecadeWords[] = {"năm", "niên"};
+
+std::size_t skip_spaces_back(std::string_view text, std::size_t pos) {
+  return run_start(text, pos, is_horizontal_space);
+}
+
+std::size_t digits_back(std::string_view text, std::size_t pos) {
+  while (pos > 0 && is_ascii_digit(text[pos - 1])) --pos;
+  return pos;
+}
+
+// The start of the minute that ends at `end`: a number, or a number, "+"
+// and the added time ("90+3"), the "+" with spaces or tabs around it or
+// not. npos when the digits are part of something else: a decimal, a
+// word, a longer chain.
+std::size_t minute_start(std::string_view text, std::size_t end) {
+  std::size_t start = digits_back(text, end);
+  std::size_t plus = skip_spaces_back(text, start);
+  if (plus > 0 && text[plus - 1] == '+') {
+    const std::size_t first_end = skip_spaces_back(text, plus - 1);
+    const std::size_t first = digits_back(text, first_end);
+    if (first < first_end) start = first;
+  }
+  if (start == 0) return start;
+  std::size_t before = start;
+  const char32_t c = u::decode_prev(text, before);
+  if (u::is_word_char(c) || c == U'+') return std::string_view::npos;
+  if ((c == U'.' || c == U',') && before > 0 && is_ascii_digit(text[before - 1])) return std::string_view::npos;
+  return start;
+}
+
+// Whether the word "phút" (any case) stands right before `pos`, spaces
+// aside.
+bool after_minute_word(std::string_view text, std::size_t pos) {
+  static constexpr std::string_view kMinute = "phút";
+  pos = skip_spaces_back(text, pos);
+  if (pos < kMinute.size()) return false;
+  const std::size_t start = pos - kMinute.size();
+  if (start > 0) {
+    std::size_t before = start;
+    if (u::is_word_char(u::decode_prev(text, before))) return false;
+  }
+  return u::to_lower(text.substr(start, kMinute.size())) == kMinute;
+}
+
+// Whether the word before `pos`, spaces aside, is one of `words` (any case).
+bool after_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
+  pos = skip_spaces_back(text, pos);
+  const std::size_t start = run_start(text, pos, [](char32_t c) { return u::is_word_char(c); });
+  if (start == pos) return false;
+  const std::string lower = u::to_lower(text.substr(start, pos - start));
+  return std::ranges::find(words, lower) != std::ranges::end(words);
+}
+
+// The sentences of a text, asked about positions in increasing order; each
+// quotation mark is looked at once.
+class Sentences {
+ public:
+  explicit Sentences(std::string_view text) : text_(text), context_(text) {}
+
+  // Moves to the sentence around `pos`.
+  void seek(std::size_t pos) {
+    if (pos < end_) return;
+    std::tie(begin_, end_) = context_.around(pos);
+    scanned_ = begin_;
+    quote_open_ = false;
+  }
+
+  // Whether the sentence holds a match word.
+  bool is_match() { return core::scores::in_match_sentence(context_, begin_, match_score_words()); }
+
+  // Whether a single quote of the sentence is open at `pos`: the mark that
+  // would close it is no prime ("Anh ấy hô 'thắng 3'"). A mark opens a
+  // quote with no word character before it and one after it (U+2018
+  // always does), and closes it with a word character before it and none
+  // after.
+  bool quote_open_at(std::size_t pos) {
+    while (scanned_ < pos) {
+      const std::size_t at = scanned_;
+      const char32_t c = u::decode_next(text_, scanned_);
+      if (c == U'\u2018') {
+        quote_open_ = true;
+        continue;
+      }
+      if (!is_apostrophe(c)) continue;
+      std::size_t before = at, after = scanned_;
+      const bool word_before = at > begin_ && u::is_word_char(u::decode_prev(text_, before));
+      const bool word_after = after < text_.size() && u::is_word_char(u::decode_next(text_, after));
+      if (!word_before && word_after) quote_open_ = true;
+      if (word_before && !word_after) quote_open_ = false;
+    }
+    return quote_open_;
+  }
+
+ private:
+  std::string_view text_;
+  core::SentenceContext context_;
+  std::size_t begin_ = 0, end_ = 0, scanned_ = 0;
+  bool quote_open_ = false;
+};
+
+}  // namespace
+
+std::string read_match_minutes(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;
+  Sentences sentences(text);
+  for (std::size_t pos = 1; pos < text.size(); ++pos) {
+    if (!is_ascii_digit(text[pos - 1])) continue;
+    const std::size_t mark = prime_length(text, pos);
+    if (mark == 0) continue;
+    // One mark, then no word character and no second mark or quote.
+    const std::size_t after = pos + mark;
+    if (after < text.size()) {
+      std::size_t next = after;
+      const char32_t c = u::decode_next(text, next);
+      if (u::is_word_char(c) || is_apostrophe(c) || c == U'"' || c == U'\u201D' || c == U'\u2032' ||
+          c == U'\u2033') {
+        continue;
+      }
+    }
+    const std::size_t start = minute_start(text, pos);
+    if (start == std::string_view::npos || start < copied) continue;
+    sentences.seek(pos);
+    if (sentences.quote_open_at(start)) continue;
+    // The added time of a match ("90+3'") needs no match word around it.
+    const bool added_time = digits_back(text, pos) != start;
+    const bool silent = after_minute_word(text, start);
+    // Elsewhere a short count of minutes ("nghỉ 5'", "chuẩn bị: 15'").
+    const bool minutes = pos - start <= kMinuteDigits && !after_word(text, start, kDecadeWords);
+    if (!silent && !added_time && !minutes && !sentences.is_match()) continue;
+    out.append(text, copied, pos - copied);
+    out += silent ? " " : " phút ";
+    copied = after;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+const util::Regex& RE_PRIME() {
+  static const util::Forever<util::Regex> re(R"((\b[a-zA-Z0-9])(['\u2019]+)(?!\w))");
+  return re;
+}
+
+const util::Regex& RE_PRIME_DIGIT() {
+  static const util::Forever<util::Regex> re(R"((?<=\d)(['\u2019]+|[\x22\u201D]))");
+  return re;
+}
+
+std::string expand_prime(std::string_view text) {
+  if (text.find_first_of("'\"") == std::string_view::npos && text.find("\u2019") == std::string_view::npos &&
+      text.find("\u201D") == std::string_view::npos && text.find("\u2032") == std::string_view::npos) {
+    return std::string(text);
+  }
+  const std::string minutes = read_match_minutes(text);
+  const std::string primed = RE_PRIME().replace_all(minutes, [](const util::Match& m, std::string& out) {
+    const std::string_view base = m.group(1);
+    const char32_t c = static_cast<unsigned char>(base[0]);  // one ASCII letter or digit
+    if (const auto digit = spelling::digit_word(c)) {
+      out += *digit;
+    } else {
+      out += spelling::letter_name(c).value_or(base);
+    }
+    const std::string_view marks = m.group(2);
+    for (std::size_t pos = 0; pos < marks.size();) {
+      u::decode_next(marks, pos);
+      out += " phẩy";
+    }
+  });
+  return RE_PRIME_DIGIT().replace_all(primed, [](const util::Match& m, std::string& out) {
+    std::size_t pos = 0;
+    const char32_t first = u::decode_next(m.group(1), pos);
+    const bool single = is_apostrophe(first) && pos == m.group(1).size();
+    out += single ? " phẩy " : " phẩy phẩy ";
+  });
+}
+
+}  // namespace lang::vi::symbols

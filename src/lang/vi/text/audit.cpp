@@ -1,0 +1,139 @@
+#include "lang/vi/text/audit.hpp"
+
+#include "lang/vi/mod.hpp"
+#include "lang/vi/pipeline.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/symbols/cleanup.hpp"
+#include "lang/vi/text/sanitize.hpp"
+#include "util/cancel.hpp"
+#include "util/error.hpp"
+#include "util/forever.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::audit {
+namespace {
+
+namespace u = util::unicode;
+
+constexpr char32_t kReadByPass[] = {U'°', U'%', U'@', U'/', U'\\', U':', U'|'};
+
+constexpr char32_t kIntentionallyDropped[] = {
+    // sentence punctuation
+    U'.', U',', U'!', U'?', U';',
+    // quotation marks
+    U'\'', U'"', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u201E', U'\u00AB', U'\u00BB',
+    // brackets
+    U'(', U')', U'[', U']', U'{', U'}',
+    // dashes and low line
+    U'-', U'_', U'\u2013', U'\u2014', U'\u2212',
+    // invisible characters
+    U'\u200B', U'\u200C', U'\u200D', U'\u2060', U'\uFEFF', U'\u034F', U'\u180E', U'\u00AD',
+    // leaders
+    U'\u2024', U'\u2025', U'\u2026',
+};
+
+// The last step before the symbol clean-up, which blanks what is unread.
+constexpr int kLastStepBeforeCleanup = 42;
+
+// Read by the passes that see them only where the text around them says so:
+// "|" between a pair of bars, "\" inside a path the technical reader takes.
+bool read_by_context(char32_t c) { return c == U'|' || c == U'\\'; }
+
+bool is_ascii_alnum(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+
+bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+
+// Kept to the output, or read, or dropped on purpose, wherever it stands.
+bool covered_anywhere(char32_t c) {
+  if (is_ascii_alnum(c) || u::is_white_space(c) || is_control(c)) return true;
+  if (translit::VI_LETTER_SET().contains(c)) return true;
+  if (resources::SYMBOLS_MAP().contains(c) || resources::SUPERSCRIPTS_MAP().contains(c) ||
+      resources::SUBSCRIPTS_MAP().contains(c)) {
+    return true;
+  }
+  if (READ_BY_PASS().contains(c) && !read_by_context(c)) return true;
+  return INTENTIONALLY_DROPPED().contains(c);
+}
+
+// Where the symbol clean-up reads a pair of bars as an absolute value.
+std::vector<std::pair<size_t, size_t>> absolute_value_spans(std::string_view text) {
+  std::vector<std::pair<size_t, size_t>> spans;
+  symbols::RE_ABS().for_each(text, [&](const util::Match& m) { spans.emplace_back(m.start(), m.end()); });
+  return spans;
+}
+
+// The characters of `text`, as it reaches the symbol clean-up, that the
+// clean-up blanks: those covered nowhere, and bars outside a pair.
+std::unordered_set<char32_t> blanked_by_cleanup(std::string_view text) {
+  const auto bars = absolute_value_spans(text);
+  size_t next_bar = 0;
+  std::unordered_set<char32_t> blanked;
+  size_t pos = 0;
+  for (std::size_t step = 0; pos < text.size(); ++step) {
+    util::cancellation_point(step);
+    const size_t at = pos;
+    const char32_t c = u::decode_next(text, pos);
+    if (covered_anywhere(c)) continue;
+    if (c == U'|') {
+      while (next_bar < bars.size() && bars[next_bar].second <= at) ++next_bar;
+      if (next_bar < bars.size() && bars[next_bar].first <= at) continue;
+    }
+    blanked.insert(c);
+  }
+  return blanked;
+}
+
+// The working text as the symbol clean-up would receive it. Should a
+// look-around pass give up on the way, the judgement falls back on the
+// text before the pipeline, where nothing has been read yet.
+std::string text_before_cleanup(std::string_view text) {
+  PreparedText prepared = prepare_for_pipeline(text);
+  try {
+    PipelineState state;
+    state.math_ctx = prepared.math_ctx;
+    return run_steps(prepared.text, state, 0, kLastStepBeforeCleanup);
+  } catch (const util::InternalError&) {
+    return std::move(prepared.text);
+  }
+}
+
+}  // namespace
+
+const std::unordered_set<char32_t>& READ_BY_PASS() {
+  static const util::Forever<std::unordered_set<char32_t>> set(std::begin(kReadByPass), std::end(kReadByPass));
+  return set;
+}
+
+const std::unordered_set<char32_t>& INTENTIONALLY_DROPPED() {
+  static const util::Forever<std::unordered_set<char32_t>> set(std::begin(kIntentionallyDropped), std::end(kIntentionallyDropped));
+  return set;
+}
+
+std::vector<char32_t> audit_unmapped(std::string_view text) {
+  std::vector<char32_t> result;
+  if (text.empty()) return result;
+  // The characters that may be reported, in order of first appearance. The
+  // prepared text is walked in place and let go before the pipeline runs,
+  // so that neither it nor a decoded copy stands beside the pipeline's own
+  // working texts.
+  std::vector<char32_t> candidates;
+  {
+    const std::string prepared = prepare_text(text);
+    std::unordered_set<char32_t> seen;
+    for (std::size_t pos = 0, step = 0; pos < prepared.size(); ++step) {
+      util::cancellation_point(step);
+      const char32_t c = u::decode_next(prepared, pos);
+      if (seen.insert(c).second && !covered_anywhere(c)) candidates.push_back(c);
+    }
+  }
+  if (candidates.empty()) return result;
+  const std::unordered_set<char32_t> blanked = blanked_by_cleanup(text_before_cleanup(text));
+  for (const char32_t c : candidates) {
+    if (blanked.contains(c)) result.push_back(c);
+  }
+  return result;
+}
+
+}  // namespace lang::vi::audit

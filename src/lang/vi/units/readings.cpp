@@ -1,0 +1,338 @@
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "lang/vi/numbers/num2vi.hpp"
+#include "lang/vi/resources/resources.hpp"
+#include "lang/vi/text/text.hpp"
+#include "lang/vi/units/units.hpp"
+#include "util/unicode.hpp"
+
+namespace lang::vi::units {
+namespace {
+
+namespace uc = util::unicode;
+// The character that ends at `pos`, its first byte in `start`.
+char32_t char_before(std::string_view s, size_t pos, size_t& start) { return uc::decode_prev(s, start = pos); }
+
+// NUMBER_PATTERN taken whole: nothing that may follow a number in these
+// patterns begins with a digit, '.' or ',', so giving digits back never
+// helps, and the possessive form matches the same. It also keeps the
+// engine's stack flat on a long run of dot-separated digits.
+constexpr std::string_view kWholeNumber = R"((\d++(?:[.,]\d++)*+))";
+// Refuses a start inside a number (after a digit, or after a mark that
+// follows a digit): a match from there implies one from the number's first
+// digit, which the search meets first. Patterns that may start at any digit
+// would otherwise scan a long number once per digit.
+constexpr std::string_view kNotInsideNumber = R"((?<!\d)(?<!\d[.,]))";
+
+// Units written in one case only and read as units only right after a
+// number: a lone "V" is as often a name or a letter, "MP", "HP" and "gr" a
+// word, a maker or an abbreviation of something else.
+constexpr std::pair<std::string_view, std::string_view> kUnitsAfterNumberOnly[] = {
+    {"V", "vôn"},
+    {"MP", "mê ga pích xeo"},
+    {"HP", "mã lực"},
+    // The metric horsepower of an engine; apart from its number a résumé.
+    {"CV", "mã lực"},
+    {"gr", "gam"},
+    // An engine's displacement and a video's frame rate, spelled as written.
+    {"cc", "\u0138__start_en__c c\u0138__end_en__"},
+    {"CC", "\u0138__start_en__c c\u0138__end_en__"},
+    {"fps", "\u0138__start_en__f p s\u0138__end_en__"},
+    {"FPS", "\u0138__start_en__f p s\u0138__end_en__"},
+    // An engine's torque in newton metres ("nm" in lower case is a
+    // nanometre), and an air conditioner's power in British units, spelled
+    // as it is apart from a number.
+    {"Nm", "niu tơn mét"},
+    {"BTU", "bê tê u"},
+};
+
+// After these a letter glued to the number names a class ("lớp 12V").
+constexpr std::string_view kClassWords[] = {"lớp", "khối"};
+
+constexpr std::string_view kStandaloneUnits[] = {"km", "cm", "mm", "kg", "mg", "usd", "vnd", "ph", "mmhg", "cmh2o"};
+
+// The number words, the magnitude word and the unit or currency word with
+// one space between each, a doubled space (from an empty word) made single,
+// trimmed.
+std::string joined_reading(std::string_view number, std::string_view magnitude, std::string_view word) {
+  std::string all(number);
+  all += ' ';
+  all += magnitude;
+  all += ' ';
+  all += word;
+  return tidy_reading(std::move(all));
+}
+
+// The longest size lead word, in characters. Lower-casing never makes a
+// word shorter in characters, so a longer word is never one of them.
+size_t longest_lead_word() {
+  static const size_t longest = [] {
+    size_t n = 0;
+    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, uc::decode_utf8(word).size());
+    return n;
+  }();
+  return longest;
+}
+
+// Whether the word before a number is a size word: the last piece of
+// `before` between white space, without the non-alphanumerics at its ends,
+// lower-cased. The word is built only when it is no longer than a lead
+// word: the scan stops at the first letter or digit that would make it
+// longer, so a long piece is not copied once per unit after it.
+bool after_size_word(std::string_view before) {
+  size_t i = before.size(), start = 0;
+  while (i > 0 && uc::is_white_space(char_before(before, i, start))) i = start;
+  while (i > 0) {
+    const char32_t c = char_before(before, i, start);
+    if (uc::is_white_space(c)) return false;
+    if (uc::is_alnum(c)) break;
+    i = start;
+  }
+  if (i == 0) return false;
+  const size_t word_end = i;
+  size_t word_start = i, chars = 0;
+  while (i > 0) {
+    const char32_t c = char_before(before, i, start);
+    if (uc::is_white_space(c)) break;
+    ++chars;
+    if (uc::is_alnum(c)) {
+      if (chars > longest_lead_word()) return false;
+      word_start = start;
+    }
+    i = start;
+  }
+  return SIZE_LEAD_WORDS().contains(uc::to_lower(before.substr(word_start, word_end - word_start)));
+}
+
+// Whether the word after a unit (the first piece of `after` between white
+// space, without the non-alphanumerics at its ends, lower-cased) is one
+// ASCII letter other than "x": a one-character unit followed by such a
+// letter is more likely a letter of a sequence (5 m A) than a unit.
+bool before_lone_letter(std::string_view after) {
+  size_t i = 0;
+  while (i < after.size()) {
+    size_t next = i;
+    if (!uc::is_white_space(uc::decode_next(after, next))) break;
+    i = next;
+  }
+  char32_t first = 0;
+  while (i < after.size()) {
+    const char32_t c = uc::decode_next(after, i);
+    if (uc::is_white_space(c)) return false;
+    if (uc::is_alnum(c)) {
+      first = c;
+      break;
+    }
+  }
+  if (first == 0) return false;
+  while (i < after.size()) {
+    const char32_t c = uc::decode_next(after, i);
+    if (uc::is_white_space(c)) break;
+    if (uc::is_alnum(c)) return false;
+  }
+  const std::string lower = uc::to_lower(first);
+  return lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z' && lower[0] != 'x';
+}
+
+bool is_one_character(std::string_view s) {
+  size_t pos = 0;
+  uc::decode_next(s, pos);
+  return !s.empty() && pos == s.size();
+}
+
+// The reading of a unit looked up in lower case, or the unit as written.
+std::string_view unit_word(std::string_view unit) {
+  return ALL_UNITS_MAP().get(uc::to_lower(unit)).value_or(unit);
+}
+
+}  // namespace
+
+const util::Regex& RE_CURRENCY_PREFIX_SYMBOL() {
+  static const util::Forever<util::Regex> re(std::string(R"((?i)([$€¥£₩₫])\s*)") + std::string(kWholeNumber) +
+                              std::string(MAGNITUDE_PATTERN) + R"((?:([MBK])\b)?)");
+  return re;
+}
+
+const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
+  static const util::Forever<util::Regex> re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) +
+                              std::string(MAGNITUDE_PATTERN) + "([$€¥£₩₫])");
+  return re;
+}
+
+// Not before a letter, a digit, a dash or a dot and a letter: "V-League",
+// "V.League" are names.
+const util::Regex& kUnitAfterNumberOnly() {
+  static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
+                                             R"(([ \t]*+)(V|MP|HP|gr|CV|cc|CC|fps|FPS|Nm|BTU)(?![\w-])(?!\.\w))");
+  return re;
+}
+
+const util::Regex& RE_PERCENTAGE() {
+  static const util::Forever<util::Regex> re("(?i)" + std::string(kNotInsideNumber) + std::string(kWholeNumber) + R"(\s*+%)");
+  return re;
+}
+
+const util::Regex& RE_UNITS_WITH_NUM() {
+  static const util::Forever<util::Regex> re(std::string(R"((?i)(?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
+                              std::string(MAGNITUDE_PATTERN) + R"(\s*()" + unit_keys_caseless() + R"()\b)");
+  return re;
+}
+
+const util::Regex& RE_STANDALONE_UNIT() {
+  static const util::Forever<util::Regex> re = [] {
+    std::string pattern = R"((?i)(?<![\d.,])\b()";
+    for (const std::string_view unit : kStandaloneUnits) {
+      if (pattern.back() != '(') pattern += '|';
+      pattern += unit;
+    }
+    return util::Regex(pattern + R"()\b)");
+  }();
+  return re;
+}
+
+namespace {
+
+// Whether `text` holds one of the currency symbols both currency patterns
+// need; none of them has a case variant.
+bool has_currency_symbol(std::string_view text) {
+  for (const std::string_view symbol : {"$", "€", "¥", "£", "₩", "₫"}) {
+    if (text.find(symbol) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a word of RE_STANDALONE_UNIT may stand alone in `text`: a whole
+// word of ASCII letters among the units, "h2o" (of "cmh2o") in any case, or
+// the Kelvin sign or long s that the pattern takes for "k" and "s". Most
+// texts hold "ph" inside a word ("phí"), which is no unit.
+bool may_hold_standalone_unit(std::string_view text) {
+  if (count_any_case(text, "h2o", 1) != 0 || text.find("\u212A") != std::string_view::npos ||
+      text.find("\u017F") != std::string_view::npos) {
+    return true;
+  }
+  for (auto [start, end] = uc::find_ascii_word(text, 0, 2); start != std::string_view::npos;
+       std::tie(start, end) = uc::find_ascii_word(text, end, 2)) {
+    if (end - start > 4) continue;
+    std::string word(text.substr(start, end - start));
+    for (char& c : word) c = static_cast<char>(c | 0x20);
+    if (std::ranges::find(kStandaloneUnits, std::string_view(word)) != std::end(kStandaloneUnits)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string read_prefix_currency(std::string_view text) {
+  if (!has_currency_symbol(text)) return std::string(text);
+  return RE_CURRENCY_PREFIX_SYMBOL().replace_all(text, [](const util::Match& m, std::string& out) {
+    std::string_view magnitude = m.group(3);
+    // A trailing letter wins over a magnitude word: "$5 triệuK" is thousands.
+    if (const std::string_view letter = m.group(4); letter.size() == 1) {
+      const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+      magnitude = upper == 'M' ? "triệu" : upper == 'K' ? "nghìn" : "tỷ";
+    }
+    const auto word = resources::CURRENCY_SYMBOL_MAP().get(m.group(1)).value_or("");
+    out += joined_reading(expand_number_with_sep(m.group(2)), magnitude, word);
+  });
+}
+
+std::string read_suffix_currency(std::string_view text) {
+  if (!has_currency_symbol(text)) return std::string(text);
+  return RE_CURRENCY_SUFFIX_SYMBOL().replace_all(text, [](const util::Match& m, std::string& out) {
+    const auto word = resources::CURRENCY_SYMBOL_MAP().get(m.group(3)).value_or("");
+    out += joined_reading(expand_number_with_sep(m.group(1)), m.group(2), word);
+  });
+}
+
+std::string read_percentages(std::string_view text) {
+  return RE_PERCENTAGE().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += expand_number_with_sep(m.group(1));
+    out += " phần trăm";
+  });
+}
+
+// Whether the word before `end`, blanks skipped, is one of the class words.
+bool after_class_word(std::string_view text, size_t end) {
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  size_t start = end;
+  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\t' && text[start - 1] != '\n') --start;
+  const std::string word = uc::to_lower(text.substr(start, end - start));
+  return std::ranges::find(kClassWords, word) != std::end(kClassWords);
+}
+
+std::string read_units_after_number_only(std::string_view text) {
+  if (!has_ascii_digit_run(text, 1)) return std::string(text);
+  return kUnitAfterNumberOnly().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view unit = m.group(3);
+    if ((unit == "V" && after_class_word(m.subject(), m.start())) || (unit == "CV" && !m.group(2).empty())) {
+      out += m.group();
+      return;
+    }
+    const auto entry = std::ranges::find(kUnitsAfterNumberOnly, unit, &std::pair<std::string_view, std::string_view>::first);
+    out += ' ';
+    out += joined_reading(expand_number_with_sep(m.group(1)), "", entry->second);
+    out += ' ';
+  });
+}
+
+std::string read_units_with_number(std::string_view text) {
+  // The words around a match are read from this pass's input (the match's
+  // subject), never from replacements already made.
+  return RE_UNITS_WITH_NUM().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string_view number = m.group(1);
+    const std::string_view unit = m.group(3);
+    // A lone capital is more often a grade, a size or a name than a unit;
+    // but "5L" is five litres, unless a size is meant ("size 4L").
+    if (unit.size() == 1 && unit[0] >= 'A' && unit[0] <= 'Z' && unit[0] != 'W') {
+      const bool read = unit.find_first_of("BGKM") == std::string_view::npos &&
+                        (number.find_first_of(".,") != std::string_view::npos ||
+                         (unit == "L" && !after_size_word(m.subject().substr(0, m.start()))));
+      if (!read) {
+        out += m.group();
+        return;
+      }
+    }
+    if (is_one_character(unit) && before_lone_letter(m.subject().substr(m.end()))) {
+      out += m.group();
+      return;
+    }
+    const std::string_view word = unit == "m" ? std::string_view("mét") : unit_word(unit);
+    // "02 kg" counts two kilograms, padded to two digits.
+    const std::string_view count = num2vi::is_padded_count(number) ? number.substr(1) : number;
+    out += joined_reading(expand_number_with_sep(count), m.group(2), word);
+  });
+}
+
+std::string read_standalone_units(std::string_view text) {
+  if (!may_hold_standalone_unit(text)) return std::string(text);
+  return RE_STANDALONE_UNIT().replace_all(text, [](const util::Match& m, std::string& out) {
+    out += ' ';
+    out += unit_word(m.group(1));
+    out += ' ';
+  });
+}
+
+}  // namespace detail
+
+std::string expand_units_and_currency(std::string_view text) {
+  std::string out = detail::read_prefix_currency(text);
+  out = detail::read_suffix_currency(out);
+  out = detail::read_percentages(out);
+  out = detail::read_units_after_number_only(out);
+  out = detail::read_units_with_number(out);
+  return detail::read_standalone_units(out);
+}
+
+}  // namespace lang::vi::units
