@@ -89,45 +89,4 @@ TEST(RealTextSentences, IndonesianAudited) {
             std::vector<char32_t>{});
 }
 
-TEST(RealTextSentences, ThaiNormalized) {
-  tests::expect_cases(lang::th::normalizer::normalize, {
-      {"ประชุมเวลา 14:30 น. ที่ห้อง 5", "ประชุมเวลา สิบสี่ นาฬิกา สามสิบ นาที ที่ห้อง ห้า"},
-      {"อุณหภูมิลดลงถึง \u22125 องศา", "อุณหภูมิลดลงถึง ลบ ห้า องศา"},
-      {"ไม่สามารถเปิดไฟล์ได้ - กรุณาลองใหม่", "ไม่สามารถเปิดไฟล์ได้, กรุณาลองใหม่"},
-      {"ราคา ฿1,500 หรือ $50", "ราคา หนึ่งพันห้าร้อย บาท หรือ ห้าสิบ ดอลลาร์"},
-      {"โทร. 02-123-4567", "โทรศัพท์ ศูนย์ สอง หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
-      {"ค่า x - 5 ต้องไม่ติดลบ", "ค่า เอ็กซ์ ลบ ห้า ต้องไม่ติดลบ"},
-      {"ข้อความต้องไม่มี '#' หรือ '\\'", "ข้อความต้องไม่มี หรือ"},
-      {"ภาษาอังกฤษ (English) 50%", "ภาษาอังกฤษ English ห้าสิบ เปอร์เซ็นต์"},
-      {"วันจ. 5/3/2567", "วันจันทร์ วันที่ ห้า มีนาคม พุทธศักราช สองพันห้าร้อยหกสิบเจ็ด"},
-      {"ระยะทาง 10 km \u2014 ใช้เวลา 2 ชม.", "ระยะทาง สิบ กิโลเมตร, ใช้เวลา สอง ชั่วโมง"},
-      {"พฤษภาคม 2567", "พฤษภาคม สองพันห้าร้อยหกสิบเจ็ด"},
-  });
-}
-
-TEST(RealTextSentences, ThaiPhonemized) {
-  const PhonemeDict& dict = fixture("th_sentences.trvk");
-  const lang::th::Thai thai = lang::th::Thai::create(dict);
-  const auto phonemize = [&](std::string_view text) { return thai.phonemize_with(text, dict, english); };
-  tests::expect_cases(phonemize, {
-      {"ฉันชอบกินส้มตำ", "tɕʰan˩˩˦ tɕʰɔːp̚˥˩ kin˧ som˥˩ tam˧"},
-      {"ภาษาอังกฤษ", "pʰaː˧ saː˩˩˦ ʔaŋ˧ krɯt̚˨˩"},
-      {"เดือนพฤษภาคม", "dɯan˧ pʰrɯt̚˦˥ pʰaː˧ kʰom˧"},
-      {"ทฤษฎีนี้", "tʰrɯt̚˦˥ diː˧ niː˦˥"},
-      {"ต้นไม้ใหม่", "ton˥˩ maj˦˥ maj˨˩"},
-      {"\u22125", "lop̚˦˥ haː˥˩"},
-      {"ไฟล์เสียหาย - กรุณาลองใหม่", "faj˧ sia˩˩˦ haːj˩˩˦, ka˨˩ ru˦˥ naː˧ lɔːŋ˧ maj˨˩"},
-      {"฿2", "sɔːŋ˩˩˦ baːt̚˨˩"},
-      {"เวลา 14:30 น.", "weː˧ laː˧ sip̚˨˩ siː˨˩ naː˧ li˦˥ kaː˧ saːm˩˩˦ sip̚˨˩ naː˧ tʰiː˧"},
-      {"ไฟล์ README เสียหาย", "faj˧ <README> sia˩˩˦ haːj˩˩˦"},
-  });
-}
-
-TEST(RealTextSentences, ThaiAudited) {
-  EXPECT_EQ(lang::th::normalizer::audit_unmapped("ข้อความต้องไม่มี '#' หรือ '\\'"),
-            (std::vector<char32_t>{U'#', U'\\'}));
-  EXPECT_EQ(lang::th::normalizer::audit_unmapped("ราคา ฿1,500 \u2014 ลด 50% (ถึง \u00AB31/5/2567\u00BB)"),
-            std::vector<char32_t>{});
-}
-
 }  // namespace

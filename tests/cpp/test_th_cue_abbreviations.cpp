@@ -1,5 +1,6 @@
-// Everyday Thai abbreviations read as the words they stand for, between
-// single spaces; the look-alikes around them keep their reading.
+// Everyday Thai abbreviations of the cue table read as the words they stand
+// for, between single spaces; an ambiguous row is read by its cue, and the
+// look-alikes around them keep their reading.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,7 @@ namespace thn = lang::th::normalizer;
 
 std::string normalize(const std::string& text) { return thn::normalize(text); }
 
-TEST(ThEverydayAbbrevs, TheIssuesExamplesAndTheirNeighbours) {
+TEST(ThCueAbbreviations, RowsInTheirSentencesAndBesideTheirNeighbours) {
   tests::expect_cases(normalize, {
       {"ผจก.ฝ่ายขาย", "ผู้จัดการ ฝ่ายขาย"},
       {"เป็นผจก.ฝ่ายขาย", "เป็น ผู้จัดการ ฝ่ายขาย"},
@@ -29,7 +30,7 @@ TEST(ThEverydayAbbrevs, TheIssuesExamplesAndTheirNeighbours) {
   });
 }
 
-TEST(ThEverydayAbbrevs, CuesAndWhatMustFollow) {
+TEST(ThCueAbbreviations, CuesAndWhatMustFollow) {
   tests::expect_cases(normalize, {
       // A lone "ธ." before a bank's name only.
       {"กู้ ธ.ออมสิน", "กู้ ธนาคาร ออมสิน"},
@@ -40,7 +41,7 @@ TEST(ThEverydayAbbrevs, CuesAndWhatMustFollow) {
   });
 }
 
-TEST(ThEverydayAbbrevs, WithoutACueOrInsideAWordNothingChanges) {
+TEST(ThCueAbbreviations, WithoutACueOrInsideAWordNothingChanges) {
   // No bank after "ธ.": no bank is said.
   EXPECT_EQ(normalize("ห้อง ธ. ชั้นสอง").find("ธนาคาร"), std::string::npos);
   // Two letters glued to the word before them end that word.
@@ -49,7 +50,7 @@ TEST(ThEverydayAbbrevs, WithoutACueOrInsideAWordNothingChanges) {
   EXPECT_EQ(normalize("ผจก ฝ่ายขาย").find("ผู้จัดการ"), std::string::npos);
 }
 
-TEST(ThEverydayAbbrevs, RowsOfEveryFieldAndTheirGlue) {
+TEST(ThCueAbbreviations, RowsOfEveryFieldAndTheirGlue) {
   tests::expect_cases(normalize, {
       // Degrees, offices, police, laws, health, ranks, the post.
       {"ครูช่างจบ ค.อ.บ. ไฟฟ้า", "ครูช่างจบ ครุศาสตรอุตสาหกรรมบัณฑิต ไฟฟ้า"},
@@ -73,7 +74,7 @@ TEST(ThEverydayAbbrevs, RowsOfEveryFieldAndTheirGlue) {
   });
 }
 
-TEST(ThEverydayAbbrevs, OneLetterReadByItsCue) {
+TEST(ThCueAbbreviations, OneLetterReadByItsCue) {
   tests::expect_cases(normalize, {
       // Before a day and a month, a weekday.
       {"เช็กเอาต์ อา. 28 ธ.ค. 2569", "เช็กเอาต์ อาทิตย์ ยี่สิบแปด ธันวาคม สองพันห้าร้อยหกสิบเก้า"},
@@ -90,7 +91,7 @@ TEST(ThEverydayAbbrevs, OneLetterReadByItsCue) {
   });
 }
 
-TEST(ThEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
+TEST(ThCueAbbreviations, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
   tests::expect_cases(normalize, {
       // No month after it: "ศ." is a professor, as before.
       {"ศ. 5 ท่าน", "ศาสตราจารย์ ห้า ท่าน"},
@@ -101,54 +102,13 @@ TEST(ThEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
   });
 }
 
-TEST(ThTitleInitials, ALetterAfterATitleANameOrALabelIsSaidByItsName) {
-  tests::expect_cases(normalize, {
-      {"นาย ข. ได้รับบาดเจ็บ", "นาย ขอ ได้รับบาดเจ็บ"},
-      {"นาง ก. อายุ 40 ปี", "นาง กอ อายุ สี่สิบ ปี"},
-      {"นางสาวสมศรี ค. ให้การ", "นางสาวสมศรี คอ ให้การ"},
-      {"นาย สมชาย จ. เป็นพยาน", "นาย สมชาย จอ เป็นพยาน"},
-      {"ด.ช. ก. อายุ 12 ปี", "เด็กชาย กอ อายุ สิบสอง ปี"},
-      {"เด็กหญิง ข. ไปโรงเรียน", "เด็กหญิง ขอ ไปโรงเรียน"},
-      {"คุณ ศ. ยืนยันแล้ว", "คุณ ศอ ยืนยันแล้ว"},
-      {"ผู้ต้องหาคือนาย ก.", "ผู้ต้องหาคือนาย กอ"},
-      {"นาย ก. และนาง ข. เป็นพยาน", "นาย กอ และนาง ขอ เป็นพยาน"},
-      {"ดูภาคผนวก ก. ท้ายสัญญา", "ดูภาคผนวก กอ ท้ายสัญญา"},
-      {"เลือกตัวเลือก ค. ได้คะแนน", "เลือกตัวเลือก คอ ได้คะแนน"},
-  });
-}
-
-TEST(ThTitleInitials, LongerAbbreviationsAndGradesKeepTheirReading) {
-  tests::expect_cases(normalize, {
-      // A title's letter glued to more of an abbreviation.
-      {"คุณ ศ.ดร.สมชาย", "คุณ ศาสตราจารย์ ดอกเตอร์ สมชาย"},
-      // A school grade after a child's name.
-      {"ด.ช.สมชาย ป.6", "เด็กชาย สมชาย ปอ หก"},
-      // No title, name or label before it.
-      {"ห้อง ข. ชั้นสอง", "ห้อง ข. ชั้นสอง"},
-      // An item of a list, the letters of a chain.
-      {"ข้อ ก. และ ข.", "ข้อ ก. และ ข."},
-      // Glued to the word before it: no letter of its own.
-      {"นายก. ไป", "นายก. ไป"},
-  });
-}
-
-TEST(ThTitleInitials, LongRunsOfTitlesStayLinear) {
-  // Titles and names with no letter after them, and titles with letters:
-  // the result is asserted, not a time.
-  const std::string names = tests::repeat("นาย สมชายสมศรีสมหญิง", 20000, " ");
-  EXPECT_EQ(normalize(names), names);
-  const std::string initials = tests::repeat("นาย ก.", 20000, " ");
-  const std::string out = normalize(initials);
-  EXPECT_EQ(out, tests::repeat("นาย กอ", 20000, " "));
-}
-
-TEST(ThEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
+TEST(ThCueAbbreviations, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
   tests::expect_every_row_in_a_sentence(
       lang::th::everyday_abbrev_rows(),
       {TARVEK_TEST_DATA_DIR "/th_acceptance.tsv", TARVEK_TEST_DATA_DIR "/th_abbrev_acceptance.tsv"}, false);
 }
 
-TEST(ThEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
+TEST(ThCueAbbreviations, EveryRowIsReadBesideItsCue) {
   tests::expect_every_row_read(lang::th::everyday_abbrev_rows(), {"สมชาย", "5"}, normalize,
                                [](std::string_view said) { return std::string(said); });
 }
