@@ -33,6 +33,13 @@ void expect_unchanged(const Fn& fn, const std::vector<std::string>& inputs) {
   }
 }
 
+// A stage that rewrites its text in place, as a function of the text.
+template <void (*Stage)(std::string&)>
+std::string run(std::string text) {
+  Stage(text);
+  return text;
+}
+
 // `piece` `times` over, `separator` between each two.
 inline std::string repeat(std::string_view piece, std::size_t times, std::string_view separator = {}) {
   std::string out;

@@ -16,7 +16,7 @@ namespace norm = lang::id::normalizer;
 
 std::string normalize(const std::string& text) { return norm::normalize(text); }
 
-TEST(IdEverydayAbbrevs, TheIssuesExamples) {
+TEST(IdCueAbbreviations, RowsInTheirSentences) {
   tests::expect_cases(normalize, {
       {"Lihat hal. 12", "Lihat halaman dua belas"},
       {"Ngakak baca komen di hal. 3 wkwkwk", "Ngakak baca komen di halaman tiga wkwkwk"},
@@ -30,7 +30,7 @@ TEST(IdEverydayAbbrevs, TheIssuesExamples) {
   });
 }
 
-TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopBeforeANumber) {
+TEST(IdCueAbbreviations, ShortMonthsWithoutAFullStopBeforeANumber) {
   tests::expect_cases(normalize, {
       {"Agt 2026", "Agustus dua ribu dua puluh enam"},
       {"Minggu, 21 Des 2025", "Minggu, dua puluh satu Desember dua ribu dua puluh lima"},
@@ -39,7 +39,7 @@ TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopBeforeANumber) {
   });
 }
 
-TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopAfterADay) {
+TEST(IdCueAbbreviations, ShortMonthsWithoutAFullStopAfterADay) {
   tests::expect_cases(normalize, {
       {"Promo berakhir 12 Des, buruan", "Promo berakhir dua belas Desember, buruan"},
       {"berlaku sampai 30 Sept, ya", "berlaku sampai tiga puluh September, ya"},
@@ -49,7 +49,7 @@ TEST(IdEverydayAbbrevs, ShortMonthsWithoutAFullStopAfterADay) {
   tests::expect_cases(normalize, {{"Des bilang oke", "Des bilang oke"}});
 }
 
-TEST(IdEverydayAbbrevs, LabelsOfGoodsAndListings) {
+TEST(IdCueAbbreviations, LabelsOfGoodsAndListings) {
   tests::expect_cases(normalize, {
       {"Exp. Date: 03/2027", "expiry date, Maret dua ribu dua puluh tujuh"},
       {"EXP DATE 05/2027", "expiry date Mei dua ribu dua puluh tujuh"},
@@ -65,7 +65,7 @@ TEST(IdEverydayAbbrevs, LabelsOfGoodsAndListings) {
   });
 }
 
-TEST(IdEverydayAbbrevs, CuesDecide) {
+TEST(IdCueAbbreviations, CuesDecide) {
   tests::expect_cases(normalize, {
       {"Pasien Suminah BB 54 kg", "Pasien Suminah berat badan lima puluh empat kilogram"},
       {"Penumpang Tn. Agus Salim", "Penumpang Tuan Agus Salim"},
@@ -75,7 +75,7 @@ TEST(IdEverydayAbbrevs, CuesDecide) {
   });
 }
 
-TEST(IdEverydayAbbrevs, WithoutTheirCueOrNextWordNothingChanges) {
+TEST(IdCueAbbreviations, WithoutTheirCueOrNextWordNothingChanges) {
   tests::expect_cases(normalize, {
       // A goal at a sentence end, then a new sentence.
       {"Ia mencetak gol. Tim menang.", "Ia mencetak gol. Tim menang."},
@@ -92,7 +92,7 @@ TEST(IdEverydayAbbrevs, WithoutTheirCueOrNextWordNothingChanges) {
   EXPECT_EQ(normalize("kode Agt2026").find("Agustus"), std::string::npos);
 }
 
-TEST(IdEverydayAbbrevs, RowsOfEveryFieldInTheirSentences) {
+TEST(IdCueAbbreviations, RowsOfEveryFieldInTheirSentences) {
   tests::expect_cases(normalize, {
       {"Pengajian bersama KH Ahmad Fauzi malam ini", "Pengajian bersama Kiai Haji Ahmad Fauzi malam ini"},
       {"Irjen Fadil dan Bharada Eliezer hadir", "Inspektur Jenderal Fadil dan Bhayangkara Dua Eliezer hadir"},
@@ -110,7 +110,7 @@ TEST(IdEverydayAbbrevs, RowsOfEveryFieldInTheirSentences) {
   });
 }
 
-TEST(IdEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
+TEST(IdCueAbbreviations, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
   tests::expect_cases(normalize, {
       // Blood pressure among the vital signs, a screenshot sent as proof.
       {"Pasien TD normal, nadi teratur", "Pasien tekanan darah normal, nadi teratur"},
@@ -129,7 +129,7 @@ TEST(IdEverydayAbbrevs, AnAmbiguousRowWithoutItsCueKeepsTodaysReading) {
   EXPECT_EQ(normalize("Smg lekas sembuh").find("Semarang"), std::string::npos);
 }
 
-TEST(IdEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
+TEST(IdCueAbbreviations, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
   tests::expect_every_row_in_a_sentence(
       lang::id::everyday_abbrev_rows(),
       {TARVEK_TEST_DATA_DIR "/id_acceptance.tsv", TARVEK_TEST_DATA_DIR "/id_abbrev_acceptance.tsv",
@@ -138,7 +138,7 @@ TEST(IdEverydayAbbrevs, EveryRowIsReadInASentenceOfTheAcceptanceTables) {
       true);
 }
 
-TEST(IdEverydayAbbrevs, EveryRowIsReadBesideItsCue) {
+TEST(IdCueAbbreviations, EveryRowIsReadBesideItsCue) {
   tests::expect_every_row_read(lang::id::everyday_abbrev_rows(), {"Budi", "12"}, normalize,
                                [](std::string_view said) { return std::string(said); });
 }

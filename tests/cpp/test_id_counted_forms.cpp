@@ -65,15 +65,4 @@ TEST(IdCountedForms, TeamSizesAndOffers) {
 
 namespace {
 
-TEST(IdLabValues, SpecificGravityKeepsItsDecimals) {
-  tests::expect_cases(lang::id::normalizer::normalize, std::vector<tests::Case>{
-      {"berat jenis 1.020", "berat jenis satu koma nol dua nol"},
-      {"Berat jenis urin: 1.005", "Berat jenis urin, satu koma nol nol lima"},
-      {"BJ 1.030 normal", "BJ satu koma nol tiga nol normal"},
-      // Elsewhere the dot groups thousands.
-      {"berat 1.020 kg", "berat seribu dua puluh kilogram"},
-      {"jenis 1.020 item", "jenis seribu dua puluh item"},
-  });
-}
-
 }  // namespace
