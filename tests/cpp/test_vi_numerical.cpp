@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "lang/vi/mod.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/unicode.hpp"
+#include "vi_readings.hpp"
 
 namespace numerical = lang::vi::numerical;
 namespace uc = util::unicode;
@@ -427,6 +429,49 @@ TEST(ViNumericalAdversarial, Products) {
   expect_same(numerical::expand_multiply_number("1" + spaces + "x" + spaces + "2"), "1 nhân 2");
   expect_same(numerical::expand_multiply_number("1" + spaces + "x" + spaces + "y"), "1" + spaces + "x" + spaces + "y");
   expect_same(numerical::expand_multiply_number(repeat("x ", kLong / 2)), repeat("x ", kLong / 2));
+}
+
+using tests::expect_heard;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
+TEST(ViPaddedCounts, InRunningText) {
+  expect_cases(normalize, {
+      {"Kèm 04 bản photo, 02 ảnh thẻ", "kèm bốn bản photo, hai ảnh thẻ"},
+      {"Có 05 thí sinh vắng mặt.", "có năm thí sinh vắng mặt."},
+      {"Đóng gói 02 kg.", "đóng gói hai ki lô gam."},
+      // Phone numbers, codes, dates, times and digit runs as before.
+      {"Gọi 0912 345 678 ngay.", "gọi không chín một hai, ba bốn năm, sáu bảy tám ngay."},
+      {"Nhập mã 05 để nhận quà.", "nhập mã không năm để nhận quà."},
+      {"Hẹn ngày 05/10 lúc 08:05.", "hẹn ngày năm tháng mười lúc tám giờ năm phút."},
+      {"Mã 007 là của tôi.", "mã không không bảy là của tôi."},
+      {"Phòng 05.", "phòng không năm."},
+  });
+}
+
+TEST(ViPaddedCounts, RestatedOrAfterACountLabel) {
+  expect_heard({
+      {"Tiền đặt cọc: 02 (hai) tháng tiền thuê", "tiền đặt cọc hai hai tháng tiền thuê"},
+      {"thời hạn 03 (ba) năm", "thời hạn ba ba năm"},
+      {"Tổng số kiện: 03;", "tổng số kiện ba"},
+      {"Số lượng: 05.", "số lượng năm"},
+      // A bracket of other words, a code and a lot number keep their zero.
+      {"Phòng 02 (tầng 1)", "phòng không hai tầng một"},
+      {"Mã số: 05", "mã số không năm"},
+      {"Số lô: 05", "số lô không năm"},
+  });
+}
+
+TEST(ViDecimals, TwoDecimalDigitsFifteenKeepTheirTensWord) {
+  expect_heard({
+      {"giá 2,15 tỷ", "giá hai phẩy mười lăm tỷ"},
+      {"Phí giao dịch 0,15%", "phí giao dịch không phẩy mười lăm phần trăm"},
+      {"dài 3,15 m", "dài ba phẩy mười lăm mét"},
+      // Other pairs keep the digit reading of the tables' ruling.
+      {"giá 2,25 tỷ", "giá hai phẩy hai lăm tỷ"},
+      {"giá 2,14 tỷ", "giá hai phẩy một bốn tỷ"},
+      {"giá 2,1 tỷ", "giá hai phẩy một tỷ"},
+  });
 }
 
 }  // namespace
