@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,17 @@ template <void (*Stage)(std::string&)>
 std::string run(std::string text) {
   Stage(text);
   return text;
+}
+
+// Each of `words` is in `list`, in the order given; `list` may hold more.
+template <class List>
+void expect_in_order(const List& list, std::initializer_list<std::string_view> words) {
+  auto from = list.begin();
+  for (const std::string_view word : words) {
+    const auto at = std::find(from, list.end(), word);
+    ASSERT_NE(at, list.end()) << word << " is missing or out of order";
+    from = at + 1;
+  }
 }
 
 // `piece` `times` over, `separator` between each two.

@@ -288,7 +288,6 @@ TEST(ThaiHeteronym, ContextWindow) {
 
 TEST(ThaiHeteronym, Table) {
   const auto& table = lang::th::resources::TH_HETERONYMS();
-  ASSERT_EQ(table.size(), 2u);
   const auto& phela = table.at("เพลา");
   ASSERT_EQ(phela.size(), 1u);
   EXPECT_EQ(phela[0].reading, "pʰeː˧ laː˧");

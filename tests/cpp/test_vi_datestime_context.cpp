@@ -3,6 +3,7 @@
 // normalizer beside the fractions and ranges that keep their readings.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,11 +193,11 @@ TEST(ViDedupPasses, Readings) {
 
 TEST(ViNumWords, TheTwentyWords) {
   const auto& words = dt::NUM_WORDS();
-  EXPECT_EQ(words.size(), 20u);
-  for (std::string_view w : {"không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín", "mười", "mươi",
-                             "mốt", "lăm", "tư", "trăm", "nghìn", "ngàn", "triệu", "tỷ"}) {
-    EXPECT_TRUE(words.contains(w)) << w;
-  }
+  const std::set<std::string_view> twenty = {"không", "một", "hai", "ba",  "bốn",  "năm",  "sáu",   "bảy",   "tám", "chín",
+                                             "mười",  "mươi", "mốt", "lăm", "tư",   "trăm", "nghìn", "ngàn", "triệu", "tỷ"};
+  for (std::string_view w : twenty) EXPECT_TRUE(words.contains(w)) << w;
+  // No other word.
+  for (std::string_view w : words) EXPECT_TRUE(twenty.contains(w)) << w;
   EXPECT_FALSE(words.contains("tỉ"));
   EXPECT_FALSE(words.contains("Một"));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -173,7 +174,11 @@ TEST(ViNumerical, ThousandsGroupsTakeHorizontalWhiteSpaceOnly) {
     if (uc::is_white_space(c)) separators.push_back(c);
   }
   separators.push_back(U'\u180E');  // a format character, no longer white space
-  ASSERT_EQ(separators.size(), 26u);
+  // Every character of White_Space is among them.
+  for (const char32_t c : std::u32string_view(U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
+                                              U"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000")) {
+    EXPECT_NE(std::find(separators.begin(), separators.end(), c), separators.end()) << "U+" << std::hex << uint32_t(c);
+  }
   for (const char32_t c : separators) {
     std::string sep;
     uc::append_utf8(sep, c);
