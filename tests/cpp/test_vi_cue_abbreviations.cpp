@@ -86,7 +86,7 @@ TEST(ViCueAbbreviations, AmbiguousRowsFollowTheirCues) {
 }
 
 TEST(ViCueAbbreviations, WithoutTheirCueAmbiguousRowsStaySpelled) {
-  // The letters as the issue gives today's reading of them.
+  // Spelled letter by letter.
   expect_cases(normalize, {
       {"Mã CK", "mã xê ca"},
       {"gửi KH", "gửi ca hát"},

@@ -472,7 +472,7 @@ TEST(ViDecimals, TwoDecimalDigitsFifteenKeepTheirTensWord) {
       {"giá 2,15 tỷ", "giá hai phẩy mười lăm tỷ"},
       {"Phí giao dịch 0,15%", "phí giao dịch không phẩy mười lăm phần trăm"},
       {"dài 3,15 m", "dài ba phẩy mười lăm mét"},
-      // Other pairs keep the digit reading of the tables' ruling.
+      // Other pairs keep their digit-by-digit reading.
       {"giá 2,25 tỷ", "giá hai phẩy hai lăm tỷ"},
       {"giá 2,14 tỷ", "giá hai phẩy một bốn tỷ"},
       {"giá 2,1 tỷ", "giá hai phẩy một tỷ"},
