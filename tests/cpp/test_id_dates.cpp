@@ -174,4 +174,15 @@ TEST(IdDates, MonthsCutShortInADashedDate) {
        "25-Jun/2025"});
 }
 
+// A day and a month after a weekday's name, in brackets or not.
+TEST(IdDates, DayAndMonthAfterAWeekday) {
+  expect_normalized({
+      {"Minggu (17/8)", "Minggu tujuh belas Agustus"},
+      {"Kamis 5/3", "Kamis lima Maret"},
+      {"rabu (1/4) rapat", "rabu satu April rapat"},
+  });
+  // No such day: the slash keeps its reading.
+  expect_normalized({{"Kamis 32/3", "Kamis tiga puluh dua per tiga"}});
+}
+
 }  // namespace

@@ -193,4 +193,10 @@ TEST(ThCodes, SmsNumbersDigitByDigit) {
   expect_normalized({{"เดินมาที่ 4545", "เดินมาที่ สี่พันห้าร้อยสี่สิบห้า"}});
 }
 
+// Thai writes a word against the next: the room word may end a longer run
+// of letters and still announce the code.
+TEST(ThCodes, RoomNumberAfterARunThatEndsInTheRoomWord) {
+  expect_normalized({{"พักห้อง 12-301 ชั้น 12", "พักห้อง หนึ่ง สอง สาม ศูนย์ หนึ่ง ชั้น สิบสอง"}});
+}
+
 }  // namespace

@@ -152,4 +152,10 @@ TEST(ThDates, WeekdayAbbreviationBeforeADate) {
   EXPECT_EQ(out.find("จันทร์"), std::string::npos) << out;
 }
 
+// Before a date written with a slash the abbreviation is the weekday too.
+TEST(ThDates, WeekdayAbbreviationBeforeASlashedDate) {
+  EXPECT_NE(thn::normalize("นัด ส. 5/10 นะ").find("นัด เสาร์ "), std::string::npos);
+  EXPECT_NE(thn::normalize("อ. 6/1").find("อังคาร "), std::string::npos);
+}
+
 }  // namespace
