@@ -53,6 +53,21 @@ void expect_in_order(const List& list, std::initializer_list<std::string_view> w
   }
 }
 
+// Compares two long texts without printing them whole: a failure says
+// where the first difference is.
+inline void expect_long(const std::string& got, const std::string& want) {
+  std::size_t at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
+}
+
+// The pieces one after the other.
+inline std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (const std::string_view p : parts) out += p;
+  return out;
+}
+
 // `piece` `times` over, `separator` between each two.
 inline std::string repeat(std::string_view piece, std::size_t times, std::string_view separator = {}) {
   std::string out;

@@ -4,7 +4,6 @@
 // not said twice; each beside the nearby forms that keep their readings.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +71,7 @@ void expect_unchanged_reading(const std::vector<tests::Case>& cases) { expect_no
 
 constexpr const char* k2567 = "สองพันห้าร้อยหกสิบเจ็ด";
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view p : parts) out += p;
-  return out;
-}
+using tests::cat;
 
 TEST(ThDates, RangesOfDaysAndMonths) {
   expect_normalized({

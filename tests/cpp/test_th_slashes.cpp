@@ -5,7 +5,6 @@
 // keep their reading.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +23,7 @@ void expect_unchanged_reading(const std::vector<tests::Case>& cases) { expect_no
 
 constexpr const char* k2567 = "สองพันห้าร้อยหกสิบเจ็ด";
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view p : parts) out += p;
-  return out;
-}
+using tests::cat;
 
 TEST(ThSlashes, HouseNumbersRatesAndDays) {
   expect_normalized({

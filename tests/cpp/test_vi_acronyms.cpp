@@ -185,12 +185,7 @@ using tests::repeat;
 
 constexpr size_t kSize = 100'000;
 
-// Compares long texts without printing them whole.
-void expect_long(const std::string& got, const std::string& want) {
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
-}
+using tests::expect_long;
 
 TEST(ViAcronymLinear, LongRunsOfCapitals) {
   const std::string caps = repeat("A", kSize);
