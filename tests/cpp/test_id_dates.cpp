@@ -14,6 +14,7 @@
 namespace {
 
 namespace norm = lang::id::normalizer;
+using tests::run;
 
 void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_cases(norm::normalize, cases); }
 
@@ -58,8 +59,6 @@ TEST(IdDates, UndatedNearbyFormsStay) {
     EXPECT_EQ(out.find("sembilan sembilan"), std::string::npos) << text << " -> " << out;
   }
 }
-
-using tests::run;
 
 TEST(IdDates, DayAndMonthAfterAWordOfDates) {
   expect_normalized({

@@ -14,6 +14,7 @@
 namespace {
 
 namespace thn = lang::th::normalizer;
+using tests::cat;
 
 void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_cases(thn::normalize, cases); }
 
@@ -70,8 +71,6 @@ TEST(ThDates, UndatedNearbyFormsStay) {
 void expect_unchanged_reading(const std::vector<tests::Case>& cases) { expect_normalized(cases); }
 
 constexpr const char* k2567 = "สองพันห้าร้อยหกสิบเจ็ด";
-
-using tests::cat;
 
 TEST(ThDates, RangesOfDaysAndMonths) {
   expect_normalized({

@@ -20,6 +20,8 @@ using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViAbbreviations, ReplacedByTheirReadings) {
   expect_cases(misc::expand_abbreviations, {
       // The reading's own leading space follows the one already there.
@@ -98,8 +100,6 @@ TEST(ViAbbreviations, LinearOnLongRuns) {
       {repeat("đ/c Lan ", kSize / 9), repeat("đồng chí Lan ", kSize / 9)},
   });
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViListingShorthand, AbbreviationsAListenerHearsAsWords) {
   expect_cases(normalize, {

@@ -20,6 +20,8 @@ namespace {
 
 namespace misc = lang::vi::misc;
 using tests::Case;
+using tests::repeat;
+using tests::expect_long;
 
 const auto read_vi = [](const std::string& m) { return misc::read_acronym_match(m, false); };
 const auto read_en = [](const std::string& m) { return misc::read_acronym_match(m, true); };
@@ -181,11 +183,7 @@ TEST(ViAcronymExceptions, EveryKeyMatchesItselfWhole) {
   }
 }
 
-using tests::repeat;
-
 constexpr size_t kSize = 100'000;
-
-using tests::expect_long;
 
 TEST(ViAcronymLinear, LongRunsOfCapitals) {
   const std::string caps = repeat("A", kSize);

@@ -13,9 +13,12 @@
 namespace {
 
 namespace misc = lang::vi::misc;
+namespace vi = lang::vi;
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViAddressDots, PlaceWordsBeforeANameOrNumber) {
   expect_cases(misc::expand_address_dots, {
@@ -75,10 +78,6 @@ TEST(ViAddressDots, LinearOnLongInputs) {
       {"anh" + std::string(100'000, ' ') + "H. Huế", "anh" + std::string(100'000, ' ') + "H. Huế"},
   });
 }
-
-namespace vi = lang::vi;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViAddressDots, AbbreviationDotIsNoFullStopInAnAddress) {
   expect_cases(normalize, {

@@ -19,6 +19,9 @@ namespace {
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::expect_heard;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViDayMonthPairs, WithoutContext) {
   expect_cases(dt::read_days_months, {
@@ -302,10 +305,6 @@ TEST(ViDayMonthPairs, TheNextTimeSomethingFallsDueIsADate) {
       {"tiếp theo 15/20", "tiếp theo 15/20"},
   });
 }
-
-using tests::expect_heard;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViDayMonthPairs, DayAndMonthWithASlashInASentence) {
   expect_cases(normalize, {

@@ -18,6 +18,8 @@ namespace {
 using tests::expect_cases;
 using tests::expect_unchanged;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViTimeFullTimes, ReadsHoursMinutesSeconds) {
   expect_cases(dt::read_full_times, {
       {"14:30:05", "mười bốn giờ ba mươi phút năm giây"},
@@ -188,8 +190,6 @@ TEST(ViNormalizeTime, AdversarialInputsKeepTheirResults) {
   while (near_ranges.size() < kSize) near_ranges += "7h-8 9:00-1 ";
   EXPECT_EQ(dt::read_clock_ranges(near_ranges), near_ranges);
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViTimeClockRanges, InRunningText) {
   expect_cases(normalize, {

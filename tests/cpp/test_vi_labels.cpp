@@ -19,6 +19,8 @@ using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViWeekdays, AfterALeadWord) {
   expect_cases(misc::expand_weekday_abbr, {
       {"hẹn sáng T2 nhé", "hẹn sáng thứ hai nhé"},
@@ -258,8 +260,6 @@ TEST(ViWeekdays, ShortFormsInAListOfDays) {
       "T3,",
   });
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViWeekdays, RangesAndListsInRunningText) {
   expect_cases(normalize, {

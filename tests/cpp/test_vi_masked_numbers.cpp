@@ -15,6 +15,8 @@ using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViMaskedDigits, ReadOneCharacterAtATime) {
   expect_cases(misc::read_masked_digits, {
       {"0987xxx456", " không chín tám bảy ích ích ích bốn năm sáu "},
@@ -100,8 +102,6 @@ TEST(ViCardMasks, TheHiddenDigitsGoUnsaid) {
       "",
   });
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViMaskedDigits, InRunningText) {
   expect_cases(normalize, {

@@ -16,6 +16,7 @@ namespace {
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::expect_heard;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 TEST(ViNamedNumbers, AWordAndItsNumber) {
@@ -69,8 +70,6 @@ TEST(ViNamedNumbers, ARiceVarietysNumberIsSaidDigitByDigit) {
       {"lúa năm 2024 được mùa", "lúa năm hai nghìn không trăm hai mươi bốn được mùa"},
   });
 }
-
-using tests::expect_heard;
 
 TEST(ViNamedNumbers, ThePurityOfGold) {
   expect_heard({

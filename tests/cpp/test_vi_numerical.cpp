@@ -22,6 +22,7 @@ namespace {
 
 using tests::expect_cases;
 using tests::repeat;
+using tests::expect_heard;
 
 // Expected texts mark the spaces a replacement adds with "␣", as the
 // examples of the number pass do.
@@ -71,6 +72,8 @@ std::string digit_words(std::string_view digits) {
 constexpr std::string_view kMobileWords = "không chín một hai ba bốn năm sáu bảy tám";
 
 // ---- Numbers in running text ------------------------------------------------
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViNumerical, Ordinals) {
   expect_cases(numerical::normalize_number_vi, {
@@ -435,10 +438,6 @@ TEST(ViNumericalAdversarial, Products) {
   expect_same(numerical::expand_multiply_number("1" + spaces + "x" + spaces + "y"), "1" + spaces + "x" + spaces + "y");
   expect_same(numerical::expand_multiply_number(repeat("x ", kLong / 2)), repeat("x ", kLong / 2));
 }
-
-using tests::expect_heard;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViPaddedCounts, InRunningText) {
   expect_cases(normalize, {

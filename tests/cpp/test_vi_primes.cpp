@@ -18,9 +18,13 @@ namespace {
 
 namespace misc = lang::vi::misc;
 using tests::expect_cases;
+using tests::repeat;
+using tests::expect_long;
 
 const auto prime = [](const std::string& t) { return misc::expand_prime(t); };
 const auto ampersand = [](const std::string& t) { return misc::expand_english_ampersand(t); };
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViPrime, TextsWithoutMarksStay) {
   tests::expect_unchanged(prime, {"", "không có gì", "a & b", "x‘", "1‘"});
@@ -150,16 +154,10 @@ TEST(ViMatchMinutes, LinearOnLongInputs) {
   });
 }
 
-using tests::repeat;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-
 // The cleaning pipeline alone, outside English context.
 std::string normalize_vi(const std::string& text) { return lang::vi::clean_vietnamese_text_ctx(text, false); }
 
 constexpr size_t kSize = 100'000;
-
-using tests::expect_long;
 
 TEST(ViMatchMinutes, InRunningText) {
   expect_cases(normalize, {

@@ -18,6 +18,8 @@ using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViRomanLists, EveryItemAfterAContextWord) {
   expect_cases(misc::expand_roman_lists, {
       {"Chương I, II và IV", "Chương một, hai và bốn"},
@@ -83,8 +85,6 @@ TEST(ViRomanLists, LinearOnLongInputs) {
       {"Chương " + repeat("XI ", 30'000), "Chương " + repeat("XI ", 30'000)},
   });
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViRomanToInt, Values) {
   const struct {

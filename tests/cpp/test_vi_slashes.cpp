@@ -19,9 +19,14 @@ namespace technical = lang::vi::technical;
 
 namespace {
 
+namespace misc = lang::vi::misc;
 using tests::expect_cases;
 using tests::expect_unchanged;
 using tests::repeat;
+using tests::expect_heard;
+using tests::expect_holds;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(Slashes, Fractions) {
   expect_cases(technical::normalize_slashes, {
@@ -83,12 +88,6 @@ TEST(SlashPatterns, LongRunsStayLinear) {
       {repeat("1/1/", kSize / 4), repeat("một trên một/", kSize / 4)},
   });
 }
-
-namespace misc = lang::vi::misc;
-using tests::expect_heard;
-using tests::expect_holds;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViWordSlashes, ReadAsAPause) {
   expect_cases(misc::read_word_slashes, {

@@ -16,6 +16,8 @@ namespace {
 namespace misc = lang::vi::misc;
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::repeat;
+using tests::expect_long;
 
 TEST(ViSymbolsTitles, DotAndWhiteSpaceBeforeACapitalBecomeOneSpace) {
   expect_cases(misc::drop_title_dots, {
@@ -155,11 +157,7 @@ TEST(ViSymbolsLetters, DigitsAndALetterAsOneWord) {
   expect_unchanged(misc::expand_letter_digit, {"A4B", "AB4", "4A", "A", ""});
 }
 
-using tests::repeat;
-
 constexpr size_t kSize = 100'000;
-
-using tests::expect_long;
 
 const auto ampersand = [](const std::string& t) { return misc::expand_english_ampersand(t); };
 

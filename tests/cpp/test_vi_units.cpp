@@ -15,6 +15,8 @@ namespace {
 namespace units = lang::vi::units;
 using tests::expect_cases;
 
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+
 TEST(ViNumberWithSep, DecimalMarkOrThousands) {
   expect_cases(units::expand_number_with_sep, {
       {"", ""},
@@ -151,8 +153,6 @@ TEST(ViEnglishStyleNumbers, Regrouping) {
       {"1234,567,890,123", "1234,567890123"},
   });
 }
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViPowerOfTen, ADotBeforeTenToAPowerInASentence) {
   expect_cases(normalize, {

@@ -16,9 +16,14 @@ namespace {
 
 namespace units = lang::vi::units;
 namespace detail = lang::vi::units::detail;
+namespace vi = lang::vi;
 using tests::expect_cases;
+using tests::expect_unchanged;
+using tests::repeat;
 
 const std::string kUsd = "\u0138__start_en__u s d\u0138__end_en__";
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViUnitsPasses, CurrencySymbolBeforeTheNumber) {
   expect_cases(detail::read_prefix_currency, {
@@ -175,12 +180,6 @@ TEST(ViUnitsAndCurrency, InvalidUtf8) {
   });
   EXPECT_EQ(units::expand_number_with_sep("1\xff,5"), "một phẩy năm");
 }
-
-namespace vi = lang::vi;
-using tests::expect_unchanged;
-using tests::repeat;
-
-std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViStagePercentages, RangesThenNegativePercentages) {
   expect_cases(vi::stage_percentages, {
