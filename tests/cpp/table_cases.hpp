@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,39 @@ void expect_unchanged(const Fn& fn, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
     EXPECT_EQ(fn(input), input) << "input: " << testing::PrintToString(input);
   }
+}
+
+// A stage that rewrites its text in place, as a function of the text.
+template <void (*Stage)(std::string&)>
+std::string run(std::string text) {
+  Stage(text);
+  return text;
+}
+
+// Each of `words` is in `list`, in the order given; `list` may hold more.
+template <class List>
+void expect_in_order(const List& list, std::initializer_list<std::string_view> words) {
+  auto from = list.begin();
+  for (const std::string_view word : words) {
+    const auto at = std::find(from, list.end(), word);
+    ASSERT_NE(at, list.end()) << word << " is missing or out of order";
+    from = at + 1;
+  }
+}
+
+// Compares two long texts without printing them whole: a failure says
+// where the first difference is.
+inline void expect_long(const std::string& got, const std::string& want) {
+  std::size_t at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  EXPECT_TRUE(got == want) << "first difference at byte " << at << " of " << got.size() << " bytes";
+}
+
+// The pieces one after the other.
+inline std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (const std::string_view p : parts) out += p;
+  return out;
 }
 
 // `piece` `times` over, `separator` between each two.

@@ -135,4 +135,10 @@ TEST(IdAudit, InvalidUtf8ReportsReplacementCharacter) {
   expect_audits({{"a\xFF b\xC3", {U'\uFFFD'}}});
 }
 
+TEST(IdAudit, SentencesOfMessagesAndNews) {
+  EXPECT_EQ(lang::id::audit("Nama berkas tidak boleh berisi '#' atau '\\'."), (std::vector<char32_t>{U'#', U'\\'}));
+  EXPECT_EQ(lang::id::audit("Kafe \u00ABcaf\u00E9\u00BB buka 08.00\u201317.00 WIB, hubungi 0812-3456-7890."),
+            std::vector<char32_t>{});
+}
+
 }  // namespace

@@ -285,4 +285,33 @@ TEST(IdNormalize, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize(repeat("12/", 3 * n)).substr(0, 22), "dua belas per dua bela");
 }
 
+TEST(IdNormalize, SentencesOfMessagesAndNews) {
+  tests::expect_cases(lang::id::normalizer::normalize, {
+      {"Rapat dimulai pukul 09.30 WIB di Gedung B.",
+       "Rapat dimulai pukul sembilan lewat tiga puluh menit WIB di Gedung B."},
+      {"Layanan tutup pukul 22.00 - 06.00 WITA.", "Layanan tutup pukul dua puluh dua sampai pukul enam WITA."},
+      {"Jam operasional: 08.00-17.00 WIB.", "Jam operasional, pukul delapan sampai pukul tujuh belas WIB."},
+      {"Gempa bermagnitudo 5,6 terjadi pukul 14.05 WIT.",
+       "Gempa bermagnitudo lima koma enam terjadi pukul empat belas lewat lima menit WIT."},
+      {"Pada 17-08-2024 pukul 08.00 WIB, upacara dimulai.",
+       "Pada tujuh belas Agustus dua ribu dua puluh empat pukul delapan WIB, upacara dimulai."},
+      {"Harga tiket Rp 1,5 juta per orang.", "Harga tiket satu koma lima juta rupiah per orang."},
+      {"Anggaran Rp 2 T untuk 34 provinsi.", "Anggaran dua triliun rupiah untuk tiga puluh empat provinsi."},
+      {"Transfer Rp500rb ke rekening 0123456789.",
+       "Transfer lima ratus ribu rupiah ke rekening nol satu dua tiga empat lima enam tujuh delapan sembilan ."},
+      {"Hubungi kami di 0812-3456-7890 atau +62 21 555 0199.",
+       "Hubungi kami di nol delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol atau plus enam "
+       "dua, dua satu, lima lima lima, nol satu sembilan sembilan ."},
+      {"Suhu turun hingga \u22123 derajat.", "Suhu turun hingga minus tiga derajat."},
+      {"Nilai x \u2212 7 harus positif.", "Nilai x minus tujuh harus positif."},
+      {"File tidak ditemukan \u2014 periksa kembali nama file.",
+       "File tidak ditemukan, periksa kembali nama file."},
+      {"Pembayaran gagal - silakan coba lagi.", "Pembayaran gagal, silakan coba lagi."},
+      {"Jarak Jakarta - Bandung sekitar 150 km.", "Jarak Jakarta, Bandung sekitar seratus lima puluh kilometer ."},
+      {"Diskon 50% untuk 100 pelanggan pertama!", "Diskon lima puluh persen untuk seratus pelanggan pertama!"},
+      {"Tekan tombol 'Simpan' untuk melanjutkan.", "Tekan tombol Simpan untuk melanjutkan."},
+      {"Versi 2.5 dirilis pada 1.500 perangkat.", "Versi dua titik lima dirilis pada seribu lima ratus perangkat."},
+  });
+}
+
 }  // namespace

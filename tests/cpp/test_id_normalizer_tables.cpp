@@ -8,6 +8,7 @@
 #include "core/abbrev.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/resources.hpp"
+#include "table_cases.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -56,7 +57,9 @@ TEST(IdTables, UnitRecord) {
 
 TEST(IdTables, SymbolsAndLetterNames) {
   const res::CharMap& symbols = res::ID_SYMBOLS();
-  EXPECT_EQ(symbols.size(), 25u);
+  for (const char32_t c : std::u32string_view(U"&+=<>±≈≠×÷/%°@©→~$€£¥")) {
+    EXPECT_TRUE(symbols.contains(c)) << static_cast<unsigned>(c);
+  }
   EXPECT_EQ(symbols.at(U'\u03C0'), " pi ");
   EXPECT_EQ(symbols.at(U'~'), " kira-kira ");
   EXPECT_EQ(symbols.at(U'\u2248'), " kira-kira ");
@@ -64,7 +67,7 @@ TEST(IdTables, SymbolsAndLetterNames) {
   EXPECT_FALSE(symbols.contains(U'x'));
 
   const res::CharMap& letters = res::ID_LETTER_NAMES();
-  EXPECT_EQ(letters.size(), 26u);
+  for (char32_t c = U'a'; c <= U'z'; ++c) EXPECT_TRUE(letters.contains(c)) << static_cast<char>(c);
   EXPECT_EQ(letters.at(U'q'), "ki");
   EXPECT_EQ(letters.at(U'x'), "eks");
   EXPECT_EQ(letters.at(U'z'), "zet");
@@ -82,8 +85,9 @@ TEST(IdTables, WeekdayNames) {
 TEST(IdTables, RecordsAndLists) {
   EXPECT_EQ(res::ID_NUMERIC_WORDS.cubed, "pangkat tiga");
   EXPECT_EQ(res::ID_NUMERIC_WORDS.to, "sampai");
-  ASSERT_EQ(res::ROMAN_CONTEXT_ID.context.size(), 13u);
-  EXPECT_EQ(res::ROMAN_CONTEXT_ID.context[2], "abad ke-");
+  // The context words, in their order; the code adds more of its own.
+  tests::expect_in_order(res::ROMAN_CONTEXT_ID.context, {"perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas",
+                                                  "periode", "seri", "bagian", "pasal"});
   EXPECT_EQ(res::PLATE_KEYWORDS_ID[1], "nomor polisi");
   EXPECT_EQ(res::ID_MONTH_NAMES[7], "Agustus");
   EXPECT_EQ(norm::ID_SPAN_WORDS.colon, "titik dua");

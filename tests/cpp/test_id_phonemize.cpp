@@ -8,10 +8,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "engine_fixture.hpp"
+#include "table_cases.hpp"
 #include "util/error.hpp"
 #include "util/unicode.hpp"
 
@@ -330,6 +332,25 @@ TEST(IdPhonemizeText, InvalidUtf8GivesValidText) {
     const std::string out = lang::id::Indonesian{}.phonemize_with(text, *words, english.reader());
     EXPECT_TRUE(util::unicode::valid_utf8(out)) << out;
   }
+}
+
+TEST(IdPhonemizeText, SentencesOfMessagesAndNews) {
+  const PhonemeDict& dict = tests::fixture_dict("id_no_sections.trvk");
+  // Latin runs come back bracketed, so that a test sees what reached it.
+  const auto english = [](std::string_view text) {
+    std::string out = "<";  // (GCC 12 warns wrongly about "<" + std::string(...))
+    out += text;
+    return out += ">";
+  };
+  const auto phonemize = [&](std::string_view text) { return lang::id::Indonesian().phonemize_with(text, dict, english); };
+  tests::expect_cases(phonemize, {
+      {"Rapat pukul 14.30 WIB.", "ra pat pu kul əm pat bə las lə wat ti ɡa pu luh mə nit wib."},
+      {"Rp1jt", "sa tu d͡ʒu ta ru pi ah"},
+      {"0812-3456", "nol də la pan sa tu du a, ti ɡa əm pat li ma ə nam"},
+      {"Gagal \u2014 coba lagi.", "ɡa ɡal, t͡ʃo ba la ɡi."},
+      {"Suhu \u22123 derajat", "su hu mi nus ti ɡa də ra d͡ʒat"},
+      {"+62 812", "plus ə nam du a, də la pan sa tu du a"},
+  });
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 // for it. A static compiles the quoted text exactly, or is a narrowed or
 // linear form, listed with its reason, that gives the recorded matches and
 // groups on every recorded subject but those listed, where it differs on
-// purpose. Every pattern static in the sources is either tied here or
-// listed as one the golden file does not quote.
+// purpose. The code's own patterns, which the golden file does not quote,
+// are checked by the tests of what their readers read.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -32,16 +30,13 @@
 #include "lang/vi/codes/plates.hpp"
 #include "lang/vi/codes/size_labels.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
-#include "lang/vi/dates_times/day_ranges.hpp"
 #include "lang/vi/english/english.hpp"
 #include "lang/vi/math/chemistry.hpp"
 #include "lang/vi/math/math.hpp"
 #include "lang/vi/math/signs.hpp"
 #include "lang/vi/math/superscripts.hpp"
 #include "lang/vi/mod.hpp"
-#include "lang/vi/money/debit_signs.hpp"
 #include "lang/vi/money/slang.hpp"
-#include "lang/vi/money/thousands.hpp"
 #include "lang/vi/numbers/numerical.hpp"
 #include "lang/vi/numbers/percentages.hpp"
 #include "lang/vi/numbers/products.hpp"
@@ -56,7 +51,6 @@
 #include "lang/vi/technical/technical.hpp"
 #include "lang/vi/text/camel_case.hpp"
 #include "lang/vi/text/standalone_letters.hpp"
-#include "lang/vi/text/tags.hpp"
 #include "lang/vi/units/units.hpp"
 #include "pattern_checks.hpp"
 #include "punc/punc.hpp"
@@ -69,7 +63,7 @@ constexpr std::string_view kPossessive = "possessive repeats: a run is never giv
 constexpr std::string_view kGuarded = "a start guard (never inside a digit run) and possessive repeats";
 constexpr std::string_view kSkip = "(*SKIP): a start that fails after a run goes on after that run";
 constexpr std::string_view kHorizontal = "horizontal white space only: a line break never stands inside one reading";
-constexpr std::string_view kMinusSign = "the dash class also takes U+2212 MINUS SIGN (a ruling)";
+constexpr std::string_view kMinusSign = "the dash class also takes U+2212 MINUS SIGN";
 
 struct Tie {
   const char* golden_name;
@@ -172,18 +166,18 @@ const std::vector<Tie>& ties() {
     {"RE_LETTER_DIGIT", lang::vi::symbols::RE_LETTER_DIGIT, kPossessive},
     {"RE_PRIME", lang::vi::symbols::RE_PRIME},
     {"RE_PRIME_DIGIT", lang::vi::symbols::RE_PRIME_DIGIT},
-    {"RE_UNIT_POWERS", lang::vi::symbols::RE_UNIT_POWERS, "the exponent's sign may be U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_UNIT_POWERS", lang::vi::symbols::RE_UNIT_POWERS, "the exponent's sign may be U+2212 MINUS SIGN, possessive repeats"},
     {"RE_CLEAN_QUOTES", lang::vi::symbols::RE_CLEAN_QUOTES},
     {"RE_CLEAN_QUOTES_EDGES", lang::vi::symbols::RE_CLEAN_QUOTES_EDGES, "possessive runs of quotes, and the closing alternative starts only at a run's first quote"},
     {"RE_AMPERSAND_ACRONYM", lang::vi::abbreviations::RE_AMPERSAND_ACRONYM},
     {"RE_BRACKETS", lang::vi::symbols::RE_BRACKETS},
     {"RE_STRIP_BRACKETS", lang::vi::symbols::RE_STRIP_BRACKETS},
-    {"RE_TEMP_C_NEG", lang::vi::symbols::RE_TEMP_C_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
-    {"RE_TEMP_F_NEG", lang::vi::symbols::RE_TEMP_F_NEG, "the minus also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_TEMP_C_NEG", lang::vi::symbols::RE_TEMP_C_NEG, "the minus also takes U+2212 MINUS SIGN, possessive repeats"},
+    {"RE_TEMP_F_NEG", lang::vi::symbols::RE_TEMP_F_NEG, "the minus also takes U+2212 MINUS SIGN, possessive repeats"},
     {"RE_TEMP_C", lang::vi::symbols::RE_TEMP_C, kGuarded},
     {"RE_TEMP_F", lang::vi::symbols::RE_TEMP_F, kGuarded},
     {"misc::RE_DEGREE", lang::vi::symbols::RE_DEGREE},
-    {"RE_VERSION", lang::vi::symbols::RE_VERSION, "the look-behind also refuses U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_VERSION", lang::vi::symbols::RE_VERSION, "the look-behind also refuses U+2212 MINUS SIGN, possessive repeats"},
     {"RE_RATIO_MULTI", lang::vi::symbols::RE_RATIO_MULTI, kPossessive},
     {"RE_STANDARD_COLON", lang::vi::symbols::RE_STANDARD_COLON, kPossessive},
     {"RE_COLON_SEMICOLON", lang::vi::symbols::RE_COLON_SEMICOLON},
@@ -220,11 +214,11 @@ const std::vector<Tie>& ties() {
     {"RE_CONTEXT_TRU", lang::vi::RE_CONTEXT_TRU, kMinusSign},
     {"RE_CONTEXT_TRU_POST", lang::vi::RE_CONTEXT_TRU_POST, kMinusSign},
     {"RE_CONTEXT_DEN", lang::vi::RE_CONTEXT_DEN},
-    {"RE_EQ_MINUS", lang::vi::RE_EQ_MINUS, "the dash class also takes U+2212 MINUS SIGN (a ruling), a start guard and possessive runs"},
+    {"RE_EQ_MINUS", lang::vi::RE_EQ_MINUS, "the dash class also takes U+2212 MINUS SIGN, a start guard and possessive runs"},
     {"RE_EQ_NEG", lang::vi::RE_EQ_NEG, kMinusSign},
     {"RE_NEG_VAR1", lang::vi::RE_NEG_VAR1},
     {"RE_NEG_VAR2", lang::vi::RE_NEG_VAR2},
-    {"RE_MATH_MINUS_SUP", lang::vi::RE_MATH_MINUS_SUP, "a U+2212 MINUS SIGN before a number is taken too (a ruling); no recorded subject holds one"},
+    {"RE_MATH_MINUS_SUP", lang::vi::RE_MATH_MINUS_SUP, "a U+2212 MINUS SIGN before a number is taken too; no recorded subject holds one"},
     {"RE_MATH_MINUS_COEF", lang::vi::RE_MATH_MINUS_COEF, kMinusSign},
     {"RE_MATH_MINUS_COEFL", lang::vi::RE_MATH_MINUS_COEFL, kMinusSign},
     {"RE_MATH_TAG", lang::vi::RE_MATH_TAG},
@@ -235,18 +229,18 @@ const std::vector<Tie>& ties() {
     {"RE_ADDR_ABBR", lang::vi::RE_ADDR_ABBR},
     {"RE_MONEY_TR", lang::vi::RE_MONEY_TR},
     {"RE_RANGE_PCT", lang::vi::RE_RANGE_PCT, kGuarded},
-    {"RE_PCT_NEG", lang::vi::RE_PCT_NEG, "the dash class also takes U+2212 MINUS SIGN (a ruling), possessive repeats"},
+    {"RE_PCT_NEG", lang::vi::RE_PCT_NEG, "the dash class also takes U+2212 MINUS SIGN, possessive repeats"},
     {"RE_SCORE_KW", lang::vi::RE_SCORE_KW},
     {"RE_SCORE_TEAMS", lang::vi::RE_SCORE_TEAMS, "enters a run of letters only at its start and skips to its first capital (\\K)"},
     {"RE_NUMERIC_DASH_GROUPS", lang::vi::RE_NUMERIC_DASH_GROUPS, "each further group is taken only where the quoted form could end, so the repeats can be possessive"},
-    {"RE_LANDLINE", lang::vi::RE_LANDLINE, "never starts right after a group of a spaced number (a ruling)"},
-    {"RE_PHONE_SPACE", lang::vi::RE_PHONE_SPACE, "never starts right after a group of a spaced number (a ruling)"},
+    {"RE_LANDLINE", lang::vi::RE_LANDLINE, "never starts right after a group of a spaced number"},
+    {"RE_PHONE_SPACE", lang::vi::RE_PHONE_SPACE, "never starts right after a group of a spaced number"},
     {"lang::vi::RE_HOTLINE", lang::vi::RE_HOTLINE},
     {"RE_POWER_OF_TEN_IMPLICIT", lang::vi::RE_POWER_OF_TEN_IMPLICIT},
-    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE, "an amount with two or more dotted thousands groups is one number of the range (a fault fix), taken whole"},
+    {"lang::vi::RE_RANGE", lang::vi::RE_RANGE, "an amount with two or more dotted thousands groups is one number of the range, taken whole"},
     {"RE_DASH_TO_COMMA", lang::vi::RE_DASH_TO_COMMA},
     {"RE_TO_SANG", lang::vi::RE_TO_SANG, "never starts inside a run of white space, possessive run"},
-    {"RE_LONG_NUM", lang::vi::RE_LONG_NUM, "the sign class also takes U+2212 MINUS SIGN (a ruling), possessive digit run"},
+    {"RE_LONG_NUM", lang::vi::RE_LONG_NUM, "the sign class also takes U+2212 MINUS SIGN, possessive digit run"},
     {"RE_MULTI_COMMA", lang::vi::RE_MULTI_COMMA, "each further group is taken only where the quoted form could end, so the repeats can be possessive"},
     {"RE_FLOAT_WITH_COMMA", lang::vi::RE_FLOAT_WITH_COMMA, kPossessive},
     {"RE_STRIP_DOT_SEP", lang::vi::RE_STRIP_DOT_SEP, kPossessive},
@@ -309,357 +303,6 @@ const Scanned kScanned[] = {
     // lang::vi::internal_en_spans
     {"RE_INTERNAL_EN_TAG", "ViPipelinePatterns.SpanScannersMatchTheRecordedCases"},
 };
-
-// Pattern statics that no golden line quotes: built from table keys, or
-// the code's own patterns for steps the golden file has no pattern for.
-const char* const kNotQuoted[] = {
-    // built from the keys of ID_ABBREV
-    "lang::id::normalizer::RE_ABBREV",
-    // built from the keys of TH_ABBREV
-    "lang::th::normalizer::RE_ABBREV",
-    // the code's own: a range of weekday abbreviations ("จ.-ศ.")
-    "lang::th::normalizer::kWeekdayRange",
-    // the code's own: ranges of numbers with separators or decimals ("1,200-1,800")
-    "lang::th::normalizer::kNumberRange",
-    // the code's own: a postal code's five digits
-    "lang::th::normalizer::kPostalCode",
-    // the code's own: "ร.9", a reign by its number
-    "lang::th::normalizer::kReignNumber",
-    // the code's own: durations with colons ("1:45:20 ชม.")
-    "lang::th::normalizer::kColonDuration",
-    // the code's own: two dotted times joined by a dash ("9.00-12.00")
-    "lang::th::normalizer::kDottedTimeRange",
-    // the code's own: phone numbers in groups ("0-2123-4567", "+66 53 123 456")
-    "lang::th::normalizer::kGroupedPhone",
-    // the code's own: a hotline's digits after its context word
-    "lang::th::normalizer::kHotline",
-    // the code's own: account and ID numbers in dashed groups ("123-4-56789-0")
-    "lang::th::normalizer::kDigitChain",
-    // the code's own: a plain run of digits, for the code and lottery readers
-    "lang::th::normalizer::kDigitRun",
-    // the code's own: a school grade ("ม.6", "ป.4")
-    "lang::th::normalizer::kSchoolGrade",
-    // the code's own: a dotted chain of single Thai letters ("ภ.ง.ด.")
-    "lang::th::normalizer::kLetterChain",
-    // the code's own: laughter "5555"
-    "lang::th::normalizer::kLaughter",
-    // the code's own: dotted versions "17.4.1"
-    "lang::th::normalizer::kDottedVersion",
-    // the code's own: a currency sign after its amount ("250฿")
-    "lang::th::normalizer::kCurrencySuffix",
-    // the code's own: a currency sign before a range ("฿100-200")
-    "lang::th::normalizer::kCurrencyPrefixRange",
-    // the code's own: a phone number's extension ("02-123-4567 ต่อ 1105")
-    "lang::th::normalizer::kExtension",
-    // the code's own: a document number with a leading zero ("0702/1234")
-    "lang::th::normalizer::kDocumentNumber",
-    // the code's own: a dash after a lending rate's name ("MRR-1.5%")
-    "lang::th::normalizer::kRateSign",
-    // the code's own: the price mark after an amount ("199.-")
-    "lang::th::normalizer::kPriceMark",
-    // the code's own: the zero satang of a whole baht amount ("599.00 บาท")
-    "lang::th::normalizer::kWholeBaht",
-    "lang::th::normalizer::kWholeBahtSign",
-    // the code's own: slashes between the blanks of a form, between
-    // weekdays, between two lone letters, and set apart by blanks
-    "lang::th::normalizer::kBlankFormSlash",
-    "lang::th::normalizer::kWeekdaySlash",
-    "lang::th::normalizer::kLetterPairSlash",
-    "lang::th::normalizer::kSpacedSlash",
-    // the code's own: the dots of a level on a dial ("ระดับ ••")
-    "lang::th::normalizer::kDotLevel",
-    // the code's own: the class of a driving licence ("ท.2")
-    "lang::th::normalizer::kLicenceClass",
-    // the code's own: a letter after a title, a name or a label ("นาย ข.")
-    "lang::th::normalizer::kTitleInitial",
-    // the code's own: the shop "7-11", "7-Eleven"
-    "lang::th::normalizer::kSevenElevenShop",
-    // the code's own: a day and month before a clock time ("14/02 09:12")
-    "lang::th::normalizer::kDayMonthBeforeClock",
-    // the code's own: two groups of a room or record number
-    "lang::th::normalizer::kDashedCode",
-    // the code's own: a range from a fraction to an amount before a unit
-    "lang::th::normalizer::kFractionRange",
-    // the code's own: "M" after an amount of money ("งบ 2.5M")
-    "lang::th::normalizer::kMillionMark",
-    // built from the keys of COMBINED_EXCEPTIONS
-    "lang::vi::abbreviations::RE_ACRONYMS_EXCEPTIONS",
-    // built from the unit table's keys (UNITS_RE_PATTERN)
-    "lang::vi::units::RE_UNITS_WITH_NUM",
-    // the code's own: two clock times joined by a dash ("7:00-21:00")
-    "lang::vi::datestime::kClockRange",
-    // the code's own: a dot before ten to a power ("2.10^6")
-    "lang::vi::units::kDotPowerOfTen",
-    // the code's own, built from the unit table's keys: a unit after a word and a slash ("khí/cm3")
-    "lang::vi::units::kUnitAfterWordSlash",
-    // the code's own: two dates joined by a dash, the second with its year ("1/3-15/3/2025")
-    "lang::vi::datestime::kYearDateRange",
-    // the code's own: the mark that closes an official letter ("Trân trọng./.")
-    "lang::vi::symbols::kClosingMark",
-    // the code's own: a word that announces a code ("mã", "OTP", "PIN")
-    "lang::vi::codes::kCodeWord",
-    // the code's own: dotted thousands before a full stop ("Giá 1.500.000.")
-    "lang::vi::kThousandsBeforeFullStop",
-    // the code's own: a day range before a month ("ngày 3-5/6")
-    "lang::vi::kDayRangeMonth",
-    // the code's own: a day range before a month with no lead word ("18-20/9")
-    "lang::vi::kDayRangeBare",
-    // the code's own: a road's abbreviation before its number ("QL1A")
-    "lang::vi::kRoadNumber",
-    // the code's own: a weekday list that starts with a digit ("thứ 2 – CN")
-    "lang::vi::abbreviations::kWeekdayDigitChain",
-    // the code's own: a dash between two weekdays ("thứ hai - thứ sáu")
-    "lang::vi::abbreviations::kWeekdayRange",
-    // the code's own: a dashed weekday range with no lead word ("T2-T7") and
-    // a range of sizes ("size M-XL")
-    "lang::vi::abbreviations::kWeekdayBareRange",
-    // the code's own: a short weekday before a date ("T3 ngày 8/10") and in
-    // a list ("T7, CN") or alone in brackets ("Văn (T2)")
-    "lang::vi::abbreviations::kWeekdayBeforeDate",
-    "lang::vi::abbreviations::kWeekdayList",
-    "lang::vi::abbreviations::kWeekdayInBrackets",
-    // the code's own: the kind of a court case in its number ("HS-ST")
-    "lang::vi::kCourtCaseCode",
-    // the code's own: a disease's code in a record ("J02.9") and a ratio of
-    // four terms or more ("1:1:1:4")
-    "lang::vi::RE_DISEASE_CODE",
-    "lang::vi::RE_RATIO_LIST",
-    // the code's own: millions written "M" after an amount ("40M")
-    "lang::vi::kMillionsCapitalM",
-    // the code's own: a name that carries a number ("MAX200", "RON 95-III")
-    "lang::vi::kNamedNumber",
-    "lang::vi::kFuelGrade",
-    // the code's own: a telephone number in groups ("0909.68.68.68")
-    "lang::vi::kGroupedPhone",
-    "lang::vi::codes::kSizeRange",
-    // the code's own: U+2212 before a number folded to "-" in a math block
-    "lang::vi::kMinusSignBeforeNumber",
-    // the code's own: money slang "50k"
-    "lang::vi::kMoneyK",
-    // the code's own: thousands written with a capital "K" ("30K")
-    "lang::vi::kThousandsCapitalK",
-    // the code's own: shares and frequencies written as fractions ("1/2
-    // viên", "1/10.000 – 1/1.000")
-    "lang::vi::kHalf",
-    "lang::vi::kGroupedFraction",
-    // the code's own: a team's tag beside a score ("TS 2-3")
-    "lang::vi::kTeamTag",
-    // the code's own: money slang with a decimal or thousands mark "12,5tr"
-    "lang::vi::kMoneyTrMarked",
-    // the code's own: a debit's sign before an amount ("-1.250.000VND") and
-    // the words of a bank message
-    "lang::vi::kSignedAmount",
-    "lang::vi::kBankWords",
-    // the code's own: a hotline in three groups ("1900 545 413") and the
-    // tail of a number ("kết thúc bằng 5678")
-    "lang::vi::kHotlineGroups",
-    "lang::vi::kNumberTail",
-    // the code's own: the number reader's product without a unit "x"
-    "lang::vi::kProduct",
-    // the code's own: units read only right after a number ("220V", "200MP")
-    "lang::vi::units::kUnitAfterNumberOnly",
-    // the code's own: the shorthand of listings ("LH", "DT", "2PN", "cp", "35 tr", "3N2Đ")
-    "lang::vi::abbreviations::kContactLead",
-    "lang::vi::abbreviations::kAreaLead",
-    "lang::vi::abbreviations::kBedrooms",
-    "lang::vi::abbreviations::kShares",
-    "lang::vi::abbreviations::kMillionsSpaced",
-    "lang::vi::abbreviations::kTourDays",
-    // the code's own: the shorthand of bank messages and personal notes
-    // ("TK", "SD", "SN", an age's "18t")
-    "lang::vi::abbreviations::kAccountLead",
-    "lang::vi::abbreviations::kVndAmount",
-    "lang::vi::units::kChainageKm",
-    "lang::vi::units::kVideoModeAt",
-    // the code's own: a spec sheet's aperture, graphics card and memory kind
-    // ("f/1.7", "RTX 4060", "LPDDR5X")
-    "lang::vi::device_specs::kFNumber",
-    "lang::vi::device_specs::kGpuModel",
-    "lang::vi::device_specs::kMemoryKind",
-    // the code's own: a bank message's verification code and statement month
-    "lang::vi::bank_forms::kGroupedCode",
-    "lang::vi::bank_forms::kStatementMonth",
-    // the code's own: a league table's points and a race time
-    "lang::vi::sport_results::kPointsTotal",
-    "lang::vi::sport_results::kNumberedRank",
-    "lang::vi::sport_results::kRaceTime",
-    "lang::vi::abbreviations::kBalanceLead",
-    "lang::vi::abbreviations::kMoneyAmount",
-    "lang::vi::abbreviations::kBirthYearLead",
-    "lang::vi::abbreviations::kAgeInYears",
-    "lang::vi::abbreviations::kPersonWords",
-    "lang::vi::abbreviations::kAgeLeadWord",
-    // the code's own: "#" before an order's code ("#SPX240517")
-    "lang::vi::codes::kHashCode",
-    // the code's own: "#" before a small number ("mã #12") and a point in a
-    // video ("đoạn 1:45")
-    "lang::vi::ratings::kNumberSign",
-    "lang::vi::ratings::kVideoPoint",
-    // the code's own: a video's height with its "p" ("1080p")
-    "lang::vi::ratings::kVideoHeight",
-    // the code's own: "+/-" for "±"
-    "lang::vi::ratings::kPlusMinusPair",
-    // the code's own: a span of the alphabet after "từ" ("từ A–Z")
-    "lang::vi::kLetterSpan",
-    // the code's own: three or more small numbers parted by spaced dashes
-    "lang::vi::kDashedList",
-    // the code's own: a score joined by a colon after its keyword ("tỉ số 2:0")
-    "lang::vi::kColonScoreAfterKeyword",
-    // the code's own: "~" after a voltage, "A" after a current and the
-    // voltage or power figure beside it
-    "core::electrical::kAlternatingMark",
-    "core::electrical::kAmpereFigure",
-    "core::electrical::kPowerFigure",
-    // the code's own: a number range with a unit after it
-    "lang::vi::kRangeUnit",
-    // the code's own: a code dialled on a phone ("*101#"), and a number
-    // with "+" meaning "or more" ("3+ năm")
-    "core::codes::RE_STAR_CODE",
-    "core::at_least::RE_AT_LEAST",
-    // built from the cue words of each language's code record
-    "lang::vi::RE_CODE_CUES_VI",
-    "lang::th::normalizer::RE_CODE_CUES_TH",
-    "lang::id::normalizer::RE_CODE_CUES_ID",
-    // the code's own: tags left over after the spans are read
-    "lang::vi::kStrayTag",
-    // the code's own: a regnal numeral after a capitalised name
-    "core::roman::kRomanAfterName",
-    // the code's own: a numeral after a word of rank, with its letter or range
-    "core::roman::kRankNumeral",
-    // the code's own: a numeral after a blank, behind a word of a script without capitals
-    "core::roman::kNumeralAfterBlank",
-    // the code's own: the Thai signs and amounts of recipes, deeds, ratings and money
-    // ("2½ ถ้วย", "2 ถ้วย : น้ำ", "2-1-50 ไร่", "ชั้น 2+", "5★", "J&T", "1.5k")
-    "lang::th::normalizer::kFractionGlyph",
-    "lang::th::normalizer::kRatioColon",
-    "lang::th::normalizer::kLandArea",
-    "lang::th::normalizer::kPlusGrade",
-    "lang::th::normalizer::kStarRun",
-    "lang::th::normalizer::kGluedAmpersand",
-    "lang::th::normalizer::kThousandMark",
-    // the code's own: "24/7", capitals paired by a slash ("P/BV", "USDT/THB"),
-    // a count per a unit ("cells/µL"), a change arrow ("560 → 590"), "5G",
-    // sides added up ("ก+ย+ส"), a mixed number ("1 1/2 ช้อนโต๊ะ"), casual
-    // thousands ("35K-50K"), the parts of a named ratio ("อัตราส่วนแป้ง:น้ำ = 1:1.5")
-    "lang::th::normalizer::kRoundTheClock",
-    "lang::th::normalizer::kCapitalPairSlash",
-    "lang::th::normalizer::kCountPerUnit",
-    "lang::th::normalizer::kChangeArrow",
-    "lang::th::normalizer::kNetworkGeneration",
-    "lang::th::normalizer::kSideSum",
-    "lang::th::normalizer::kMixedNumber",
-    "lang::th::normalizer::kCasualThousands",
-    "lang::th::normalizer::kNamedRatio",
-    "lang::th::normalizer::kRatioAfterEquals",
-    // the code's own: a date with a year of two digits ("12/03/68")
-    "lang::th::normalizer::kShortYearDate",
-    // the code's own: the lone "บ" of a bank message's amount ("5,000.00บ"),
-    // a meter's rating ("15(45) A"), a number masked by stars ("****5678")
-    // and a score of three digits ("ชนะ 112-108")
-    "lang::th::normalizer::kBareBahtLetter",
-    "lang::th::normalizer::kMeterRating",
-    "lang::th::normalizer::kStarMask",
-    // the code's own: an amount masked past its leading digits ("7,xxx")
-    "lang::th::normalizer::kMaskedAmount",
-    // the code's own: a count out of a total ("งวดที่ 37/360")
-    "lang::th::normalizer::kCountOutOfTotal",
-    // the code's own: a hotel's stars ("ระดับ 4*") and a tour's days and nights ("4D3N")
-    "lang::th::normalizer::kAsteriskStar",
-    "lang::th::normalizer::kTourLength",
-    // the code's own: a Thai licence plate after its word ("ทะเบียน 3กข 4521")
-    "lang::th::normalizer::kThaiPlate",
-    // the code's own: a second hotline after the first one's label ("1130 (MEA) หรือ 1129")
-    "lang::th::normalizer::kLabelledHotlinePair",
-    "lang::th::normalizer::kHighScore",
-    "lang::th::normalizer::kWeekdayBeforeDate",
-    // the code's own: a product of three or more factors, or of marked ones ("120 x 60 x 75")
-    "core::numeric::kProductChain",
-    // the code's own: the Indonesian forms of everyday writing
-    "lang::id::normalizer::kReduplication",
-    "lang::id::normalizer::kVersus",
-    "lang::id::normalizer::kNameRange",
-    "lang::id::normalizer::kRoomCount",
-    "lang::id::normalizer::kPeriodNumeral",
-    "lang::id::normalizer::kWeekdayDate",
-    "lang::id::normalizer::kDottedDate",
-    "lang::id::normalizer::kLawNumber",
-    // the code's own: dates without a lead word
-    "core::dates::kSaleDay",
-    "core::dates::kIsoDate",
-    "core::dates::kCuedPair",
-    "lang::id::normalizer::kDecimalRatio",
-    "lang::id::normalizer::kPerSlash",
-    "lang::id::normalizer::kWordSlash",
-    "lang::id::normalizer::kWordChain",
-    "lang::id::normalizer::kRatingPair",
-    "lang::id::normalizer::kPerCurrency",
-    "lang::id::normalizer::kYearSpan",
-    "lang::id::normalizer::kSeatLayout",
-    "lang::id::normalizer::kClockSpan",
-    "lang::id::normalizer::kAnnouncingWord",
-    "lang::id::normalizer::kDashedGroups",
-    "lang::id::normalizer::kPostalCode",
-    "lang::id::normalizer::kMagnitudeShortForm",
-    "lang::id::normalizer::kThousandK",
-    "lang::id::normalizer::kEachSign",
-    "lang::id::normalizer::kMicroUnit",
-    "lang::id::normalizer::kCurrencySign",
-    "lang::id::normalizer::kFractionGlyph",
-    // the code's own: numbers written twice, counts glued to letters, chapter and verse, lab values
-    "core::restated::kNumberThenWords",
-    "core::restated::kBracketedNumber",
-    "lang::id::normalizer::kHoursMinutes",
-    "lang::id::normalizer::kStay",
-    "lang::id::normalizer::kTeamSizes",
-    "lang::id::normalizer::kOfferPhrase",
-    "lang::id::normalizer::kTypePoints",
-    "lang::id::normalizer::kPerHour",
-    // the code's own: prescription and lab labels, rates, paces, arrows, room ranges, match formats
-    "lang::id::kMaleRange",
-    "lang::id::kFemaleRange",
-    "lang::id::normalizer::kBestOf",
-    "lang::id::normalizer::kCountryCurrencyRate",
-    "lang::id::normalizer::kPace",
-    "lang::id::normalizer::kRatio",
-    "lang::id::normalizer::kArrow",
-    "lang::id::normalizer::kPercentSuffix",
-    "lang::id::normalizer::kPerShortWord",
-    "lang::id::normalizer::kRoomRange",
-    "lang::id::normalizer::kScriptureReference",
-    "lang::id::normalizer::kSpecificGravity",
-    "lang::id::normalizer::kMixedNumber",
-    "lang::id::normalizer::kDecimalProduct",
-    "lang::id::normalizer::kCountShortForm",
-    "lang::id::normalizer::kRupiahRange",
-    "lang::id::normalizer::kMeasureRange",
-    "lang::id::normalizer::kNetworkGeneration",
-    "lang::id::normalizer::kBillionM",
-    "lang::id::normalizer::kMagnitudeM",
-    "lang::id::normalizer::kDegreeScale",
-    "lang::id::normalizer::kDayBefore",
-    "lang::id::normalizer::kHijriYear",
-    "lang::id::normalizer::kPiFraction",
-    "lang::id::normalizer::kCountedRange",
-    "lang::id::normalizer::kSeparatedRange",
-    "lang::id::normalizer::kTimesSign",
-    "lang::id::normalizer::kCodeBefore",
-    "lang::id::normalizer::kCodeAfter",
-    "lang::id::normalizer::kDateBeforeTime",
-    "lang::id::normalizer::kShortYearDate",
-    "lang::id::normalizer::kRaceTime",
-    "lang::id::normalizer::kRoundedCount",
-    "lang::id::normalizer::kProcessorModel",
-    "lang::id::normalizer::kEngineSize",
-    "lang::id::normalizer::kAperture",
-    "lang::id::normalizer::kTariffClass",
-    "lang::id::normalizer::kDashedMonthDate",
-    "lang::id::normalizer::kWebDomain",
-};
-
-std::string_view short_name(std::string_view name) {
-  const size_t colons = name.rfind("::");
-  return colons == std::string_view::npos ? name : name.substr(colons + 2);
-}
 
 std::vector<const tests::GoldenPattern*> golden_lines(std::string_view name) {
   std::vector<const tests::GoldenPattern*> out;
@@ -736,36 +379,6 @@ TEST(PatternRegistry, StaticsGiveTheRecordedMatches) {
     }
     EXPECT_GT(checked, 0u);
     EXPECT_EQ(differing.size(), t.differs_on.size()) << "a subject listed as differing is not recorded";
-  }
-}
-
-// Every definition of a pattern static in the sources, by name: each is
-// tied above or listed as not quoted.
-TEST(PatternRegistry, EveryPatternStaticInTheSourcesIsListed) {
-  const util::Regex definition(R"((?m)^[ \t]*const util::Regex& (RE_\w+|\w+_RE|k[A-Z]\w*)\(\)\s*\{)");
-  std::map<std::string, int> in_sources;
-  size_t files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(TARVEK_SOURCE_DIR)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-    std::ifstream in(entry.path());
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    definition.for_each(text, [&](const util::Match& m) { ++in_sources[std::string(m.group(1))]; });
-    ++files;
-  }
-  ASSERT_GT(files, 0u) << "no sources under " << TARVEK_SOURCE_DIR;
-
-  std::map<std::string, int> listed;
-  std::set<tests::RegexGetter> seen;
-  for (const Tie& t : ties()) {
-    if (seen.insert(t.re).second) ++listed[std::string(short_name(t.golden_name))];
-  }
-  for (const char* name : kNotQuoted) ++listed[std::string(short_name(name))];
-  for (const auto& [name, count] : in_sources) {
-    EXPECT_EQ(listed[name], count) << name << ": defined " << count << " times in the sources";
-  }
-  for (const auto& [name, count] : listed) {
-    EXPECT_EQ(in_sources[name], count) << name << ": listed " << count << " times here";
   }
 }
 

@@ -100,4 +100,11 @@ TEST(ThAudit, InvalidUtf8IsReportedAsReplacementCharacter) {
   EXPECT_EQ(audit("ก\xff\xfe"), U"\uFFFD");
 }
 
+TEST(ThAudit, SentencesOfMessagesAndNews) {
+  EXPECT_EQ(lang::th::normalizer::audit_unmapped("ข้อความต้องไม่มี '#' หรือ '\\'"),
+            (std::vector<char32_t>{U'#', U'\\'}));
+  EXPECT_EQ(lang::th::normalizer::audit_unmapped("ราคา ฿1,500 \u2014 ลด 50% (ถึง \u00AB31/5/2567\u00BB)"),
+            std::vector<char32_t>{});
+}
+
 }  // namespace

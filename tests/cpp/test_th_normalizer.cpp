@@ -131,14 +131,6 @@ TEST(ThNormalize, SharedReaders) {
   });
 }
 
-TEST(ThNormalize, PlateCodes) {
-  expect_normalized({
-      {"ทะเบียน AB 1234", "ทะเบียน เอ บี หนึ่ง สอง สาม สี่"},
-      // A Thai prefix is kept as written, not dropped.
-      {"ทะเบียน กข 1234", "ทะเบียน กข หนึ่ง สอง สาม สี่"},
-  });
-}
-
 TEST(ThNormalize, PlainNumbers) {
   expect_normalized({
       {"1,234,567", "หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ด"},
@@ -214,6 +206,41 @@ TEST(ThNormalize, AdversarialInputsStayLinear) {
   expect_long(tests::repeat("น", kLen / 3) + ".", tests::repeat("น", kLen / 3) + ".");
   expect_long(std::string(kLen, '.'), ".");
   expect_long(std::string(kLen, '='), "");
+}
+
+TEST(ThNormalize, SentencesOfMessagesAndNews) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"ประชุมเวลา 14:30 น. ที่ห้อง 5", "ประชุมเวลา สิบสี่ นาฬิกา สามสิบ นาที ที่ห้อง ห้า"},
+      {"อุณหภูมิลดลงถึง \u22125 องศา", "อุณหภูมิลดลงถึง ลบ ห้า องศา"},
+      {"ไม่สามารถเปิดไฟล์ได้ - กรุณาลองใหม่", "ไม่สามารถเปิดไฟล์ได้, กรุณาลองใหม่"},
+      {"ราคา ฿1,500 หรือ $50", "ราคา หนึ่งพันห้าร้อย บาท หรือ ห้าสิบ ดอลลาร์"},
+      {"โทร. 02-123-4567", "โทรศัพท์ ศูนย์ สอง หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
+      {"ค่า x - 5 ต้องไม่ติดลบ", "ค่า เอ็กซ์ ลบ ห้า ต้องไม่ติดลบ"},
+      {"ข้อความต้องไม่มี '#' หรือ '\\'", "ข้อความต้องไม่มี หรือ"},
+      {"ภาษาอังกฤษ (English) 50%", "ภาษาอังกฤษ English ห้าสิบ เปอร์เซ็นต์"},
+      {"วันจ. 5/3/2567", "วันจันทร์ วันที่ ห้า มีนาคม พุทธศักราช สองพันห้าร้อยหกสิบเจ็ด"},
+      {"ระยะทาง 10 km \u2014 ใช้เวลา 2 ชม.", "ระยะทาง สิบ กิโลเมตร, ใช้เวลา สอง ชั่วโมง"},
+      {"พฤษภาคม 2567", "พฤษภาคม สองพันห้าร้อยหกสิบเจ็ด"},
+  });
+}
+
+// Worst cases for the patterns and scanners of these readers: long runs
+// that almost match, and many candidates in one text.
+TEST(ThNormalize, LongRunsOfEveryReaderStayLinear) {
+  constexpr size_t kLen = 100'000;
+  const std::string spaces(kLen, ' ');
+  EXPECT_EQ(thn::normalize(std::string(kLen, '5')), tests::repeat("ห้า", kLen));
+  EXPECT_EQ(thn::normalize("โทร" + tests::repeat(" 1", kLen / 2)), "โทร" + tests::repeat(" หนึ่ง", kLen / 2));
+  EXPECT_EQ(thn::normalize("5" + spaces + "-" + spaces + "8%"), "ห้า ถึง แปด เปอร์เซ็นต์");
+  EXPECT_EQ(thn::normalize(tests::repeat("1:00:00 ", kLen / 8)), tests::repeat("หนึ่ง ชั่วโมง", kLen / 8, " "));
+  EXPECT_EQ(thn::normalize(tests::repeat("1.", kLen / 2) + "1a").find_first_of("0123456789"), std::string::npos);
+  EXPECT_EQ(thn::normalize(tests::repeat("1,000", kLen / 5)).find_first_of("0123456789"), std::string::npos);
+  EXPECT_EQ(thn::normalize(tests::repeat("อ.ก ", kLen / 4)), tests::repeat("อ.ก", kLen / 4, " "));
+  EXPECT_EQ(thn::normalize(tests::repeat("จันทร์-", kLen / 8)), tests::repeat("จันทร์", kLen / 8, " ถึง "));
+  EXPECT_EQ(thn::normalize(tests::repeat("ก.12345 ", kLen / 8)).find_first_of("0123456789"), std::string::npos);
+  EXPECT_EQ(thn::normalize(tests::repeat("1-", kLen / 2) + "1"), tests::repeat("หนึ่ง", kLen / 2 + 1, " "));
+  EXPECT_EQ(thn::normalize("หวย" + tests::repeat(" 12", kLen / 3)), "หวย" + tests::repeat(" หนึ่ง สอง", kLen / 3));
+  EXPECT_EQ(thn::normalize("รหัส" + tests::repeat(" 1", kLen / 2)), "รหัส" + tests::repeat(" หนึ่ง", kLen / 2));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
+#include "table_cases.hpp"
 
 namespace res = lang::th::resources;
 namespace thn = lang::th::normalizer;
@@ -15,8 +18,15 @@ TEST(ThTables, EveryLetterAndMonthHasItsName) {
   for (char32_t letter = U'a'; letter <= U'z'; ++letter) {
     EXPECT_TRUE(res::TH_LATIN_LETTERS().contains(letter)) << static_cast<char>(letter);
   }
-  EXPECT_EQ(res::TH_LATIN_LETTERS().size(), 26u);  // no capitals: they are read lower-cased
-  EXPECT_EQ(res::TH_MONTHS().size(), 12u);
+  // No capitals: they are read lower-cased.
+  for (char32_t letter = U'A'; letter <= U'Z'; ++letter) {
+    EXPECT_FALSE(res::TH_LATIN_LETTERS().contains(letter)) << static_cast<char>(letter);
+  }
+  const std::string_view months[] = {"ม.ค.", "ก.พ.", "มี.ค.", "เม.ย.", "พ.ค.", "มิ.ย.",
+                                     "ก.ค.", "ส.ค.", "ก.ย.", "ต.ค.", "พ.ย.", "ธ.ค."};
+  for (std::size_t m = 0; m < std::size(months); ++m) {
+    EXPECT_EQ(res::TH_MONTHS().at(months[m]), res::TH_MONTH_NAMES[m]) << months[m];
+  }
 }
 
 // The fixed pairs, the months, exactly the dotted unit abbreviations and
@@ -71,11 +81,9 @@ TEST(ThTables, SymbolsLettersAndMonths) {
 TEST(ThTables, Records) {
   EXPECT_EQ(res::TH_NUMERIC_WORDS.minus, "ลบ");
   EXPECT_EQ(res::TH_NUMERIC_WORDS.over, "ส่วน");
-  ASSERT_EQ(res::ROMAN_CONTEXT_TH.context.size(), 11u);
-  EXPECT_EQ(res::ROMAN_CONTEXT_TH.context.front(), "รัชกาลที่");
-  EXPECT_EQ(res::ROMAN_CONTEXT_TH.context.back(), "สมัยที่");
-  ASSERT_EQ(res::PLATE_KEYWORDS_TH.size(), 5u);
-  EXPECT_EQ(res::PLATE_KEYWORDS_TH.front(), "ทะเบียน");
+  tests::expect_in_order(res::ROMAN_CONTEXT_TH.context, {"รัชกาลที่", "รัชกาล", "ที่", "เล่มที่", "บทที่", "ครั้งที่",
+                                                         "ศตวรรษที่", "ลำดับที่", "ฉบับที่", "ภาคที่", "สมัยที่"});
+  tests::expect_in_order(res::PLATE_KEYWORDS_TH, {"ทะเบียน", "เลขที่", "รหัส", "หมายเลข", "เที่ยวบิน"});
   EXPECT_EQ(thn::TH_SPAN_WORDS.colon, "ทวิภาค");
   EXPECT_EQ(thn::TH_SPAN_WORDS.spell, &thn::spell_latin);
 }

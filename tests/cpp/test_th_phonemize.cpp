@@ -1,5 +1,6 @@
 // The Thai phonemizer: token readings and their sources, the repetition and
-// abbreviation marks, heteronyms, the English reader and the joins.
+// abbreviation marks, heteronyms, the English reader, the joins, and whole
+// sentences of messages and news.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine_fixture.hpp"
 #include "lang/th/heteronyms.hpp"
 #include "lang/th/mod.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -286,7 +288,6 @@ TEST(ThaiHeteronym, ContextWindow) {
 
 TEST(ThaiHeteronym, Table) {
   const auto& table = lang::th::resources::TH_HETERONYMS();
-  ASSERT_EQ(table.size(), 2u);
   const auto& phela = table.at("เพลา");
   ASSERT_EQ(phela.size(), 1u);
   EXPECT_EQ(phela[0].reading, "pʰeː˧ laː˧");
@@ -297,6 +298,27 @@ TEST(ThaiHeteronym, Table) {
   EXPECT_EQ(nae[0].reading, "nɛː˩˩˦");
   EXPECT_EQ(std::vector<std::string_view>(nae[0].contexts.begin(), nae[0].contexts.end()),
             (std::vector<std::string_view>{"จอก", "สาหร่าย", "บัว", "สระ", "บ่อ", "น้ำ"}));
+}
+
+TEST(ThaiPhonemize, SentencesOfMessagesAndNews) {
+  const core::dict::PhonemeDict& dict = tests::fixture_dict("th_sentences.trvk");
+  const Thai thai = Thai::create(dict);
+  FakeEnglish english;
+  const auto phonemize = [&](std::string_view text) {
+    return thai.phonemize_with(text, dict, [&english](std::string_view t) { return english(t); });
+  };
+  tests::expect_cases(phonemize, {
+      {"ฉันชอบกินส้มตำ", "tɕʰan˩˩˦ tɕʰɔːp̚˥˩ kin˧ som˥˩ tam˧"},
+      {"ภาษาอังกฤษ", "pʰaː˧ saː˩˩˦ ʔaŋ˧ krɯt̚˨˩"},
+      {"เดือนพฤษภาคม", "dɯan˧ pʰrɯt̚˦˥ pʰaː˧ kʰom˧"},
+      {"ทฤษฎีนี้", "tʰrɯt̚˦˥ diː˧ niː˦˥"},
+      {"ต้นไม้ใหม่", "ton˥˩ maj˦˥ maj˨˩"},
+      {"\u22125", "lop̚˦˥ haː˥˩"},
+      {"ไฟล์เสียหาย - กรุณาลองใหม่", "faj˧ sia˩˩˦ haːj˩˩˦, ka˨˩ ru˦˥ naː˧ lɔːŋ˧ maj˨˩"},
+      {"฿2", "sɔːŋ˩˩˦ baːt̚˨˩"},
+      {"เวลา 14:30 น.", "weː˧ laː˧ sip̚˨˩ siː˨˩ naː˧ li˦˥ kaː˧ saːm˩˩˦ sip̚˨˩ naː˧ tʰiː˧"},
+      {"ไฟล์ README เสียหาย", "faj˧ <README> sia˩˩˦ haːj˩˩˦"},
+  });
 }
 
 }  // namespace

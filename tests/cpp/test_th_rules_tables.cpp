@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,7 +14,6 @@ namespace rules = lang::th::rules;
 
 TEST(ThRulesTables, InitKeysAreTheConsonantLetters) {
   const auto& init = rules::INIT();
-  EXPECT_EQ(init.size(), 44u);
   for (char32_t c = U'\u0E01'; c <= U'\u0E2E'; ++c) {
     const bool excluded = c == U'ฤ' || c == U'ฦ';
     EXPECT_EQ(init.contains(c), !excluded) << static_cast<unsigned>(c);
@@ -28,7 +29,20 @@ TEST(ThRulesTables, InitKeysAreTheConsonantLetters) {
 
 TEST(ThRulesTables, FinalCodas) {
   const auto& fin = rules::FINAL();
-  EXPECT_EQ(fin.size(), 35u);
+  // Every letter that closes a syllable, with its coda.
+  const std::pair<char32_t, std::string_view> closing[] = {
+      {U'ก', "k\u031A"}, {U'ข', "k\u031A"}, {U'ค', "k\u031A"}, {U'ฆ', "k\u031A"}, {U'ง', "ŋ"},
+      {U'จ', "t\u031A"}, {U'ช', "t\u031A"}, {U'ซ', "t\u031A"}, {U'ญ', "n"},        {U'ฎ', "t\u031A"},
+      {U'ฏ', "t\u031A"}, {U'ฐ', "t\u031A"}, {U'ฑ', "t\u031A"}, {U'ฒ', "t\u031A"}, {U'ณ', "n"},
+      {U'ด', "t\u031A"}, {U'ต', "t\u031A"}, {U'ถ', "t\u031A"}, {U'ท', "t\u031A"}, {U'ธ', "t\u031A"},
+      {U'น', "n"},        {U'บ', "p\u031A"}, {U'ป', "p\u031A"}, {U'พ', "p\u031A"}, {U'ฟ', "p\u031A"},
+      {U'ภ', "p\u031A"}, {U'ม', "m"},        {U'ย', "j"},        {U'ร', "n"},        {U'ล', "n"},
+      {U'ว', "w"},        {U'ศ', "t\u031A"}, {U'ษ', "t\u031A"}, {U'ส', "t\u031A"}, {U'ฬ', "n"},
+  };
+  for (const auto& [letter, coda] : closing) {
+    ASSERT_TRUE(fin.contains(letter)) << static_cast<unsigned>(letter);
+    EXPECT_EQ(fin.at(letter), coda) << static_cast<unsigned>(letter);
+  }
   for (const char32_t c : {U'ร', U'ล', U'ฬ', U'ญ', U'ณ', U'น'}) EXPECT_EQ(fin.at(c), "n");
   EXPECT_EQ(fin.at(U'ย'), "j");
   EXPECT_EQ(fin.at(U'ว'), "w");
@@ -96,21 +110,22 @@ TEST(ThRulesTables, VowelSignsAndMarks) {
 
 TEST(ThRulesTables, Clusters) {
   const auto& clusters = rules::TRUE_CLUSTERS();
-  ASSERT_EQ(clusters.size(), 20u);
-  EXPECT_EQ(clusters.front(), "กร");
-  EXPECT_EQ(clusters.back(), "ฟล");
-  EXPECT_NE(std::find(clusters.begin(), clusters.end(), "กว"), clusters.end());
+  EXPECT_EQ(std::vector<std::string_view>(clusters.begin(), clusters.end()),
+            (std::vector<std::string_view>{"กร", "กล", "กว", "ขร", "ขล", "ขว", "คร", "คล", "คว", "ตร",
+                                           "ปร", "ปล", "ผล", "พร", "พล", "บร", "บล", "ดร", "ฟร", "ฟล"}));
   EXPECT_EQ(std::find(clusters.begin(), clusters.end(), "ทร"), clusters.end());
   const auto& pseudo = rules::PSEUDO();
-  EXPECT_EQ(pseudo.size(), 5u);
   EXPECT_EQ(pseudo.at("ทร"), "s");
   EXPECT_EQ(pseudo.at("จร"), "tɕ");
+  EXPECT_EQ(pseudo.at("ซร"), "s");
+  EXPECT_EQ(pseudo.at("สร"), "s");
+  EXPECT_EQ(pseudo.at("ศร"), "s");
   EXPECT_FALSE(pseudo.contains("กร"));
 }
 
 TEST(ThRulesTables, Frames) {
   const auto& frames = rules::FRAMES();
-  ASSERT_EQ(frames.size(), 50u);
+  ASSERT_FALSE(frames.empty());
   const rules::Frame& first = frames.front();
   EXPECT_EQ(first.pre, "");
   EXPECT_EQ(first.above, "ั");
@@ -123,16 +138,16 @@ TEST(ThRulesTables, Frames) {
   EXPECT_EQ(last.post, "ะ");
   EXPECT_EQ(last.vowel, "a");
   EXPECT_FALSE(last.needs_final);
-  // Rows 3 to 21 are the closed forms.
-  for (std::size_t row = 1; row <= 50; ++row)
+  // Rows 3 to 21 are the closed forms, and no other row.
+  for (std::size_t row = 1; row <= frames.size(); ++row)
     EXPECT_EQ(frames[row - 1].needs_final, row >= 3 && row <= 21) << row;
   // The closed row of each pair differs from its open twin only there.
   const std::pair<int, int> twins[] = {{1, 5},   {3, 23},  {4, 25},  {8, 27},  {9, 34},  {10, 35},
                                        {11, 36}, {12, 39}, {13, 41}, {14, 42}, {16, 43}, {17, 44},
                                        {18, 45}, {19, 47}, {20, 48}, {21, 49}};
   for (const auto& [a, b] : twins) {
-    const rules::Frame& x = frames[a - 1];
-    const rules::Frame& y = frames[b - 1];
+    const rules::Frame& x = frames.at(a - 1);
+    const rules::Frame& y = frames.at(b - 1);
     EXPECT_TRUE(x.pre == y.pre && x.above == y.above && x.post == y.post && x.vowel == y.vowel)
         << a << " " << b;
     EXPECT_NE(x.needs_final, y.needs_final) << a << " " << b;

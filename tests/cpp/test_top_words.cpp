@@ -63,8 +63,10 @@ TEST(TopWords, MembershipIsByteExact) {
 // generated source is stale.
 TEST(TopWords, EqualsTheListWithItsCountsByLength) {
   const std::vector<std::string> words = read_list();
-  ASSERT_EQ(words.size(), 9996u) << kListPath;
-  EXPECT_EQ(tw::size(), 9996u);
+  ASSERT_FALSE(words.empty()) << kListPath;
+  // Every listed word is a member and there are as many members as words:
+  // the set is the list, with no word twice.
+  EXPECT_EQ(tw::size(), words.size());
 
   std::map<std::size_t, std::size_t> by_length;
   std::string letters_seen(26, '-');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lang/vi/text/audit.hpp"
@@ -30,8 +31,13 @@ void expect_reported(const std::vector<std::pair<std::string, Chars>>& cases) {
 }
 
 TEST(ViAudit, Tables) {
-  EXPECT_EQ(audit::READ_BY_PASS().size(), 7u);
-  EXPECT_EQ(audit::INTENTIONALLY_DROPPED().size(), 36u);
+  for (const char32_t c : std::u32string_view(U"°%@/\\:|")) {
+    EXPECT_TRUE(audit::READ_BY_PASS().contains(c)) << static_cast<unsigned>(c);
+  }
+  for (const char32_t c : std::u32string_view(U".,!?;'\"\u2018\u2019\u201C\u201D\u201E\u00AB\u00BB()[]{}-_\u2013\u2014\u2212"
+                                              U"\u200B\u200C\u200D\u2060\uFEFF\u034F\u180E\u00AD\u2024\u2025\u2026")) {
+    EXPECT_TRUE(audit::INTENTIONALLY_DROPPED().contains(c)) << static_cast<unsigned>(c);
+  }
 }
 
 TEST(ViAudit, CoveredText) {

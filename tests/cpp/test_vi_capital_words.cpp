@@ -1,12 +1,14 @@
 // Capital tokens read as words: a button or a label printed in capitals,
-// and a plain syllable inside a heading of capital Vietnamese words; beside
-// them the capital tokens that stay acronyms and are spelled.
+// a plain syllable inside a heading of capital Vietnamese words, acronyms
+// that are said as words and a JS library's name; beside them the capital
+// tokens that stay acronyms and are spelled.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/pipeline.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -66,6 +68,40 @@ TEST(ViCapitalWords, EnglishContextReadsTheSameWords) {
       {"Press START to begin, then RESET", "Press start to begin, then reset"},
       {"Pay by COD today", "Pay by \u0138__start_en__c o d\u0138__end_en__ today"},
   });
+}
+
+// The cleaning pipeline alone, outside English context.
+std::string normalize_vi(const std::string& text) { return lang::vi::clean_vietnamese_text_ctx(text, false); }
+
+TEST(ViCapitalWords, AcronymsSaidAsWordsAndCodesNamedByAWord) {
+  expect_cases(normalize, {
+      {"Số IMEI: 356789104523671.", "số imei, ba năm sáu bảy tám chín một không bốn năm hai ba sáu bảy một."},
+      {"kích thước 8x6 mm, TIRADS 3.", "kích thước tám nhân sáu mi li mét, tirads ba."},
+      {"có chứng chỉ TESOL", "có chứng chỉ tesol"},
+      {"chứng chỉ CELTA quốc tế", "chứng chỉ celta quốc tế"},
+      {"Nhập mã HELLO2026 để", "nhập mã hello hai không hai sáu để"},
+      // A price or a size after a word is a number, as before.
+      {"mã SALE50 giảm", "mã sale năm mươi giảm"},
+  });
+  // "phát hiện" finds; it shows no label, so the letters are spelled.
+  EXPECT_EQ(normalize("không phát hiện DNA").find("dna"), std::string::npos);
+  EXPECT_EQ(normalize("nút START"), "nút start");
+}
+
+TEST(ViCapitalWords, GeneticMaterialIsSpelledLikeItsTests) {
+  tests::expect_cases(normalize_vi, {
+      {"không phát hiện DNA HPV", "không phát hiện <en>d n a</en> <en>h p v</en>"},
+      {"xét nghiệm RNA virus", "xét nghiệm <en>r n a</en> virus"},
+  });
+}
+
+TEST(ViCapitalWords, AJsLibraryKeepsItsNameAndSpellsJs) {
+  // As the older acceptance table reads "ReactJS": the name, then J and S.
+  expect_cases(normalize, {
+      {"kinh nghiệm ReactJS, NodeJS", "kinh nghiệm react giây ét, node giây ét"},
+  });
+  // Other joined words are still taken apart.
+  expect_cases(normalize, {{"JavaScript và TypeScript", "java script và type script"}});
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
-// Date ranges, day/month pairs decided by the words around them, and the
-// doubled lead words: each pass alone, then the whole date stage.
+// Day/month pairs decided by the words around them, and the doubled lead
+// words: each pass alone, then the whole date stage, then the whole
+// normalizer beside the fractions and ranges that keep their readings.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace dt = lang::vi::datestime;
 
@@ -15,26 +19,9 @@ namespace {
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::expect_heard;
 
-TEST(ViDateRanges, Readings) {
-  expect_cases(dt::read_date_ranges, {
-      {"từ 1/4 đến 30/4", "từ ngày một tháng tư đến ngày ba mươi tháng tư"},
-      // The lead word and a word connector as written; a dash (glued or
-      // spaced) reads as the range word.
-      {"Từ 10/5 – 15/5", "Từ ngày mười tháng năm đến ngày mười lăm tháng năm"},
-      {"từ 1/4 đến hết 3/4", "từ ngày một tháng tư đến hết ngày ba tháng tư"},
-      {"hôm 01/04-02/04", "hôm ngày một tháng tư đến ngày hai tháng tư"},
-      {"ngày 1/4   tới   3/4", "ngày ngày một tháng tư tới ngày ba tháng tư"},
-      {"từ\n1/4 đến 3/4", "từ ngày một tháng tư đến ngày ba tháng tư"},
-  });
-  expect_unchanged(dt::read_date_ranges, {
-      "từ 30/2 đến 5/3",            // February has at most 29 days
-      "từ \xD9\xA1/4 đến 3/4",      // Arabic-Indic digits are no number to the date check
-      "từ 1/4 đến 3/45",            // month 45
-      "từ 1/4\nđến 30/4",           // a line break never joins the two dates
-      "từ 1/4 -\n3/4",
-  });
-}
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViDayMonthPairs, WithoutContext) {
   expect_cases(dt::read_days_months, {
@@ -209,11 +196,11 @@ TEST(ViDedupPasses, Readings) {
 
 TEST(ViNumWords, TheTwentyWords) {
   const auto& words = dt::NUM_WORDS();
-  EXPECT_EQ(words.size(), 20u);
-  for (std::string_view w : {"không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín", "mười", "mươi",
-                             "mốt", "lăm", "tư", "trăm", "nghìn", "ngàn", "triệu", "tỷ"}) {
-    EXPECT_TRUE(words.contains(w)) << w;
-  }
+  const std::set<std::string_view> twenty = {"không", "một", "hai", "ba",  "bốn",  "năm",  "sáu",   "bảy",   "tám", "chín",
+                                             "mười",  "mươi", "mốt", "lăm", "tư",   "trăm", "nghìn", "ngàn", "triệu", "tỷ"};
+  for (std::string_view w : twenty) EXPECT_TRUE(words.contains(w)) << w;
+  // No other word.
+  for (std::string_view w : words) EXPECT_TRUE(twenty.contains(w)) << w;
   EXPECT_FALSE(words.contains("tỉ"));
   EXPECT_FALSE(words.contains("Một"));
 }
@@ -316,6 +303,87 @@ TEST(ViDayMonthPairs, TheNextTimeSomethingFallsDueIsADate) {
       // A share poured in or taken stays a fraction; an invalid pair stays.
       {"cho vào 1/2 chén đường", "cho vào một trên hai chén đường"},
       {"tiếp theo 15/20", "tiếp theo 15/20"},
+  });
+}
+
+TEST(ViDayMonthPairs, DayAndMonthWithASlashInASentence) {
+  expect_cases(normalize, {
+      {"Cửa hàng ở đường 2/9, quận Hải Châu.", "cửa hàng ở đường hai tháng chín, quận hải châu."},
+      {"Sự kiện tại quảng trường 30/4.", "sự kiện tại quảng trường ba mươi tháng tư."},
+      {"Khuyến mãi đến 15/5", "khuyến mãi đến ngày mười lăm tháng năm"},
+      {"Nghỉ từ 29/4-3/5", "nghỉ từ ngày hai mươi chín tháng tư đến ngày ba tháng năm"},
+      {"Vào ngày 30/4 – 1/5 nghỉ lễ.", "vào ngày ba mươi tháng tư đến ngày một tháng năm nghỉ lễ."},
+      {"HSD: 20/10, hạn chót 15/8.", "hạn sử dụng, ngày hai mươi tháng mười, hạn chót ngày mười lăm tháng tám."},
+      // Fractions elsewhere, and dates with a year, as before.
+      {"Uống 1/2 cốc nước.", "uống nửa cốc nước."},
+      {"3/4 số phiếu tán thành.", "ba trên bốn số phiếu tán thành."},
+      {"Rút gọn 2/4 được 1/2.", "rút gọn hai trên bốn được một trên hai."},
+      {"Ngày 30/4/1975 đất nước thống nhất.",
+       "ngày ba mươi tháng tư năm một nghìn chín trăm bảy mươi lăm đất nước thống nhất."},
+      {"Mở cửa 24/7.", "mở cửa hai mươi bốn trên bảy."},
+  });
+}
+
+TEST(ViDayMonthPairs, ARangeBeforeACounterInASentenceIsNoDate) {
+  expect_cases(normalize, {
+      {"ngủ 7-8 tiếng mỗi ngày", "ngủ bảy đến tám tiếng mỗi ngày"},
+      {"Nghỉ 3-4 ngày sau lễ.", "nghỉ ba đến bốn ngày sau lễ."},
+      {"Tháng 3-4 năm nay có kết quả.", "tháng ba đến bốn năm nay có kết quả."},
+      {"Ngày 5-6 tháng 7 có mưa.", "ngày năm đến sáu tháng bảy có mưa."},
+      {"Trẻ từ 3-5 tuổi.", "trẻ từ ba đến năm tuổi."},
+      {"Mua 5–6 quả cam", "mua năm đến sáu quả cam"},
+      // A date stays a date where no counter follows.
+      {"Sáng 15/3, trời mưa.", "sáng ngày mười lăm tháng ba, trời mưa."},
+      {"Biển số 30A-123.45.", "biển số ba mươi a một hai ba chấm bốn năm."},
+  });
+}
+
+TEST(ViDayMonthPairs, PlacesNamedAfterADay) {
+  expect_cases(normalize, {
+      {"Bắn pháo hoa tại công viên 29/3.", "bắn pháo hoa tại công viên hai mươi chín tháng ba."},
+      {"Chợ 8/3 đông khách.", "chợ tám tháng ba đông khách."},
+      {"Đại lộ 30/4 rợp cờ hoa.", "đại lộ ba mươi tháng tư rợp cờ hoa."},
+      {"Sự kiện tại quảng trường 30/4.", "sự kiện tại quảng trường ba mươi tháng tư."},
+      {"Trường THPT 19/5 khai giảng.", "trường trung học phổ thông mười chín tháng năm khai giảng."},
+      {"Khám tại bệnh viện 30/4.", "khám tại bệnh viện ba mươi tháng tư."},
+      // Not a day and a month, or no place before it.
+      {"Công viên 31/2 vắng.", "công viên ba mươi mốt trên hai vắng."},
+      {"Bán 1/2 số hàng ở chợ.", "bán nửa số hàng ở chợ."},
+  });
+}
+
+TEST(ViDayMonthPairs, ADateAfterAWeekday) {
+  expect_cases(normalize, {
+      {"Họp vào chiều CN, 22/9.", "họp vào chiều chủ nhật, ngày hai mươi hai tháng chín."},
+      {"Chủ nhật 13/10 có mưa.", "chủ nhật ngày mười ba tháng mười có mưa."},
+      {"Hạn nộp thứ 6 (4/10).", "hạn nộp thứ sáu, ngày bốn tháng mười."},
+      // A weekday that is no date's: a fraction elsewhere in the sentence.
+      {"Nhật Bản chiếm 1/3 thị phần.", "nhật bản chiếm một trên ba thị phần."},
+  });
+}
+
+TEST(ViDayMonthPairs, ADateBeforeANounStaysADate) {
+  expect_cases(normalize, {
+      // A date word right before the pair.
+      {"Từ 1/6 người dân được miễn phí vào cửa.", "từ ngày một tháng sáu người dân được miễn phí vào cửa."},
+      {"Ngày 1/6 người dân đưa con đi chơi.", "ngày một tháng sáu người dân đưa con đi chơi."},
+      // A span of time after the pair is no share of it.
+      {"Hội nghị diễn ra 15/3 năm nay.", "hội nghị diễn ra ngày mười lăm tháng ba năm nay."},
+      {"Tổ chức 1/6 tuần này cho trẻ.", "tổ chức ngày một tháng sáu tuần này cho trẻ."},
+      // No share is larger than its whole.
+      {"Lễ hội 30/4 người dân đổ về.", "lễ hội ngày ba mươi tháng tư người dân đổ về."},
+  });
+}
+
+TEST(ViDayMonthPairs, ADayAndMonthAfterAnAppointment) {
+  expect_heard({
+      {"Hẹn trả: 21/7.", "hẹn trả ngày hai mươi mốt tháng bảy"},
+      {"hạn nộp 30/9", "hạn nộp ngày ba mươi tháng chín"},
+      {"Tái khám: 5/8", "tái khám ngày năm tháng tám"},
+      {"Hẹn 2/9 gặp lại", "hẹn ngày hai tháng chín gặp lại"},
+      // A share after a verb alone, and a pair that names no date, stay.
+      {"trả 1/2 số tiền", "trả nửa số tiền"},
+      {"hạn nộp 40/9", "hạn nộp bốn mươi trên chín"},
   });
 }
 

@@ -124,28 +124,6 @@ TEST(ViDateStage, MayKeepsItsYearLabel) {
   });
 }
 
-TEST(ViDocumentNumbers, NumbersBeforeACodeAreNoDate) {
-  expect_cases(dt::read_document_numbers, {
-      {"Thông tư 05/2023/TT-BYT", "Thông tư  năm trên " + kY2023 + " trên TT-BYT"},
-      {"08/2021/TT-BGDĐT.", " tám trên hai nghìn không trăm hai mươi mốt trên TT-BGDĐT."},
-      {"Luật 12/2022/QH15", "Luật  mười hai trên hai nghìn không trăm hai mươi hai trên QH15"},
-      {"(số 1234/2019/QĐ-TTg)", "(số  một nghìn hai trăm ba mươi bốn trên hai nghìn không trăm mười chín trên QĐ-TTg)"},
-      {"12/05/2023/QĐ", " mười hai trên năm trên " + kY2023 + " trên QĐ"},
-      {"00/2023/TT", " không trên " + kY2023 + " trên TT"},
-  });
-  expect_unchanged(dt::read_document_numbers, {
-      "số 45/QĐ-UBND",     // one number: the slash reader reads it
-      "12/2022/Q",          // a one-letter code
-      "1/2023/Tt",          // a code starts with two capitals or a capital and a digit
-      "a05/2023/TT-BYT",    // glued to a word
-      "1.05/2023/TT",       // inside a number
-      "1234567/2023/TT",    // seven digits
-      "15/4/2024", "3/4kg", "24/7", "km/h",
-  });
-  // The date stage after it finds no month and year in it.
-  EXPECT_EQ(dt::normalize_date(dt::read_document_numbers("05/2023/TT-BYT")), " năm trên " + kY2023 + " trên TT-BYT");
-}
-
 TEST(ViIsValidDate, DayAndMonthTexts) {
   const struct {
     std::string day, month;

@@ -1,5 +1,6 @@
 // Clock times: each pass alone on the examples that name it, then the whole
-// stage where the order of the passes decides the reading.
+// stage where the order of the passes decides the reading, then ranges in
+// running text and a point in a video through the whole normalizer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 
 namespace dt = lang::vi::datestime;
@@ -15,6 +17,8 @@ namespace {
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViTimeFullTimes, ReadsHoursMinutesSeconds) {
   expect_cases(dt::read_full_times, {
@@ -185,6 +189,38 @@ TEST(ViNormalizeTime, AdversarialInputsKeepTheirResults) {
   std::string near_ranges;
   while (near_ranges.size() < kSize) near_ranges += "7h-8 9:00-1 ";
   EXPECT_EQ(dt::read_clock_ranges(near_ranges), near_ranges);
+}
+
+TEST(ViTimeClockRanges, InRunningText) {
+  expect_cases(normalize, {
+      {"Mở cửa 7:00-21:00.", "mở cửa bảy giờ đến hai mươi mốt giờ."},
+      {"Làm việc 9h-18h", "làm việc chín giờ đến mười tám giờ"},
+      {"Ca 7h15 - 10h45", "ca bảy giờ mười lăm phút đến mười giờ bốn mươi lăm phút"},
+      {"Họp 13:30 – 15:00.", "họp mười ba giờ ba mươi phút đến mười lăm giờ."},
+      {"(8H–17H30)", "tám giờ đến mười bảy giờ ba mươi phút"},
+      // Single times as before.
+      {"Lúc 7:00 sáng.", "lúc bảy giờ không phút sáng."},
+      {"Từ 7:30 đến 8:00.", "từ bảy giờ ba mươi phút đến tám giờ không phút."},
+      {"Mai 8h30 gặp nhé!", "mai tám giờ ba mươi phút gặp nhé!"},
+  });
+}
+
+TEST(ViTimeVideoPoints, MinutesAndSeconds) {
+  expect_cases(normalize, {
+      {"Xem lại đoạn 1:45 nhé.", "xem lại đoạn một phút bốn mươi lăm giây nhé."},
+      {"Bàn thắng ở phút thứ 12:05.", "bàn thắng ở phút thứ mười hai phút năm giây."},
+      {"Từ đoạn 03:20 trở đi.", "từ đoạn ba phút hai mươi giây trở đi."},
+      // "tại", "mốc", "ở" say a point in a video in a sentence about one.
+      {"Tại 12:30 của video, anh ấy nói vậy.", "tại mười hai phút ba mươi giây của video, anh ấy nói vậy."},
+      {"Mốc 2:15 trong clip này rất hay.", "mốc hai phút mười lăm giây trong clip này rất hay."},
+      {"Bài hát hay nhất ở 0:45 nhé.", "bài hát hay nhất ở không phút bốn mươi lăm giây nhé."},
+      // A clock time elsewhere keeps its hours and minutes: no video word in
+      // the sentence, or a time of day after it.
+      {"Hẹn lúc 1:45 chiều.", "hẹn lúc một giờ bốn mươi lăm phút chiều."},
+      {"Họp tại 9:15 ở phòng lớn.", "họp tại chín giờ mười lăm phút ở phòng lớn."},
+      {"Xem video rồi. Họp tại 9:15 nhé.", "xem video rồi. họp tại chín giờ mười lăm phút nhé."},
+      {"Livestream tại 8:30 tối nay.", "livestream tại tám giờ ba mươi phút tối nay."},
+  });
 }
 
 }  // namespace

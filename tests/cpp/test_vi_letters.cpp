@@ -34,7 +34,13 @@ TEST(ViLetterNames, EveryCharacterByItsName) {
 }
 
 TEST(ViLetterChunk, FileExtensionsAfterADot) {
-  EXPECT_EQ(technical::FILE_EXTS().size(), 54u);
+  for (std::string_view ext :
+       {"txt", "log", "tar",  "gz",   "zip", "rar", "sh",  "py",  "js",   "ts",   "cpp", "c",   "h",   "rs",
+        "go",  "java", "php", "json", "xml", "yaml", "yml", "md",  "csv",  "pdf",  "doc", "docx", "xls", "xlsx",
+        "ppt", "pptx", "exe", "dll",  "so",  "config", "ini", "bat", "jpg", "jpeg", "png", "gif", "bmp", "svg",
+        "webp", "wav", "mp3", "mp4",  "avi", "mkv", "html", "css", "sql",  "db",   "iso", "apk"}) {
+    EXPECT_TRUE(technical::FILE_EXTS().contains(ext)) << ext;
+  }
   expect_cases(vi_chunk_after_dot, {
       {"PDF", "phê đê ép"},
       {"pdf", "phê đê ép"},

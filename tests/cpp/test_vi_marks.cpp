@@ -41,7 +41,7 @@ const std::vector<std::string> kNeighbours = {
     "<en>Hi</en>", "a@b.com", "JSON", "B2B", "Bộ GD&ĐT", "<en>a</en> <en>b</en> gửi x@y.vn",
 };
 
-TEST(ViMarks, TheIssuedExamplesReadTheirWords) {
+TEST(ViMarks, CallersSpellingsOfTheMarksReadTheirWords) {
   EXPECT_EQ(normalize("<en>hello</en> ENTOKEN0"), "<en>hello</en> e nờ tê ô ca e nờ không");
   EXPECT_EQ(normalize("maskaaaamask a@b.com"), "maskaaaamask " + normalize("a@b.com"));
   EXPECT_EQ(count(normalize("maskaaaamask a@b.com"), "a còng"), 1u);

@@ -1,6 +1,7 @@
-// Names that carry a number (a promotion, a plan, a fuel's grade) read as
-// the name and the number, and telephone numbers in groups read digit by
-// digit; codes and other numbers beside them keep their readings.
+// Names that carry a number (a promotion, a plan, a fuel's, a rice
+// variety's or a fertiliser's grade) read as the name and the number, and
+// the purity of gold; codes and other numbers beside them keep their
+// readings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,15 +10,15 @@
 #include "lang/vi/mod.hpp"
 #include "lang/vi/numbers/named_numbers.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
 using tests::expect_cases;
 using tests::expect_unchanged;
+using tests::expect_heard;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-std::string dotted(const std::string& text) { return lang::vi::read_dotted_phones(text); }
-
 TEST(ViNamedNumbers, AWordAndItsNumber) {
   expect_cases(normalize, {
       {"Đăng ký gói MAX200 ngay", "đăng ký gói max hai trăm ngay"},
@@ -52,46 +53,11 @@ TEST(ViNamedNumbers, CodesAndLettersOutsideAPlanStayAsTheyWere) {
                     "MAX200x", "x-MAX200", "gói-ST120K", "RONX 95"});
 }
 
-TEST(ViGroupedPhones, DottedGroupsAreOneNumberDigitByDigit) {
-  expect_cases(dotted, {
-      {"Sim 0909.68.68.68 giá tốt", "Sim  không chín không chín sáu tám sáu tám sáu tám  giá tốt"},
-      {"ĐT: 028.3822.12.34.", "ĐT:  không hai tám ba tám hai hai một hai ba bốn ."},
-  });
-  // Through the whole reading the dots are never "chấm", and "LH" before
-  // the number is still a contact.
-  expect_cases(normalize, {{"Sim số đẹp 0909.68.68.68 giá 15tr",
-                            "sim số đẹp không chín không chín sáu tám sáu tám sáu tám giá mười lăm triệu"},
-                           {"LH 0909.68.68.68", "liên hệ không chín không chín sáu tám sáu tám sáu tám"},
-                           {"LH: 0903.123.456", "liên hệ, không chín không ba một hai ba bốn năm sáu"}});
-  expect_unchanged(dotted, {
-      "05.03.2024",         // a date
-      "0909.68.68",         // too few digits
-      "0909.68.68.68.1",    // too many
-      "0909.68 68.68",      // two marks
-      "0236 3 888 999",     // blanks: a later reader's
-      "0903.123.456",       // three groups: a later reader's
-      "0,5 và 0.5",
-      "v0909.68.68.68",
-      "0909.68.68.68,5",
-  });
-}
-
-TEST(ViGroupedPhones, GroupsOfOtherSizesPauseAfterEach) {
-  expect_cases(lang::vi::stage_phones, {
-      {"gọi 0236 3 888 999 nhé", "gọi  không hai ba sáu, ba, tám tám tám, chín chín chín  nhé"},
-      {"0903 68 68 68", " không chín không ba, sáu tám, sáu tám, sáu tám "},
-  });
-  expect_cases(normalize, {{"Hotline đặt phòng: 0236 3 888 999.",
-                            "hotline đặt phòng, không hai ba sáu, ba, tám tám tám, chín chín chín."}});
-  // A landline needs eleven digits, a mobile ten.
-  expect_unchanged(lang::vi::stage_phones, {"0236 3 888 99", "0903 68 68 6", "1 000 000"});
-}
-
 }  // namespace
 
 namespace {
 
-TEST(ViCodes, ARiceVarietysNumberIsSaidDigitByDigit) {
+TEST(ViNamedNumbers, ARiceVarietysNumberIsSaidDigitByDigit) {
   expect_cases(normalize, {
       {"Giá lúa IR 50404 tăng", "giá lúa i rờ năm không bốn không bốn tăng"},
       {"giống lúa OM 5451 cho năng suất cao", "giống lúa ô mờ năm bốn năm một cho năng suất cao"},
@@ -105,13 +71,27 @@ TEST(ViCodes, ARiceVarietysNumberIsSaidDigitByDigit) {
   });
 }
 
-TEST(ViCamelCase, AJsLibraryKeepsItsNameAndSpellsJs) {
-  // As the older acceptance table reads "ReactJS": the name, then J and S.
-  expect_cases(normalize, {
-      {"kinh nghiệm ReactJS, NodeJS", "kinh nghiệm react giây ét, node giây ét"},
+TEST(ViNamedNumbers, ThePurityOfGold) {
+  expect_heard({
+      {"Vàng nhẫn 9999 tăng 300.000 đồng", "vàng nhẫn bốn số chín tăng ba trăm nghìn đồng"},
+      {"giá vàng 999.9 hôm nay", "giá vàng bốn số chín hôm nay"},
+      {"vàng 999", "vàng ba số chín"},
+      // Nines that are no purity, or no gold: amounts.
+      {"vàng 9.999 lượng", "vàng chín nghìn chín trăm chín mươi chín lượng"},
+      {"bạc 9999", "bạc chín nghìn chín trăm chín mươi chín"},
+      {"vàng 99999", "vàng chín mươi chín nghìn chín trăm chín mươi chín"},
+      {"vàng 99.99%", "vàng chín mươi chín chấm chín chín phần trăm"},
   });
-  // Other joined words are still taken apart.
-  expect_cases(normalize, {{"JavaScript và TypeScript", "java script và type script"}});
+}
+
+TEST(ViNamedNumbers, TheSharesOfAGrade) {
+  expect_heard({
+      {"Bón phân NPK 16-16-8 với liều lượng", "bón phân nờ phê ca mười sáu mười sáu tám với liều lượng"},
+      {"phân NPK 20-20-15", "phân nờ phê ca hai mươi hai mươi mười lăm"},
+      // Without the grade's name, or with longer groups, digits stay digits.
+      {"Gọi 0912-345-678", "gọi không chín một hai ba bốn năm sáu bảy tám"},
+      {"NPK 0912-345-678", "nờ phê ca không chín một hai ba bốn năm sáu bảy tám"},
+  });
 }
 
 }  // namespace

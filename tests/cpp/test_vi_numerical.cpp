@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "lang/vi/mod.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/unicode.hpp"
+#include "vi_readings.hpp"
 
 namespace numerical = lang::vi::numerical;
 namespace uc = util::unicode;
@@ -19,6 +22,7 @@ namespace {
 
 using tests::expect_cases;
 using tests::repeat;
+using tests::expect_heard;
 
 // Expected texts mark the spaces a replacement adds with "␣", as the
 // examples of the number pass do.
@@ -68,6 +72,8 @@ std::string digit_words(std::string_view digits) {
 constexpr std::string_view kMobileWords = "không chín một hai ba bốn năm sáu bảy tám";
 
 // ---- Numbers in running text ------------------------------------------------
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViNumerical, Ordinals) {
   expect_cases(numerical::normalize_number_vi, {
@@ -171,7 +177,11 @@ TEST(ViNumerical, ThousandsGroupsTakeHorizontalWhiteSpaceOnly) {
     if (uc::is_white_space(c)) separators.push_back(c);
   }
   separators.push_back(U'\u180E');  // a format character, no longer white space
-  ASSERT_EQ(separators.size(), 26u);
+  // Every character of White_Space is among them.
+  for (const char32_t c : std::u32string_view(U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
+                                              U"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000")) {
+    EXPECT_NE(std::find(separators.begin(), separators.end(), c), separators.end()) << "U+" << std::hex << uint32_t(c);
+  }
   for (const char32_t c : separators) {
     std::string sep;
     uc::append_utf8(sep, c);
@@ -427,6 +437,45 @@ TEST(ViNumericalAdversarial, Products) {
   expect_same(numerical::expand_multiply_number("1" + spaces + "x" + spaces + "2"), "1 nhân 2");
   expect_same(numerical::expand_multiply_number("1" + spaces + "x" + spaces + "y"), "1" + spaces + "x" + spaces + "y");
   expect_same(numerical::expand_multiply_number(repeat("x ", kLong / 2)), repeat("x ", kLong / 2));
+}
+
+TEST(ViPaddedCounts, InRunningText) {
+  expect_cases(normalize, {
+      {"Kèm 04 bản photo, 02 ảnh thẻ", "kèm bốn bản photo, hai ảnh thẻ"},
+      {"Có 05 thí sinh vắng mặt.", "có năm thí sinh vắng mặt."},
+      {"Đóng gói 02 kg.", "đóng gói hai ki lô gam."},
+      // Phone numbers, codes, dates, times and digit runs as before.
+      {"Gọi 0912 345 678 ngay.", "gọi không chín một hai, ba bốn năm, sáu bảy tám ngay."},
+      {"Nhập mã 05 để nhận quà.", "nhập mã không năm để nhận quà."},
+      {"Hẹn ngày 05/10 lúc 08:05.", "hẹn ngày năm tháng mười lúc tám giờ năm phút."},
+      {"Mã 007 là của tôi.", "mã không không bảy là của tôi."},
+      {"Phòng 05.", "phòng không năm."},
+  });
+}
+
+TEST(ViPaddedCounts, RestatedOrAfterACountLabel) {
+  expect_heard({
+      {"Tiền đặt cọc: 02 (hai) tháng tiền thuê", "tiền đặt cọc hai hai tháng tiền thuê"},
+      {"thời hạn 03 (ba) năm", "thời hạn ba ba năm"},
+      {"Tổng số kiện: 03;", "tổng số kiện ba"},
+      {"Số lượng: 05.", "số lượng năm"},
+      // A bracket of other words, a code and a lot number keep their zero.
+      {"Phòng 02 (tầng 1)", "phòng không hai tầng một"},
+      {"Mã số: 05", "mã số không năm"},
+      {"Số lô: 05", "số lô không năm"},
+  });
+}
+
+TEST(ViDecimals, TwoDecimalDigitsFifteenKeepTheirTensWord) {
+  expect_heard({
+      {"giá 2,15 tỷ", "giá hai phẩy mười lăm tỷ"},
+      {"Phí giao dịch 0,15%", "phí giao dịch không phẩy mười lăm phần trăm"},
+      {"dài 3,15 m", "dài ba phẩy mười lăm mét"},
+      // Other pairs keep their digit-by-digit reading.
+      {"giá 2,25 tỷ", "giá hai phẩy hai lăm tỷ"},
+      {"giá 2,14 tỷ", "giá hai phẩy một bốn tỷ"},
+      {"giá 2,1 tỷ", "giá hai phẩy một tỷ"},
+  });
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ auto step(int number) {
   return [number](const std::string& text) { return run_step(number, text).out; };
 }
 
-TEST(ViPipelineTable, FiftyThreeStepsInOrder) {
+TEST(ViPipelineTable, StepsZeroToFiftyTwoInOrder) {
   const auto steps = vi::pipeline_steps();
-  ASSERT_EQ(steps.size(), 53u);
+  ASSERT_FALSE(steps.empty());
+  // The last step, which makes the result, is step 52.
+  EXPECT_EQ(steps.back().number, 52);
   std::set<std::string_view> names;
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].number, static_cast<int>(i));

@@ -74,8 +74,17 @@ TEST(ViSanitize, InvalidBytesReadAsReplacementCharacters) {
 }
 
 TEST(ViFold, TablesHoldTheirLetters) {
-  EXPECT_EQ(translit::VI_LETTER_SET().size(), 134u);
-  EXPECT_EQ(translit::IRREDUCIBLE().size(), 30u);
+  // Each of the twelve vowels with each of the five tone marks, the six
+  // toneless letters with a mark and đ, in both cases.
+  for (char32_t c : util::unicode::decode_utf8(
+           "àáảãạăắằẳẵặâấầẩẫậèéẻẽẹêếềểễệìíỉĩịòóỏõọôốồổỗộơớờởỡợùúủũụưứừửữựỳýỷỹỵđ"
+           "ÀÁẢÃẠĂẮẰẲẴẶÂẤẦẨẪẬÈÉẺẼẸÊẾỀỂỄỆÌÍỈĨỊÒÓỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢÙÚỦŨỤƯỨỪỬỮỰỲÝỶỸỴĐ")) {
+    EXPECT_TRUE(translit::VI_LETTER_SET().contains(c)) << static_cast<unsigned>(c);
+  }
+  // The letters that have a fixed ASCII form.
+  for (char32_t c : util::unicode::decode_utf8("ßẞøØǿǾæÆœŒłŁþÞðÐħĦŧŦıĸŋŊĳĲŀĿŉſ")) {
+    EXPECT_TRUE(translit::IRREDUCIBLE().contains(c)) << static_cast<unsigned>(c);
+  }
   for (char32_t c : util::unicode::decode_utf8("ăâđêôơưĂÂĐÊÔƠƯàÀỹỸ")) {
     EXPECT_TRUE(translit::VI_LETTER_SET().contains(c)) << static_cast<unsigned>(c);
   }

@@ -37,9 +37,10 @@ struct Quoted {
   const util::Regex& (*compiled)();
 };
 
-// Every pattern the stages quote, as quoted. The rulings change some of
-// them only on forms the recorded subjects do not hold: U+2212 in a minus
-// class, a telephone number right after a group of a spaced number.
+// Every pattern the stages quote, as quoted. Some compiled patterns are
+// wider or narrower only on forms the recorded subjects do not hold: U+2212
+// in a minus class, a telephone number right after a group of a spaced
+// number.
 const Quoted kQuoted[] = {
     {"RE_SUP_UNIT", R"(\b(km|cm|mm|m)\u00b2)", vi::RE_SUP_UNIT},
     {"RE_SUP_UNIT3", R"(\b(km|cm|mm|m)\u00b3)", vi::RE_SUP_UNIT3},

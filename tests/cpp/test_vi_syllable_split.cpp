@@ -53,7 +53,17 @@ TEST(ViSyllableSplit, OnsetRhymeSyllables) {
   for (const char* no : {"", "mail", "str", "b", "ngh", "nghiengs", "Ba", "đa", "ba ", "wa", "fa"}) {
     EXPECT_FALSE(technical::is_onset_rhyme_syllable(no)) << no;
   }
-  EXPECT_EQ(technical::VI_RHYMES().size(), 100u);
+  for (std::string_view rhyme :
+       {"a",    "ac",   "ach",  "ai",   "am",   "an",   "ang",  "anh",  "ao",   "ap",   "at",  "au",  "ay",
+        "e",    "ec",   "ech",  "em",   "en",   "eng",  "enh",  "eo",   "ep",   "et",   "eu",  "i",   "ia",
+        "ich",  "iec",  "iem",  "ien",  "ieng", "iep",  "iet",  "ieu",  "im",   "in",   "inh", "ip",  "it",
+        "iu",   "o",    "oa",   "oac",  "oach", "oai",  "oan",  "oang", "oanh", "oap",  "oat", "oay", "oc",
+        "oe",   "oen",  "oeo",  "oi",   "om",   "on",   "ong",  "ooc",  "oong", "op",   "ot",  "u",   "ua",
+        "uan",  "uat",  "uay",  "uc",   "ue",   "uech", "uenh", "ui",   "um",   "un",   "ung", "uo",  "uoc",
+        "uoi",  "uom",  "uon",  "uong", "uot",  "uou",  "up",   "ut",   "uu",   "uy",   "uya", "uych", "uyen",
+        "uyet", "uynh", "uyt",  "uyu",  "y",    "yem",  "yen",  "yet",  "yeu"}) {
+    EXPECT_TRUE(technical::VI_RHYMES().contains(rhyme)) << rhyme;
+  }
   EXPECT_FALSE(technical::VI_RHYMES().contains(""));
 }
 

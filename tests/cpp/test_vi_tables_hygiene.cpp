@@ -3,6 +3,7 @@
 // is written with, and pairs its English-span markers.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,7 +119,15 @@ bool markers_paired(std::string_view s) {
 
 TEST(ViTablesHygiene, EveryTableString) {
   const std::vector<Text> texts = every_table_string();
-  ASSERT_GT(texts.size(), 1000u);  // every table took part
+  // Every table took part.
+  std::set<std::string> tables;
+  for (const Text& t : texts) tables.insert(t.table.substr(0, t.table.find(' ')));
+  EXPECT_EQ(tables, (std::set<std::string>{"VI_ABBREV", "COMBINED_EXCEPTIONS", "ABBRS", "ENGLISH_AMPERSAND",
+                                           "VI_LETTER_NAMES", "SYMBOLS_MAP", "SUPERSCRIPTS_MAP", "SUBSCRIPTS_MAP",
+                                           "MEASUREMENT_KEY_VI", "CURRENCY_KEY", "CURRENCY_SYMBOL_MAP",
+                                           "DOMAIN_SUFFIX_MAP", "COMMON_EMAIL_DOMAINS", "DATE_LEAD_WORDS",
+                                           "DATE_KEYWORDS", "MATH_KEYWORDS", "ROMAN_KEYWORDS", "CHEMICAL_ELEMENTS",
+                                           "ALL_UNITS_MAP", "SIZE_LEAD_WORDS"}));
   for (const Text& t : texts) {
     SCOPED_TRACE(t.table + ": \"" + t.text + "\"");
     ASSERT_FALSE(t.text.empty());

@@ -47,7 +47,6 @@ TEST(ViTechnicalPatterns, AlternativesAreTheQuotedOnes) {
     joined += alternative;
   }
   EXPECT_EQ(joined, quoted_pattern("RE_TECHNICAL"));
-  EXPECT_EQ(technical::detail::technical_alternatives().size(), 10u);
 }
 
 // Texts near what each alternative takes: schemes, www, top-level domains

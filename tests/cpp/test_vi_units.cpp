@@ -1,18 +1,21 @@
-// Separated numbers, powers of ten, e-notation and English-style groups.
+// Separated numbers, powers of ten with the mantissa and the unit around
+// them, e-notation and English-style groups.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lang/vi/mod.hpp"
 #include "lang/vi/units/units.hpp"
 #include "table_cases.hpp"
 
 namespace {
 
 namespace units = lang::vi::units;
-
 using tests::expect_cases;
+
+std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
 TEST(ViNumberWithSep, DecimalMarkOrThousands) {
   expect_cases(units::expand_number_with_sep, {
@@ -148,6 +151,51 @@ TEST(ViEnglishStyleNumbers, Regrouping) {
       {"1,2345", "1,2345"},
       // A match may start after a comma.
       {"1234,567,890,123", "1234,567890123"},
+  });
+}
+
+TEST(ViPowerOfTen, ADotBeforeTenToAPowerInASentence) {
+  expect_cases(normalize, {
+      {"2.10^6 tế bào", "hai nhân mười mũ sáu tế bào"},
+      {"6,02.10^23", "sáu phẩy không hai nhân mười mũ hai mươi ba"},
+      {"Tốc độ ánh sáng 3.10^8 m/s.", "tốc độ ánh sáng ba nhân mười mũ tám mét trên giây."},
+      {"Điện tích 1,6.10⁻¹⁹ culông.", "điện tích một phẩy sáu nhân mười mũ trừ mười chín culông."},
+      // As before.
+      {"Tốc độ ánh sáng là 3 x 10^8 m/s.", "tốc độ ánh sáng là ba nhân mười mũ tám mét trên giây."},
+      {"Điểm trung bình 8.5.", "điểm trung bình tám chấm năm."},
+  });
+}
+
+TEST(ViPowerOfTen, AUnitAfterAPowerOfTen) {
+  expect_cases(normalize, {
+      {"Khoảng cách là 1,5.10^11 m.", "khoảng cách là một phẩy năm nhân mười mũ mười một mét."},
+      {"Bước sóng 5.10^-7 m, rất ngắn.", "bước sóng năm nhân mười mũ trừ bảy mét, rất ngắn."},
+      {"Cần 10^3 g muối.", "cần mười mũ ba gam muối."},
+      {"Tốc độ 3.10^8 m/s.", "tốc độ ba nhân mười mũ tám mét trên giây."},
+      // A capital alone, or a word that is no unit, stays for its readers.
+      {"Điện tích 1,6.10^-19 C.", "điện tích một phẩy sáu nhân mười mũ trừ mười chín xê."},
+      {"Có 10^9 vi khuẩn.", "có mười mũ chín vi khuẩn."},
+  });
+}
+
+TEST(ViPowerOfTen, TheMantissaAndTheUnitAroundIt) {
+  expect_cases(normalize, {
+      // A comma before ten to a power is a decimal mark, three digits or not.
+      {"Số Avogadro xấp xỉ 6,022.10^23.", "số avogadro xấp xỉ sáu phẩy không hai hai nhân mười mũ hai mươi ba."},
+      {"Điện tích 1,602.10^-19 C.", "điện tích một phẩy sáu không hai nhân mười mũ trừ mười chín xê."},
+      {"Hằng số 6,022x10^23.", "hằng số sáu phẩy không hai hai nhân mười mũ hai mươi ba."},
+      {"Hằng số 6,022 × 10^23.", "hằng số sáu phẩy không hai hai nhân mười mũ hai mươi ba."},
+      {"Có 6,02.10^23 phân tử.", "có sáu phẩy không hai nhân mười mũ hai mươi ba phân tử."},
+      // A unit glued after a slash is a unit, a lone capital too.
+      {"Bạch cầu 7,5.10^9/L.", "bạch cầu bảy phẩy năm nhân mười mũ chín trên lít."},
+      {"Hồng cầu 4,5 x 10^12/L.", "hồng cầu bốn phẩy năm nhân mười mũ mười hai trên lít."},
+      {"Tiểu cầu 250.10^9/L.", "tiểu cầu hai trăm năm mươi nhân mười mũ chín trên lít."},
+      {"Tinh trùng 15.10^6/mL.", "tinh trùng mười lăm nhân mười mũ sáu trên mi li lít."},
+      {"Tiểu cầu 10^12/L", "tiểu cầu mười mũ mười hai trên lít"},
+      // Away from a power of ten a comma and three digits group thousands,
+      // as the number reader has it; units after a slash as before.
+      {"Khối lượng 1,234 kg.", "khối lượng một nghìn hai trăm ba mươi bốn ki lô gam."},
+      {"Đường huyết 6,5 mmol/L.", "đường huyết sáu phẩy năm mi li mol trên lít."},
   });
 }
 

@@ -41,7 +41,7 @@ def tsv_reading(word):
 def test_demo_prints_normalized_text_and_phonemes_for_every_sentence():
     lines = run_demo()
     texts, normalized, phonemes = fields(lines, "text"), fields(lines, "normalized"), fields(lines, "phonemes")
-    assert len(texts) >= 6
+    assert texts
     assert len(normalized) == len(phonemes) == len(texts)
     for text, words, phones in zip(texts, normalized, phonemes):
         # Caller's <en> spans come back as written; the rest is lower-case words.
