@@ -51,17 +51,6 @@ TEST(ViRomanLists, LeftToTheSingleNumeralPasses) {
   });
 }
 
-TEST(ViRomanLists, StandardValues) {
-  EXPECT_EQ(roman::standard_roman_value("I"), 1);
-  EXPECT_EQ(roman::standard_roman_value("IV"), 4);
-  EXPECT_EQ(roman::standard_roman_value("XXIII"), 23);
-  EXPECT_EQ(roman::standard_roman_value("MCMXCIX"), 1999);
-  EXPECT_EQ(roman::standard_roman_value("MMMCMXCIX"), 3999);
-  for (const char* word : {"", "IIII", "IC", "VX", "MMMM", "iv", "IVI", "XIIII", "ABC"}) {
-    EXPECT_EQ(roman::standard_roman_value(word), 0) << word;
-  }
-}
-
 TEST(ViRomanLists, NewContextWords) {
   for (const char* prefix : {"giai đoạn ", "Đợt ", "cấp ", "hạng ", "nhóm ", "độ ", "tuýp ", "Quân khu ", "Quân đoàn ",
                              "bài ", "Thánh Gioan ", "Phaolô ", "Biển Đức ", "Lêô ", "Piô ", "vua Lu-i "}) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/roman.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "util/unicode.hpp"
 
@@ -141,7 +142,12 @@ constexpr int kHighestAlarm = 3;
 // The signs of money written right after an amount.
 constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "VNĐ", "VND", "vnđ", "vnd", "Vnd", "USD"};
 
-bool is_roman_letter(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L'; }
+// The letters a century's numeral is written with: the numeral letters
+// worth fifty at most (I, V, X, L), as no century reaches a hundred.
+bool is_century_letter(char c) {
+  const auto value = core::roman::value(static_cast<unsigned char>(c));
+  return value && *value <= 50;
+}
 
 // Whether the number at `pos` is shaped like a telephone's: its digits,
 // through the blanks, dots and dashes of its groups, as many as a number
@@ -283,7 +289,7 @@ bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end)
   const std::string_view text = context.text();
   const size_t from = skip_blanks(text, end);
   size_t past = from;
-  while (past < text.size() && is_roman_letter(text[past])) ++past;
+  while (past < text.size() && is_century_letter(text[past])) ++past;
   if (past > from) return word_ends_at(text, past);
   past = skip_digits(text, from);
   if (past == from || past - from > 2 || !word_ends_at(text, past)) return false;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/roman.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/forever.hpp"
@@ -193,7 +193,7 @@ std::string read_quarters(std::string_view text) {
   return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";
-    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(roman::roman_to_int(quarter));
+    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(core::roman::value_of(quarter));
     out += " năm ";
     out += n2w(m.group(3));
   });

@@ -1,9 +1,7 @@
 #include "lang/vi/resources/resources.hpp"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "util/forever.hpp"
 
@@ -47,10 +45,6 @@ constexpr std::string_view kRomanKeywords[] = {
     "ê-li-da-bét", "phi-líp",
 };
 
-constexpr std::pair<char32_t, std::int32_t> kRomanNumerals[] = {
-    {U'I', 1}, {U'V', 5}, {U'X', 10}, {U'L', 50}, {U'C', 100}, {U'D', 500}, {U'M', 1000},
-};
-
 // Elements 1 to 96, in order of atomic number.
 constexpr std::string_view kChemicalElements[] = {
     "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl",
@@ -85,11 +79,6 @@ const TextSet& MATH_KEYWORDS() {
 const TextSet& ROMAN_KEYWORDS() {
   static const util::Forever<TextSet> set(kRomanKeywords);
   return set;
-}
-
-const OrderedMap<char32_t, std::int32_t>& ROMAN_NUMERALS() {
-  static const util::Forever<OrderedMap<char32_t, std::int32_t>> table(kRomanNumerals);
-  return table;
 }
 
 const TextSet& CHEMICAL_ELEMENTS() {
