@@ -61,7 +61,7 @@ bool word_char_before(std::string_view text, std::size_t pos) {
 // dash stands before it, spaces aside. A line start is none: a headline
 // may begin with a title ("TT. Trump").
 bool after_address_break(std::string_view text, std::size_t pos) {
-  pos = run_start(text, pos, is_horizontal_space);
+  pos = uni::skip_horizontal_space_back(text, pos);
   if (pos == 0) return false;
   const char32_t c = uni::decode_prev(text, pos);
   return c == U',' || c == U';' || c == U':' || c == U'(' || c == U'-' || c == U'\u2013' || c == U'\u2014';
@@ -70,7 +70,7 @@ bool after_address_break(std::string_view text, std::size_t pos) {
 // Where the name after the dot at `dot` starts, past spaces and tabs, if a
 // capital or an ASCII digit starts it; npos otherwise.
 std::size_t name_after(std::string_view text, std::size_t dot) {
-  std::size_t pos = run_end(text, dot + 1, is_horizontal_space);
+  std::size_t pos = uni::skip_horizontal_space(text, dot + 1);
   if (pos >= text.size()) return std::string_view::npos;
   std::size_t next = pos;
   const char32_t c = uni::decode_next(text, next);

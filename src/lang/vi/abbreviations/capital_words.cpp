@@ -9,6 +9,7 @@
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbreviations {
@@ -33,11 +34,7 @@ constexpr std::size_t kNeighbourBytes = 48;
 // spelled out ("COD", "NAV", "HOSE"): they are words only after a label word.
 constexpr std::size_t kFreeWordLetters = 5;
 
-bool is_ascii_capital(char c) { return c >= 'A' && c <= 'Z'; }
-
 bool is_vowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y'; }
-
-bool is_space(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // The word that ends where `before` ends, white space (not a line break)
 // between them allowed; empty when a sign or nothing stands there.
@@ -45,7 +42,7 @@ std::string_view word_before(std::string_view before) {
   std::size_t end = before.size();
   while (end > 0) {
     std::size_t pos = end;
-    if (!is_space(u::decode_prev(before, pos))) break;
+    if (!util::is_blank(u::decode_prev(before, pos))) break;
     end = pos;
   }
   std::size_t start = end;
@@ -62,7 +59,7 @@ std::string_view word_after(std::string_view after) {
   std::size_t start = 0;
   while (start < after.size()) {
     std::size_t pos = start;
-    if (!is_space(u::decode_next(after, pos))) break;
+    if (!util::is_blank(u::decode_next(after, pos))) break;
     start = pos;
   }
   std::size_t end = start;
@@ -144,7 +141,7 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
                                              std::string_view after) {
   if (token.empty()) return std::nullopt;
   for (const char c : token) {
-    if (!is_ascii_capital(c)) return std::nullopt;
+    if (!util::is_ascii_upper(c)) return std::nullopt;
   }
   if (resources::VI_ABBREV().get(token)) return std::nullopt;
   std::string lower = u::to_lower(token);

@@ -6,6 +6,7 @@
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::abbreviations {
@@ -97,19 +98,18 @@ const util::Regex& kVndAmount() {
   return re;
 }
 
-bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_ascii_word_char(char c) {
-  return is_capital(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
-}
+// A byte of a word: an ASCII letter or digit, or any byte of a character
+// outside ASCII.
+bool is_word_byte(char c) { return util::is_ascii_alnum(c) || static_cast<unsigned char>(c) >= 0x80; }
 
 bool holds_bank_label(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
-    if (!is_capital(text[pos]) || (pos > 0 && is_ascii_word_char(text[pos - 1]))) {
+    if (!util::is_ascii_upper(text[pos]) || (pos > 0 && is_word_byte(text[pos - 1]))) {
       ++pos;
       continue;
     }
     size_t end = pos;
-    while (end < text.size() && is_ascii_word_char(text[end])) ++end;
+    while (end < text.size() && is_word_byte(text[end])) ++end;
     const std::string_view word = text.substr(pos, end - pos);
     if (std::ranges::find(kBankLabels, word) != std::end(kBankLabels)) return true;
     pos = end;

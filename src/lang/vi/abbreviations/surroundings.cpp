@@ -8,6 +8,7 @@
 
 #include "core/roman.hpp"
 #include "lang/vi/text/marks.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbrev_surroundings {
@@ -15,11 +16,9 @@ namespace {
 
 namespace u = util::unicode;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // The word that starts at `pos` past blanks (letters and marks only).
 std::string_view word_at(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   size_t end = pos;
   while (end < text.size()) {
     size_t next = end;
@@ -32,7 +31,7 @@ std::string_view word_at(std::string_view text, size_t pos) {
 
 // The word that ends at `pos` past blanks, and where it starts.
 std::string_view word_before(std::string_view text, size_t pos) {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
   size_t start = pos;
   while (start > 0) {
     size_t prev = start;
@@ -45,12 +44,12 @@ std::string_view word_before(std::string_view text, size_t pos) {
 
 // The character before `pos` past blanks, or 0.
 char32_t char_before(std::string_view text, size_t pos) {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
   return pos == 0 ? 0 : u::decode_prev(text, pos);
 }
 
 char32_t char_after(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   return pos >= text.size() ? 0 : u::decode_next(text, pos);
 }
 
@@ -87,20 +86,6 @@ constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timefram
 // colon: a 1800/1900 line holds eight.
 constexpr size_t kPhoneDigits = 8;
 constexpr std::string_view kLinePrefixes[] = {"1800", "1900"};
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Past the blanks after `pos`.
-size_t skip_blanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos;
-}
-
-// Past the digits from `pos`.
-size_t skip_digits(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_digit(text[pos])) ++pos;
-  return pos;
-}
 
 // Whether no letter or digit is glued at `pos`.
 bool word_ends_at(std::string_view text, size_t pos) {
@@ -161,9 +146,10 @@ bool phone_shaped(std::string_view text, size_t pos) {
   size_t digits = 0;
   for (size_t at = pos; at < text.size() && digits < kPhoneDigits; ++at) {
     const char c = text[at];
-    if (is_digit(c)) {
+    if (util::is_ascii_digit(c)) {
       ++digits;
-    } else if (!(is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() || !is_digit(text[at + 1])) {
+    } else if (!(util::is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() ||
+               !util::is_ascii_digit(text[at + 1])) {
       break;
     }
   }
@@ -191,7 +177,7 @@ bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/)
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
   const std::string_view text = context.text();
   size_t pos = start;
-  while (pos > 0 && (is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
+  while (pos > 0 && (util::is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
   const std::string_view last = word_before(text, pos);
   if (last.empty()) return false;
   if (one_of(last, kSkillWords)) return true;
@@ -209,21 +195,21 @@ bool insurance_kind_after(core::SentenceContext& context, size_t /*start*/, size
 bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
   size_t pos = end;
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   return text.compare(pos, kMarkLead.size(), kMarkLead) != 0;
 }
 
 bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
   size_t pos = end;
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   const bool label = pos < text.size() && text[pos] == ':';
   if (label) {
     ++pos;
-    while (pos < text.size() && is_blank(text[pos])) ++pos;
+    pos = util::skip_blanks(text, pos);
   }
   if (pos >= text.size()) return false;
-  if (label && (is_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
+  if (label && (util::is_ascii_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
   return phone_shaped(text, pos);
 }
 
@@ -237,10 +223,10 @@ bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) 
 
 bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
-  const size_t past = skip_digits(text, from);
+  const size_t from = util::skip_blanks(text, end);
+  const size_t past = util::skip_digits(text, from);
   if (past - from != 1 || text[from] == '0' || text[from] - '0' > kMostStars) return false;
-  const size_t sign = skip_blanks(text, past);
+  const size_t sign = util::skip_blanks(text, past);
   if (std::any_of(std::begin(kStarSigns), std::end(kStarSigns),
                   [&](std::string_view s) { return text.compare(sign, s.size(), s) == 0; })) {
     return true;
@@ -250,17 +236,17 @@ bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t 
 
 bool age_group_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  size_t pos = skip_blanks(text, end);
+  size_t pos = util::skip_blanks(text, end);
   if (pos >= text.size() || text[pos] != 'U') return false;
   ++pos;
   if (pos < text.size() && text[pos] == '-') ++pos;
-  const size_t past = skip_digits(text, pos);
+  const size_t past = util::skip_digits(text, pos);
   return past - pos == 2 && word_ends_at(text, past);
 }
 
 bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
+  const size_t from = util::skip_blanks(text, end);
   // A name is written with its capital ("ĐT anh" is a man's telephone).
   size_t pos = from;
   if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
@@ -287,47 +273,52 @@ bool after_record_label(core::SentenceContext& context, size_t start, size_t /*e
 
 bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
+  const size_t from = util::skip_blanks(text, end);
   size_t past = from;
   while (past < text.size() && is_century_letter(text[past])) ++past;
   if (past > from) return word_ends_at(text, past);
-  past = skip_digits(text, from);
+  past = util::skip_digits(text, from);
   if (past == from || past - from > 2 || !word_ends_at(text, past)) return false;
   // "TK 12.5" or "TK 1,2" is no century.
-  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && util::is_ascii_digit(text[past + 1])) {
+    return false;
+  }
   const int number = past - from == 1 ? text[from] - '0' : (text[from] - '0') * 10 + (text[from + 1] - '0');
   return number >= 1 && number <= kLastCentury;
 }
 
 bool label_colon_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t pos = skip_blanks(text, end);
+  const size_t pos = util::skip_blanks(text, end);
   return pos < text.size() && text[pos] == ':';
 }
 
 bool alarm_level_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
-  const size_t past = skip_digits(text, from);
+  const size_t from = util::skip_blanks(text, end);
+  const size_t past = util::skip_digits(text, from);
   if (past != from + 1 || !word_ends_at(text, past)) return false;
   // "BĐ 2,5" is no level either.
-  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && util::is_ascii_digit(text[past + 1])) {
+    return false;
+  }
   const int level = text[from] - '0';
   return level >= 1 && level <= kHighestAlarm;
 }
 
 bool amount_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  size_t pos = skip_blanks(text, end);
-  if (pos < text.size() && text[pos] == ':') pos = skip_blanks(text, pos + 1);
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = skip_blanks(text, pos + 1);
+  size_t pos = util::skip_blanks(text, end);
+  if (pos < text.size() && text[pos] == ':') pos = util::skip_blanks(text, pos + 1);
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = util::skip_blanks(text, pos + 1);
   const size_t from = pos;
-  while (pos < text.size() && (is_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos + 1 < text.size() &&
-                                                         is_digit(text[pos + 1]) && pos > from))) {
+  while (pos < text.size() && (util::is_ascii_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos > from &&
+                                                                   pos + 1 < text.size() &&
+                                                                   util::is_ascii_digit(text[pos + 1])))) {
     ++pos;
   }
   if (pos == from) return false;
-  pos = skip_blanks(text, pos);
+  pos = util::skip_blanks(text, pos);
   const std::string_view rest = text.substr(pos);
   return std::any_of(std::begin(kMoneySigns), std::end(kMoneySigns), [&](std::string_view sign) {
     return rest.starts_with(sign) && word_ends_at(text, pos + sign.size());
@@ -340,19 +331,19 @@ bool balance_word_after(core::SentenceContext& context, size_t /*start*/, size_t
 
 bool account_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
+  const size_t from = util::skip_blanks(text, end);
   const std::string_view rest = text.substr(from);
   for (const std::string_view kind : kAccountKinds) {
     if (rest.starts_with(kind) && word_ends_at(text, from + kind.size())) return true;
   }
   size_t pos = from;
-  if (word_at(text, pos) == "số") pos = skip_blanks(text, pos + std::string_view("số").size());
+  if (word_at(text, pos) == "số") pos = util::skip_blanks(text, pos + std::string_view("số").size());
   size_t groups = 0;
   for (;;) {
-    const size_t past = skip_digits(text, pos);
+    const size_t past = util::skip_digits(text, pos);
     if (past == pos) return false;
     ++groups;
-    if (past + 1 < text.size() && text[past] == '-' && is_digit(text[past + 1])) {
+    if (past + 1 < text.size() && text[past] == '-' && util::is_ascii_digit(text[past + 1])) {
       pos = past + 1;
       continue;
     }

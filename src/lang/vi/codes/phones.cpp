@@ -7,6 +7,7 @@
 
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -120,7 +121,7 @@ std::string read_grouped(std::string_view text, char mark, long marks, long land
   return kGroupedPhone().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view number = m.group();
     const size_t digits =
-        static_cast<size_t>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        static_cast<size_t>(std::count_if(number.begin(), number.end(), util::is_ascii_digit<char>));
     const bool landline = number.starts_with("02");
     if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < (landline ? landline_marks : marks) ||
         digits != (landline ? kLandlineDigits : kMobileDigits)) {

@@ -67,7 +67,7 @@ constexpr std::string_view kSquaredUnits[] = {"km", "cm", "mm", "m"};
 // Whether a sign of a formula stands first after `pos`, past blanks: a
 // squared letter before it is a variable ("2m² - 5m + 3 = 0").
 bool operator_follows(std::string_view text, size_t pos) {
-  pos = run_end(text, pos, is_blank);
+  pos = run_end(text, pos, uc::is_blank_or_nbsp);
   if (pos >= text.size()) return false;
   size_t next = pos;
   const char32_t c = uc::decode_next(text, next);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -15,8 +16,6 @@ constexpr std::string_view kGold = "vàng";
 // How many words may stand between «vàng» and the nines («vàng nhẫn trơn
 // 9999»).
 constexpr int kWordsBetween = 3;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The end of a purity that starts at `start`: three or four nines, one dot
 // between two of them at most; npos for anything else.
@@ -38,8 +37,8 @@ size_t purity_end(std::string_view text, size_t start, size_t& nines) {
   if (pos < text.size()) {
     size_t next = pos;
     const char32_t c = uc::decode_next(text, next);
-    if (uc::is_word_char(c) || c == U'%' || ((c == U'.' || c == U',') && next < text.size() && is_digit(text[next])))
-      return std::string_view::npos;
+    const bool decimal = (c == U'.' || c == U',') && next < text.size() && util::is_ascii_digit(text[next]);
+    if (uc::is_word_char(c) || c == U'%' || decimal) return std::string_view::npos;
   }
   return pos;
 }
@@ -71,7 +70,7 @@ std::string read_gold_purity(std::string_view text) {
   std::string out;
   size_t copied = 0;
   for (size_t pos = text.find('9'); pos != std::string_view::npos; pos = text.find('9', pos + 1)) {
-    if (pos > 0 && (is_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) continue;
+    if (pos > 0 && (util::is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) continue;
     size_t nines = 0;
     const size_t end = purity_end(text, pos, nines);
     if (end == std::string_view::npos || !after_gold(text, pos)) continue;

@@ -6,6 +6,7 @@
 
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::numerical {
@@ -55,24 +56,19 @@ bool word_follows(std::string_view text, size_t end) {
   while (pos < text.size()) {
     const size_t at = pos;
     const char32_t c = uc::decode_next(text, pos);
-    if (is_blank(c)) continue;
+    if (uc::is_blank_or_nbsp(c)) continue;
     return at > end && uc::is_alphabetic(c);
   }
   return false;
-}
-
-size_t skip_blanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(static_cast<unsigned char>(text[pos]))) ++pos;
-  return pos;
 }
 
 // Whether the padded count `number` that ends at byte `end` is restated
 // in words in a bracket right after it: "02 (hai) tháng", as contracts
 // write a count. The symbol readers have made the bracket a pause by now.
 bool restated_after(std::string_view text, size_t end, std::string_view number) {
-  size_t pos = skip_blanks(text, end);
+  size_t pos = util::skip_blanks(text, end);
   if (pos >= text.size() || (text[pos] != '(' && text[pos] != ',')) return false;
-  pos = skip_blanks(text, pos + 1);
+  pos = util::skip_blanks(text, pos + 1);
   const std::string words = num2vi::n2w(number.substr(1));
   const std::string inside = uc::to_lower(text.substr(pos, words.size() + 8));
   if (!std::string_view(inside).starts_with(words)) return false;
@@ -89,11 +85,9 @@ constexpr std::string_view kCountLabels[] = {"tổng số", "số lượng"};
 constexpr size_t kCountLabelReach = 24;
 
 bool after_count_label(std::string_view text, size_t start) {
-  size_t colon = start;
-  while (colon > 0 && is_blank(static_cast<unsigned char>(text[colon - 1]))) --colon;
+  size_t colon = util::skip_blanks_back(text, start);
   if (colon == 0 || (text[colon - 1] != ':' && text[colon - 1] != ',')) return false;
-  while (colon > 1 && is_blank(static_cast<unsigned char>(text[colon - 2]))) --colon;
-  --colon;
+  colon = util::skip_blanks_back(text, colon - 1);
   const size_t from = colon > kCountLabelReach ? colon - kCountLabelReach : 0;
   const std::string window = uc::to_lower(text.substr(from, colon - from));
   for (const std::string_view label : kCountLabels) {

@@ -23,8 +23,6 @@ constexpr std::string_view kJoinerWords[] = {"và", "hoặc", "đến", "tới"}
 
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
 
-std::size_t skip_spaces(std::string_view text, std::size_t pos) { return run_end(text, pos, is_horizontal_space); }
-
 struct Item {
   std::size_t start, end;
   std::int32_t value;
@@ -65,7 +63,9 @@ std::size_t joiner_end(std::string_view text, std::size_t pos, bool& dash) {
   }
   for (const std::string_view word : kJoinerWords) {
     const std::size_t end = pos + word.size();
-    if (text.substr(pos, word.size()) == word && end < text.size() && skip_spaces(text, end) > end) return end;
+    if (text.substr(pos, word.size()) == word && end < text.size() && uni::skip_horizontal_space(text, end) > end) {
+      return end;
+    }
   }
   return std::string_view::npos;
 }
@@ -75,9 +75,9 @@ void collect_run(std::string_view text, const Item& first, std::vector<Item>& it
   items.assign(1, first);
   while (true) {
     bool dash = false;
-    const std::size_t after = joiner_end(text, skip_spaces(text, items.back().end), dash);
+    const std::size_t after = joiner_end(text, uni::skip_horizontal_space(text, items.back().end), dash);
     if (after == std::string_view::npos) return;
-    std::optional<Item> next = numeral_at(text, skip_spaces(text, after));
+    std::optional<Item> next = numeral_at(text, uni::skip_horizontal_space(text, after));
     if (!next) return;
     next->after_dash = dash;
     items.push_back(*next);
@@ -104,7 +104,7 @@ std::size_t joiner_start(std::string_view text, std::size_t end) {
   for (const std::string_view word : kJoinerWords) {
     if (end < word.size() || text.substr(end - word.size(), word.size()) != word) continue;
     const std::size_t start = end - word.size();
-    if (start > 0 && run_start(text, start, is_horizontal_space) < start) return start;
+    if (start > 0 && uni::skip_horizontal_space_back(text, start) < start) return start;
   }
   return std::string_view::npos;
 }
@@ -116,13 +116,13 @@ constexpr int kMostItemsBack = 16;
 }  // namespace
 
 bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t end) {
-  if (!numeral_at(text, skip_spaces(text, end))) return false;
-  std::optional<Item> first = numeral_before(text, run_start(text, start, is_horizontal_space));
+  if (!numeral_at(text, uni::skip_horizontal_space(text, end))) return false;
+  std::optional<Item> first = numeral_before(text, uni::skip_horizontal_space_back(text, start));
   if (!first) return false;
   for (int i = 0; i < kMostItemsBack; ++i) {
-    const std::size_t joiner = joiner_start(text, run_start(text, first->start, is_horizontal_space));
+    const std::size_t joiner = joiner_start(text, uni::skip_horizontal_space_back(text, first->start));
     if (joiner == std::string_view::npos) break;
-    const std::optional<Item> previous = numeral_before(text, run_start(text, joiner, is_horizontal_space));
+    const std::optional<Item> previous = numeral_before(text, uni::skip_horizontal_space_back(text, joiner));
     if (!previous) break;
     first = previous;
   }

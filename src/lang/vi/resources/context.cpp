@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::resources {
@@ -55,10 +56,6 @@ constexpr std::string_view kChemicalElements[] = {
     "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U", "Np", "Pu", "Am", "Cm",
 };
 
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-
 }  // namespace
 
 const TextSet& DATE_LEAD_WORDS() {
@@ -93,16 +90,16 @@ bool is_chemical_formula(std::string_view token) {
   std::string_view previous;
   for (std::size_t i = 0; i < token.size();) {
     const char c = token[i];
-    if (is_digit(c)) {
+    if (util::is_ascii_digit(c)) {
       ++i;
       continue;
     }
     // Anything else but a capital (a stray lower-case letter, punctuation,
     // any byte of a non-ASCII character) rules the token out.
-    if (!is_upper(c)) return false;
+    if (!util::is_ascii_upper(c)) return false;
     // A capital with a lower-case letter after it must be a two-letter
     // symbol: "Xy" is no formula even though "X" alone might be tried.
-    const std::size_t length = i + 1 < token.size() && is_lower(token[i + 1]) ? 2 : 1;
+    const std::size_t length = i + 1 < token.size() && util::is_ascii_lower(token[i + 1]) ? 2 : 1;
     const std::string_view symbol = token.substr(i, length);
     if (!elements.contains(symbol)) return false;
     // "NaNa" repeats a symbol rather than forming a compound; "OO" is allowed.

@@ -15,6 +15,7 @@
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::symbols {
@@ -24,8 +25,6 @@ namespace uni = util::unicode;
 
 // How many words before the left word are looked at for a number.
 constexpr int kQuantityWords = 2;
-
-bool is_letter(char32_t c) { return uni::is_alphabetic(c) || uni::is_mark(c); }
 
 // The clothing sizes of two letters or more: "size XL / XXL" is one list
 // of sizes, which the size reader reads later.
@@ -63,7 +62,7 @@ bool is_word(std::string_view text, std::size_t start, std::size_t end) {
 // before: "22–35, nam/nữ" is no quantity of the list.
 bool number_before(std::string_view text, std::size_t pos) {
   for (int word = 0; word < kQuantityWords; ++word) {
-    pos = run_start(text, pos, is_horizontal_space);
+    pos = uni::skip_horizontal_space_back(text, pos);
     if (pos == 0) return false;
     bool last = true;
     while (pos > 0) {
@@ -214,7 +213,7 @@ std::string read_glued_word_slashes(std::string_view text) {
     }
     return plain || !spelled;
   };
-  return read_slash_chains(text, is_letter, accept, [](std::string_view word) {
+  return read_slash_chains(text, util::unicode::is_letter_or_mark, accept, [](std::string_view word) {
     const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
     return words ? *words : word;
   });
@@ -224,11 +223,12 @@ std::string read_glued_word_slashes(std::string_view text) {
 // slash are one abbreviation said letter by letter; the slash is no "per".
 // After a number they are a unit.
 std::string read_letter_pairs(std::string_view text) {
-  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
   std::string out;
   std::size_t copied = 0;
   for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    if (slash == 0 || slash + 1 >= text.size() || !capital(text[slash - 1]) || !capital(text[slash + 1])) continue;
+    if (slash == 0 || slash + 1 >= text.size() || !util::is_ascii_upper(text[slash - 1]) ||
+        !util::is_ascii_upper(text[slash + 1]))
+      continue;
     // After a number the pair is a unit ("11,2 G/L", giga per litre).
     if (!list_may_start(text, slash - 1) || !list_may_end(text, slash + 2) || number_before(text, slash - 1)) continue;
     out.append(text, copied, slash - copied);
@@ -256,18 +256,18 @@ bool is_period_word(std::string_view text, std::size_t start, std::size_t end) {
 // `start` when it does not.
 std::size_t half_before(std::string_view text, std::size_t start) {
   if (start < 2 || !is_horizontal_space(static_cast<unsigned char>(text[start - 1]))) return start;
-  const std::size_t word = run_start(text, start - 1, is_letter);
+  const std::size_t word = run_start(text, start - 1, util::unicode::is_letter_or_mark);
   return uni::to_lower(text.substr(word, start - 1 - word)) == kHalf ? word : start;
 }
 
 // The end of the period item ("quý", "nửa năm") that starts at `start`,
 // or `start` when none does.
 std::size_t period_item_end(std::string_view text, std::size_t start) {
-  std::size_t end = run_end(text, start, is_letter);
+  std::size_t end = run_end(text, start, util::unicode::is_letter_or_mark);
   if (end == start) return start;
   if (uni::to_lower(text.substr(start, end - start)) == kHalf && end + 1 < text.size() &&
       is_horizontal_space(static_cast<unsigned char>(text[end]))) {
-    const std::size_t word_end = run_end(text, end + 1, is_letter);
+    const std::size_t word_end = run_end(text, end + 1, util::unicode::is_letter_or_mark);
     return is_period_word(text, end + 1, word_end) ? word_end : start;
   }
   return is_period_word(text, start, end) ? end : start;
@@ -282,7 +282,7 @@ std::string read_period_lists(std::string_view text) {
     if (slash == std::string_view::npos) break;
     from = slash + 1;
     // The first item: a period word, "nửa" before it allowed.
-    const std::size_t word_start = run_start(text, slash, is_letter);
+    const std::size_t word_start = run_start(text, slash, util::unicode::is_letter_or_mark);
     if (word_start == slash || word_start < copied || !is_period_word(text, word_start, slash)) continue;
     const std::size_t start = half_before(text, word_start);
     std::size_t end = slash, items = 1;
@@ -310,8 +310,6 @@ std::string read_period_lists(std::string_view text) {
   return out;
 }
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-
 // Whether a name has a capital after a small letter inside it ("iPhone",
 // "PlayStation"): the camel-case reader would cut it in two.
 bool is_camel_name(std::string_view word) {
@@ -333,7 +331,7 @@ std::string read_camel_name_slashes(std::string_view text) {
     }
     return camel;
   };
-  return read_slash_chains(text, is_ascii_letter, accept, [](std::string_view word) { return word; });
+  return read_slash_chains(text, util::is_ascii_letter<char32_t>, accept, [](std::string_view word) { return word; });
 }
 
 std::string read_word_slashes(std::string_view text) {
@@ -341,8 +339,8 @@ std::string read_word_slashes(std::string_view text) {
   const std::string spaced = rewrite_spaced_slashes(
       text, [&](std::size_t slash, std::size_t left_end, std::size_t right_start) -> std::optional<std::string_view> {
         if (left_end == slash || right_start == slash + 1) return std::nullopt;
-        const std::size_t left_start = run_start(text, left_end, is_letter);
-        const std::size_t right_end = run_end(text, right_start, is_letter);
+        const std::size_t left_start = run_start(text, left_end, util::unicode::is_letter_or_mark);
+        const std::size_t right_end = run_end(text, right_start, util::unicode::is_letter_or_mark);
         if (!is_word(text, left_start, left_end) || !is_word(text, right_start, right_end) ||
             number_before(text, left_start)) {
           return std::nullopt;

@@ -11,6 +11,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/units.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
@@ -336,8 +337,6 @@ std::string read_units_after_words(std::string_view text) {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether `letters` is a unit of the measurement table, a single letter
 // only in lower case (a capital alone is a letter: "A / B").
 bool is_slash_unit(std::string_view letters) {
@@ -354,14 +353,14 @@ std::string join_spaced_unit_slashes(std::string_view text) {
   }
   return rewrite_spaced_slashes(text, [&](size_t, size_t left_end, size_t right_start) -> std::optional<std::string_view> {
     size_t left_start = left_end;
-    while (left_start > 0 && is_ascii_letter(text[left_start - 1])) --left_start;
+    while (left_start > 0 && util::is_ascii_letter(text[left_start - 1])) --left_start;
     if (left_start > 0) {
       size_t before = left_start;
       const char32_t c = uc::decode_prev(text, before);
       if (is_word_char(c) && !uc::is_decimal_digit(c)) return std::nullopt;
     }
     size_t right_end = right_start;
-    while (right_end < text.size() && is_ascii_letter(text[right_end])) ++right_end;
+    while (right_end < text.size() && util::is_ascii_letter(text[right_end])) ++right_end;
     if (right_end < text.size()) {
       size_t next = right_end;
       if (is_word_char(uc::decode_next(text, next))) return std::nullopt;

@@ -91,7 +91,7 @@ bool follows(std::string_view after, Nouns nouns) {
   pos = 0;
   while (pos < after.size()) {
     size_t next = pos;
-    if (!is_blank(uc::decode_next(after, next))) break;
+    if (!uc::is_blank_or_nbsp(uc::decode_next(after, next))) break;
     pos = next;
   }
   return pos > 0 && known(uc::to_lower(word_at(after.substr(pos))));
