@@ -1,6 +1,5 @@
 #include "lang/vi/money/debit_signs.hpp"
 
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "lang/vi/money/amounts.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -80,7 +80,7 @@ std::string read_debit_signs(std::string_view text) {
     if (before < at || before == 0 || prev == '(' || prev == ':') {
       const bool after_amount = before > 0 && money_before(text, before);
       if (glued) {
-        sign = (before == 0 || prev == '(' || prev == ':' || !std::isdigit(static_cast<unsigned char>(prev)) ||
+        sign = (before == 0 || prev == '(' || prev == ':' || !util::is_ascii_digit(prev) ||
                 account_number_before(text, before)) &&
                !after_amount;
       } else {

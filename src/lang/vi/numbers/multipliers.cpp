@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
@@ -19,16 +20,10 @@ constexpr std::string_view kCodeWords[] = {"mã", "số", "phòng", "model", "m�
 // Signs of arithmetic around a variable.
 bool is_operator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '<' || c == '>'; }
 
-// The word that ends at `end` (blanks before `end` skipped), lower case.
-std::string word_before(std::string_view text, size_t end) {
-  end = uc::skip_horizontal_space_back(text, end);
-  size_t start = end;
-  while (start > 0) {
-    size_t before = start;
-    if (!uc::is_word_char(uc::decode_prev(text, before))) break;
-    start = before;
-  }
-  return uc::to_lower(text.substr(start, end - start));
+// Whether one of kCodeWords stands before the "x" at `x`, spaces aside.
+bool after_code_word(std::string_view text, size_t x) {
+  namespace nb = core::neighbours;
+  return nb::before_is(text, x, kCodeWords, {.word = nb::Word::kWordChars, .gap = nb::Gap::kLineSpace});
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ std::string read_multipliers(std::string_view text) {
     const size_t after = uc::skip_horizontal_space(text, end);
     const size_t before = uc::skip_horizontal_space_back(text, x);
     if ((after < text.size() && is_operator(text[after])) || (before > 0 && is_operator(text[before - 1]))) continue;
-    if (among(word_before(text, x), kCodeWords)) continue;
+    if (after_code_word(text, x)) continue;
     out.append(text, copied, x - copied);
     out += "nhân ";
     out.append(text, x + 1, end - x - 1);

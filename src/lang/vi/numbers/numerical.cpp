@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/chars.hpp"
@@ -102,11 +103,17 @@ bool after_count_label(std::string_view text, size_t start) {
 }
 
 // Whether the number that starts at byte `start` of `text` is a code: "mã
-// 05", "mã số 05" (any letter case).
+// 05", "mã số 05" (any letter case), a no-break space as good as a blank.
+constexpr std::string_view kCodeWords[] = {"mã"};
+constexpr std::string_view kNumberWords[] = {"số"};
+
 bool after_code_word(std::string_view text, size_t start) {
-  std::string word = uc::to_lower(letters_before(text, start, 2, start));
-  if (word == "số") word = uc::to_lower(letters_before(text, start, 2, start));
-  return word == "mã";
+  namespace nb = core::neighbours;
+  const nb::Look look{.gap = nb::Gap::kBlanksOrNbsp};
+  if (nb::before_is(text, start, kNumberWords, look)) {
+    start = static_cast<size_t>(nb::word_before(text, start, look).data() - text.data());
+  }
+  return nb::before_is(text, start, kCodeWords, look);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/roman.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
@@ -38,42 +39,8 @@ std::size_t longest_roman_keyword() {
 }  // namespace
 
 bool has_roman_context(std::string_view prefix) {
-  using util::unicode::decode_prev;
-  using util::unicode::is_alnum;
-  using util::unicode::is_white_space;
-  std::size_t pos = prefix.size();
-  // The white space after the last word.
-  while (pos > 0) {
-    std::size_t before = pos;
-    if (!is_white_space(decode_prev(prefix, before))) break;
-    pos = before;
-  }
-  // The word's trailing characters that are neither letters nor digits.
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) return false;
-    if (is_alnum(c)) break;
-    pos = before;
-  }
-  if (pos == 0) return false;
-  const std::size_t core_end = pos;
-  std::size_t core_start = pos;
-  std::size_t chars = 0;  // from `pos` to the end of the core
-  const std::size_t longest = longest_roman_keyword();
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) break;
-    ++chars;
-    if (is_alnum(c)) {
-      if (chars > longest) return false;
-      core_start = before;
-    }
-    pos = before;
-  }
-  return resources::ROMAN_KEYWORDS().contains(
-      util::unicode::to_lower(prefix.substr(core_start, core_end - core_start)));
+  const std::string_view word = core::neighbours::trimmed_word_before(prefix, prefix.size(), longest_roman_keyword());
+  return !word.empty() && resources::ROMAN_KEYWORDS().contains(util::unicode::to_lower(word));
 }
 
 // ---- The single-numeral passes of the symbol clean-up ------------------------

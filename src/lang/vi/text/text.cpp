@@ -174,26 +174,6 @@ void trim_in_place(std::string& text) {
   text.erase(0, begin);
 }
 
-std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start) {
-  namespace uc = util::unicode;
-  while (end > 0) {
-    size_t prev = end;
-    if (!uc::is_blank_or_nbsp(uc::decode_prev(text, prev))) break;
-    end = prev;
-  }
-  start = end;
-  for (size_t chars = 0; start > 0; ++chars) {
-    size_t prev = start;
-    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
-    if (chars == most) {
-      start = end;
-      return {};
-    }
-    start = prev;
-  }
-  return text.substr(start, end - start);
-}
-
 bool is_lone_dash(std::string_view between) {
   size_t pos = 0;
   int dashes = 0;

@@ -132,11 +132,6 @@ bool may_hold_capital_mark_digit(std::string_view text, char mark);
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
 
-// The run of letters that ends where the blanks before byte `end` of
-// `text` begin, its first byte in `start`; empty (and `start` that end)
-// when there is none or it is longer than `most` letters.
-std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start);
-
 // Whether `between` is one dash (hyphen-minus, en dash or em dash) with
 // only spaces or tabs around it: what joins the two ends of a range.
 bool is_lone_dash(std::string_view between);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -328,7 +327,7 @@ std::string read_units_after_words(std::string_view text) {
   bool candidate = false;
   for (size_t at = text.find('/'); !candidate && at != std::string_view::npos; at = text.find('/', at + 1)) {
     const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    candidate = next >= 0x80 || std::isalpha(next);
+    candidate = next >= 0x80 || util::is_ascii_letter(next);
   }
   if (!candidate) return std::string(text);
   return kUnitAfterWordSlash().replace_all(
