@@ -488,7 +488,6 @@ const char* const kNotQuoted[] = {
     "lang::vi::abbreviations::kBirthYearLead",
     "lang::vi::abbreviations::kAgeInYears",
     "lang::vi::abbreviations::kPersonWords",
-    "lang::vi::abbreviations::kAgeLeadWord",
     // the code's own: "#" before an order's code ("#SPX240517")
     "lang::vi::codes::kHashCode",
     // the code's own: "#" before a small number ("mã #12") and a point in a

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/roman.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "util/chars.hpp"
@@ -15,36 +16,11 @@ namespace lang::vi::abbrev_surroundings {
 namespace {
 
 namespace u = util::unicode;
-
-// The word that starts at `pos` past blanks (letters and marks only).
-std::string_view word_at(std::string_view text, size_t pos) {
-  pos = util::skip_blanks(text, pos);
-  size_t end = pos;
-  while (end < text.size()) {
-    size_t next = end;
-    const char32_t c = u::decode_next(text, next);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    end = next;
-  }
-  return text.substr(pos, end - pos);
-}
-
-// The word that ends at `pos` past blanks, and where it starts.
-std::string_view word_before(std::string_view text, size_t pos) {
-  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
-  size_t start = pos;
-  while (start > 0) {
-    size_t prev = start;
-    const char32_t c = u::decode_prev(text, prev);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    start = prev;
-  }
-  return text.substr(start, pos - start);
-}
+namespace nb = core::neighbours;
 
 // The character before `pos` past blanks, or 0.
 char32_t char_before(std::string_view text, size_t pos) {
-  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
+  pos = util::skip_blanks_back(text, pos);
   return pos == 0 ? 0 : u::decode_prev(text, pos);
 }
 
@@ -57,12 +33,6 @@ bool is_lower_word(std::string_view word) {
   if (word.empty()) return false;
   size_t pos = 0;
   return u_isULowercase(static_cast<UChar32>(u::decode_next(word, pos))) != 0;
-}
-
-template <size_t N>
-bool one_of(std::string_view word, const std::string_view (&list)[N]) {
-  const std::string lower = u::to_lower(word);
-  return std::find(std::begin(list), std::end(list), std::string_view(lower)) != std::end(list);
 }
 
 // Words before a letter that names it, not a negation: "vitamin k",
@@ -81,6 +51,10 @@ constexpr std::string_view kInsuranceKinds[] = {
 
 // The words right before a chart's timeframe.
 constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timeframe", "tf"};
+// The word an earlier step reads the times sign as.
+constexpr std::string_view kTimesWords[] = {"nhân"};
+// The word of a hotel's stars.
+constexpr std::string_view kStarWords[] = {"sao"};
 
 // The fewest digits of a telephone's number written without a label's
 // colon: a 1800/1900 line holds eight.
@@ -112,9 +86,6 @@ constexpr std::string_view kCountries[] = {
     "hà lan",    "bỉ",        "brazil",    "argentina", "mỹ",         "nga",         "croatia",  "mexico",
 };
 
-// The longest of those names, in bytes.
-constexpr size_t kLongestCountry = 20;
-
 // The words after "SD" that make it a balance, lower case.
 constexpr std::string_view kBalanceWords[] = {"cuối", "đầu", "khả", "tk", "tài", "hiện", "mới", "cũ"};
 
@@ -124,8 +95,10 @@ constexpr std::string_view kAccountKinds[] = {"tiết kiệm", "thanh toán", "v
 // The highest level of a river's flood alarm.
 constexpr int kHighestAlarm = 3;
 
-// The signs of money written right after an amount.
-constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "VNĐ", "VND", "vnđ", "vnd", "Vnd", "USD"};
+// The signs of money written right after an amount, lower case.
+constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "vnđ", "vnd", "usd"};
+// The word before an account's number.
+constexpr std::string_view kNumberWords[] = {"số"};
 
 // The letters a century's numeral is written with: the numeral letters
 // worth fifty at most (I, V, X, L), as no century reaches a hundred.
@@ -161,8 +134,8 @@ bool phone_shaped(std::string_view text, size_t pos) {
 bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
   if (u::is_decimal_digit(char_before(text, start))) return false;
-  if (one_of(word_before(text, start), kLetterNamers)) return false;
-  return is_lower_word(word_at(text, end));
+  if (nb::before_is(text, start, kLetterNamers)) return false;
+  return is_lower_word(nb::word_after(text, end));
 }
 
 bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) {
@@ -175,21 +148,11 @@ bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/)
 }
 
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  const std::string_view text = context.text();
-  size_t pos = start;
-  while (pos > 0 && (util::is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
-  const std::string_view last = word_before(text, pos);
-  if (last.empty()) return false;
-  if (one_of(last, kSkillWords)) return true;
-  const size_t last_start = static_cast<size_t>(last.data() - text.data());
-  const std::string_view previous = word_before(text, last_start);
-  if (previous.empty()) return false;
-  const std::string two = std::string(previous) + " " + std::string(last);
-  return one_of(two, kSkillWords);
+  return nb::before_is(context.text(), start, kSkillWords, {.marks = "("});
 }
 
 bool insurance_kind_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
-  return one_of(word_at(context.text(), end), kInsuranceKinds);
+  return nb::after_is(context.text(), end, kInsuranceKinds);
 }
 
 bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
@@ -215,10 +178,10 @@ bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t
 
 bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  if (!one_of(word_before(text, start), kChartWords)) return false;
+  if (!nb::before_is(text, start, kChartWords)) return false;
   // The times sign, or the word an earlier step has read it as.
   const char32_t next = char_after(text, end);
-  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
+  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && !nb::after_is(text, end, kTimesWords);
 }
 
 bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
@@ -231,7 +194,7 @@ bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t 
                   [&](std::string_view s) { return text.compare(sign, s.size(), s) == 0; })) {
     return true;
   }
-  return u::to_lower(word_at(text, past)) == "sao";
+  return nb::after_is(text, past, kStarWords);
 }
 
 bool age_group_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
@@ -250,15 +213,12 @@ bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end)
   // A name is written with its capital ("ĐT anh" is a man's telephone).
   size_t pos = from;
   if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
-  const std::string ahead = u::to_lower(text.substr(from, kLongestCountry + 2));
-  return std::any_of(std::begin(kCountries), std::end(kCountries), [&](std::string_view name) {
-    return std::string_view(ahead).starts_with(name) && word_ends_at(ahead, name.size());
-  });
+  return nb::after_is(text, from, kCountries);
 }
 
 bool team_after(core::SentenceContext& context, size_t start, size_t end) {
   if (age_group_after(context, start, end)) return true;
-  const std::string_view word = word_at(context.text(), end);
+  const std::string_view word = nb::word_after(context.text(), end);
   if (word.empty()) return false;
   size_t pos = 0;
   const char32_t first = u::decode_next(word, pos);
@@ -268,7 +228,7 @@ bool team_after(core::SentenceContext& context, size_t start, size_t end) {
 }
 
 bool after_record_label(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  return one_of(word_before(context.text(), start), kRecordLabels);
+  return nb::before_is(context.text(), start, kRecordLabels);
 }
 
 bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
@@ -318,26 +278,19 @@ bool amount_after(core::SentenceContext& context, size_t /*start*/, size_t end) 
     ++pos;
   }
   if (pos == from) return false;
-  pos = util::skip_blanks(text, pos);
-  const std::string_view rest = text.substr(pos);
-  return std::any_of(std::begin(kMoneySigns), std::end(kMoneySigns), [&](std::string_view sign) {
-    return rest.starts_with(sign) && word_ends_at(text, pos + sign.size());
-  });
+  return nb::after_is(text, pos, kMoneySigns);
 }
 
 bool balance_word_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
-  return one_of(word_at(context.text(), end), kBalanceWords);
+  return nb::after_is(context.text(), end, kBalanceWords);
 }
 
 bool account_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
+  if (nb::after_is(text, end, kAccountKinds)) return true;
   const size_t from = util::skip_blanks(text, end);
-  const std::string_view rest = text.substr(from);
-  for (const std::string_view kind : kAccountKinds) {
-    if (rest.starts_with(kind) && word_ends_at(text, from + kind.size())) return true;
-  }
   size_t pos = from;
-  if (word_at(text, pos) == "số") pos = util::skip_blanks(text, pos + std::string_view("số").size());
+  if (nb::after_is(text, from, kNumberWords)) pos = util::skip_blanks(text, from + nb::word_after(text, from).size());
   size_t groups = 0;
   for (;;) {
     const size_t past = util::skip_digits(text, pos);
