@@ -106,11 +106,10 @@ std::string step_has_vi(std::string text, PipelineState& state) {
 // line of Latin test names is no English text, and its numbers stay
 // Vietnamese.
 bool unit_after_number(std::string_view text, size_t start, std::string_view word) {
-  size_t at = start;
-  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  const size_t at = util::skip_blanks_back(text, start);
   if (at == 0) return false;
   const char before = text[at - 1];
-  if (before != '/' && !(before >= '0' && before <= '9')) return false;
+  if (before != '/' && !util::is_ascii_digit(before)) return false;
   if (before == '/' && at != start) return false;
   return units::is_unit_word(word);
 }

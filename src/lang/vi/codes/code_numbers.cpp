@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
@@ -22,9 +23,6 @@ constexpr int kWordsBetween = 5;
 constexpr std::size_t kShortestCode = 4;
 constexpr std::size_t kLongestCode = 12;
 
-// Marks that end a sentence or a clause: a code word does not reach past
-// them.
-constexpr std::string_view kClauseEnds = ".!?;";
 // Marks that may open a word before the digits: "mã (482915)".
 constexpr std::string_view kOpeners = "(\"'[";
 // Marks that join one digit group to the next: "1.250", "12-34", "12/34".
@@ -59,17 +57,14 @@ bool stands_alone(std::string_view text, std::size_t end) {
   return !unit_or_counter_follows(text.substr(end));
 }
 
-bool is_year_word(std::string_view word) {
-  const std::string lower = uc::to_lower(word);
-  for (const std::string_view w : kYearWords) {
-    if (lower == w) return true;
-  }
-  return false;
+// Whether the word before the piece at `start` makes its number a year.
+bool after_year_word(std::string_view text, std::size_t start) {
+  namespace nb = core::neighbours;
+  return nb::before_is(text, start, kYearWords, {.word = nb::Word::kToken, .gap = nb::Gap::kLineSpace});
 }
 
 // The code that the code word ending at `pos` announces, if any.
 std::optional<Code> code_after(std::string_view text, std::size_t pos) {
-  std::string_view previous_word;
   for (int words = 0; words <= kWordsBetween; ++words) {
     const std::size_t start = uc::skip_horizontal_space(text, pos);
     if (start == pos && words > 0) return std::nullopt;
@@ -82,19 +77,19 @@ std::optional<Code> code_after(std::string_view text, std::size_t pos) {
       std::size_t stop = digits;
       while (stop < text.size() && util::is_ascii_digit(text[stop])) ++stop;
       const std::size_t length = stop - digits;
-      if (length < kShortestCode || length > kLongestCode || is_year_word(previous_word) ||
+      if (length < kShortestCode || length > kLongestCode || after_year_word(text, start) ||
           !stands_alone(text, stop)) {
         return std::nullopt;
       }
       return Code{digits, stop};
     }
     const std::string_view piece = text.substr(start, end - start);
-    // Another number between them, or the end of the clause.
+    // Another number between them, or the end of the clause: a code word
+    // does not reach past it.
     for (const char c : piece) {
       if (util::is_ascii_digit(c)) return std::nullopt;
     }
-    if (kClauseEnds.find(piece.back()) != std::string_view::npos) return std::nullopt;
-    previous_word = piece;
+    if (core::neighbours::is_clause_mark(piece.back())) return std::nullopt;
     pos = end;
   }
   return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "util/chars.hpp"
@@ -16,8 +17,6 @@ namespace uc = util::unicode;
 
 // Lower case: the words a code follows right away (past a colon).
 constexpr std::string_view kCodeCues[] = {"chẩn đoán", "mã bệnh", "icd", "icd-10", "icd10", "icd 10", "mã icd"};
-// The longest cue in bytes, and the reach of the look back for one.
-constexpr size_t kCueReach = 16;
 
 // Lower case: the words of a sentence about an illness, for a code alone in
 // brackets.
@@ -34,15 +33,8 @@ constexpr std::string_view kListWords[] = {"và", "hoặc"};
 // Whether a cue word ends right before `pos`, past blanks and a colon.
 bool after_cue(std::string_view text, size_t pos) {
   pos = util::skip_blanks_back(text, pos);
-  if (pos > 0 && text[pos - 1] == ':') pos = util::skip_blanks_back(text, pos - 1);
-  size_t from = pos > kCueReach ? pos - kCueReach : 0;
-  while (from < pos && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-  const std::string tail = uc::to_lower(text.substr(from, pos - from));
-  return std::any_of(std::begin(kCodeCues), std::end(kCodeCues), [&](std::string_view cue) {
-    if (!std::string_view(tail).ends_with(cue)) return false;
-    size_t at = tail.size() - cue.size();
-    return at == 0 || !uc::is_word_char(uc::decode_prev(tail, at));
-  });
+  if (pos > 0 && text[pos - 1] == ':') --pos;
+  return core::neighbours::ends_with_word(text, pos, kCodeCues);
 }
 
 // Whether only the marks and words of a list stand in [from, to).

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/chars.hpp"
@@ -159,16 +160,7 @@ constexpr std::string_view kGradeNames[] = {"npk"};
 constexpr size_t kShareDigits = 2;
 
 bool after_grade_name(std::string_view text, size_t start) {
-  size_t end = start;
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  for (const std::string_view name : kGradeNames) {
-    if (end < name.size()) continue;
-    const size_t at = end - name.size();
-    if (uc::to_lower(text.substr(at, name.size())) != name) continue;
-    size_t before = at;
-    if (at == 0 || !uc::is_word_char(uc::decode_prev(text, before))) return true;
-  }
-  return false;
+  return core::neighbours::ends_with_word(text, start, kGradeNames);
 }
 
 }  // namespace

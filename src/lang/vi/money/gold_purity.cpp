@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
 
@@ -12,10 +13,10 @@ namespace {
 
 namespace uc = util::unicode;
 
-constexpr std::string_view kGold = "vàng";
+constexpr std::string_view kGold[] = {"vàng"};
 // How many words may stand between «vàng» and the nines («vàng nhẫn trơn
 // 9999»).
-constexpr int kWordsBetween = 3;
+constexpr std::size_t kWordsBetween = 3;
 
 // The end of a purity that starts at `start`: three or four nines, one dot
 // between two of them at most; npos for anything else.
@@ -46,19 +47,7 @@ size_t purity_end(std::string_view text, size_t start, size_t& nines) {
 // Whether «vàng» stands within kWordsBetween words before `start`, with
 // only words between.
 bool after_gold(std::string_view text, size_t start) {
-  size_t pos = start;
-  for (int word = 0; word <= kWordsBetween; ++word) {
-    while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
-    const size_t end = pos;
-    while (pos > 0) {
-      size_t before = pos;
-      if (!uc::is_alphabetic(uc::decode_prev(text, before))) break;
-      pos = before;
-    }
-    if (pos == end) return false;
-    if (uc::to_lower(text.substr(pos, end - pos)) == kGold) return true;
-  }
-  return false;
+  return core::neighbours::among_words_before(text, start, kGold, kWordsBetween + 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/abbreviations/capital_words.hpp"
 #include "lang/vi/abbreviations/everyday.hpp"
 #include "lang/vi/abbreviations/shorthand.hpp"
@@ -244,33 +245,32 @@ std::string read_letter_pairs(std::string_view text) {
 // rate too ("đồng/tháng"), so a chain of them is a list only when three or
 // more stand in it ("năm/nửa năm/quý/tháng", "ngày/tháng/năm sinh").
 constexpr std::string_view kPeriodWords[] = {"ngày", "tuần", "tháng", "quý", "năm", "kỳ"};
-constexpr std::string_view kHalf = "nửa";
+constexpr std::string_view kHalfWords[] = {"nửa"};
 constexpr std::size_t kPeriodListItems = 3;
 
-bool is_period_word(std::string_view text, std::size_t start, std::size_t end) {
-  const std::string lower = uni::to_lower(text.substr(start, end - start));
-  return std::find(std::begin(kPeriodWords), std::end(kPeriodWords), lower) != std::end(kPeriodWords);
-}
+// The items of a list are words that touch their slashes.
+constexpr core::neighbours::Look kTouching{.gap = core::neighbours::Gap::kNone};
 
 // Where "nửa" starts when it stands one blank before the word at `start`;
 // `start` when it does not.
 std::size_t half_before(std::string_view text, std::size_t start) {
   if (start < 2 || !is_horizontal_space(static_cast<unsigned char>(text[start - 1]))) return start;
-  const std::size_t word = run_start(text, start - 1, util::unicode::is_letter_or_mark);
-  return uni::to_lower(text.substr(word, start - 1 - word)) == kHalf ? word : start;
+  if (!core::neighbours::before_is(text, start - 1, kHalfWords, kTouching)) return start;
+  return start - 1 - core::neighbours::word_before(text, start - 1, kTouching).size();
 }
 
 // The end of the period item ("quý", "nửa năm") that starts at `start`,
 // or `start` when none does.
 std::size_t period_item_end(std::string_view text, std::size_t start) {
-  std::size_t end = run_end(text, start, util::unicode::is_letter_or_mark);
+  namespace nb = core::neighbours;
+  const std::size_t end = start + nb::word_after(text, start, kTouching).size();
   if (end == start) return start;
-  if (uni::to_lower(text.substr(start, end - start)) == kHalf && end + 1 < text.size() &&
+  if (nb::after_is(text, start, kHalfWords, kTouching) && end + 1 < text.size() &&
       is_horizontal_space(static_cast<unsigned char>(text[end]))) {
-    const std::size_t word_end = run_end(text, end + 1, util::unicode::is_letter_or_mark);
-    return is_period_word(text, end + 1, word_end) ? word_end : start;
+    const std::size_t word_end = end + 1 + nb::word_after(text, end + 1, kTouching).size();
+    return nb::after_is(text, end + 1, kPeriodWords, kTouching) ? word_end : start;
   }
-  return is_period_word(text, start, end) ? end : start;
+  return nb::after_is(text, start, kPeriodWords, kTouching) ? end : start;
 }
 
 std::string read_period_lists(std::string_view text) {
@@ -282,8 +282,8 @@ std::string read_period_lists(std::string_view text) {
     if (slash == std::string_view::npos) break;
     from = slash + 1;
     // The first item: a period word, "nửa" before it allowed.
-    const std::size_t word_start = run_start(text, slash, util::unicode::is_letter_or_mark);
-    if (word_start == slash || word_start < copied || !is_period_word(text, word_start, slash)) continue;
+    const std::size_t word_start = slash - core::neighbours::word_before(text, slash, kTouching).size();
+    if (word_start < copied || !core::neighbours::before_is(text, slash, kPeriodWords, kTouching)) continue;
     const std::size_t start = half_before(text, word_start);
     std::size_t end = slash, items = 1;
     while (end < text.size() && text[end] == '/') {

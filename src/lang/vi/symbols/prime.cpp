@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 #include <tuple>
 #include <string>
 
+#include "core/neighbours.hpp"
 #include "core/scores.hpp"
 #include "lang/vi/sport/match_words.hpp"
 #include "lang/vi/text/spelling.hpp"
@@ -54,27 +54,19 @@ std::size_t minute_start(std::string_view text, std::size_t end) {
   return start;
 }
 
+constexpr std::string_view kMinuteWords[] = {"phút"};
+
 // Whether the word "phút" (any case) stands right before `pos`, spaces
 // aside.
 bool after_minute_word(std::string_view text, std::size_t pos) {
-  static constexpr std::string_view kMinute = "phút";
-  pos = u::skip_horizontal_space_back(text, pos);
-  if (pos < kMinute.size()) return false;
-  const std::size_t start = pos - kMinute.size();
-  if (start > 0) {
-    std::size_t before = start;
-    if (u::is_word_char(u::decode_prev(text, before))) return false;
-  }
-  return u::to_lower(text.substr(start, kMinute.size())) == kMinute;
+  return core::neighbours::ends_with_word(text, pos, kMinuteWords, core::neighbours::Gap::kLineSpace);
 }
 
-// Whether the word before `pos`, spaces aside, is one of `words` (any case).
-bool after_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
-  pos = u::skip_horizontal_space_back(text, pos);
-  const std::size_t start = run_start(text, pos, [](char32_t c) { return u::is_word_char(c); });
-  if (start == pos) return false;
-  const std::string lower = u::to_lower(text.substr(start, pos - start));
-  return std::ranges::find(words, lower) != std::ranges::end(words);
+// Whether the word before `pos`, spaces aside, is one of the decade words
+// (any case).
+bool after_decade_word(std::string_view text, std::size_t pos) {
+  namespace nb = core::neighbours;
+  return nb::before_is(text, pos, kDecadeWords, {.word = nb::Word::kWordChars, .gap = nb::Gap::kLineSpace});
 }
 
 // The sentences of a text, asked about positions in increasing order; each
@@ -152,7 +144,7 @@ std::string read_match_minutes(std::string_view text) {
     const bool added_time = util::skip_digits_back(text, pos) != start;
     const bool silent = after_minute_word(text, start);
     // Elsewhere a short count of minutes ("nghỉ 5'", "chuẩn bị: 15'").
-    const bool minutes = pos - start <= kMinuteDigits && !after_word(text, start, kDecadeWords);
+    const bool minutes = pos - start <= kMinuteDigits && !after_decade_word(text, start);
     if (!silent && !added_time && !minutes && !sentences.is_match()) continue;
     out.append(text, copied, pos - copied);
     out += silent ? " " : " phút ";

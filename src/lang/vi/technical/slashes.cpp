@@ -113,8 +113,7 @@ std::string read_heat_times(std::string_view text) {
   std::string out;
   size_t copied = 0;
   for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    size_t end = slash;
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    const size_t end = util::skip_blanks_back(text, slash);
     bool heat = false;
     for (const std::string_view sign : kHeatSigns) {
       if (end < sign.size() + 1 || text.substr(end - sign.size(), sign.size()) != sign) continue;
