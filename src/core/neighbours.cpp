@@ -312,4 +312,14 @@ bool among_words_before(std::string_view text, std::size_t pos, std::span<const 
   return false;
 }
 
+char32_t char_before(std::string_view text, std::size_t pos, Gap gap) {
+  pos = gap_start(text, std::min(pos, text.size()), Look{.gap = gap});
+  return pos == 0 ? 0 : uc::decode_prev(text, pos);
+}
+
+char32_t char_after(std::string_view text, std::size_t pos, Gap gap) {
+  pos = gap_end(text, std::min(pos, text.size()), Look{.gap = gap});
+  return pos >= text.size() ? 0 : uc::decode_next(text, pos);
+}
+
 }  // namespace core::neighbours

@@ -125,4 +125,9 @@ bool trimmed_before_is(std::string_view text, std::size_t pos, std::span<const s
 bool among_words_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
                         std::size_t count, const Look& look = {});
 
+// The character that ends where the `gap` before `pos` begins, and the one
+// that starts where the gap after `pos` ends; 0 when the text ends there.
+char32_t char_before(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
+char32_t char_after(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
+
 }  // namespace core::neighbours

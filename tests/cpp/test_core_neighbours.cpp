@@ -251,4 +251,18 @@ TEST(Neighbours, AmongWordsBeforeLooksAFewWordsBack) {
   EXPECT_FALSE(gold_before("vàngx 9999", 3));
 }
 
+TEST(Neighbours, CharactersPastTheGap) {
+  const auto before = [](std::string_view text, Gap gap = Gap::kBlanks) {
+    return nb::char_before(text, at(text, "K"), gap);
+  };
+  EXPECT_EQ(before("15 \tKM"), U'5');
+  EXPECT_EQ(before("Đ KM"), U'Đ');
+  EXPECT_EQ(before("  KM"), 0);
+  EXPECT_EQ(before("ĐT,\u00A0 Kiên", Gap::kLineSpace), U',');
+  EXPECT_EQ(before("ĐT,\u00A0 Kiên"), U'\u00A0');
+  EXPECT_EQ(before("ĐT\n Kiên", Gap::kLineSpace), U'\n');
+  EXPECT_EQ(nb::char_after("KM  15", 2), U'1');
+  EXPECT_EQ(nb::char_after("KM ", 2), 0);
+}
+
 }  // namespace

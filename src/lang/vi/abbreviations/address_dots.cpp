@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
@@ -61,9 +62,7 @@ bool word_char_before(std::string_view text, std::size_t pos) {
 // dash stands before it, spaces aside. A line start is none: a headline
 // may begin with a title ("TT. Trump").
 bool after_address_break(std::string_view text, std::size_t pos) {
-  pos = uni::skip_horizontal_space_back(text, pos);
-  if (pos == 0) return false;
-  const char32_t c = uni::decode_prev(text, pos);
+  const char32_t c = core::neighbours::char_before(text, pos, core::neighbours::Gap::kLineSpace);
   return c == U',' || c == U';' || c == U':' || c == U'(' || c == U'-' || c == U'\u2013' || c == U'\u2014';
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbreviations {
@@ -99,20 +101,19 @@ std::string replace_token(std::string_view text, std::string_view key, Reading r
 constexpr std::string_view kAddressCapitals = "ĐC";
 constexpr std::string_view kAddress = "địa chỉ";
 
+// The word that may stand before the number of an address.
+constexpr std::string_view kNumberWords[] = {"số"};
+
 // Whether `text` from `pos` holds blanks, a colon, blanks and a number,
-// "số" (in either case) and blanks allowed before it.
+// "số" (in any case) and blanks allowed before it.
 bool colon_and_number_follow(std::string_view text, std::size_t pos) {
-  const auto blanks = [&](std::size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    return at;
-  };
-  pos = blanks(pos);
+  pos = util::skip_blanks(text, pos);
   if (pos >= text.size() || text[pos] != ':') return false;
-  pos = blanks(pos + 1);
-  for (const std::string_view number_word : {"số", "Số"}) {
-    if (text.substr(pos, number_word.size()) == number_word) pos = blanks(pos + number_word.size());
+  pos = util::skip_blanks(text, pos + 1);
+  if (core::neighbours::after_is(text, pos, kNumberWords)) {
+    pos = util::skip_blanks(text, pos + core::neighbours::word_after(text, pos).size());
   }
-  return pos < text.size() && text[pos] >= '0' && text[pos] <= '9';
+  return pos < text.size() && util::is_ascii_digit(text[pos]);
 }
 
 }  // namespace

@@ -18,17 +18,6 @@ namespace {
 namespace u = util::unicode;
 namespace nb = core::neighbours;
 
-// The character before `pos` past blanks, or 0.
-char32_t char_before(std::string_view text, size_t pos) {
-  pos = util::skip_blanks_back(text, pos);
-  return pos == 0 ? 0 : u::decode_prev(text, pos);
-}
-
-char32_t char_after(std::string_view text, size_t pos) {
-  pos = util::skip_blanks(text, pos);
-  return pos >= text.size() ? 0 : u::decode_next(text, pos);
-}
-
 bool is_lower_word(std::string_view word) {
   if (word.empty()) return false;
   size_t pos = 0;
@@ -133,18 +122,18 @@ bool phone_shaped(std::string_view text, size_t pos) {
 
 bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  if (u::is_decimal_digit(char_before(text, start))) return false;
+  if (u::is_decimal_digit(nb::char_before(text, start))) return false;
   if (nb::before_is(text, start, kLetterNamers)) return false;
   return is_lower_word(nb::word_after(text, end));
 }
 
 bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  return !u::is_decimal_digit(char_before(text, start)) && !u::is_decimal_digit(char_after(text, end));
+  return !u::is_decimal_digit(nb::char_before(text, start)) && !u::is_decimal_digit(nb::char_after(text, end));
 }
 
 bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  return u::is_decimal_digit(char_before(context.text(), start));
+  return u::is_decimal_digit(nb::char_before(context.text(), start));
 }
 
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
@@ -180,7 +169,7 @@ bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) 
   const std::string_view text = context.text();
   if (!nb::before_is(text, start, kChartWords)) return false;
   // The times sign, or the word an earlier step has read it as.
-  const char32_t next = char_after(text, end);
+  const char32_t next = nb::char_after(text, end);
   return next != U'x' && next != U'X' && next != U'×' && next != U'*' && !nb::after_is(text, end, kTimesWords);
 }
 

@@ -16,6 +16,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 // Passes 7 to 13 of the date stage: date ranges, day/month pairs read by
@@ -281,8 +282,7 @@ struct Calendar {
 };
 
 std::optional<Calendar> calendar_after(std::string_view after) {
-  std::size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
+  const std::size_t pos = util::skip_blanks(after, 0);
   for (const auto& [written, words] : kCalendarWords) {
     if (!after.substr(pos).starts_with(written)) continue;
     std::size_t end = pos + written.size();

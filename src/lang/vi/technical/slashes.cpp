@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
@@ -90,18 +91,10 @@ constexpr std::string_view kHoldTimes[] = {"giây", "phút", "giờ", "tiếng"}
 
 // Whether a number and a time word of kHoldTimes start at `pos`.
 bool hold_time_at(std::string_view text, size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  pos = util::skip_blanks(text, pos);
   if (pos >= text.size() || !util::is_ascii_digit(text[pos])) return false;
   while (pos < text.size() && (util::is_ascii_digit(text[pos]) || text[pos] == ',' || text[pos] == '.')) ++pos;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  for (const std::string_view word : kHoldTimes) {
-    if (text.substr(pos, word.size()) != word) continue;
-    const size_t end = pos + word.size();
-    if (end >= text.size() || !(static_cast<unsigned char>(text[end]) >= 0x80 ||
-                                (text[end] >= 'a' && text[end] <= 'z')))
-      return true;
-  }
-  return false;
+  return core::neighbours::after_is(text, pos, kHoldTimes);
 }
 
 }  // namespace
