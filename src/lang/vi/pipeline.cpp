@@ -415,7 +415,7 @@ const util::Regex* RE_EARLY_EXCEPTIONS() {
     for (const auto& [key, reading] : resources::COMBINED_EXCEPTIONS()) {
       bool selected = key.find('&') != std::string::npos;
       for (size_t i = 0; !selected && i + 1 < key.size(); ++i) {
-        selected = util::is_ascii_lower(key[i]) && key[i + 1] >= 'A' && key[i + 1] <= 'Z';
+        selected = util::is_ascii_lower(key[i]) && util::is_ascii_upper(key[i + 1]);
       }
       if (!selected) continue;
       if (!alternatives.empty()) alternatives += '|';
@@ -460,7 +460,7 @@ namespace {
 bool may_hold_early_exception(std::string_view text) {
   if (text.find('&') != std::string_view::npos) return true;
   for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (util::is_ascii_lower(text[i]) && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return true;
+    if (util::is_ascii_lower(text[i]) && util::is_ascii_upper(text[i + 1])) return true;
   }
   return false;
 }

@@ -8,6 +8,7 @@
 
 #include "core/neighbours.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
@@ -47,7 +48,7 @@ std::size_t word_start(std::string_view text, std::size_t end) {
   while (start > 0 && end - start < kLongest) {
     std::size_t before = start;
     const char32_t c = uni::decode_prev(text, before);
-    const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'Đ';
+    const bool letter = util::is_ascii_letter(c) || c == U'Đ';
     if (!letter || end - before > kLongest) break;
     start = before;
   }
@@ -73,7 +74,7 @@ std::size_t name_after(std::string_view text, std::size_t dot) {
   if (pos >= text.size()) return std::string_view::npos;
   std::size_t next = pos;
   const char32_t c = uni::decode_next(text, next);
-  const bool starts_name = (c >= U'0' && c <= U'9') || u_isUUppercase(static_cast<UChar32>(c));
+  const bool starts_name = util::is_ascii_digit(c) || u_isUUppercase(static_cast<UChar32>(c));
   return starts_name ? pos : std::string_view::npos;
 }
 

@@ -70,7 +70,7 @@ bool in_brackets(std::string_view text, size_t start, size_t end) {
 
 bool has_digit_pair(std::string_view text) {
   for (size_t i = 0; i + 2 < text.size(); ++i) {
-    if (text[i] >= 'A' && text[i] <= 'Z' && text[i + 1] >= '0' && text[i + 1] <= '9') return true;
+    if (util::is_ascii_upper(text[i]) && util::is_ascii_digit(text[i + 1])) return true;
   }
   return false;
 }

@@ -21,7 +21,7 @@ constexpr std::string_view kStarWord = "sao";
 
 bool is_mask(char c) { return c == 'x' || c == 'X' || c == '*'; }
 bool is_symbol(char c) { return util::is_ascii_digit(c) || is_mask(c); }
-bool is_joiner(char c) { return c == '.' || c == '-' || c == ' ' || c == '\t'; }
+bool is_joiner(char c) { return c == '.' || c == '-' || util::is_blank(c); }
 
 // Whether a masked number may start at `pos`: no word character, "*", "."
 // or "-" glued before it.
@@ -64,7 +64,7 @@ Shape shape_at(std::string_view text, std::size_t pos) {
     s.end = pos;
     previous = 0;
     if (pos + 1 >= text.size() || !is_joiner(text[pos]) || !is_symbol(text[pos + 1])) return s;
-    s.spaced = s.spaced || text[pos] == ' ' || text[pos] == '\t';
+    s.spaced = s.spaced || util::is_blank(text[pos]);
     ++pos;
   }
 }

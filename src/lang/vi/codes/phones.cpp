@@ -172,7 +172,7 @@ std::string stage_dash_groups(std::string_view text) {
     const std::string_view chain = m.group();
     bool shares = after_grade_name(m.subject(), m.start());
     for (size_t pos = 0, run = 0; shares && pos < chain.size(); ++pos) {
-      run = chain[pos] >= '0' && chain[pos] <= '9' ? run + 1 : 0;
+      run = util::is_ascii_digit(chain[pos]) ? run + 1 : 0;
       shares = run <= kShareDigits;
     }
     if (!shares) {

@@ -242,7 +242,7 @@ std::string read_period_codes(std::string_view text) {
         const std::size_t begin = pos;
         const char32_t c = util::unicode::decode_next(code, pos);
         if (!reading.empty()) reading += ' ';
-        if (c >= U'0' && c <= U'9') {
+        if (util::is_ascii_digit(c)) {
           reading += n2w(code.substr(begin, 1));
           continue;
         }

@@ -74,7 +74,7 @@ std::string unit_key(std::string_view unit) {
     } else if (c == U'\u017F') {
       key += 's';
     } else if (c < 0x80) {
-      key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      key += util::ascii_lower(static_cast<char>(c));
     } else {
       util::unicode::append_utf8(key, c);
     }
@@ -314,8 +314,7 @@ namespace {
 // A 2 or a 4 between two lower-case ASCII letters, as every match holds.
 bool has_digit_between_lower(std::string_view text) {
   for (size_t i = 1; i + 1 < text.size(); ++i) {
-    if ((text[i] == '2' || text[i] == '4') && text[i - 1] >= 'a' && text[i - 1] <= 'z' && text[i + 1] >= 'a' &&
-        text[i + 1] <= 'z') {
+    if ((text[i] == '2' || text[i] == '4') && util::is_ascii_lower(text[i - 1]) && util::is_ascii_lower(text[i + 1])) {
       return true;
     }
   }

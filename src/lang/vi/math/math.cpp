@@ -53,9 +53,7 @@ bool is_script_char(char32_t c) {
 
 std::string ascii_lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = util::ascii_lower(c);
   return out;
 }
 
@@ -260,9 +258,7 @@ std::string rewrite_block_content(std::string_view content) {
 bool tag_at(std::string_view text, size_t at, std::string_view tag) {
   if (text.size() - at < tag.size()) return false;
   for (size_t i = 0; i < tag.size(); ++i) {
-    char c = text[at + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != tag[i]) return false;
+    if (util::ascii_lower(text[at + i]) != tag[i]) return false;
   }
   return true;
 }

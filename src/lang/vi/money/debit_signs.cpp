@@ -44,7 +44,7 @@ bool account_number_before(std::string_view text, size_t end) {
   bool masked = false;
   while (start > 0) {
     const char c = text[start - 1];
-    if (c >= '0' && c <= '9') {
+    if (util::is_ascii_digit(c)) {
       ++digits;
     } else if (c == 'x' || c == 'X' || c == '*') {
       masked = true;

@@ -129,7 +129,7 @@ std::string n2w_decimal(std::string_view text) {
 }
 
 bool is_padded_count(std::string_view text) {
-  return text.size() == 2 && text[0] == '0' && text[1] >= '0' && text[1] <= '9';
+  return text.size() == 2 && text[0] == '0' && util::is_ascii_digit(text[1]);
 }
 
 }  // namespace lang::vi::num2vi

@@ -168,7 +168,7 @@ namespace {
 bool kept_by_clean(char32_t c) {
   if (c < 0x80) {
     const auto a = static_cast<char>(c);
-    return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == ' ' ||
+    return util::is_ascii_letter(a) || util::is_ascii_digit(a) || a == ' ' ||
            (a >= '\t' && a <= '\r') || std::string_view(".,!?_'-").find(a) != std::string_view::npos;
   }
   // Every Vietnamese letter with a mark lies below U+1F00: one bit each.

@@ -72,7 +72,7 @@ bool number_before(std::string_view text, std::size_t pos) {
       if (uni::is_white_space(c)) break;
       if (last && (c == U',' || c == U';' || c == U':')) return false;
       last = false;
-      if (c >= U'0' && c <= U'9') return true;
+      if (util::is_ascii_digit(c)) return true;
       pos = before;
     }
   }
@@ -314,7 +314,7 @@ std::string read_period_lists(std::string_view text) {
 // "PlayStation"): the camel-case reader would cut it in two.
 bool is_camel_name(std::string_view word) {
   for (std::size_t i = 1; i < word.size(); ++i)
-    if (word[i - 1] >= 'a' && word[i - 1] <= 'z' && word[i] >= 'A' && word[i] <= 'Z') return true;
+    if (util::is_ascii_lower(word[i - 1]) && util::is_ascii_upper(word[i])) return true;
   return false;
 }
 

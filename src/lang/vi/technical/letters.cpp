@@ -4,6 +4,7 @@
 
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -25,18 +26,18 @@ constexpr std::string_view kVowels = "aeiou";
 constexpr std::string_view kVowelsWithY = "aeiouy";
 
 bool is_upper(char32_t c) {
-  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  if (c < 0x80) return util::is_ascii_upper(c);
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
 }
 
 bool is_lower(char32_t c) {
-  if (c < 0x80) return c >= 'a' && c <= 'z';
+  if (c < 0x80) return util::is_ascii_lower(c);
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0;
 }
 
 void append_lower(std::string& out, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    out += util::ascii_lower(static_cast<char>(c));
   } else {
     out += u::to_lower(c);
   }

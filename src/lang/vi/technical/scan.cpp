@@ -63,9 +63,9 @@ const std::vector<util::Regex>& anchored() {
 // [a-zA-Z] as the case-insensitive pattern reads it: the KELVIN SIGN and
 // LONG S fold to k and s.
 bool is_folded_ascii_letter(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == U'\u212A' || c == U'\u017F';
+  return util::is_ascii_letter(c) || c == U'\u212A' || c == U'\u017F';
 }
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex(char c) { return util::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_separator(char32_t c) { return c == '.' || c == '_' || c == '-'; }
 
 // The characters of a bare domain before its top-level domain, of a file

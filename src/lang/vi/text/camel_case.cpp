@@ -32,7 +32,7 @@ namespace {
 
 bool has_ascii_lower(std::string_view word) {
   for (const char c : word) {
-    if (c >= 'a' && c <= 'z') return true;
+    if (util::is_ascii_lower(c)) return true;
   }
   return false;
 }
@@ -78,8 +78,8 @@ bool keeps_whole(std::string_view word) {
 // ("TPBank", "VPBank"), or 0: those capitals belong to a brand's name.
 size_t brand_capitals(std::string_view word) {
   size_t capitals = 0;
-  while (capitals < word.size() && word[capitals] >= 'A' && word[capitals] <= 'Z') ++capitals;
-  const bool word_follows = capitals >= 3 && capitals < word.size() && word[capitals] >= 'a' && word[capitals] <= 'z';
+  while (capitals < word.size() && util::is_ascii_upper(word[capitals])) ++capitals;
+  const bool word_follows = capitals >= 3 && capitals < word.size() && util::is_ascii_lower(word[capitals]);
   return word_follows ? capitals - 1 : 0;
 }
 

@@ -194,7 +194,7 @@ std::string read_diameter_signs(std::string_view text) {
     size_t digit = pos;
     if (digit < text.size() && text[digit] == ' ') ++digit;
     if (kSigns.find(c) != std::u32string_view::npos && !u::is_alnum(before) && digit < text.size() &&
-        text[digit] >= '0' && text[digit] <= '9') {
+        util::is_ascii_digit(text[digit])) {
       out += "phi ";
       pos = digit;
     } else {

@@ -102,7 +102,7 @@ size_t count_any_case(std::string_view text, std::string_view word, size_t most)
   // the Kelvin sign and the long s fold to) can start only at that letter
   // in either case: the other positions are passed over without decoding.
   const char first = word[0];
-  const bool ascii_start = first >= 'a' && first <= 'z' && first != 'k' && first != 's';
+  const bool ascii_start = util::is_ascii_lower(first) && first != 'k' && first != 's';
   size_t count = 0;
   for (size_t at = 0; at < text.size() && count < most;) {
     if (ascii_start && (text[at] | 0x20) != first) {

@@ -28,7 +28,7 @@ bool is_unit_char(char32_t c) {
          c == U'\u017F';
 }
 
-bool is_second_unit_char(char32_t c) { return is_unit_char(c) || (c >= '0' && c <= '9'); }
+bool is_second_unit_char(char32_t c) { return is_unit_char(c) || util::is_ascii_digit(c); }
 
 // The slash-unit pattern, read as a backtracking engine reads it. At a word
 // boundary q:
@@ -339,7 +339,7 @@ namespace {
 // Whether `letters` is a unit of the measurement table, a single letter
 // only in lower case (a capital alone is a letter: "A / B").
 bool is_slash_unit(std::string_view letters) {
-  if (letters.empty() || (letters.size() == 1 && !(letters[0] >= 'a' && letters[0] <= 'z'))) return false;
+  if (letters.empty() || (letters.size() == 1 && !util::is_ascii_lower(letters[0]))) return false;
   return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(letters));
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 namespace uc = util::unicode;
 
-bool is_lower_letter(char c) { return c >= 'a' && c <= 'z'; }
 
 // Units of the clock: "8h - 10h" and "8g-10g" are clock ranges, read by
 // their own reader.
@@ -30,7 +29,7 @@ constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
 bool is_range_unit(std::string_view unit, bool decimal_comma) {
   if (among(unit, kClockUnits)) return decimal_comma;
   if (among(unit, kMoneySlang) || among(unit, kCapitalUnits)) return true;
-  if (unit.size() == 1 && !is_lower_letter(unit[0])) return false;
+  if (unit.size() == 1 && !util::is_ascii_lower(unit[0])) return false;
   return units::ALL_UNITS_MAP().contains(uc::to_lower(unit));
 }
 

@@ -11,6 +11,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/units.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
@@ -95,7 +96,7 @@ bool before_lone_letter(std::string_view after) {
   const std::string_view word = core::neighbours::trimmed_word_after(after, 0, 1);
   if (word.empty()) return false;
   const std::string lower = uc::to_lower(word);
-  return lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z' && lower[0] != 'x';
+  return lower.size() == 1 && util::is_ascii_lower(lower[0]) && lower[0] != 'x';
 }
 
 bool is_one_character(std::string_view s) {
@@ -249,7 +250,7 @@ std::string read_units_with_number(std::string_view text) {
     const std::string_view unit = m.group(3);
     // A lone capital is more often a grade, a size or a name than a unit;
     // but "5L" is five litres, unless a size is meant ("size 4L").
-    if (unit.size() == 1 && unit[0] >= 'A' && unit[0] <= 'Z' && unit[0] != 'W') {
+    if (unit.size() == 1 && util::is_ascii_upper(unit[0]) && unit[0] != 'W') {
       const bool read = unit.find_first_of("BGKM") == std::string_view::npos &&
                         (number.find_first_of(".,") != std::string_view::npos ||
                          (unit == "L" && !after_size_word(m.subject().substr(0, m.start()))));

@@ -194,7 +194,7 @@ std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t p
   const size_t start = run_end(text, pos, util::unicode::is_blank_or_nbsp);
   if (start == pos) return std::nullopt;
   size_t end = start;
-  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
+  while (end < text.size() && util::is_ascii_letter(text[end])) {
     ++end;
   }
   const std::string_view unit = text.substr(start, end - start);
