@@ -55,10 +55,6 @@ std::size_t word_start(std::string_view text, std::size_t end) {
   return start;
 }
 
-bool word_char_before(std::string_view text, std::size_t pos) {
-  return pos > 0 && uni::is_word_char(uni::decode_prev(text, pos));
-}
-
 // Whether an address part ends right before `pos`: one of , ; : ( or a
 // dash stands before it, spaces aside. A line start is none: a headline
 // may begin with a title ("TT. Trump").
@@ -85,7 +81,7 @@ std::string expand_address_dots(std::string_view text) {
   std::size_t copied = 0;
   for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
     const std::size_t start = word_start(text, dot);
-    if (start == dot || start < copied || word_char_before(text, start)) continue;
+    if (start == dot || start < copied || uni::is_word_char(core::neighbours::char_before(text, start, core::neighbours::Gap::kNone))) continue;
     const AddressAbbrev* abbrev = find_abbrev(text.substr(start, dot - start));
     if (abbrev == nullptr) continue;
     const std::size_t name = name_after(text, dot);

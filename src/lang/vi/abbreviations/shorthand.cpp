@@ -43,16 +43,6 @@ constexpr std::string_view kAddressKey = "đ/c";
 // spacing a writer uses, without scanning the rest of a long text.
 constexpr int kMaxGapBeforeName = 8;
 
-bool word_char_before(std::string_view text, std::size_t pos) {
-  if (pos == 0) return false;
-  return uni::is_word_char(uni::decode_prev(text, pos));
-}
-
-bool word_char_at(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return false;
-  return uni::is_word_char(uni::decode_next(text, pos));
-}
-
 // Whether a capitalised word (an upper-case letter, then a lower-case one)
 // follows `pos` after one to kMaxGapBeforeName white space characters.
 bool name_follows(std::string_view text, std::size_t pos) {
@@ -79,7 +69,8 @@ std::string replace_token(std::string_view text, std::string_view key, Reading r
     const std::size_t at = text.find(key, from);
     if (at == std::string_view::npos) break;
     const std::size_t end = at + key.size();
-    if (word_char_before(text, at) || word_char_at(text, end)) {
+    if (uni::is_word_char(core::neighbours::char_before(text, at, core::neighbours::Gap::kNone)) ||
+        uni::is_word_char(core::neighbours::char_after(text, end, core::neighbours::Gap::kNone))) {
       // The key's first byte starts a character; the next search starts
       // one byte on, which no key can match inside a character.
       from = at + 1;

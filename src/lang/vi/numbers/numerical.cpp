@@ -53,14 +53,9 @@ bool opens_negative(char32_t c) {
 // Whether a word (a letter, after spaces) follows the number that ends at
 // byte `end` of `text`.
 bool word_follows(std::string_view text, size_t end) {
-  size_t pos = end;
-  while (pos < text.size()) {
-    const size_t at = pos;
-    const char32_t c = uc::decode_next(text, pos);
-    if (uc::is_blank_or_nbsp(c)) continue;
-    return at > end && uc::is_alphabetic(c);
-  }
-  return false;
+  size_t next = end;
+  if (end >= text.size() || !uc::is_blank_or_nbsp(uc::decode_next(text, next))) return false;
+  return uc::is_alphabetic(core::neighbours::char_after(text, end, core::neighbours::Gap::kBlanksOrNbsp));
 }
 
 // Whether the padded count `number` that ends at byte `end` is restated
