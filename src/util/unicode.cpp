@@ -225,6 +225,16 @@ bool is_white_space(char32_t c) noexcept {
   return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 
+bool is_uppercase(char32_t c) noexcept {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+}
+
+bool is_lowercase(char32_t c) noexcept {
+  if (c < 0x80) return c >= 'a' && c <= 'z';
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE);
+}
+
 bool is_horizontal_space(char32_t c) noexcept {
   return c == U'\t' || c == U' ' || c == U'\u00A0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') ||
          c == U'\u202F' || c == U'\u205F' || c == U'\u3000';

@@ -138,6 +138,8 @@ std::string to_lower(char32_t c);
 // Binary properties.
 bool is_alphabetic(char32_t c) noexcept;   // Alphabetic
 bool is_white_space(char32_t c) noexcept;  // White_Space
+bool is_uppercase(char32_t c) noexcept;   // Uppercase
+bool is_lowercase(char32_t c) noexcept;   // Lowercase
 // White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
 // U+2029): the white space that may stand inside a line.
 bool is_horizontal_space(char32_t c) noexcept;

@@ -8,6 +8,7 @@
 
 #include "core/neighbours.hpp"
 #include "util/chars.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -263,6 +264,25 @@ TEST(Neighbours, CharactersPastTheGap) {
   EXPECT_EQ(before("ĐT\n Kiên", Gap::kLineSpace), U'\n');
   EXPECT_EQ(nb::char_after("KM  15", 2), U'1');
   EXPECT_EQ(nb::char_after("KM ", 2), 0);
+}
+
+TEST(Chars, LineSpaceNoBreakAndLetterCase) {
+  namespace uc = util::unicode;
+  for (const char32_t c : {U' ', U'\t', U'\u00A0', U'\u2003', U'\u3000'}) {
+    EXPECT_TRUE(uc::is_horizontal_space(c)) << static_cast<unsigned>(c);
+  }
+  // Line breaks are white space of their own; a zero-width space is none.
+  for (const char32_t c : {U'\n', U'\r', U'\u0085', U'\u2028', U'x', U'\u200B'}) {
+    EXPECT_FALSE(uc::is_horizontal_space(c)) << static_cast<unsigned>(c);
+  }
+  EXPECT_TRUE(uc::is_blank_or_nbsp(U'\u00A0'));
+  EXPECT_FALSE(uc::is_blank_or_nbsp(U'\u2003'));
+  EXPECT_EQ(uc::skip_horizontal_space(" \u00A0\u2003x", 0), 6u);
+  EXPECT_EQ(uc::skip_horizontal_space_back("x\n \u00A0", 5), 2u);
+  EXPECT_TRUE(uc::is_uppercase(U'Đ'));
+  EXPECT_TRUE(uc::is_lowercase(U'ợ'));
+  EXPECT_FALSE(uc::is_uppercase(U'5'));
+  EXPECT_FALSE(uc::is_lowercase(U'ก'));  // a Thai letter has no case
 }
 
 }  // namespace

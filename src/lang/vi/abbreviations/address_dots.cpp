@@ -1,7 +1,5 @@
 #include "lang/vi/abbreviations/address_dots.hpp"
 
-#include <unicode/uchar.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -70,7 +68,7 @@ std::size_t name_after(std::string_view text, std::size_t dot) {
   if (pos >= text.size()) return std::string_view::npos;
   std::size_t next = pos;
   const char32_t c = uni::decode_next(text, next);
-  const bool starts_name = util::is_ascii_digit(c) || u_isUUppercase(static_cast<UChar32>(c));
+  const bool starts_name = util::is_ascii_digit(c) || uni::is_uppercase(c);
   return starts_name ? pos : std::string_view::npos;
 }
 

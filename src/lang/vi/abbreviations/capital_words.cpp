@@ -1,7 +1,5 @@
 #include "lang/vi/abbreviations/capital_words.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cstddef>
 
@@ -39,7 +37,7 @@ bool is_capital_vietnamese_word(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const char32_t c = u::decode_next(word, pos);
     if (u::is_mark(c)) continue;
-    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) == 0) return false;
+    if (!u::is_uppercase(c)) return false;
     if (c >= 0x80) other = true;
   }
   return other;

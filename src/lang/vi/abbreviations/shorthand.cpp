@@ -1,7 +1,5 @@
 #include "lang/vi/abbreviations/shorthand.hpp"
 
-#include <unicode/uchar.h>
-
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -55,8 +53,8 @@ bool name_follows(std::string_view text, std::size_t pos) {
     ++gap;
   }
   if (gap == 0 || gap > kMaxGapBeforeName || pos >= text.size()) return false;
-  if (!u_isUUppercase(static_cast<UChar32>(uni::decode_next(text, pos)))) return false;
-  return pos < text.size() && u_isULowercase(static_cast<UChar32>(uni::decode_next(text, pos)));
+  if (!uni::is_uppercase(uni::decode_next(text, pos))) return false;
+  return pos < text.size() && uni::is_lowercase(uni::decode_next(text, pos));
 }
 
 // Every whole-token occurrence of `key` replaced, left to right.

@@ -1,7 +1,5 @@
 #include "lang/vi/abbreviations/surroundings.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -21,7 +19,7 @@ namespace nb = core::neighbours;
 bool is_lower_word(std::string_view word) {
   if (word.empty()) return false;
   size_t pos = 0;
-  return u_isULowercase(static_cast<UChar32>(u::decode_next(word, pos))) != 0;
+  return u::is_lowercase(u::decode_next(word, pos));
 }
 
 // Words before a letter that names it, not a negation: "vitamin k",
@@ -201,7 +199,7 @@ bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end)
   const size_t from = util::skip_blanks(text, end);
   // A name is written with its capital ("ĐT anh" is a man's telephone).
   size_t pos = from;
-  if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
+  if (from >= text.size() || !u::is_uppercase(u::decode_next(text, pos))) return false;
   return nb::after_is(text, from, kCountries);
 }
 
@@ -213,7 +211,7 @@ bool team_after(core::SentenceContext& context, size_t start, size_t end) {
   const char32_t first = u::decode_next(word, pos);
   if (pos >= word.size()) return false;
   const char32_t second = u::decode_next(word, pos);
-  return u_isUUppercase(static_cast<UChar32>(first)) != 0 && u_isULowercase(static_cast<UChar32>(second)) != 0;
+  return u::is_uppercase(first) && u::is_lowercase(second);
 }
 
 bool after_record_label(core::SentenceContext& context, size_t start, size_t /*end*/) {

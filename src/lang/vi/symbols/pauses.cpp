@@ -1,7 +1,5 @@
 #include "lang/vi/symbols/pauses.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -98,7 +96,7 @@ bool is_rate_word(std::string_view word) {
 bool is_code(std::string_view word) {
   int capitals = 0;
   for (std::size_t pos = 0; pos < word.size();) {
-    if (u_isUUppercase(static_cast<UChar32>(uni::decode_next(word, pos))) && ++capitals >= 2) return true;
+    if (uni::is_uppercase(uni::decode_next(word, pos)) && ++capitals >= 2) return true;
   }
   return false;
 }

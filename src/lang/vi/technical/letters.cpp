@@ -1,7 +1,5 @@
 #include "lang/vi/technical/letters.hpp"
 
-#include <unicode/uchar.h>
-
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "util/chars.hpp"
@@ -25,15 +23,6 @@ constexpr std::string_view kVowels = "aeiou";
 // Whether a chunk has a vowel at all, before it is split or spelled.
 constexpr std::string_view kVowelsWithY = "aeiouy";
 
-bool is_upper(char32_t c) {
-  if (c < 0x80) return util::is_ascii_upper(c);
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
-}
-
-bool is_lower(char32_t c) {
-  if (c < 0x80) return util::is_ascii_lower(c);
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0;
-}
 
 void append_lower(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -59,14 +48,14 @@ std::optional<std::string> camel_syllables(std::string_view chunk) {
   bool upper = false, lower = false;
   for (size_t pos = 0; pos < chunk.size();) {
     const char32_t c = u::decode_next(chunk, pos);
-    upper = upper || is_upper(c);
-    lower = lower || is_lower(c);
+    upper = upper || u::is_uppercase(c);
+    lower = lower || u::is_lowercase(c);
   }
   if (!upper || !lower) return std::nullopt;
   std::vector<std::string> parts;
   for (size_t pos = 0; pos < chunk.size();) {
     const char32_t c = u::decode_next(chunk, pos);
-    if (parts.empty() || is_upper(c)) parts.emplace_back();
+    if (parts.empty() || u::is_uppercase(c)) parts.emplace_back();
     append_lower(parts.back(), c);
   }
   if (parts.size() < 2) return std::nullopt;
@@ -100,7 +89,7 @@ std::string lower_each(std::string_view text) {
 
 bool all_upper_case(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
-    if (!is_upper(u::decode_next(text, pos))) return false;
+    if (!u::is_uppercase(u::decode_next(text, pos))) return false;
   }
   return true;
 }
