@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/neighbours.hpp"
+#include "core/rewrite.hpp"
 #include "core/roman.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
@@ -19,18 +20,12 @@ namespace lang::vi::roman {
 using num2vi::n2w;
 namespace {
 
-std::size_t char_count(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
-  return n;
-}
-
 // The longest keyword, in characters: a longer word is no keyword, however
 // it lower-cases (full lower-casing never joins two characters into one).
 std::size_t longest_roman_keyword() {
   static const std::size_t longest = [] {
     std::size_t n = 0;
-    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, char_count(word));
+    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, core::detail::char_count(word));
     return n;
   }();
   return longest;
@@ -79,7 +74,8 @@ std::string expand_roman_list_markers(std::string_view text) {
   return RE_ROMAN_LIST_MARKER().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::int32_t value = core::roman::value_of(m.group(2));
     // One letter is a list marker only before a word of two capitals or more.
-    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || char_count(m.group(4)) >= 2);
+    const bool marker =
+        value >= 1 && value <= 30 && (m.group(2).size() > 1 || core::detail::char_count(m.group(4)) >= 2);
     if (!marker) {
       out += m.group();
       return;

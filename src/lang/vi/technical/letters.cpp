@@ -1,5 +1,6 @@
 #include "lang/vi/technical/letters.hpp"
 
+#include "core/rewrite.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "util/chars.hpp"
@@ -30,12 +31,6 @@ void append_lower(std::string& out, char32_t c) {
   } else {
     out += u::to_lower(c);
   }
-}
-
-size_t char_count(std::string_view text) {
-  size_t count = 0;
-  for (size_t pos = 0; pos < text.size(); ++count) u::decode_next(text, pos);
-  return count;
 }
 
 bool has_any_of(std::string_view text, std::string_view letters) {
@@ -154,7 +149,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
   }
   if (chunk.size() >= 2 && chunk.size() <= 4 && detail::all_upper_case(chunk)) return vi_letter_names(lower);
   if (lower.empty()) return lower;
-  if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   if (auto syllables = camel_syllables(chunk)) return std::move(*syllables);
   return word_or_split(lower);
 }
@@ -162,7 +157,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
 std::string norm_letter_chunk_email(std::string_view chunk, bool has_vi) {
   const std::string lower = detail::lower_each(chunk);
   if (!has_vi) return en_marked(lower);
-  if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   return word_or_split(lower);
 }
 
