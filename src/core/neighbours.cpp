@@ -34,6 +34,12 @@ bool in_gap(char32_t c, const Look& look) noexcept {
     case Gap::kWhiteSpace:
       if (uc::is_white_space(c)) return true;
       break;
+    case Gap::kLineSpace:
+      if (uc::is_horizontal_space(c)) return true;
+      break;
+    case Gap::kBlanksOrNbsp:
+      if (uc::is_blank_or_nbsp(c)) return true;
+      break;
   }
   return c < 0x80 && look.marks.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -210,6 +216,110 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
   pos = std::min(pos, text.size());
   const std::size_t start = clause_start(text, pos, reach);
   return holds_word(text.substr(start, pos - start), words, false);
+}
+
+// ---- Words as running text writes them, and cues a few words away ----
+
+std::string_view trimmed_word_before(std::string_view text, std::size_t pos, std::size_t most) {
+  pos = std::min(pos, text.size());
+  while (pos > 0) {
+    std::size_t prev = pos;
+    if (!uc::is_white_space(uc::decode_prev(text, prev))) break;
+    pos = prev;
+  }
+  // The marks that end the piece.
+  while (pos > 0) {
+    std::size_t prev = pos;
+    const char32_t c = uc::decode_prev(text, prev);
+    if (uc::is_white_space(c)) return {};
+    if (uc::is_alnum(c)) break;
+    pos = prev;
+  }
+  const std::size_t end = pos;
+  std::size_t start = end;
+  // Characters from `pos` to `end`; only a letter or a digit past `most`
+  // makes the word too long, the marks that open the piece do not.
+  for (std::size_t chars = 1; pos > 0; ++chars) {
+    std::size_t prev = pos;
+    const char32_t c = uc::decode_prev(text, prev);
+    if (uc::is_white_space(c)) break;
+    if (uc::is_alnum(c)) {
+      if (chars > most) return {};
+      start = prev;
+    }
+    pos = prev;
+  }
+  return text.substr(start, end - start);
+}
+
+std::string_view trimmed_word_after(std::string_view text, std::size_t pos, std::size_t most) {
+  pos = std::min(pos, text.size());
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    if (!uc::is_white_space(uc::decode_next(text, next))) break;
+    pos = next;
+  }
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    const char32_t c = uc::decode_next(text, next);
+    if (uc::is_white_space(c)) return {};
+    if (uc::is_alnum(c)) break;
+    pos = next;
+  }
+  const std::size_t start = pos;
+  std::size_t end = start;
+  for (std::size_t chars = 1; pos < text.size(); ++chars) {
+    std::size_t next = pos;
+    const char32_t c = uc::decode_next(text, next);
+    if (uc::is_white_space(c)) break;
+    if (uc::is_alnum(c)) {
+      if (chars > most) return {};
+      end = next;
+    }
+    pos = next;
+  }
+  return text.substr(start, end - start);
+}
+
+bool trimmed_before_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
+  const Reach reach = reach_of(words);
+  std::string phrase;
+  for (std::size_t n = 0; n < reach.words; ++n) {
+    const std::string_view word = trimmed_word_before(text, pos, reach.chars);
+    if (word.empty()) return false;
+    std::string lower = uc::to_lower(word);
+    if (n > 0) lower += ' ';
+    phrase.insert(0, lower);
+    if (among(phrase, words)) return true;
+    pos = static_cast<std::size_t>(word.data() - text.data());
+  }
+  return false;
+}
+
+bool among_words_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                        std::size_t count, const Look& look) {
+  // A word of more bytes than four times the longest entry's characters is
+  // none of them, and is not lower-cased.
+  const std::size_t longest = 4 * reach_of(words).chars;
+  pos = std::min(pos, text.size());
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t end = gap_start(text, pos, look);
+    const std::size_t start = word_start(text, end, look.word, std::string_view::npos);
+    if (start == end) return false;
+    if (end - start <= longest && among(uc::to_lower(text.substr(start, end - start)), words)) return true;
+    pos = start;
+  }
+  return false;
+}
+
+char32_t char_before(std::string_view text, std::size_t pos, Gap gap) {
+  pos = gap_start(text, std::min(pos, text.size()), Look{.gap = gap});
+  return pos == 0 ? 0 : uc::decode_prev(text, pos);
+}
+
+char32_t char_after(std::string_view text, std::size_t pos, Gap gap) {
+  pos = gap_end(text, std::min(pos, text.size()), Look{.gap = gap});
+  return pos >= text.size() ? 0 : uc::decode_next(text, pos);
 }
 
 }  // namespace core::neighbours

@@ -37,6 +37,12 @@ enum class Gap : unsigned char {
   kBlanks,
   // Any white space, line breaks too.
   kWhiteSpace,
+  // The white space of one line: spaces, tabs, no-break and the other wide
+  // spaces, never a line break.
+  kLineSpace,
+  // Spaces, tabs and no-break spaces: what a writer puts between a number
+  // and the word that counts it.
+  kBlanksOrNbsp,
 };
 
 struct Look {
@@ -89,5 +95,39 @@ std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t rea
 // of `words` (lower case) anywhere, inside a longer word too.
 bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
                   std::size_t reach);
+
+// ---- Words as running text writes them, and cues a few words away ----
+
+// The word before `pos` as running text writes it: the piece of `text`
+// that white space ends before `pos` (its part before `pos` when `pos`
+// stands inside one), without the characters at either end that are
+// neither letters nor digits, so "(chương" and "II," give "chương" and
+// "II"; the characters inside stay ("lu-i"). Empty when nothing is left,
+// or when what is left holds more than `most` characters: the look back
+// stops there, so a reader that asks once per candidate stays linear.
+std::string_view trimmed_word_before(std::string_view text, std::size_t pos, std::size_t most);
+
+// The same for the piece that starts where the white space after `pos`
+// ends.
+std::string_view trimmed_word_after(std::string_view text, std::size_t pos, std::size_t most);
+
+// Whether the trimmed word before `pos`, lower-cased, is one of `words`
+// (lower case). An entry of several words separated by single spaces
+// ("quảng trường") names as many trimmed words, each the trimmed word
+// before the start of the one after it.
+bool trimmed_before_is(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
+
+// Whether one of the `count` words before `pos`, lower-cased, is one of
+// `words` (single words, lower case): a cue that may stand a few words
+// before its candidate ("vàng nhẫn trơn 9999"). The words are of
+// `look.word`, with a gap of `look.gap` before each; anything else between
+// them ends the look.
+bool among_words_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                        std::size_t count, const Look& look = {});
+
+// The character that ends where the `gap` before `pos` begins, and the one
+// that starts where the gap after `pos` ends; 0 when the text ends there.
+char32_t char_before(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
+char32_t char_after(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
 
 }  // namespace core::neighbours

@@ -225,6 +225,39 @@ bool is_white_space(char32_t c) noexcept {
   return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 
+bool is_uppercase(char32_t c) noexcept {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+}
+
+bool is_lowercase(char32_t c) noexcept {
+  if (c < 0x80) return c >= 'a' && c <= 'z';
+  return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE);
+}
+
+bool is_horizontal_space(char32_t c) noexcept {
+  return c == U'\t' || c == U' ' || c == U'\u00A0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') ||
+         c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+}
+
+std::size_t skip_horizontal_space(std::string_view s, std::size_t pos) noexcept {
+  while (pos < s.size()) {
+    std::size_t next = pos;
+    if (!is_horizontal_space(decode_next(s, next))) break;
+    pos = next;
+  }
+  return pos;
+}
+
+std::size_t skip_horizontal_space_back(std::string_view s, std::size_t pos) noexcept {
+  while (pos > 0) {
+    std::size_t prev = pos;
+    if (!is_horizontal_space(decode_prev(s, prev))) break;
+    pos = prev;
+  }
+  return pos;
+}
+
 bool is_decimal_digit(char32_t c) noexcept {
   if (c < 0x80) return c >= '0' && c <= '9';
   // The letters of the texts we read, answered without a property look-up:

@@ -138,6 +138,18 @@ std::string to_lower(char32_t c);
 // Binary properties.
 bool is_alphabetic(char32_t c) noexcept;   // Alphabetic
 bool is_white_space(char32_t c) noexcept;  // White_Space
+bool is_uppercase(char32_t c) noexcept;   // Uppercase
+bool is_lowercase(char32_t c) noexcept;   // Lowercase
+// White_Space without the line terminators (LF, VT, FF, CR, NEL, U+2028,
+// U+2029): the white space that may stand inside a line.
+bool is_horizontal_space(char32_t c) noexcept;
+// Past the horizontal white space from byte `pos` on, and back over the
+// horizontal white space that ends `s[0, pos)`. An invalid byte is none.
+std::size_t skip_horizontal_space(std::string_view s, std::size_t pos) noexcept;
+std::size_t skip_horizontal_space_back(std::string_view s, std::size_t pos) noexcept;
+// A space, a tab or a no-break space: the blanks a writer puts between a
+// number and the word that counts it.
+inline bool is_blank_or_nbsp(char32_t c) noexcept { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 
 // General categories.
 bool is_decimal_digit(char32_t c) noexcept;  // Nd

@@ -8,6 +8,7 @@
 
 #include "core/neighbours.hpp"
 #include "util/chars.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -172,6 +173,116 @@ TEST(Chars, ScansStopAtTheirEnds) {
   EXPECT_EQ(util::skip_digits_back("ab123", 5), 2u);
   EXPECT_EQ(util::ascii_lower('Q'), 'q');
   EXPECT_EQ(util::ascii_lower('\xC3'), '\xC3');
+}
+
+// ---- Words as running text writes them, and cues a few words away ----
+
+TEST(Neighbours, LineSpaceAndNoBreakGaps) {
+  const Look line{.gap = Gap::kLineSpace};
+  const Look nbsp{.gap = Gap::kBlanksOrNbsp};
+  EXPECT_EQ(nb::word_before("phút\u00A0\u2003 5", 10, line), "phút");
+  EXPECT_EQ(nb::word_before("phút\n5", 7, line), "");
+  EXPECT_EQ(nb::word_before("mã\u00A0 05", 6, nbsp), "mã");
+  EXPECT_EQ(nb::word_before("mã\u2003""05", 6, nbsp), "");
+  EXPECT_EQ(nb::word_after("5\u00A0tấn", 1, nbsp), "tấn");
+}
+
+TEST(Neighbours, TrimmedWordBeforeAndAfter) {
+  struct Case {
+    std::string_view text;
+    std::string_view from;  // the position: where this first stands (empty: the end)
+    std::size_t most;
+    std::string_view word;
+  };
+  const Case before[] = {
+      {"Chương IV", "IV", 10, "Chương"},
+      {"(chương) IV", "IV", 10, "chương"},
+      {"vua Lu-i XVI", "XVI", 10, "Lu-i"},
+      // Line breaks are white space like any other.
+      {"thứ hai\n24/7", "24", 10, "hai"},
+      // Inside a piece, its part before the position.
+      {"abc(24/7", "24", 10, "abc"},
+      {"hai (24/7", "24", 10, ""},
+      // Too long, but only the letters and digits count.
+      {"chương IV", "IV", 5, ""},
+      {"((((chương IV", "IV", 6, "chương"},
+      {"", "", 10, ""},
+      {"  ", "", 10, ""},
+  };
+  for (const Case& c : before) {
+    EXPECT_EQ(nb::trimmed_word_before(c.text, at(c.text, c.from), c.most), c.word) << c.text;
+  }
+  EXPECT_EQ(nb::trimmed_word_after("5 m A.", 3, 1), "A");
+  EXPECT_EQ(nb::trimmed_word_after("5 m (A-B", 3, 1), "");
+  EXPECT_EQ(nb::trimmed_word_after("5 m (A-B", 3, 3), "A-B");
+  EXPECT_EQ(nb::trimmed_word_after("5 m ...", 3, 3), "");
+}
+
+TEST(Neighbours, TrimmedBeforeIsNamesWordsBackFromEachStart) {
+  constexpr std::string_view kStreetWords[] = {"đường", "quảng trường"};
+  struct Case {
+    std::string_view text;
+    bool is;
+  };
+  const Case cases[] = {
+      {"Đường 2/9", true},
+      {"Quảng  Trường\n2/9", true},
+      // The marks at a piece's ends are no part of its word.
+      {"quảng, trường 2/9", true},
+      {"(đường) 2/9", true},
+      // The piece before "trường" holds only its bracket.
+      {"quảng (trường 2/9", false},
+      {"trường 2/9", false},
+      {"conđường 2/9", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nb::trimmed_before_is(c.text, at(c.text, "2/9"), kStreetWords), c.is) << c.text;
+}
+
+TEST(Neighbours, AmongWordsBeforeLooksAFewWordsBack) {
+  constexpr std::string_view kGold[] = {"vàng"};
+  const std::string_view text = "Vàng nhẫn trơn 9999";
+  EXPECT_TRUE(nb::among_words_before(text, at(text, "9999"), kGold, 3));
+  EXPECT_FALSE(nb::among_words_before(text, at(text, "9999"), kGold, 2));
+  const auto gold_before = [&](std::string_view t, std::size_t count) {
+    return nb::among_words_before(t, at(t, "9"), kGold, count);
+  };
+  EXPECT_TRUE(gold_before("vàng9999", 1));
+  // A mark between the words ends the look, and a word is whole.
+  EXPECT_FALSE(gold_before("vàng, nhẫn 9999", 3));
+  EXPECT_FALSE(gold_before("vàngx 9999", 3));
+}
+
+TEST(Neighbours, CharactersPastTheGap) {
+  const auto before = [](std::string_view text, Gap gap = Gap::kBlanks) {
+    return nb::char_before(text, at(text, "K"), gap);
+  };
+  EXPECT_EQ(before("15 \tKM"), U'5');
+  EXPECT_EQ(before("Đ KM"), U'Đ');
+  EXPECT_EQ(before("  KM"), 0);
+  EXPECT_EQ(before("ĐT,\u00A0 Kiên", Gap::kLineSpace), U',');
+  EXPECT_EQ(before("ĐT,\u00A0 Kiên"), U'\u00A0');
+  EXPECT_EQ(before("ĐT\n Kiên", Gap::kLineSpace), U'\n');
+  EXPECT_EQ(nb::char_after("KM  15", 2), U'1');
+  EXPECT_EQ(nb::char_after("KM ", 2), 0);
+}
+
+TEST(Chars, LineSpaceNoBreakAndLetterCase) {
+  namespace uc = util::unicode;
+  for (const char32_t c : {U' ', U'\t', U'\u00A0', U'\u2003', U'\u3000'}) {
+    EXPECT_TRUE(uc::is_horizontal_space(c)) << static_cast<unsigned>(c);
+  }
+  // Line breaks are white space of their own; a zero-width space is none.
+  for (const char32_t c : {U'\n', U'\r', U'\u0085', U'\u2028', U'x', U'\u200B'}) {
+    EXPECT_FALSE(uc::is_horizontal_space(c)) << static_cast<unsigned>(c);
+  }
+  EXPECT_TRUE(uc::is_blank_or_nbsp(U'\u00A0'));
+  EXPECT_FALSE(uc::is_blank_or_nbsp(U'\u2003'));
+  EXPECT_EQ(uc::skip_horizontal_space(" \u00A0\u2003x", 0), 6u);
+  EXPECT_EQ(uc::skip_horizontal_space_back("x\n \u00A0", 5), 2u);
+  EXPECT_TRUE(uc::is_uppercase(U'Đ'));
+  EXPECT_TRUE(uc::is_lowercase(U'ợ'));
+  EXPECT_FALSE(uc::is_uppercase(U'5'));
+  EXPECT_FALSE(uc::is_lowercase(U'ก'));  // a Thai letter has no case
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(RomanValue, CapitalLettersOnly) {
   const std::vector<std::pair<char32_t, uint32_t>> values = {{'I', 1},   {'V', 5},   {'X', 10},  {'L', 50},
                                                              {'C', 100}, {'D', 500}, {'M', 1000}};
   for (const auto& [letter, v] : values) EXPECT_EQ(core::roman::value(letter), v);
-  for (const char32_t other : {U'i', U'm', U'A', U'\u216B', U'0'}) EXPECT_EQ(core::roman::value(other), std::nullopt);
+  for (const char32_t other : {U'i', U'v', U'm', U'A', U'\u2160', U'\u216B', U'0'}) EXPECT_EQ(core::roman::value(other), std::nullopt);
 }
 
 // The one value of a numeral every language reads: upper-cased first,

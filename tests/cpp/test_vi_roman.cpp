@@ -56,17 +56,6 @@ TEST(ViRomanLists, LeftToTheSingleNumeralPasses) {
   });
 }
 
-TEST(ViRomanLists, StandardValues) {
-  EXPECT_EQ(roman::standard_roman_value("I"), 1);
-  EXPECT_EQ(roman::standard_roman_value("IV"), 4);
-  EXPECT_EQ(roman::standard_roman_value("XXIII"), 23);
-  EXPECT_EQ(roman::standard_roman_value("MCMXCIX"), 1999);
-  EXPECT_EQ(roman::standard_roman_value("MMMCMXCIX"), 3999);
-  for (const char* word : {"", "IIII", "IC", "VX", "MMMM", "iv", "IVI", "XIIII", "ABC"}) {
-    EXPECT_EQ(roman::standard_roman_value(word), 0) << word;
-  }
-}
-
 TEST(ViRomanLists, NewContextWords) {
   for (const char* prefix : {"giai đoạn ", "Đợt ", "cấp ", "hạng ", "nhóm ", "độ ", "tuýp ", "Quân khu ", "Quân đoàn ",
                              "bài ", "Thánh Gioan ", "Phaolô ", "Biển Đức ", "Lêô ", "Piô ", "vua Lu-i "}) {
@@ -84,39 +73,6 @@ TEST(ViRomanLists, LinearOnLongInputs) {
       {repeat("I", 100'000) + ", II", repeat("I", 100'000) + ", II"},
       {"Chương " + repeat("XI ", 30'000), "Chương " + repeat("XI ", 30'000)},
   });
-}
-
-TEST(ViRomanToInt, Values) {
-  const struct {
-    std::string text;
-    std::int32_t value;
-  } cases[] = {
-      {"", 0},
-      {"XIV", 14},
-      {"xiv", 14},
-      {"MCMXCIV", 1994},
-      {"IIII", 4},   // not checked for being well formed
-      {"IM", 999},   // any smaller value before a larger one is subtracted
-      {"I V", 6},    // the space is worth 0, so I is not before V
-      {"ABC", 100},  // letters that are no numerals count 0
-      {"Z", 0},
-      {"MMXXIV", 2024},
-      // Upper-casing is the full mapping: the ligature "ﬁ" becomes "FI",
-      // the dotless "ı" becomes "I".
-      {"\xEF\xAC\x81", 1},
-      {"\xC4\xB1v", 4},
-      // An invalid byte is a character worth 0, like any other.
-      {"X\xFFV", 15},
-      {"\xC3", 0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(roman::roman_to_int(c.text), c.value) << testing::PrintToString(c.text);
-}
-
-TEST(ViRomanToInt, LongRunsWrapAroundModulo2To32) {
-  // 2,147,484 thousands pass the largest signed 32-bit value by 353.
-  EXPECT_EQ(roman::roman_to_int(std::string(2'147'484, 'M')), -2'147'483'296);
-  // 4,294,968 thousands pass 2^32 by 704: only the remainder is left.
-  EXPECT_EQ(roman::roman_to_int(std::string(4'294'968, 'M')), 704);
 }
 
 TEST(ViRomanLists, InListsAndAfterNames) {

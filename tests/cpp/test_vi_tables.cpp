@@ -466,16 +466,6 @@ TEST(ViContextWords, ListedWordsAndTwoWordEntries) {
   EXPECT_FALSE(res::ROMAN_KEYWORDS().contains("Louis"));
 }
 
-TEST(ViContextWords, RomanNumeralsAreTheSevenCapitals) {
-  const auto& roman = res::ROMAN_NUMERALS();
-  const std::pair<char32_t, int> values[] = {{U'I', 1},   {U'V', 5},   {U'X', 10},  {U'L', 50},
-                                             {U'C', 100}, {U'D', 500}, {U'M', 1000}};
-  for (const auto& [letter, value] : values) EXPECT_EQ(roman.get(letter), value);
-  for (char32_t absent : {U'i', U'v', U'm', U'A', U'\u2160' /* Roman numeral one */}) {
-    EXPECT_FALSE(roman.contains(absent));
-  }
-}
-
 // --- Chemical formulas ---
 
 TEST(ViChemistry, ElementsOneToNinetySix) {

@@ -12,14 +12,13 @@
 #include "lang/vi/text/tags.hpp"
 #include "lang/vi/text/text.hpp"
 #include "punc/punc.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
 namespace {
 
 namespace u = util::unicode;
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // <math> and </math> tags that no block took, a space each, wherever they
 // stand: inside a caller's <en> span too, which would otherwise hand them to
@@ -117,7 +116,7 @@ std::string restore_spans(std::string_view text, const std::vector<std::string>&
   constexpr std::string_view kMark = kSpanPlaceholderLower;
   for (size_t at = text.find(kMark); at != std::string_view::npos; at = text.find(kMark, at + 1)) {
     size_t end = at + kMark.size();
-    while (end < text.size() && is_ascii_digit(text[end])) ++end;
+    while (end < text.size() && util::is_ascii_digit(text[end])) ++end;
     size_t index = 0;
     const auto [ptr, ec] = std::from_chars(text.data() + at + kMark.size(), text.data() + end, index);
     if (end == at + kMark.size() || ec != std::errc() || ptr != text.data() + end || index >= spans.size()) {

@@ -57,6 +57,7 @@
 #include "lang/vi/units/coordinates.hpp"
 #include "lang/vi/units/units.hpp"
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -68,18 +69,16 @@ namespace u = util::unicode;
 constexpr int kWordsToCount = 3;
 constexpr int kKnownToCount = 2;
 
-bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
 bool has_ascii_lower(std::string_view word) {
   for (char c : word) {
-    if (is_ascii_lower(c)) return true;
+    if (util::is_ascii_lower(c)) return true;
   }
   return false;
 }
 
 bool all_ascii_lower(std::string_view word) {
   for (char c : word) {
-    if (!is_ascii_lower(c)) return false;
+    if (!util::is_ascii_lower(c)) return false;
   }
   return true;
 }
@@ -107,11 +106,10 @@ std::string step_has_vi(std::string text, PipelineState& state) {
 // line of Latin test names is no English text, and its numbers stay
 // Vietnamese.
 bool unit_after_number(std::string_view text, size_t start, std::string_view word) {
-  size_t at = start;
-  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  const size_t at = util::skip_blanks_back(text, start);
   if (at == 0) return false;
   const char before = text[at - 1];
-  if (before != '/' && !(before >= '0' && before <= '9')) return false;
+  if (before != '/' && !util::is_ascii_digit(before)) return false;
   if (before == '/' && at != start) return false;
   return units::is_unit_word(word);
 }
@@ -163,7 +161,7 @@ bool is_dashed_phrase(std::string_view token) {
   for (char c : token) {
     if (c == '-') {
       dash = true;
-    } else if (is_ascii_lower(c)) {
+    } else if (util::is_ascii_lower(c)) {
       lower = true;
     } else if (c < 'A' || c > 'Z') {
       return false;
@@ -417,7 +415,7 @@ const util::Regex* RE_EARLY_EXCEPTIONS() {
     for (const auto& [key, reading] : resources::COMBINED_EXCEPTIONS()) {
       bool selected = key.find('&') != std::string::npos;
       for (size_t i = 0; !selected && i + 1 < key.size(); ++i) {
-        selected = is_ascii_lower(key[i]) && key[i + 1] >= 'A' && key[i + 1] <= 'Z';
+        selected = util::is_ascii_lower(key[i]) && util::is_ascii_upper(key[i + 1]);
       }
       if (!selected) continue;
       if (!alternatives.empty()) alternatives += '|';
@@ -462,7 +460,7 @@ namespace {
 bool may_hold_early_exception(std::string_view text) {
   if (text.find('&') != std::string_view::npos) return true;
   for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (is_ascii_lower(text[i]) && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return true;
+    if (util::is_ascii_lower(text[i]) && util::is_ascii_upper(text[i + 1])) return true;
   }
   return false;
 }

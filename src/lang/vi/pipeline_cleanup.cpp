@@ -6,6 +6,7 @@
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "punc/punc.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -71,7 +72,7 @@ std::string collapse_spaces(std::string_view text) {
   out.reserve(text.size());
   bool in_run = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    size_t width = text[i] == ' ' || text[i] == '\t' ? 1 : 0;
+    size_t width = util::is_blank(text[i]) ? 1 : 0;
     if (width == 0 && text.compare(i, 2, "\u00A0") == 0) width = 2;
     if (width == 0) {
       out += text[i];

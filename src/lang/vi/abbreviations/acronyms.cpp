@@ -1,7 +1,5 @@
 #include "lang/vi/abbreviations/acronyms.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -12,6 +10,7 @@
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -21,14 +20,6 @@ namespace {
 namespace u = util::unicode;
 using core::abbrev::Reading;
 
-bool is_upper(char32_t c) {
-  if (c < 0x80) return c >= U'A' && c <= U'Z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
-}
-bool is_lower(char32_t c) {
-  if (c < 0x80) return c >= U'a' && c <= U'z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0;
-}
 bool is_numeric(char32_t c) { return u::is_decimal_digit(c) || u::is_letter_number(c) || u::is_other_number(c); }
 
 // Letter names only; a character without one (a digit too) is left out.
@@ -88,7 +79,7 @@ bool is_headline(std::string_view segment) {
     in_word = true;
     if (u::is_alphabetic(c)) {
       has_letter = true;
-      if (!is_upper(c)) all_upper = false;
+      if (!u::is_uppercase(c)) all_upper = false;
     }
     if (is_numeric(c)) has_number = true;
   }
@@ -100,12 +91,12 @@ bool is_headline(std::string_view segment) {
 namespace {
 
 bool is_acronym_capital(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || c == U'Đ' || c == U'Ă' || c == U'Â' || c == U'Ê' || c == U'Ô' || c == U'Ơ' ||
+  return util::is_ascii_upper(c) || c == U'Đ' || c == U'Ă' || c == U'Â' || c == U'Ê' || c == U'Ô' || c == U'Ơ' ||
          c == U'Ư';
 }
 
 bool is_acronym_lower(char32_t c) {
-  return (c >= U'a' && c <= U'z') || c == U'đ' || c == U'ă' || c == U'â' || c == U'ê' || c == U'ô' || c == U'ơ' ||
+  return util::is_ascii_lower(c) || c == U'đ' || c == U'ă' || c == U'â' || c == U'ê' || c == U'ô' || c == U'ơ' ||
          c == U'ư';
 }
 
@@ -211,10 +202,10 @@ std::string read_acronym_match(std::string_view match, bool english_ctx) {
   for (std::size_t pos = 0; pos < match.size();) {
     const char32_t c = u::decode_next(match, pos);
     if (c >= 0x80 && u::is_alphabetic(c)) other_letter = true;
-    if (is_upper(c)) upper = true;
-    if (is_lower(c)) lower = true;
+    if (u::is_uppercase(c)) upper = true;
+    if (u::is_lowercase(c)) lower = true;
     if (u::is_decimal_digit(c)) decimal = true;
-    if (c >= U'0' && c <= U'9') ascii_digit = true;
+    if (util::is_ascii_digit(c)) ascii_digit = true;
   }
   // A Vietnamese letter: one syllable reads as the word.
   if (other_letter && spelling::is_vietnamese_syllable(match)) return u::to_lower(match);

@@ -1,12 +1,12 @@
 #include "lang/vi/abbreviations/address_dots.hpp"
 
-#include <unicode/uchar.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
@@ -46,35 +46,29 @@ std::size_t word_start(std::string_view text, std::size_t end) {
   while (start > 0 && end - start < kLongest) {
     std::size_t before = start;
     const char32_t c = uni::decode_prev(text, before);
-    const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'Đ';
+    const bool letter = util::is_ascii_letter(c) || c == U'Đ';
     if (!letter || end - before > kLongest) break;
     start = before;
   }
   return start;
 }
 
-bool word_char_before(std::string_view text, std::size_t pos) {
-  return pos > 0 && uni::is_word_char(uni::decode_prev(text, pos));
-}
-
 // Whether an address part ends right before `pos`: one of , ; : ( or a
 // dash stands before it, spaces aside. A line start is none: a headline
 // may begin with a title ("TT. Trump").
 bool after_address_break(std::string_view text, std::size_t pos) {
-  pos = run_start(text, pos, is_horizontal_space);
-  if (pos == 0) return false;
-  const char32_t c = uni::decode_prev(text, pos);
+  const char32_t c = core::neighbours::char_before(text, pos, core::neighbours::Gap::kLineSpace);
   return c == U',' || c == U';' || c == U':' || c == U'(' || c == U'-' || c == U'\u2013' || c == U'\u2014';
 }
 
 // Where the name after the dot at `dot` starts, past spaces and tabs, if a
 // capital or an ASCII digit starts it; npos otherwise.
 std::size_t name_after(std::string_view text, std::size_t dot) {
-  std::size_t pos = run_end(text, dot + 1, is_horizontal_space);
+  std::size_t pos = uni::skip_horizontal_space(text, dot + 1);
   if (pos >= text.size()) return std::string_view::npos;
   std::size_t next = pos;
   const char32_t c = uni::decode_next(text, next);
-  const bool starts_name = (c >= U'0' && c <= U'9') || u_isUUppercase(static_cast<UChar32>(c));
+  const bool starts_name = util::is_ascii_digit(c) || uni::is_uppercase(c);
   return starts_name ? pos : std::string_view::npos;
 }
 
@@ -85,7 +79,7 @@ std::string expand_address_dots(std::string_view text) {
   std::size_t copied = 0;
   for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
     const std::size_t start = word_start(text, dot);
-    if (start == dot || start < copied || word_char_before(text, start)) continue;
+    if (start == dot || start < copied || uni::is_word_char(core::neighbours::char_before(text, start, core::neighbours::Gap::kNone))) continue;
     const AddressAbbrev* abbrev = find_abbrev(text.substr(start, dot - start));
     if (abbrev == nullptr) continue;
     const std::size_t name = name_after(text, dot);

@@ -1,20 +1,21 @@
 #include "lang/vi/abbreviations/capital_words.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cstddef>
 
+#include "core/neighbours.hpp"
 #include "lang/en/top_words.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/spelling.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbreviations {
 namespace {
 
 namespace u = util::unicode;
+namespace nb = core::neighbours;
 
 // Words that name what a capital label is printed on or shown by; the last
 // word or two before a three-letter token.
@@ -24,56 +25,11 @@ constexpr std::string_view kLabelWords[] = {
     "hiện",   "hiển thị", "màn hình",  "chỉ báo", "nút bấm", "menu", "tab",       "dòng chữ", "sang",
 };
 
-// Words longer than this are not looked at as neighbours: a label word or a
-// heading word is short, and the bound keeps every token's look around
-// constant.
-constexpr std::size_t kNeighbourBytes = 48;
-
 // Shorter capital words that spell an English word are still mostly names
 // spelled out ("COD", "NAV", "HOSE"): they are words only after a label word.
 constexpr std::size_t kFreeWordLetters = 5;
 
-bool is_ascii_capital(char c) { return c >= 'A' && c <= 'Z'; }
-
 bool is_vowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y'; }
-
-bool is_space(char32_t c) { return c == U' ' || c == U'\t'; }
-
-// The word that ends where `before` ends, white space (not a line break)
-// between them allowed; empty when a sign or nothing stands there.
-std::string_view word_before(std::string_view before) {
-  std::size_t end = before.size();
-  while (end > 0) {
-    std::size_t pos = end;
-    if (!is_space(u::decode_prev(before, pos))) break;
-    end = pos;
-  }
-  std::size_t start = end;
-  while (start > 0 && end - start < kNeighbourBytes) {
-    std::size_t pos = start;
-    const char32_t c = u::decode_prev(before, pos);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    start = pos;
-  }
-  return before.substr(start, end - start);
-}
-
-std::string_view word_after(std::string_view after) {
-  std::size_t start = 0;
-  while (start < after.size()) {
-    std::size_t pos = start;
-    if (!is_space(u::decode_next(after, pos))) break;
-    start = pos;
-  }
-  std::size_t end = start;
-  while (end < after.size() && end - start < kNeighbourBytes) {
-    std::size_t pos = end;
-    const char32_t c = u::decode_next(after, pos);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    end = pos;
-  }
-  return after.substr(start, end - start);
-}
 
 // A word of capitals with at least one letter outside ASCII ("ĐỒNG", "LỰC").
 bool is_capital_vietnamese_word(std::string_view word) {
@@ -81,7 +37,7 @@ bool is_capital_vietnamese_word(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const char32_t c = u::decode_next(word, pos);
     if (u::is_mark(c)) continue;
-    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) == 0) return false;
+    if (!u::is_uppercase(c)) return false;
     if (c >= 0x80) other = true;
   }
   return other;
@@ -106,22 +62,10 @@ bool said_as_word(std::string_view token) {
 
 namespace {
 
-bool is_label_word(std::string_view lower) {
-  for (const std::string_view w : kLabelWords) {
-    if (w == lower) return true;
-  }
-  return false;
-}
-
 // The label word right before the token: one word or the last two.
 bool label_before(std::string_view before) {
-  const std::string_view last = word_before(before);
-  if (last.empty()) return false;
-  const std::string_view previous = word_before(before.substr(0, static_cast<std::size_t>(last.data() - before.data())));
-  if (previous.empty()) return is_label_word(u::to_lower(last));
-  const std::string two = u::to_lower(previous) + " " + u::to_lower(last);
-  if (std::ranges::find(kVerbsEndingInALabel, two) != std::end(kVerbsEndingInALabel)) return false;
-  return is_label_word(u::to_lower(last)) || is_label_word(two);
+  return !nb::before_is(before, before.size(), kVerbsEndingInALabel) &&
+         nb::before_is(before, before.size(), kLabelWords);
 }
 
 bool looks_like_a_word(std::string_view token) {
@@ -144,13 +88,14 @@ std::optional<std::string> read_capital_word(std::string_view token, std::string
                                              std::string_view after) {
   if (token.empty()) return std::nullopt;
   for (const char c : token) {
-    if (!is_ascii_capital(c)) return std::nullopt;
+    if (!util::is_ascii_upper(c)) return std::nullopt;
   }
   if (resources::VI_ABBREV().get(token)) return std::nullopt;
   std::string lower = u::to_lower(token);
   if (std::ranges::find(kAcronymsSaidAsWords, token) != std::end(kAcronymsSaidAsWords)) return lower;
   if (spelling::is_vietnamese_syllable(token) &&
-      (is_capital_vietnamese_word(word_before(before)) || is_capital_vietnamese_word(word_after(after)))) {
+      (is_capital_vietnamese_word(nb::word_before(before, before.size())) ||
+       is_capital_vietnamese_word(nb::word_after(after, 0)))) {
     return lower;
   }
   if (token.size() < 3 || !looks_like_a_word(token) || !known_english(lower)) return std::nullopt;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rewrite.hpp"
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::abbreviations {
@@ -46,22 +47,16 @@ const util::Regex& kPersonWords() {
   return re;
 }
 
-const util::Regex& kAgeLeadWord() {
-  static const util::Forever<util::Regex> re(R"((?i)(?<![\p{L}\p{N}])(?:nay|được|đã|tròn)[ \t]++$)");
-  return re;
-}
-
 namespace {
 
-// Whether `before`, which ends right before a number, ends with "nay",
-// "được", "đã" or "tròn" and blanks. Only its last few bytes are searched:
-// the lead word stands right before the blanks.
+// The words that lead an age set apart from its number ("năm nay 18t").
+constexpr std::string_view kAgeLeadWords[] = {"nay", "được", "đã", "tròn"};
+
+// Whether `before`, which ends right before a number, ends with an age's
+// lead word and blanks.
 bool after_age_lead_word(std::string_view before) {
-  constexpr size_t kLongestLead = 16;  // "được" and a character before it
-  size_t from = core::detail::end_without_white_space(before, before.size());
-  from = from > kLongestLead ? from - kLongestLead : 0;
-  while (from > 0 && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) --from;
-  return kAgeLeadWord().is_match(before, from);
+  return util::skip_blanks_back(before, before.size()) < before.size() &&
+         core::neighbours::ends_with_word(before, before.size(), kAgeLeadWords);
 }
 
 // Whether the number at byte `at` is an age: right after a person word
@@ -72,9 +67,7 @@ bool is_age(core::SentenceContext& sentences, size_t at) {
   const std::string_view text = sentences.text();
   const size_t start = sentences.around(at).first;
   const std::string_view before = text.substr(start, at - start);
-  size_t end = before.size();
-  while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t')) --end;
-  const std::string_view head = before.substr(0, end);
+  const std::string_view head = before.substr(0, util::skip_blanks_back(before, before.size()));
   size_t word = head.size();
   while (word > 0 && static_cast<unsigned char>(head[word - 1]) > ' ' && head[word - 1] != ',' && head[word - 1] != '(') {
     --word;
@@ -97,19 +90,18 @@ const util::Regex& kVndAmount() {
   return re;
 }
 
-bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_ascii_word_char(char c) {
-  return is_capital(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
-}
+// A byte of a word: an ASCII letter or digit, or any byte of a character
+// outside ASCII.
+bool is_word_byte(char c) { return util::is_ascii_alnum(c) || static_cast<unsigned char>(c) >= 0x80; }
 
 bool holds_bank_label(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
-    if (!is_capital(text[pos]) || (pos > 0 && is_ascii_word_char(text[pos - 1]))) {
+    if (!util::is_ascii_upper(text[pos]) || (pos > 0 && is_word_byte(text[pos - 1]))) {
       ++pos;
       continue;
     }
     size_t end = pos;
-    while (end < text.size() && is_ascii_word_char(text[end])) ++end;
+    while (end < text.size() && is_word_byte(text[end])) ++end;
     const std::string_view word = text.substr(pos, end - pos);
     if (std::ranges::find(kBankLabels, word) != std::end(kBankLabels)) return true;
     pos = end;

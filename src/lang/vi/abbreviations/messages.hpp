@@ -26,8 +26,6 @@ const util::Regex& kBirthYearLead();
 // One or two digits and a lower-case "t" that ends the word. Group 1 the
 // number.
 const util::Regex& kAgeInYears();
-// "nay", "được", "đã" or "tròn" and blanks that end the text.
-const util::Regex& kAgeLeadWord();
 // The words that make a sentence one about a person (em, bé, anh, chị,
 // sinh nhật, SN, ...).
 const util::Regex& kPersonWords();

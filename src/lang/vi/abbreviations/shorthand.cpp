@@ -1,13 +1,13 @@
 #include "lang/vi/abbreviations/shorthand.hpp"
 
-#include <unicode/uchar.h>
-
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbreviations {
@@ -41,16 +41,6 @@ constexpr std::string_view kAddressKey = "đ/c";
 // spacing a writer uses, without scanning the rest of a long text.
 constexpr int kMaxGapBeforeName = 8;
 
-bool word_char_before(std::string_view text, std::size_t pos) {
-  if (pos == 0) return false;
-  return uni::is_word_char(uni::decode_prev(text, pos));
-}
-
-bool word_char_at(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return false;
-  return uni::is_word_char(uni::decode_next(text, pos));
-}
-
 // Whether a capitalised word (an upper-case letter, then a lower-case one)
 // follows `pos` after one to kMaxGapBeforeName white space characters.
 bool name_follows(std::string_view text, std::size_t pos) {
@@ -63,8 +53,8 @@ bool name_follows(std::string_view text, std::size_t pos) {
     ++gap;
   }
   if (gap == 0 || gap > kMaxGapBeforeName || pos >= text.size()) return false;
-  if (!u_isUUppercase(static_cast<UChar32>(uni::decode_next(text, pos)))) return false;
-  return pos < text.size() && u_isULowercase(static_cast<UChar32>(uni::decode_next(text, pos)));
+  if (!uni::is_uppercase(uni::decode_next(text, pos))) return false;
+  return pos < text.size() && uni::is_lowercase(uni::decode_next(text, pos));
 }
 
 // Every whole-token occurrence of `key` replaced, left to right.
@@ -77,7 +67,8 @@ std::string replace_token(std::string_view text, std::string_view key, Reading r
     const std::size_t at = text.find(key, from);
     if (at == std::string_view::npos) break;
     const std::size_t end = at + key.size();
-    if (word_char_before(text, at) || word_char_at(text, end)) {
+    if (uni::is_word_char(core::neighbours::char_before(text, at, core::neighbours::Gap::kNone)) ||
+        uni::is_word_char(core::neighbours::char_after(text, end, core::neighbours::Gap::kNone))) {
       // The key's first byte starts a character; the next search starts
       // one byte on, which no key can match inside a character.
       from = at + 1;
@@ -99,20 +90,19 @@ std::string replace_token(std::string_view text, std::string_view key, Reading r
 constexpr std::string_view kAddressCapitals = "ĐC";
 constexpr std::string_view kAddress = "địa chỉ";
 
+// The word that may stand before the number of an address.
+constexpr std::string_view kNumberWords[] = {"số"};
+
 // Whether `text` from `pos` holds blanks, a colon, blanks and a number,
-// "số" (in either case) and blanks allowed before it.
+// "số" (in any case) and blanks allowed before it.
 bool colon_and_number_follow(std::string_view text, std::size_t pos) {
-  const auto blanks = [&](std::size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    return at;
-  };
-  pos = blanks(pos);
+  pos = util::skip_blanks(text, pos);
   if (pos >= text.size() || text[pos] != ':') return false;
-  pos = blanks(pos + 1);
-  for (const std::string_view number_word : {"số", "Số"}) {
-    if (text.substr(pos, number_word.size()) == number_word) pos = blanks(pos + number_word.size());
+  pos = util::skip_blanks(text, pos + 1);
+  if (core::neighbours::after_is(text, pos, kNumberWords)) {
+    pos = util::skip_blanks(text, pos + core::neighbours::word_after(text, pos).size());
   }
-  return pos < text.size() && text[pos] >= '0' && text[pos] <= '9';
+  return pos < text.size() && util::is_ascii_digit(text[pos]);
 }
 
 }  // namespace

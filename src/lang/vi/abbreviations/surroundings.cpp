@@ -1,68 +1,25 @@
 #include "lang/vi/abbreviations/surroundings.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
+#include "core/roman.hpp"
 #include "lang/vi/text/marks.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::abbrev_surroundings {
 namespace {
 
 namespace u = util::unicode;
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The word that starts at `pos` past blanks (letters and marks only).
-std::string_view word_at(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  size_t end = pos;
-  while (end < text.size()) {
-    size_t next = end;
-    const char32_t c = u::decode_next(text, next);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    end = next;
-  }
-  return text.substr(pos, end - pos);
-}
-
-// The word that ends at `pos` past blanks, and where it starts.
-std::string_view word_before(std::string_view text, size_t pos) {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  size_t start = pos;
-  while (start > 0) {
-    size_t prev = start;
-    const char32_t c = u::decode_prev(text, prev);
-    if (!u::is_alphabetic(c) && !u::is_mark(c)) break;
-    start = prev;
-  }
-  return text.substr(start, pos - start);
-}
-
-// The character before `pos` past blanks, or 0.
-char32_t char_before(std::string_view text, size_t pos) {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  return pos == 0 ? 0 : u::decode_prev(text, pos);
-}
-
-char32_t char_after(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos >= text.size() ? 0 : u::decode_next(text, pos);
-}
+namespace nb = core::neighbours;
 
 bool is_lower_word(std::string_view word) {
   if (word.empty()) return false;
   size_t pos = 0;
-  return u_isULowercase(static_cast<UChar32>(u::decode_next(word, pos))) != 0;
-}
-
-template <size_t N>
-bool one_of(std::string_view word, const std::string_view (&list)[N]) {
-  const std::string lower = u::to_lower(word);
-  return std::find(std::begin(list), std::end(list), std::string_view(lower)) != std::end(list);
+  return u::is_lowercase(u::decode_next(word, pos));
 }
 
 // Words before a letter that names it, not a negation: "vitamin k",
@@ -81,25 +38,15 @@ constexpr std::string_view kInsuranceKinds[] = {
 
 // The words right before a chart's timeframe.
 constexpr std::string_view kChartWords[] = {"khung", "nến", "chart", "timeframe", "tf"};
+// The word an earlier step reads the times sign as.
+constexpr std::string_view kTimesWords[] = {"nhân"};
+// The word of a hotel's stars.
+constexpr std::string_view kStarWords[] = {"sao"};
 
 // The fewest digits of a telephone's number written without a label's
 // colon: a 1800/1900 line holds eight.
 constexpr size_t kPhoneDigits = 8;
 constexpr std::string_view kLinePrefixes[] = {"1800", "1900"};
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Past the blanks after `pos`.
-size_t skip_blanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
-  return pos;
-}
-
-// Past the digits from `pos`.
-size_t skip_digits(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_digit(text[pos])) ++pos;
-  return pos;
-}
 
 // Whether no letter or digit is glued at `pos`.
 bool word_ends_at(std::string_view text, size_t pos) {
@@ -126,9 +73,6 @@ constexpr std::string_view kCountries[] = {
     "hà lan",    "bỉ",        "brazil",    "argentina", "mỹ",         "nga",         "croatia",  "mexico",
 };
 
-// The longest of those names, in bytes.
-constexpr size_t kLongestCountry = 20;
-
 // The words after "SD" that make it a balance, lower case.
 constexpr std::string_view kBalanceWords[] = {"cuối", "đầu", "khả", "tk", "tài", "hiện", "mới", "cũ"};
 
@@ -138,10 +82,17 @@ constexpr std::string_view kAccountKinds[] = {"tiết kiệm", "thanh toán", "v
 // The highest level of a river's flood alarm.
 constexpr int kHighestAlarm = 3;
 
-// The signs of money written right after an amount.
-constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "VNĐ", "VND", "vnđ", "vnd", "Vnd", "USD"};
+// The signs of money written right after an amount, lower case.
+constexpr std::string_view kMoneySigns[] = {"đồng", "đ", "vnđ", "vnd", "usd"};
+// The word before an account's number.
+constexpr std::string_view kNumberWords[] = {"số"};
 
-bool is_roman_letter(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L'; }
+// The letters a century's numeral is written with: the numeral letters
+// worth fifty at most (I, V, X, L), as no century reaches a hundred.
+bool is_century_letter(char c) {
+  const auto value = core::roman::value(static_cast<unsigned char>(c));
+  return value && *value <= 50;
+}
 
 // Whether the number at `pos` is shaped like a telephone's: its digits,
 // through the blanks, dots and dashes of its groups, as many as a number
@@ -155,9 +106,10 @@ bool phone_shaped(std::string_view text, size_t pos) {
   size_t digits = 0;
   for (size_t at = pos; at < text.size() && digits < kPhoneDigits; ++at) {
     const char c = text[at];
-    if (is_digit(c)) {
+    if (util::is_ascii_digit(c)) {
       ++digits;
-    } else if (!(is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() || !is_digit(text[at + 1])) {
+    } else if (!(util::is_blank(c) || c == '.' || c == '-') || at + 1 >= text.size() ||
+               !util::is_ascii_digit(text[at + 1])) {
       break;
     }
   }
@@ -168,185 +120,170 @@ bool phone_shaped(std::string_view text, size_t pos) {
 
 bool chat_negation(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  if (u::is_decimal_digit(char_before(text, start))) return false;
-  if (one_of(word_before(text, start), kLetterNamers)) return false;
-  return is_lower_word(word_at(text, end));
+  if (u::is_decimal_digit(nb::char_before(text, start))) return false;
+  if (nb::before_is(text, start, kLetterNamers)) return false;
+  return is_lower_word(nb::word_after(text, end));
 }
 
 bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  return !u::is_decimal_digit(char_before(text, start)) && !u::is_decimal_digit(char_after(text, end));
+  return !u::is_decimal_digit(nb::char_before(text, start)) && !u::is_decimal_digit(nb::char_after(text, end));
 }
 
 bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  return u::is_decimal_digit(char_before(context.text(), start));
+  return u::is_decimal_digit(nb::char_before(context.text(), start));
 }
 
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  const std::string_view text = context.text();
-  size_t pos = start;
-  while (pos > 0 && (is_blank(text[pos - 1]) || text[pos - 1] == '(')) --pos;
-  const std::string_view last = word_before(text, pos);
-  if (last.empty()) return false;
-  if (one_of(last, kSkillWords)) return true;
-  const size_t last_start = static_cast<size_t>(last.data() - text.data());
-  const std::string_view previous = word_before(text, last_start);
-  if (previous.empty()) return false;
-  const std::string two = std::string(previous) + " " + std::string(last);
-  return one_of(two, kSkillWords);
+  return nb::before_is(context.text(), start, kSkillWords, {.marks = "("});
 }
 
 bool insurance_kind_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
-  return one_of(word_at(context.text(), end), kInsuranceKinds);
+  return nb::after_is(context.text(), end, kInsuranceKinds);
 }
 
 bool no_code_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
   size_t pos = end;
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   return text.compare(pos, kMarkLead.size(), kMarkLead) != 0;
 }
 
 bool phone_number_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
   size_t pos = end;
-  while (pos < text.size() && is_blank(text[pos])) ++pos;
+  pos = util::skip_blanks(text, pos);
   const bool label = pos < text.size() && text[pos] == ':';
   if (label) {
     ++pos;
-    while (pos < text.size() && is_blank(text[pos])) ++pos;
+    pos = util::skip_blanks(text, pos);
   }
   if (pos >= text.size()) return false;
-  if (label && (is_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
+  if (label && (util::is_ascii_digit(text[pos]) || text.compare(pos, kMaskOpen.size(), kMaskOpen) == 0)) return true;
   return phone_shaped(text, pos);
 }
 
 bool after_chart_word(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  if (!one_of(word_before(text, start), kChartWords)) return false;
+  if (!nb::before_is(text, start, kChartWords)) return false;
   // The times sign, or the word an earlier step has read it as.
-  const char32_t next = char_after(text, end);
-  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && word_at(text, end) != "nhân";
+  const char32_t next = nb::char_after(text, end);
+  return next != U'x' && next != U'X' && next != U'×' && next != U'*' && !nb::after_is(text, end, kTimesWords);
 }
 
 bool star_rating_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
-  const size_t past = skip_digits(text, from);
+  const size_t from = util::skip_blanks(text, end);
+  const size_t past = util::skip_digits(text, from);
   if (past - from != 1 || text[from] == '0' || text[from] - '0' > kMostStars) return false;
-  const size_t sign = skip_blanks(text, past);
+  const size_t sign = util::skip_blanks(text, past);
   if (std::any_of(std::begin(kStarSigns), std::end(kStarSigns),
                   [&](std::string_view s) { return text.compare(sign, s.size(), s) == 0; })) {
     return true;
   }
-  return u::to_lower(word_at(text, past)) == "sao";
+  return nb::after_is(text, past, kStarWords);
 }
 
 bool age_group_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  size_t pos = skip_blanks(text, end);
+  size_t pos = util::skip_blanks(text, end);
   if (pos >= text.size() || text[pos] != 'U') return false;
   ++pos;
   if (pos < text.size() && text[pos] == '-') ++pos;
-  const size_t past = skip_digits(text, pos);
+  const size_t past = util::skip_digits(text, pos);
   return past - pos == 2 && word_ends_at(text, past);
 }
 
 bool country_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
+  const size_t from = util::skip_blanks(text, end);
   // A name is written with its capital ("ĐT anh" is a man's telephone).
   size_t pos = from;
-  if (from >= text.size() || u_isUUppercase(static_cast<UChar32>(u::decode_next(text, pos))) == 0) return false;
-  const std::string ahead = u::to_lower(text.substr(from, kLongestCountry + 2));
-  return std::any_of(std::begin(kCountries), std::end(kCountries), [&](std::string_view name) {
-    return std::string_view(ahead).starts_with(name) && word_ends_at(ahead, name.size());
-  });
+  if (from >= text.size() || !u::is_uppercase(u::decode_next(text, pos))) return false;
+  return nb::after_is(text, from, kCountries);
 }
 
 bool team_after(core::SentenceContext& context, size_t start, size_t end) {
   if (age_group_after(context, start, end)) return true;
-  const std::string_view word = word_at(context.text(), end);
+  const std::string_view word = nb::word_after(context.text(), end);
   if (word.empty()) return false;
   size_t pos = 0;
   const char32_t first = u::decode_next(word, pos);
   if (pos >= word.size()) return false;
   const char32_t second = u::decode_next(word, pos);
-  return u_isUUppercase(static_cast<UChar32>(first)) != 0 && u_isULowercase(static_cast<UChar32>(second)) != 0;
+  return u::is_uppercase(first) && u::is_lowercase(second);
 }
 
 bool after_record_label(core::SentenceContext& context, size_t start, size_t /*end*/) {
-  return one_of(word_before(context.text(), start), kRecordLabels);
+  return nb::before_is(context.text(), start, kRecordLabels);
 }
 
 bool century_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
+  const size_t from = util::skip_blanks(text, end);
   size_t past = from;
-  while (past < text.size() && is_roman_letter(text[past])) ++past;
+  while (past < text.size() && is_century_letter(text[past])) ++past;
   if (past > from) return word_ends_at(text, past);
-  past = skip_digits(text, from);
+  past = util::skip_digits(text, from);
   if (past == from || past - from > 2 || !word_ends_at(text, past)) return false;
   // "TK 12.5" or "TK 1,2" is no century.
-  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && util::is_ascii_digit(text[past + 1])) {
+    return false;
+  }
   const int number = past - from == 1 ? text[from] - '0' : (text[from] - '0') * 10 + (text[from + 1] - '0');
   return number >= 1 && number <= kLastCentury;
 }
 
 bool label_colon_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t pos = skip_blanks(text, end);
+  const size_t pos = util::skip_blanks(text, end);
   return pos < text.size() && text[pos] == ':';
 }
 
 bool alarm_level_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
-  const size_t past = skip_digits(text, from);
+  const size_t from = util::skip_blanks(text, end);
+  const size_t past = util::skip_digits(text, from);
   if (past != from + 1 || !word_ends_at(text, past)) return false;
   // "BĐ 2,5" is no level either.
-  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && is_digit(text[past + 1])) return false;
+  if (past + 1 < text.size() && (text[past] == '.' || text[past] == ',') && util::is_ascii_digit(text[past + 1])) {
+    return false;
+  }
   const int level = text[from] - '0';
   return level >= 1 && level <= kHighestAlarm;
 }
 
 bool amount_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  size_t pos = skip_blanks(text, end);
-  if (pos < text.size() && text[pos] == ':') pos = skip_blanks(text, pos + 1);
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = skip_blanks(text, pos + 1);
+  size_t pos = util::skip_blanks(text, end);
+  if (pos < text.size() && text[pos] == ':') pos = util::skip_blanks(text, pos + 1);
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) pos = util::skip_blanks(text, pos + 1);
   const size_t from = pos;
-  while (pos < text.size() && (is_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos + 1 < text.size() &&
-                                                         is_digit(text[pos + 1]) && pos > from))) {
+  while (pos < text.size() && (util::is_ascii_digit(text[pos]) || ((text[pos] == '.' || text[pos] == ',') && pos > from &&
+                                                                   pos + 1 < text.size() &&
+                                                                   util::is_ascii_digit(text[pos + 1])))) {
     ++pos;
   }
   if (pos == from) return false;
-  pos = skip_blanks(text, pos);
-  const std::string_view rest = text.substr(pos);
-  return std::any_of(std::begin(kMoneySigns), std::end(kMoneySigns), [&](std::string_view sign) {
-    return rest.starts_with(sign) && word_ends_at(text, pos + sign.size());
-  });
+  return nb::after_is(text, pos, kMoneySigns);
 }
 
 bool balance_word_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
-  return one_of(word_at(context.text(), end), kBalanceWords);
+  return nb::after_is(context.text(), end, kBalanceWords);
 }
 
 bool account_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
   const std::string_view text = context.text();
-  const size_t from = skip_blanks(text, end);
-  const std::string_view rest = text.substr(from);
-  for (const std::string_view kind : kAccountKinds) {
-    if (rest.starts_with(kind) && word_ends_at(text, from + kind.size())) return true;
-  }
+  if (nb::after_is(text, end, kAccountKinds)) return true;
+  const size_t from = util::skip_blanks(text, end);
   size_t pos = from;
-  if (word_at(text, pos) == "số") pos = skip_blanks(text, pos + std::string_view("số").size());
+  if (nb::after_is(text, from, kNumberWords)) pos = util::skip_blanks(text, from + nb::word_after(text, from).size());
   size_t groups = 0;
   for (;;) {
-    const size_t past = skip_digits(text, pos);
+    const size_t past = util::skip_digits(text, pos);
     if (past == pos) return false;
     ++groups;
-    if (past + 1 < text.size() && text[past] == '-' && is_digit(text[past + 1])) {
+    if (past + 1 < text.size() && text[past] == '-' && util::is_ascii_digit(text[past + 1])) {
       pos = past + 1;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
@@ -44,12 +45,7 @@ constexpr std::string_view kBuildingWords[] = {"tòa", "toà", "tầng", "block"
 // Whether the word before byte `at` of `text`, past blanks, is one of
 // kBuildingWords, in either case.
 bool after_building_word(std::string_view text, std::size_t at) {
-  std::size_t end = at;
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  std::size_t start = end;
-  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\t') --start;
-  const std::string word = util::unicode::to_lower(text.substr(start, end - start));
-  return std::find(std::begin(kBuildingWords), std::end(kBuildingWords), word) != std::end(kBuildingWords);
+  return core::neighbours::before_is(text, at, kBuildingWords, {.word = core::neighbours::Word::kToken});
 }
 
 // A list of a written-out weekday and six more days reaches a whole week.

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::codes {
@@ -21,9 +23,6 @@ constexpr int kWordsBetween = 5;
 constexpr std::size_t kShortestCode = 4;
 constexpr std::size_t kLongestCode = 12;
 
-// Marks that end a sentence or a clause: a code word does not reach past
-// them.
-constexpr std::string_view kClauseEnds = ".!?;";
 // Marks that may open a word before the digits: "mã (482915)".
 constexpr std::string_view kOpeners = "(\"'[";
 // Marks that join one digit group to the next: "1.250", "12-34", "12/34".
@@ -34,15 +33,10 @@ constexpr std::u32string_view kAmountSigns = U"%$€£¥₫";
 // The words before a number that make it a year.
 constexpr std::string_view kYearWords[] = {"năm"};
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 struct Code {
   std::size_t start;
   std::size_t end;
 };
-
-// The first byte past the blanks at `pos`.
-std::size_t skip_blanks(std::string_view text, std::size_t pos) { return run_end(text, pos, is_horizontal_space); }
 
 // Whether the digits [start, end) stand alone as a code: nothing glued
 // after them, and no amount after them.
@@ -51,11 +45,11 @@ bool stands_alone(std::string_view text, std::size_t end) {
     std::size_t next = end;
     const char32_t c = uc::decode_next(text, next);
     if (uc::is_word_char(c)) return false;
-    if (kJoiners.find(text[end]) != std::string_view::npos && next < text.size() && is_ascii_digit(text[next])) {
+    if (kJoiners.find(text[end]) != std::string_view::npos && next < text.size() && util::is_ascii_digit(text[next])) {
       return false;
     }
   }
-  const std::size_t after = skip_blanks(text, end);
+  const std::size_t after = uc::skip_horizontal_space(text, end);
   if (after < text.size()) {
     std::size_t next = after;
     if (kAmountSigns.find(uc::decode_next(text, next)) != std::u32string_view::npos) return false;
@@ -63,42 +57,39 @@ bool stands_alone(std::string_view text, std::size_t end) {
   return !unit_or_counter_follows(text.substr(end));
 }
 
-bool is_year_word(std::string_view word) {
-  const std::string lower = uc::to_lower(word);
-  for (const std::string_view w : kYearWords) {
-    if (lower == w) return true;
-  }
-  return false;
+// Whether the word before the piece at `start` makes its number a year.
+bool after_year_word(std::string_view text, std::size_t start) {
+  namespace nb = core::neighbours;
+  return nb::before_is(text, start, kYearWords, {.word = nb::Word::kToken, .gap = nb::Gap::kLineSpace});
 }
 
 // The code that the code word ending at `pos` announces, if any.
 std::optional<Code> code_after(std::string_view text, std::size_t pos) {
-  std::string_view previous_word;
   for (int words = 0; words <= kWordsBetween; ++words) {
-    const std::size_t start = skip_blanks(text, pos);
+    const std::size_t start = uc::skip_horizontal_space(text, pos);
     if (start == pos && words > 0) return std::nullopt;
     // The end of the piece, at white space.
     const std::size_t end = run_end(text, start, [](char32_t c) { return !uc::is_white_space(c); });
     if (end == start) return std::nullopt;
     std::size_t digits = start;
     while (digits < end && kOpeners.find(text[digits]) != std::string_view::npos) ++digits;
-    if (digits < end && is_ascii_digit(text[digits])) {
+    if (digits < end && util::is_ascii_digit(text[digits])) {
       std::size_t stop = digits;
-      while (stop < text.size() && is_ascii_digit(text[stop])) ++stop;
+      while (stop < text.size() && util::is_ascii_digit(text[stop])) ++stop;
       const std::size_t length = stop - digits;
-      if (length < kShortestCode || length > kLongestCode || is_year_word(previous_word) ||
+      if (length < kShortestCode || length > kLongestCode || after_year_word(text, start) ||
           !stands_alone(text, stop)) {
         return std::nullopt;
       }
       return Code{digits, stop};
     }
     const std::string_view piece = text.substr(start, end - start);
-    // Another number between them, or the end of the clause.
+    // Another number between them, or the end of the clause: a code word
+    // does not reach past it.
     for (const char c : piece) {
-      if (is_ascii_digit(c)) return std::nullopt;
+      if (util::is_ascii_digit(c)) return std::nullopt;
     }
-    if (kClauseEnds.find(piece.back()) != std::string_view::npos) return std::nullopt;
-    previous_word = piece;
+    if (core::neighbours::is_clause_mark(piece.back())) return std::nullopt;
     pos = end;
   }
   return std::nullopt;

@@ -4,6 +4,7 @@
 #include "lang/vi/units/counters.hpp"
 #include <utility>
 
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -73,8 +74,7 @@ constexpr std::string_view kYearWords[] = {"năm"};
 constexpr std::u32string_view kAmountSigns = U"%$€£¥₫";
 
 bool amount_follows(std::string_view after) {
-  size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
+  size_t pos = util::skip_blanks(after, 0);
   if (pos < after.size() && kAmountSigns.find(util::unicode::decode_next(after, pos)) != std::u32string_view::npos)
     return true;
   return unit_or_counter_follows(after);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -15,8 +17,6 @@ namespace uc = util::unicode;
 
 // Lower case: the words a code follows right away (past a colon).
 constexpr std::string_view kCodeCues[] = {"chẩn đoán", "mã bệnh", "icd", "icd-10", "icd10", "icd 10", "mã icd"};
-// The longest cue in bytes, and the reach of the look back for one.
-constexpr size_t kCueReach = 16;
 
 // Lower case: the words of a sentence about an illness, for a code alone in
 // brackets.
@@ -30,25 +30,11 @@ constexpr core::WordSet kIllnessSentence{kIllnessWords};
 // The words between two codes of one list, past blanks and commas.
 constexpr std::string_view kListWords[] = {"và", "hoặc"};
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-size_t skip_blanks_back(std::string_view text, size_t pos) {
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  return pos;
-}
-
 // Whether a cue word ends right before `pos`, past blanks and a colon.
 bool after_cue(std::string_view text, size_t pos) {
-  pos = skip_blanks_back(text, pos);
-  if (pos > 0 && text[pos - 1] == ':') pos = skip_blanks_back(text, pos - 1);
-  size_t from = pos > kCueReach ? pos - kCueReach : 0;
-  while (from < pos && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-  const std::string tail = uc::to_lower(text.substr(from, pos - from));
-  return std::any_of(std::begin(kCodeCues), std::end(kCodeCues), [&](std::string_view cue) {
-    if (!std::string_view(tail).ends_with(cue)) return false;
-    size_t at = tail.size() - cue.size();
-    return at == 0 || !uc::is_word_char(uc::decode_prev(tail, at));
-  });
+  pos = util::skip_blanks_back(text, pos);
+  if (pos > 0 && text[pos - 1] == ':') --pos;
+  return core::neighbours::ends_with_word(text, pos, kCodeCues);
 }
 
 // Whether only the marks and words of a list stand in [from, to).
@@ -56,7 +42,7 @@ bool only_list_between(std::string_view text, size_t from, size_t to) {
   std::string_view gap = text.substr(from, to - from);
   bool joined = false;
   while (!gap.empty()) {
-    if (is_blank(gap.front())) {
+    if (util::is_blank(gap.front())) {
       gap.remove_prefix(1);
       continue;
     }
@@ -66,7 +52,7 @@ bool only_list_between(std::string_view text, size_t from, size_t to) {
       continue;
     }
     const auto word = std::find_if(std::begin(kListWords), std::end(kListWords), [&](std::string_view w) {
-      return gap.starts_with(w) && (gap.size() == w.size() || is_blank(gap[w.size()]));
+      return gap.starts_with(w) && (gap.size() == w.size() || util::is_blank(gap[w.size()]));
     });
     if (word == std::end(kListWords)) return false;
     gap.remove_prefix(word->size());
@@ -77,14 +63,14 @@ bool only_list_between(std::string_view text, size_t from, size_t to) {
 
 // Whether the code at [start, end) stands alone in brackets.
 bool in_brackets(std::string_view text, size_t start, size_t end) {
-  start = skip_blanks_back(text, start);
-  while (end < text.size() && is_blank(text[end])) ++end;
+  start = util::skip_blanks_back(text, start);
+  end = util::skip_blanks(text, end);
   return start > 0 && text[start - 1] == '(' && end < text.size() && text[end] == ')';
 }
 
 bool has_digit_pair(std::string_view text) {
   for (size_t i = 0; i + 2 < text.size(); ++i) {
-    if (text[i] >= 'A' && text[i] <= 'Z' && text[i + 1] >= '0' && text[i + 1] <= '9') return true;
+    if (util::is_ascii_upper(text[i]) && util::is_ascii_digit(text[i + 1])) return true;
   }
   return false;
 }

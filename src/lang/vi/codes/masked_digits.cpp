@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "lang/vi/text/spelling.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::codes {
@@ -18,10 +19,9 @@ constexpr std::size_t kLeastWithStars = 6;
 constexpr std::size_t kLeastSpaced = 7;
 constexpr std::string_view kStarWord = "sao";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_mask(char c) { return c == 'x' || c == 'X' || c == '*'; }
-bool is_symbol(char c) { return is_digit(c) || is_mask(c); }
-bool is_joiner(char c) { return c == '.' || c == '-' || c == ' ' || c == '\t'; }
+bool is_symbol(char c) { return util::is_ascii_digit(c) || is_mask(c); }
+bool is_joiner(char c) { return c == '.' || c == '-' || util::is_blank(c); }
 
 // Whether a masked number may start at `pos`: no word character, "*", "."
 // or "-" glued before it.
@@ -54,7 +54,7 @@ Shape shape_at(std::string_view text, std::size_t pos) {
   while (true) {
     while (pos < text.size() && is_symbol(text[pos])) {
       const char c = text[pos];
-      s.digit = s.digit || is_digit(c);
+      s.digit = s.digit || util::is_ascii_digit(c);
       s.star = s.star || c == '*';
       s.mask_pair = s.mask_pair || (is_mask(c) && is_mask(previous));
       previous = c;
@@ -64,7 +64,7 @@ Shape shape_at(std::string_view text, std::size_t pos) {
     s.end = pos;
     previous = 0;
     if (pos + 1 >= text.size() || !is_joiner(text[pos]) || !is_symbol(text[pos + 1])) return s;
-    s.spaced = s.spaced || text[pos] == ' ' || text[pos] == '\t';
+    s.spaced = s.spaced || util::is_blank(text[pos]);
     ++pos;
   }
 }
@@ -150,7 +150,7 @@ std::optional<std::pair<std::size_t, std::size_t>> card_mask(std::string_view te
   if (masks < kLeastCardMasks) return std::nullopt;
   if (pos < text.size() && is_joiner(text[pos])) ++pos;
   const std::size_t digits = pos;
-  while (pos < text.size() && is_digit(text[pos])) ++pos;
+  while (pos < text.size() && util::is_ascii_digit(text[pos])) ++pos;
   const std::size_t count = pos - digits;
   if (count < kFewestCardDigits || count > kMostCardDigits || !free_after(text, pos)) return std::nullopt;
   return std::pair{digits, pos};

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -120,7 +122,7 @@ std::string read_grouped(std::string_view text, char mark, long marks, long land
   return kGroupedPhone().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view number = m.group();
     const size_t digits =
-        static_cast<size_t>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        static_cast<size_t>(std::count_if(number.begin(), number.end(), util::is_ascii_digit<char>));
     const bool landline = number.starts_with("02");
     if (m.group(1).front() != mark || std::count(number.begin(), number.end(), mark) < (landline ? landline_marks : marks) ||
         digits != (landline ? kLandlineDigits : kMobileDigits)) {
@@ -158,16 +160,7 @@ constexpr std::string_view kGradeNames[] = {"npk"};
 constexpr size_t kShareDigits = 2;
 
 bool after_grade_name(std::string_view text, size_t start) {
-  size_t end = start;
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  for (const std::string_view name : kGradeNames) {
-    if (end < name.size()) continue;
-    const size_t at = end - name.size();
-    if (uc::to_lower(text.substr(at, name.size())) != name) continue;
-    size_t before = at;
-    if (at == 0 || !uc::is_word_char(uc::decode_prev(text, before))) return true;
-  }
-  return false;
+  return core::neighbours::ends_with_word(text, start, kGradeNames);
 }
 
 }  // namespace
@@ -179,7 +172,7 @@ std::string stage_dash_groups(std::string_view text) {
     const std::string_view chain = m.group();
     bool shares = after_grade_name(m.subject(), m.start());
     for (size_t pos = 0, run = 0; shares && pos < chain.size(); ++pos) {
-      run = chain[pos] >= '0' && chain[pos] <= '9' ? run + 1 : 0;
+      run = util::is_ascii_digit(chain[pos]) ? run + 1 : 0;
       shares = run <= kShareDigits;
     }
     if (!shares) {

@@ -9,6 +9,7 @@
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::codes {
@@ -142,7 +143,7 @@ bool is_order_code(std::string_view code) {
   int digits = 0;
   bool letter = false;
   for (const char c : code) {
-    if (c >= '0' && c <= '9') {
+    if (util::is_ascii_digit(c)) {
       ++digits;
     } else {
       letter = true;

@@ -9,11 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/neighbours.hpp"
+#include "core/rewrite.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 // Passes 7 to 13 of the date stage: date ranges, day/month pairs read by
@@ -55,10 +58,6 @@ std::string read_date_ranges(std::string_view text) {
 namespace {
 
 using util::unicode::decode_next;
-using util::unicode::decode_prev;
-// The previous word loses every character that is neither alphabetic nor
-// numeric.
-using util::unicode::is_alnum;
 
 struct Span {
   std::size_t begin = 0;
@@ -77,24 +76,6 @@ std::size_t skip_context_trim(std::string_view s, std::size_t pos, std::size_t e
 
 std::size_t back_context_trim(std::string_view s, std::size_t begin, std::size_t end) {
   while (end > begin && is_context_trim(s[end - 1])) --end;
-  return end;
-}
-
-std::size_t skip_non_alnum(std::string_view s, std::size_t pos, std::size_t end) {
-  while (pos < end) {
-    std::size_t next = pos;
-    if (is_alnum(decode_next(s, next))) break;
-    pos = next;
-  }
-  return pos;
-}
-
-std::size_t back_non_alnum(std::string_view s, std::size_t begin, std::size_t end) {
-  while (end > begin) {
-    std::size_t prev = end;
-    if (is_alnum(decode_prev(s, prev))) break;
-    end = prev;
-  }
   return end;
 }
 
@@ -121,11 +102,9 @@ class Pieces {
         if (util::unicode::is_white_space(decode_next(text, next))) break;
         end = next;
       }
-      Piece piece{{begin, end}, {}, {}};
+      Piece piece{{begin, end}, {}};
       piece.context.begin = skip_context_trim(text, begin, end);
       piece.context.end = back_context_trim(text, piece.context.begin, end);
-      piece.word.begin = skip_non_alnum(text, begin, end);
-      piece.word.end = back_non_alnum(text, piece.word.begin, end);
       pieces_.push_back(piece);
       pos = end;
     }
@@ -159,22 +138,10 @@ class Pieces {
     return out;
   }
 
-  // The last piece before `start`, trimmed of non-alphanumeric characters;
-  // an empty span when there is none.
-  Span previous_word(std::size_t start) const {
-    const std::size_t i = first_ending_after(start);
-    if (i < pieces_.size() && pieces_[i].whole.begin < start) {
-      const std::size_t begin = std::min(pieces_[i].word.begin, start);
-      return {begin, back_non_alnum(text_, begin, start)};
-    }
-    return i > 0 ? pieces_[i - 1].word : Span{};
-  }
-
  private:
   struct Piece {
     Span whole;
     Span context;
-    Span word;
   };
 
   std::size_t first_ending_after(std::size_t pos) const {
@@ -211,29 +178,32 @@ std::optional<std::string> lookup_form(const Pieces& pieces, Span span) {
   return util::unicode::to_lower(pieces.at(span));
 }
 
+// The words before a pair are the words of running text: the pieces
+// between white space, without the marks at their ends ("(ngày 2/3",
+// "chủ nhật, 22/9").
+
 // Words of a street, a square, a park, a market, a school or a hospital
 // named after a day ("đường 2/9", "quảng trường 30/4", "công viên 29/3",
 // "chợ 8/3", "THPT 19/5", "bệnh viện 30/4"): the name reads as the day and
-// the month, without "ngày". A place of two words is given as its last
-// word and the word before it.
-constexpr std::string_view kStreetWords[] = {"đường", "phố", "ngõ", "cầu", "chợ", "bến", "thpt", "thcs"};
-constexpr std::pair<std::string_view, std::string_view> kStreetPairs[] = {
-    {"quảng", "trường"}, {"công", "viên"}, {"đại", "lộ"}, {"bệnh", "viện"}};
+// the month, without "ngày".
+constexpr std::string_view kStreetWords[] = {
+    "đường", "phố", "ngõ", "cầu", "chợ", "bến", "thpt", "thcs", "quảng trường", "công viên", "đại lộ", "bệnh viện",
+};
 
-bool is_street_word(std::string_view word) {
-  return std::find(std::begin(kStreetWords), std::end(kStreetWords), word) != std::end(kStreetWords);
-}
-
-// The names of the days of the week, by their last word and the word
-// before it: "thứ hai" to "thứ bảy" (also with a digit), "chủ nhật".
-constexpr std::string_view kWeekdayLastWords[] = {"hai", "ba", "tư", "năm", "sáu", "bảy", "2",
-                                                  "3",   "4",  "5",  "6",   "7"};
-// Weekdays written short: "CN", "T2" to "T7".
-constexpr std::string_view kWeekdayShort[] = {"cn", "t2", "t3", "t4", "t5", "t6", "t7"};
+// The names of the days of the week: "thứ hai" to "thứ bảy" (also with a
+// digit), "chủ nhật", and short: "CN", "T2" to "T7".
+constexpr std::string_view kWeekdays[] = {
+    "thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy", "thứ 2", "thứ 3", "thứ 4", "thứ 5",
+    "thứ 6", "thứ 7", "chủ nhật", "cn", "t2", "t3", "t4", "t5", "t6", "t7",
+};
 
 // The words that name the day right before its number ("ngày 2/3 cốc" is
 // still the second of March).
 constexpr std::string_view kDayWords[] = {"ngày", "mùng", "mồng"};
+
+// The word of a rank or a weekday's number: "thứ 2-6" are days of a week,
+// "xếp thứ 2-3" places.
+constexpr std::string_view kOrdinalWords[] = {"thứ"};
 
 // Date: "ngày" and the day and month; Street: the day and month of a name.
 enum class Reading { Date, Street, Fraction, Plain, None };
@@ -245,79 +215,59 @@ struct Pair {
   std::string_view day, separator, month;
 };
 
-// Whether the two words before `start` are one of `pairs`.
-template <size_t N>
-bool after_word_pair(const Pieces& pieces, std::size_t start,
-                     const std::pair<std::string_view, std::string_view> (&pairs)[N]) {
-  const Span previous = pieces.previous_word(start);
-  const auto word = lookup_form(pieces, previous);
-  if (!word) return false;
-  std::optional<std::string> before;
-  for (const auto& [first, last] : pairs) {
-    if (*word != last) continue;
-    if (!before) before = lookup_form(pieces, pieces.previous_word(previous.begin));
-    if (before && *before == first) return true;
-  }
-  return false;
+// Whether the date lead words hold the word before `start`: "sáng 24/7".
+bool after_date_lead(std::string_view text, std::size_t start) {
+  static const std::size_t longest = [] {
+    std::size_t n = 0;
+    for (const std::string_view word : resources::DATE_LEAD_WORDS()) {
+      n = std::max(n, core::detail::char_count(word));
+    }
+    return n;
+  }();
+  const std::string_view word = core::neighbours::trimmed_word_before(text, start, longest);
+  return !word.empty() && resources::DATE_LEAD_WORDS().contains(util::unicode::to_lower(word));
 }
 
-bool after_street_word(const Pieces& pieces, std::size_t start) {
-  const auto word = lookup_form(pieces, pieces.previous_word(start));
-  if (!word) return false;
-  return is_street_word(*word) || after_word_pair(pieces, start, kStreetPairs);
+bool after_street_word(std::string_view text, std::size_t start) {
+  return core::neighbours::trimmed_before_is(text, start, kStreetWords);
 }
 
 // Whether the pair at `start` follows the name of a day of the week
 // ("chủ nhật, 22/9", "thứ Bảy 21/9", "CN 22/9"): it is that day's date.
-bool after_weekday(const Pieces& pieces, std::size_t start) {
-  const Span previous = pieces.previous_word(start);
-  const auto word = lookup_form(pieces, previous);
-  if (!word) return false;
-  if (among(*word, kWeekdayShort)) return true;
-  const bool sunday = *word == "nhật";
-  if (!sunday && !among(*word, kWeekdayLastWords)) return false;
-  const auto before = lookup_form(pieces, pieces.previous_word(previous.begin));
-  return before && *before == (sunday ? "chủ" : "thứ");
+bool after_weekday(std::string_view text, std::size_t start) {
+  return core::neighbours::trimmed_before_is(text, start, kWeekdays);
 }
 
 // An appointment or a deadline named right before the pair ("Hẹn trả:
 // 21/7", "hạn nộp 30/9", "tái khám 5/8"): a repair slip, a school notice
-// and a prescription give the day something is due.
-constexpr std::pair<std::string_view, std::string_view> kDuePairs[] = {
-    {"hẹn", "trả"}, {"hẹn", "giao"}, {"hẹn", "lấy"}, {"hẹn", "khám"}, {"hạn", "trả"},
-    {"hạn", "nộp"}, {"hạn", "giao"}, {"tái", "khám"},
+// and a prescription give the day something is due. And the next time
+// something falls due ("kỳ thanh toán tiếp theo 14/9", "lần kế tiếp 5/10",
+// "thanh toán vào 20/6"): a date without its "ngày".
+constexpr std::string_view kDueWords[] = {
+    "hẹn", "vào", "hẹn trả", "hẹn giao", "hẹn lấy", "hẹn khám", "hạn trả", "hạn nộp", "hạn giao",
+    "tái khám", "tiếp theo", "kế tiếp", "kỳ tới", "kì tới", "gia hạn",
 };
 
-// The next time something falls due ("kỳ thanh toán tiếp theo 14/9",
-// "lần kế tiếp 5/10", "thanh toán vào 20/6"): a date without its "ngày".
-constexpr std::pair<std::string_view, std::string_view> kNextPairs[] = {
-    {"tiếp", "theo"}, {"kế", "tiếp"}, {"kỳ", "tới"}, {"kì", "tới"}, {"gia", "hạn"},
-};
-constexpr std::string_view kDueWords[] = {"hẹn", "vào"};
-
-bool after_due_words(const Pieces& pieces, std::size_t start) {
-  const auto word = lookup_form(pieces, pieces.previous_word(start));
-  if (word && among(*word, kDueWords)) return true;
-  return after_word_pair(pieces, start, kDuePairs) || after_word_pair(pieces, start, kNextPairs);
+bool after_due_words(std::string_view text, std::size_t start) {
+  return core::neighbours::trimmed_before_is(text, start, kDueWords);
 }
 
 // "24/7" is round the clock, not the 24th of July, unless a word that
 // leads a date stands right before it ("ngày 24/7", "sáng 24/7").
-bool round_the_clock(const Pieces& pieces, const Pair& p) {
+bool round_the_clock(std::string_view text, const Pair& p) {
   if (p.separator != "/" || p.day != "24" || p.month != "7") return false;
-  const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
-  if (previous && (resources::DATE_LEAD_WORDS().contains(*previous) || among(*previous, kDayWords))) return false;
-  return !after_weekday(pieces, p.start);
+  if (after_date_lead(text, p.start) || core::neighbours::trimmed_before_is(text, p.start, kDayWords)) return false;
+  return !after_weekday(text, p.start);
 }
 
 // The last two words of a share's record days, after their "ngày": "ngày
 // GDKHQ 20/6" (giao dịch không hưởng quyền), "ngày chốt quyền 25/6". The
 // name already says "ngày", so the pair reads as the day and the month
 // alone, as after a street's word.
-constexpr std::pair<std::string_view, std::string_view> kRecordDayPairs[] = {{"hưởng", "quyền"}, {"chốt", "quyền"}};
+constexpr std::string_view kRecordDays[] = {"hưởng quyền", "chốt quyền"};
 
-bool after_record_day(const Pieces& pieces, std::size_t start) {
-  return after_word_pair(pieces, start, kRecordDayPairs);
+bool after_record_day(std::string_view text, std::size_t start) {
+  return core::neighbours::trimmed_before_is(text, start, kRecordDays);
 }
 
 // The calendar named after a date: "18/8 DL" is the solar date, "10/3 ÂL"
@@ -332,8 +282,7 @@ struct Calendar {
 };
 
 std::optional<Calendar> calendar_after(std::string_view after) {
-  std::size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
+  const std::size_t pos = util::skip_blanks(after, 0);
   for (const auto& [written, words] : kCalendarWords) {
     if (!after.substr(pos).starts_with(written)) continue;
     std::size_t end = pos + written.size();
@@ -359,9 +308,9 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   // say; both are left for the readers of ranges, units and fractions.
   const std::string_view after = text.substr(p.end);
   if (p.separator == "-" ? unit_or_counter_follows(after) : unit_follows(after)) return Reading::None;
-  if (round_the_clock(pieces, p)) return Reading::Plain;
+  if (round_the_clock(text, p)) return Reading::Plain;
   const bool valid = is_valid_date(p.day, p.month);
-  if (valid && p.separator == "/" && (after_street_word(pieces, p.start) || after_record_day(pieces, p.start)))
+  if (valid && p.separator == "/" && (after_street_word(text, p.start) || after_record_day(text, p.start)))
     return Reading::Street;
   const auto zero_led_pair = [](std::string_view g) { return g.size() == 2 && g[0] == '0'; };
   if (valid && (zero_led_pair(p.day) || zero_led_pair(p.month))) return Reading::Date;
@@ -372,19 +321,15 @@ Reading choose_reading(const Pieces& pieces, std::string_view text, const Pair& 
   const bool share = p.separator == "/" && numerator && denominator && *numerator < *denominator &&
                      measured_noun_follows(after);
   // "thứ 2-6" are the days of a week, "xếp thứ 2-3" places: no date.
-  if (p.separator == "-") {
-    const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
-    if (previous && *previous == "thứ") return Reading::None;
-  }
+  if (p.separator == "-" && core::neighbours::trimmed_before_is(text, p.start, kOrdinalWords)) return Reading::None;
   if (valid && p.separator == "/" && in_brackets(text, p) && !measured_noun_follows(text.substr(p.end + 1)))
     return Reading::Date;
   if (valid) {
-    const auto previous = lookup_form(pieces, pieces.previous_word(p.start));
-    if (previous && resources::DATE_LEAD_WORDS().contains(*previous)) return Reading::Date;
+    if (after_date_lead(text, p.start)) return Reading::Date;
     // A share after "vào" is poured in ("cho vào 1/2 chén đường").
-    if (p.separator == "/" && (after_weekday(pieces, p.start) || (!share && after_due_words(pieces, p.start))))
+    if (p.separator == "/" && (after_weekday(text, p.start) || (!share && after_due_words(text, p.start))))
       return Reading::Date;
-    if (share && previous && among(*previous, kDayWords)) return Reading::Date;
+    if (share && core::neighbours::trimmed_before_is(text, p.start, kDayWords)) return Reading::Date;
   }
 
   const Pieces::Context context = pieces.context(p.start, p.end);
@@ -523,22 +468,13 @@ namespace {
 
 bool is_number_word(std::string_view word) { return NUM_WORDS().contains(util::unicode::to_lower(word)); }
 
+constexpr std::string_view kMonthWords[] = {"tháng"};
+
 // Whether the piece right before `pos` (past any white space) is "tháng" in
-// any case. Only a piece of at most five characters can lower-case to it.
+// any case.
 bool follows_thang(std::string_view text, std::size_t pos) {
-  while (pos > 0) {
-    std::size_t prev = pos;
-    if (!util::unicode::is_white_space(decode_prev(text, prev))) break;
-    pos = prev;
-  }
-  const std::size_t end = pos;
-  for (int chars = 0; pos > 0; ++chars) {
-    std::size_t prev = pos;
-    if (util::unicode::is_white_space(decode_prev(text, prev))) break;
-    if (chars == 5) return false;
-    pos = prev;
-  }
-  return util::unicode::to_lower(text.substr(pos, end - pos)) == "tháng";
+  namespace nb = core::neighbours;
+  return nb::before_is(text, pos, kMonthWords, {.word = nb::Word::kToken, .gap = nb::Gap::kWhiteSpace});
 }
 
 std::string dedup(std::string_view text, const util::Regex& re, std::string_view lead, bool keep_after_thang) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/roman.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
-#include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -154,7 +155,6 @@ std::int32_t value_of(std::string_view group) { return detail::parse_i32(group).
 
 std::string decimal_words(std::int32_t value) { return n2w(std::to_string(value)); }
 
-
 void append_date(std::string& out, std::string_view day, std::string_view month, std::string_view year) {
   out += "ngày ";
   out += detail::day_word(day);
@@ -165,7 +165,7 @@ void append_date(std::string& out, std::string_view day, std::string_view month,
 }
 
 bool all_ascii_digits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin(), text.end(), util::is_ascii_digit<char>);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ std::string read_quarters(std::string_view text) {
   return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";
-    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(roman::roman_to_int(quarter));
+    out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(core::roman::value_of(quarter));
     out += " năm ";
     out += n2w(m.group(3));
   });
@@ -242,7 +242,7 @@ std::string read_period_codes(std::string_view text) {
         const std::size_t begin = pos;
         const char32_t c = util::unicode::decode_next(code, pos);
         if (!reading.empty()) reading += ' ';
-        if (c >= U'0' && c <= U'9') {
+        if (util::is_ascii_digit(c)) {
           reading += n2w(code.substr(begin, 1));
           continue;
         }
@@ -318,14 +318,11 @@ std::string read_months_years(std::string_view text) {
 
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-
 constexpr std::size_t kDocumentNumberDigits = 6;
 
 // The length of the capital ("Đ" included) at `pos`, or 0.
 std::size_t capital_at(std::string_view text, std::size_t pos) {
-  if (pos < text.size() && is_ascii_upper(text[pos])) return 1;
+  if (pos < text.size() && util::is_ascii_upper(text[pos])) return 1;
   return text.substr(pos).starts_with("Đ") ? std::string_view("Đ").size() : 0;
 }
 
@@ -335,7 +332,7 @@ bool code_at(std::string_view text, std::size_t pos) {
   const std::size_t first = capital_at(text, pos);
   if (first == 0) return false;
   const std::size_t next = pos + first;
-  return capital_at(text, next) > 0 || (next < text.size() && is_ascii_digit(text[next]));
+  return capital_at(text, next) > 0 || (next < text.size() && util::is_ascii_digit(text[next]));
 }
 
 // Whether a number may start at `pos`: nothing of a word, a number or a
@@ -359,12 +356,12 @@ std::string read_document_numbers(std::string_view text) {
     std::size_t numbers = 0;
     while (true) {
       std::size_t digits = start;
-      while (digits > copied && is_ascii_digit(text[digits - 1])) --digits;
+      while (digits > copied && util::is_ascii_digit(text[digits - 1])) --digits;
       if (digits == start || start - digits > kDocumentNumberDigits) break;
       ++numbers;
       start = digits;
       if (start == copied || text[start - 1] != '/' || start - 1 == copied) break;
-      if (!is_ascii_digit(text[start - 2])) break;
+      if (!util::is_ascii_digit(text[start - 2])) break;
       --start;
     }
     // A chain of two numbers or more: a single one before a code is read

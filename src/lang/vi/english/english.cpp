@@ -10,6 +10,7 @@
 
 #include "lang/vi/english/num2en.hpp"
 #include "lang/vi/text/marks.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -73,7 +74,7 @@ std::string unit_key(std::string_view unit) {
     } else if (c == U'\u017F') {
       key += 's';
     } else if (c < 0x80) {
-      key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      key += util::ascii_lower(static_cast<char>(c));
     } else {
       util::unicode::append_utf8(key, c);
     }
@@ -88,15 +89,9 @@ const UnitWord* find_unit(std::string_view key) {
   return nullptr;
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool has_ascii_digit(std::string_view s) { return std::any_of(s.begin(), s.end(), util::is_ascii_digit<char>); }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool is_ascii_alnum(char c) { return is_ascii_digit(c) || is_ascii_letter(c); }
-
-bool has_ascii_digit(std::string_view s) { return std::any_of(s.begin(), s.end(), is_ascii_digit); }
-
-bool has_ascii_letter(std::string_view s) { return std::any_of(s.begin(), s.end(), is_ascii_letter); }
+bool has_ascii_letter(std::string_view s) { return std::any_of(s.begin(), s.end(), util::is_ascii_letter<char>); }
 
 void append_en_run(std::string& out, std::string_view run) {
   if (run.size() == 1) {
@@ -254,7 +249,7 @@ std::string read_en_minus_signs(std::string_view text) { return RE_EN_MINUS().re
 // is "3 plus 4", never "3plus 4".
 std::string read_en_plus_signs(std::string_view text) {
   return RE_EN_PLUS().replace_all(text, [text](const util::Match& m, std::string& out) {
-    if (m.start() > 0 && is_ascii_alnum(text[m.start() - 1])) out += ' ';
+    if (m.start() > 0 && util::is_ascii_alnum(text[m.start() - 1])) out += ' ';
     out += "plus ";
     out += m.group(1);
   });
@@ -319,8 +314,7 @@ namespace {
 // A 2 or a 4 between two lower-case ASCII letters, as every match holds.
 bool has_digit_between_lower(std::string_view text) {
   for (size_t i = 1; i + 1 < text.size(); ++i) {
-    if ((text[i] == '2' || text[i] == '4') && text[i - 1] >= 'a' && text[i - 1] <= 'z' && text[i + 1] >= 'a' &&
-        text[i + 1] <= 'z') {
+    if ((text[i] == '2' || text[i] == '4') && util::is_ascii_lower(text[i - 1]) && util::is_ascii_lower(text[i + 1])) {
       return true;
     }
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::num2en {
@@ -120,7 +121,7 @@ std::string n2w_en_digits(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
-      if (byte >= '0' && byte <= '9') append_word(out, EN_DIGIT_NAMES[byte - '0']);
+      if (util::is_ascii_digit(byte)) append_word(out, EN_DIGIT_NAMES[byte - '0']);
       ++pos;
       continue;
     }

@@ -9,6 +9,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "lang/vi/text/tags.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -44,8 +45,6 @@ const std::u32string& operator_chars() {
   return chars;
 }
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_greek(char32_t c) { return (c >= 0x391 && c <= 0x3A9) || (c >= 0x3B1 && c <= 0x3C9); }
 
 bool is_script_char(char32_t c) {
@@ -54,9 +53,7 @@ bool is_script_char(char32_t c) {
 
 std::string ascii_lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = util::ascii_lower(c);
   return out;
 }
 
@@ -261,9 +258,7 @@ std::string rewrite_block_content(std::string_view content) {
 bool tag_at(std::string_view text, size_t at, std::string_view tag) {
   if (text.size() - at < tag.size()) return false;
   for (size_t i = 0; i < tag.size(); ++i) {
-    char c = text[at + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != tag[i]) return false;
+    if (util::ascii_lower(text[at + i]) != tag[i]) return false;
   }
   return true;
 }
@@ -346,13 +341,13 @@ std::optional<bool> classify_math_token(std::string_view token) {
   while (pos < token.size()) {
     const size_t at = pos;
     const char32_t c = uc::decode_next(token, pos);
-    if (is_ascii_letter(c)) {
+    if (util::is_ascii_letter(c)) {
       if (run_start == std::string_view::npos) run_start = at;
       continue;
     }
     if (run_start != std::string_view::npos) runs.push_back(token.substr(run_start, at - run_start));
     run_start = std::string_view::npos;
-    if (is_ascii_digit(c) || is_greek(c) || is_script_char(c)) {
+    if (util::is_ascii_digit(c) || is_greek(c) || is_script_char(c)) {
       is_signed = true;
     } else if (token_chars().find(c) != std::u32string::npos) {
       is_signed = is_signed || sign_chars().find(c) != std::u32string::npos;

@@ -1,11 +1,10 @@
 #include "lang/vi/math/ratio_lists.hpp"
 
-#include <algorithm>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/symbols/cleanup.hpp"
 #include "util/forever.hpp"
-#include "util/unicode.hpp"
 
 namespace lang::vi {
 namespace {
@@ -17,20 +16,8 @@ constexpr size_t kRatioWordReach = 40;
 // The longest term of a ratio named by its form alone.
 constexpr size_t kPlainTermDigits = 3;
 
-bool ends_clause(char c) { return std::string_view(",;.!?()\n").find(c) != std::string_view::npos; }
-
 bool after_ratio_word(std::string_view text, size_t pos) {
-  size_t from = pos > kRatioWordReach ? pos - kRatioWordReach : 0;
-  while (from < pos && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-  for (size_t at = pos; at > from; --at) {
-    if (ends_clause(text[at - 1])) {
-      from = at;
-      break;
-    }
-  }
-  const std::string window = util::unicode::to_lower(text.substr(from, pos - from));
-  return std::any_of(std::begin(kRatioWords), std::end(kRatioWords),
-                     [&](std::string_view word) { return window.find(word) != std::string::npos; });
+  return core::neighbours::clause_holds(text, pos, kRatioWords, kRatioWordReach);
 }
 
 // Terms as a mixture's shares are written: no leading zero, at most three

@@ -10,6 +10,7 @@
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
 #include "lang/vi/units/ranges_quantity.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -104,10 +105,10 @@ bool score_of_a_match(const util::Match& m, size_t a, size_t b, core::SentenceCo
 std::optional<std::string_view> month_after(std::string_view after) {
   if (after.size() < 2 || after[0] != '/') return std::nullopt;
   size_t end = 1;
-  while (end < after.size() && end < 4 && after[end] >= '0' && after[end] <= '9') ++end;
+  while (end < after.size() && end < 4 && util::is_ascii_digit(after[end])) ++end;
   if (end == 1 || end == 4) return std::nullopt;
   if (end < after.size() && (after[end] == '.' || after[end] == ',') && end + 1 < after.size() &&
-      after[end + 1] >= '0' && after[end + 1] <= '9') {
+      util::is_ascii_digit(after[end + 1])) {
     return std::nullopt;
   }
   return after.substr(1, end - 1);
@@ -180,7 +181,7 @@ void write_list(const util::Match& m, std::string& out) {
   bool in_separator = false;
   for (size_t i = 0; i < list.size(); ++i) {
     const char c = list[i];
-    if ((c >= '0' && c <= '9') || (c == ',' && !in_separator)) {
+    if (util::is_ascii_digit(c) || (c == ',' && !in_separator)) {
       if (in_separator) out += ", ";
       in_separator = false;
       out += c;

@@ -8,6 +8,7 @@
 
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -67,7 +68,7 @@ constexpr std::string_view kSquaredUnits[] = {"km", "cm", "mm", "m"};
 // Whether a sign of a formula stands first after `pos`, past blanks: a
 // squared letter before it is a variable ("2m² - 5m + 3 = 0").
 bool operator_follows(std::string_view text, size_t pos) {
-  pos = run_end(text, pos, is_blank);
+  pos = run_end(text, pos, uc::is_blank_or_nbsp);
   if (pos >= text.size()) return false;
   size_t next = pos;
   const char32_t c = uc::decode_next(text, next);
@@ -82,7 +83,7 @@ std::string read_glued_sup_units(std::string_view text) {
   for (size_t pos = text.find('\xC2'); pos != std::string_view::npos; pos = text.find('\xC2', pos + 1)) {
     if (pos + 1 >= text.size() || (text[pos + 1] != '\xB2' && text[pos + 1] != '\xB3')) continue;
     size_t start = pos;
-    while (start > 0 && pos - start < 2 && text[start - 1] >= 'a' && text[start - 1] <= 'z') --start;
+    while (start > 0 && pos - start < 2 && util::is_ascii_lower(text[start - 1])) --start;
     const std::string_view unit = text.substr(start, pos - start);
     if (start == 0 || text[start - 1] < '0' || text[start - 1] > '9' ||
         std::find(std::begin(kSquaredUnits), std::end(kSquaredUnits), unit) == std::end(kSquaredUnits)) {

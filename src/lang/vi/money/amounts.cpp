@@ -1,12 +1,13 @@
 #include "lang/vi/money/amounts.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -23,13 +24,12 @@ constexpr std::string_view kCurrencySigns[] = {"$", "€", "£", "¥", "₫"};
 }  // namespace
 
 bool money_before(std::string_view text, size_t end) {
-  size_t start = 0;
-  if (const std::string_view word = letters_before(text, end, 5, start); !word.empty()) {
-    const std::string lower = uc::to_lower(word);
-    return std::find(std::begin(kMoneyWords), std::end(kMoneyWords), lower) != std::end(kMoneyWords);
-  }
+  namespace nb = core::neighbours;
+  const nb::Look look{.gap = nb::Gap::kBlanksOrNbsp};
+  if (!nb::word_before(text, end, look).empty()) return nb::before_is(text, end, kMoneyWords, look);
+  size_t start = run_start(text, end, uc::is_blank_or_nbsp);
   const size_t number_end = start;
-  while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.' ||
+  while (start > 0 && (util::is_ascii_digit(text[start - 1]) || text[start - 1] == '.' ||
                        text[start - 1] == ',')) {
     --start;
   }

@@ -1,6 +1,5 @@
 #include "lang/vi/money/debit_signs.hpp"
 
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "lang/vi/money/amounts.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -31,6 +31,10 @@ const util::Regex& kBankWords() {
 
 namespace {
 
+// The bytes taken for a blank before a sign, one byte at a time: a space, a
+// tab and A0, the last byte of a no-break space (and of "à", C3 A0).
+bool is_blank_byte(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+
 // An account number before a set-apart sign ("0123456789 - 2.000.000 VND"):
 // a run of digits, masked digits or both, never an amount with marks, which
 // would make the sign a range's dash.
@@ -40,7 +44,7 @@ bool account_number_before(std::string_view text, size_t end) {
   bool masked = false;
   while (start > 0) {
     const char c = text[start - 1];
-    if (c >= '0' && c <= '9') {
+    if (util::is_ascii_digit(c)) {
       ++digits;
     } else if (c == 'x' || c == 'X' || c == '*') {
       masked = true;
@@ -49,7 +53,7 @@ bool account_number_before(std::string_view text, size_t end) {
     }
     --start;
   }
-  if (start == end || (start > 0 && !is_blank(static_cast<unsigned char>(text[start - 1])))) return false;
+  if (start == end || (start > 0 && !is_blank_byte(text[start - 1]))) return false;
   return masked || digits >= 6 || (digits >= 4 && text[start] == '0');
 }
 
@@ -66,7 +70,7 @@ std::string read_debit_signs(std::string_view text) {
   return kSignedAmount().replace_all(text, [&](const util::Match& m, std::string& out) {
     const size_t at = m.start();
     size_t before = at;
-    while (before > 0 && is_blank(static_cast<unsigned char>(text[before - 1]))) --before;
+    while (before > 0 && is_blank_byte(text[before - 1])) --before;
     const char prev = before > 0 ? text[before - 1] : '\0';
     const bool glued = m.group(1).empty();
     // Glued to its amount, the sign follows a space, the start, "(" or
@@ -76,7 +80,7 @@ std::string read_debit_signs(std::string_view text) {
     if (before < at || before == 0 || prev == '(' || prev == ':') {
       const bool after_amount = before > 0 && money_before(text, before);
       if (glued) {
-        sign = (before == 0 || prev == '(' || prev == ':' || !std::isdigit(static_cast<unsigned char>(prev)) ||
+        sign = (before == 0 || prev == '(' || prev == ':' || !util::is_ascii_digit(prev) ||
                 account_number_before(text, before)) &&
                !after_amount;
       } else {

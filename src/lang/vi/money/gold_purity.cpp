@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -11,12 +13,10 @@ namespace {
 
 namespace uc = util::unicode;
 
-constexpr std::string_view kGold = "vàng";
+constexpr std::string_view kGold[] = {"vàng"};
 // How many words may stand between «vàng» and the nines («vàng nhẫn trơn
 // 9999»).
-constexpr int kWordsBetween = 3;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr std::size_t kWordsBetween = 3;
 
 // The end of a purity that starts at `start`: three or four nines, one dot
 // between two of them at most; npos for anything else.
@@ -38,8 +38,8 @@ size_t purity_end(std::string_view text, size_t start, size_t& nines) {
   if (pos < text.size()) {
     size_t next = pos;
     const char32_t c = uc::decode_next(text, next);
-    if (uc::is_word_char(c) || c == U'%' || ((c == U'.' || c == U',') && next < text.size() && is_digit(text[next])))
-      return std::string_view::npos;
+    const bool decimal = (c == U'.' || c == U',') && next < text.size() && util::is_ascii_digit(text[next]);
+    if (uc::is_word_char(c) || c == U'%' || decimal) return std::string_view::npos;
   }
   return pos;
 }
@@ -47,19 +47,7 @@ size_t purity_end(std::string_view text, size_t start, size_t& nines) {
 // Whether «vàng» stands within kWordsBetween words before `start`, with
 // only words between.
 bool after_gold(std::string_view text, size_t start) {
-  size_t pos = start;
-  for (int word = 0; word <= kWordsBetween; ++word) {
-    while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
-    const size_t end = pos;
-    while (pos > 0) {
-      size_t before = pos;
-      if (!uc::is_alphabetic(uc::decode_prev(text, before))) break;
-      pos = before;
-    }
-    if (pos == end) return false;
-    if (uc::to_lower(text.substr(pos, end - pos)) == kGold) return true;
-  }
-  return false;
+  return core::neighbours::among_words_before(text, start, kGold, kWordsBetween + 1);
 }
 
 }  // namespace
@@ -71,7 +59,7 @@ std::string read_gold_purity(std::string_view text) {
   std::string out;
   size_t copied = 0;
   for (size_t pos = text.find('9'); pos != std::string_view::npos; pos = text.find('9', pos + 1)) {
-    if (pos > 0 && (is_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) continue;
+    if (pos > 0 && (util::is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) continue;
     size_t nines = 0;
     const size_t end = purity_end(text, pos, nines);
     if (end == std::string_view::npos || !after_gold(text, pos)) continue;

@@ -5,6 +5,7 @@
 #include "core/sentences.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -28,13 +29,11 @@ constexpr std::string_view kKelvinWords[] = {
 constexpr core::WordSet kMoney{.words = kMoneyWords};
 constexpr core::WordSet kKelvin{.words = kKelvinWords};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether `digits` is all ASCII digits and not empty.
 bool all_digits(std::string_view digits) {
   if (digits.empty()) return false;
   for (char c : digits) {
-    if (!is_digit(c)) return false;
+    if (!util::is_ascii_digit(c)) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
@@ -22,11 +23,7 @@ constexpr std::string_view kDateLeads[] = {
 };
 
 bool after_date_lead(std::string_view text, size_t start) {
-  size_t word_start = 0;
-  const std::string_view word = letters_before(text, start, 5, word_start);
-  if (word.empty()) return false;
-  const std::string lower = uc::to_lower(word);
-  return std::find(std::begin(kDateLeads), std::end(kDateLeads), lower) != std::end(kDateLeads);
+  return core::neighbours::before_is(text, start, kDateLeads, {.gap = core::neighbours::Gap::kBlanksOrNbsp});
 }
 
 std::string without_dots(std::string_view number) {

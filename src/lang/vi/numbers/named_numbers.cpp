@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "lang/en/top_words.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
@@ -48,16 +49,7 @@ bool is_said_word(std::string_view letters) {
 
 // Whether a plan word ends right before byte `start`, past blanks.
 bool after_plan_word(std::string_view text, size_t start) {
-  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
-  for (const std::string_view word : kPlanWords) {
-    if (start < word.size()) continue;
-    const size_t at = start - word.size();
-    if (u::to_lower(text.substr(at, word.size())) != word) continue;
-    if (at == 0) return true;
-    size_t prev = at;
-    if (!u::is_word_char(u::decode_prev(text, prev))) return true;
-  }
-  return false;
+  return core::neighbours::ends_with_word(text, start, kPlanWords);
 }
 
 // The value of an emission class I to V.

@@ -1,4 +1,5 @@
 #include "lang/vi/numbers/num2vi.hpp"
+#include "util/chars.hpp"
 
 #include <cstddef>
 
@@ -13,8 +14,6 @@ constexpr std::string_view VI_DIGIT_WORDS[10] = {
 // Twelve groups of three: the longest scale a reading spells is "tỷ tỷ tỷ".
 constexpr std::size_t kMaxGroupedDigits = 36;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 std::string_view digit_word(char digit) { return VI_DIGIT_WORDS[digit - '0']; }
 
 void append_word(std::string& out, std::string_view word) {
@@ -25,7 +24,7 @@ void append_word(std::string& out, std::string_view word) {
 std::string digits_of(std::string_view text) {
   std::string digits;
   for (char c : text) {
-    if (is_digit(c)) digits += c;
+    if (util::is_ascii_digit(c)) digits += c;
   }
   return digits;
 }
@@ -108,7 +107,7 @@ std::string n2w_single(std::string_view text) {
     rest.remove_prefix(3);
   }
   for (char c : rest) {
-    if (is_digit(c)) append_word(out, digit_word(c));
+    if (util::is_ascii_digit(c)) append_word(out, digit_word(c));
   }
   return out.empty() ? std::string(text) : out;
 }
@@ -130,7 +129,7 @@ std::string n2w_decimal(std::string_view text) {
 }
 
 bool is_padded_count(std::string_view text) {
-  return text.size() == 2 && text[0] == '0' && text[1] >= '0' && text[1] <= '9';
+  return text.size() == 2 && text[0] == '0' && util::is_ascii_digit(text[1]);
 }
 
 }  // namespace lang::vi::num2vi

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::numerical {
@@ -51,28 +53,18 @@ bool opens_negative(char32_t c) {
 // Whether a word (a letter, after spaces) follows the number that ends at
 // byte `end` of `text`.
 bool word_follows(std::string_view text, size_t end) {
-  size_t pos = end;
-  while (pos < text.size()) {
-    const size_t at = pos;
-    const char32_t c = uc::decode_next(text, pos);
-    if (is_blank(c)) continue;
-    return at > end && uc::is_alphabetic(c);
-  }
-  return false;
-}
-
-size_t skip_blanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && is_blank(static_cast<unsigned char>(text[pos]))) ++pos;
-  return pos;
+  size_t next = end;
+  if (end >= text.size() || !uc::is_blank_or_nbsp(uc::decode_next(text, next))) return false;
+  return uc::is_alphabetic(core::neighbours::char_after(text, end, core::neighbours::Gap::kBlanksOrNbsp));
 }
 
 // Whether the padded count `number` that ends at byte `end` is restated
 // in words in a bracket right after it: "02 (hai) tháng", as contracts
 // write a count. The symbol readers have made the bracket a pause by now.
 bool restated_after(std::string_view text, size_t end, std::string_view number) {
-  size_t pos = skip_blanks(text, end);
+  size_t pos = util::skip_blanks(text, end);
   if (pos >= text.size() || (text[pos] != '(' && text[pos] != ',')) return false;
-  pos = skip_blanks(text, pos + 1);
+  pos = util::skip_blanks(text, pos + 1);
   const std::string words = num2vi::n2w(number.substr(1));
   const std::string inside = uc::to_lower(text.substr(pos, words.size() + 8));
   if (!std::string_view(inside).starts_with(words)) return false;
@@ -89,11 +81,9 @@ constexpr std::string_view kCountLabels[] = {"tổng số", "số lượng"};
 constexpr size_t kCountLabelReach = 24;
 
 bool after_count_label(std::string_view text, size_t start) {
-  size_t colon = start;
-  while (colon > 0 && is_blank(static_cast<unsigned char>(text[colon - 1]))) --colon;
+  size_t colon = util::skip_blanks_back(text, start);
   if (colon == 0 || (text[colon - 1] != ':' && text[colon - 1] != ',')) return false;
-  while (colon > 1 && is_blank(static_cast<unsigned char>(text[colon - 2]))) --colon;
-  --colon;
+  colon = util::skip_blanks_back(text, colon - 1);
   const size_t from = colon > kCountLabelReach ? colon - kCountLabelReach : 0;
   const std::string window = uc::to_lower(text.substr(from, colon - from));
   for (const std::string_view label : kCountLabels) {
@@ -108,11 +98,17 @@ bool after_count_label(std::string_view text, size_t start) {
 }
 
 // Whether the number that starts at byte `start` of `text` is a code: "mã
-// 05", "mã số 05" (any letter case).
+// 05", "mã số 05" (any letter case), a no-break space as good as a blank.
+constexpr std::string_view kCodeWords[] = {"mã"};
+constexpr std::string_view kNumberWords[] = {"số"};
+
 bool after_code_word(std::string_view text, size_t start) {
-  std::string word = uc::to_lower(letters_before(text, start, 2, start));
-  if (word == "số") word = uc::to_lower(letters_before(text, start, 2, start));
-  return word == "mã";
+  namespace nb = core::neighbours;
+  const nb::Look look{.gap = nb::Gap::kBlanksOrNbsp};
+  if (nb::before_is(text, start, kNumberWords, look)) {
+    start = static_cast<size_t>(nb::word_before(text, start, look).data() - text.data());
+  }
+  return nb::before_is(text, start, kCodeWords, look);
 }
 
 }  // namespace

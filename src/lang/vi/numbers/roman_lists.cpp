@@ -1,13 +1,13 @@
 #include "lang/vi/numbers/roman_lists.hpp"
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "core/roman.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/text/text.hpp"
@@ -18,29 +18,10 @@ namespace {
 
 namespace uni = util::unicode;
 
-constexpr std::int32_t kLargestRoman = 3999;
-
 // The words that join two items of a list, each followed by white space.
 constexpr std::string_view kJoinerWords[] = {"và", "hoặc", "đến", "tới"};
 
-bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
-
 bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
-std::size_t skip_spaces(std::string_view text, std::size_t pos) { return run_end(text, pos, is_horizontal_space); }
-
-// The standard form of `value` (1 to kLargestRoman).
-std::string to_roman(std::int32_t value) {
-  static constexpr std::array<std::pair<std::int32_t, std::string_view>, 13> kParts{{
-      {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-      {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
-  }};
-  std::string out;
-  for (const auto& [part, letters] : kParts) {
-    for (; value >= part; value -= part) out += letters;
-  }
-  return out;
-}
 
 struct Item {
   std::size_t start, end;
@@ -51,19 +32,19 @@ struct Item {
 // The numeral that starts at `pos` as a whole word, if one does. A word
 // that an apostrophe follows is a contraction's I, not a numeral.
 std::optional<Item> numeral_at(std::string_view text, std::size_t pos) {
-  if (pos >= text.size() || !is_roman_letter(text[pos])) return std::nullopt;
+  if (pos >= text.size() || !core::roman::is_numeral_letter(text[pos])) return std::nullopt;
   if (pos > 0) {
     std::size_t before = pos;
     if (uni::is_word_char(uni::decode_prev(text, before))) return std::nullopt;
   }
   std::size_t end = pos;
-  while (end < text.size() && is_roman_letter(text[end])) ++end;
+  while (end < text.size() && core::roman::is_numeral_letter(text[end])) ++end;
   if (end < text.size()) {
     std::size_t next = end;
     const char32_t c = uni::decode_next(text, next);
     if (uni::is_word_char(c) || c == U'\'' || c == U'\u2019') return std::nullopt;
   }
-  const std::int32_t value = standard_roman_value(text.substr(pos, end - pos));
+  const std::int32_t value = core::roman::standard_value(text.substr(pos, end - pos));
   if (value == 0) return std::nullopt;
   return Item{pos, end, value};
 }
@@ -82,7 +63,9 @@ std::size_t joiner_end(std::string_view text, std::size_t pos, bool& dash) {
   }
   for (const std::string_view word : kJoinerWords) {
     const std::size_t end = pos + word.size();
-    if (text.substr(pos, word.size()) == word && end < text.size() && skip_spaces(text, end) > end) return end;
+    if (text.substr(pos, word.size()) == word && end < text.size() && uni::skip_horizontal_space(text, end) > end) {
+      return end;
+    }
   }
   return std::string_view::npos;
 }
@@ -92,9 +75,9 @@ void collect_run(std::string_view text, const Item& first, std::vector<Item>& it
   items.assign(1, first);
   while (true) {
     bool dash = false;
-    const std::size_t after = joiner_end(text, skip_spaces(text, items.back().end), dash);
+    const std::size_t after = joiner_end(text, uni::skip_horizontal_space(text, items.back().end), dash);
     if (after == std::string_view::npos) return;
-    std::optional<Item> next = numeral_at(text, skip_spaces(text, after));
+    std::optional<Item> next = numeral_at(text, uni::skip_horizontal_space(text, after));
     if (!next) return;
     next->after_dash = dash;
     items.push_back(*next);
@@ -104,7 +87,7 @@ void collect_run(std::string_view text, const Item& first, std::vector<Item>& it
 // The numeral that ends at `end` as a whole word, if one does.
 std::optional<Item> numeral_before(std::string_view text, std::size_t end) {
   std::size_t start = end;
-  while (start > 0 && is_roman_letter(text[start - 1])) --start;
+  while (start > 0 && core::roman::is_numeral_letter(text[start - 1])) --start;
   if (start == end) return std::nullopt;
   std::optional<Item> item = numeral_at(text, start);
   if (!item || item->end != end) return std::nullopt;
@@ -121,7 +104,7 @@ std::size_t joiner_start(std::string_view text, std::size_t end) {
   for (const std::string_view word : kJoinerWords) {
     if (end < word.size() || text.substr(end - word.size(), word.size()) != word) continue;
     const std::size_t start = end - word.size();
-    if (start > 0 && run_start(text, start, is_horizontal_space) < start) return start;
+    if (start > 0 && uni::skip_horizontal_space_back(text, start) < start) return start;
   }
   return std::string_view::npos;
 }
@@ -133,27 +116,17 @@ constexpr int kMostItemsBack = 16;
 }  // namespace
 
 bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t end) {
-  if (!numeral_at(text, skip_spaces(text, end))) return false;
-  std::optional<Item> first = numeral_before(text, run_start(text, start, is_horizontal_space));
+  if (!numeral_at(text, uni::skip_horizontal_space(text, end))) return false;
+  std::optional<Item> first = numeral_before(text, uni::skip_horizontal_space_back(text, start));
   if (!first) return false;
   for (int i = 0; i < kMostItemsBack; ++i) {
-    const std::size_t joiner = joiner_start(text, run_start(text, first->start, is_horizontal_space));
+    const std::size_t joiner = joiner_start(text, uni::skip_horizontal_space_back(text, first->start));
     if (joiner == std::string_view::npos) break;
-    const std::optional<Item> previous = numeral_before(text, run_start(text, joiner, is_horizontal_space));
+    const std::optional<Item> previous = numeral_before(text, uni::skip_horizontal_space_back(text, joiner));
     if (!previous) break;
     first = previous;
   }
   return has_roman_context(text.substr(0, first->start));
-}
-
-std::int32_t standard_roman_value(std::string_view word) {
-  if (word.empty() || word.size() > 15) return 0;  // MMMDCCCLXXXVIII is the longest
-  for (const char c : word) {
-    if (!is_roman_letter(c)) return 0;
-  }
-  const std::int32_t value = roman_to_int(word);
-  if (value < 1 || value > kLargestRoman || to_roman(value) != word) return 0;
-  return value;
 }
 
 std::string expand_roman_lists(std::string_view text) {

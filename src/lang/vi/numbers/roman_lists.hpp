@@ -6,7 +6,6 @@
 //
 // A pure function, safe on any thread and on invalid UTF-8; it cannot fail.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,10 +24,5 @@ std::string expand_roman_lists(std::string_view text);
 // that expand_roman_lists reads ("Chương I – III"), which reads it " đến ":
 // the lone-dash reader must leave it. Looks at most sixteen items back.
 bool dash_joins_roman_run(std::string_view text, std::size_t start, std::size_t end);
-
-// The value of `word` when it is a Roman numeral written in its one
-// standard form (I to MMMCMXCIX, capitals only: "IV", not "IIII"); 0
-// otherwise.
-std::int32_t standard_roman_value(std::string_view word);
 
 }  // namespace lang::vi::roman

@@ -1,13 +1,13 @@
 #include "lang/vi/numbers/roman_numerals.hpp"
 
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
+#include "core/rewrite.hpp"
+#include "core/roman.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
@@ -20,66 +20,12 @@ namespace lang::vi::roman {
 using num2vi::n2w;
 namespace {
 
-// Calls f(c) for each character of the full upper-case mapping of `c`.
-// The root locale has no upper-case rule that depends on the neighbouring
-// characters, so mapping one character at a time equals mapping the whole
-// text, without the length limit and the copy of a whole-text mapping.
-template <class F>
-void for_each_upper(char32_t c, F&& f) {
-  if (c < 0x80) {
-    f(c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c);
-    return;
-  }
-  UChar src[2];
-  int32_t src_len = 0;
-  U16_APPEND_UNSAFE(src, src_len, static_cast<UChar32>(c));  // decoding yields scalar values only
-  UChar dest[8];  // the longest full mapping is three characters
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t len = u_strToUpper(dest, 8, src, src_len, "", &status);
-  if (U_FAILURE(status)) {
-    f(c);
-    return;
-  }
-  for (int32_t i = 0; i < len;) {
-    UChar32 out;
-    U16_NEXT(dest, i, len, out);
-    f(static_cast<char32_t>(out));
-  }
-}
-
-}  // namespace
-
-std::int32_t roman_to_int(std::string_view text) {
-  const auto& numerals = resources::ROMAN_NUMERALS();
-  // Unsigned, so that a long run of M wraps around instead of overflowing.
-  std::uint32_t total = 0;
-  std::uint32_t pending = 0;  // the value waiting for its right neighbour
-  bool has_pending = false;
-  const auto visit = [&](char32_t c) {
-    const auto value = static_cast<std::uint32_t>(numerals.get(c).value_or(0));
-    if (has_pending) total = pending < value ? total - pending : total + pending;
-    pending = value;
-    has_pending = true;
-  };
-  for (std::size_t pos = 0; pos < text.size();) for_each_upper(util::unicode::decode_next(text, pos), visit);
-  if (has_pending) total += pending;
-  return static_cast<std::int32_t>(total);
-}
-
-namespace {
-
-std::size_t char_count(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
-  return n;
-}
-
 // The longest keyword, in characters: a longer word is no keyword, however
 // it lower-cases (full lower-casing never joins two characters into one).
 std::size_t longest_roman_keyword() {
   static const std::size_t longest = [] {
     std::size_t n = 0;
-    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, char_count(word));
+    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, core::detail::char_count(word));
     return n;
   }();
   return longest;
@@ -88,55 +34,19 @@ std::size_t longest_roman_keyword() {
 }  // namespace
 
 bool has_roman_context(std::string_view prefix) {
-  using util::unicode::decode_prev;
-  using util::unicode::is_alnum;
-  using util::unicode::is_white_space;
-  std::size_t pos = prefix.size();
-  // The white space after the last word.
-  while (pos > 0) {
-    std::size_t before = pos;
-    if (!is_white_space(decode_prev(prefix, before))) break;
-    pos = before;
-  }
-  // The word's trailing characters that are neither letters nor digits.
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) return false;
-    if (is_alnum(c)) break;
-    pos = before;
-  }
-  if (pos == 0) return false;
-  const std::size_t core_end = pos;
-  std::size_t core_start = pos;
-  std::size_t chars = 0;  // from `pos` to the end of the core
-  const std::size_t longest = longest_roman_keyword();
-  while (pos > 0) {
-    std::size_t before = pos;
-    const char32_t c = decode_prev(prefix, before);
-    if (is_white_space(c)) break;
-    ++chars;
-    if (is_alnum(c)) {
-      if (chars > longest) return false;
-      core_start = before;
-    }
-    pos = before;
-  }
-  return resources::ROMAN_KEYWORDS().contains(
-      util::unicode::to_lower(prefix.substr(core_start, core_end - core_start)));
+  const std::string_view word = core::neighbours::trimmed_word_before(prefix, prefix.size(), longest_roman_keyword());
+  return !word.empty() && resources::ROMAN_KEYWORDS().contains(util::unicode::to_lower(word));
 }
 
 // ---- The single-numeral passes of the symbol clean-up ------------------------
 
 namespace {
 
-bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
-
 // Whether two Roman letters stand side by side, as RE_ROMAN_NUMBER's
 // look-ahead needs.
 bool has_roman_pair(std::string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
-    if (is_roman_letter(text[i - 1]) && is_roman_letter(text[i])) return true;
+    if (core::roman::is_numeral_letter(text[i - 1]) && core::roman::is_numeral_letter(text[i])) return true;
   }
   return false;
 }
@@ -162,9 +72,10 @@ const util::Regex& RE_ROMAN_SINGLE() {
 
 std::string expand_roman_list_markers(std::string_view text) {
   return RE_ROMAN_LIST_MARKER().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::int32_t value = roman_to_int(m.group(2));
+    const std::int32_t value = core::roman::value_of(m.group(2));
     // One letter is a list marker only before a word of two capitals or more.
-    const bool marker = value >= 1 && value <= 30 && (m.group(2).size() > 1 || char_count(m.group(4)) >= 2);
+    const bool marker =
+        value >= 1 && value <= 30 && (m.group(2).size() > 1 || core::detail::char_count(m.group(4)) >= 2);
     if (!marker) {
       out += m.group();
       return;
@@ -178,7 +89,7 @@ std::string expand_roman_list_markers(std::string_view text) {
 std::string expand_roman_numbers(std::string_view text) {
   if (!has_roman_pair(text)) return std::string(text);
   return RE_ROMAN_NUMBER().replace_all(text, [text](const util::Match& m, std::string& out) {
-    const std::int32_t value = roman_to_int(m.group());
+    const std::int32_t value = core::roman::value_of(m.group());
     if (value == 0 || !has_roman_context(text.substr(0, m.start()))) {
       out += m.group();
       return;
@@ -208,7 +119,7 @@ std::string expand_roman_letters(std::string_view text) {
       out += m.group();
       return;
     }
-    out += n2w(std::to_string(roman_to_int(m.group())));
+    out += n2w(std::to_string(core::roman::value_of(m.group())));
   });
 }
 

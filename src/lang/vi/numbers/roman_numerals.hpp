@@ -1,9 +1,8 @@
 #pragma once
-// Roman numerals read as numbers: the value of one, whether the word before
-// a numeral announces one, and the single-numeral passes of the symbol
-// clean-up (list markers, numerals after such a word, lone letters). The
-// date stage's quarter reading reads the value too; lists and ranges of
-// numerals are roman_lists.hpp's.
+// Roman numerals read as numbers: whether the word before a numeral
+// announces one, and the single-numeral passes of the symbol clean-up (list
+// markers, numerals after such a word, lone letters). A numeral's value is
+// core::roman's; lists and ranges of numerals are roman_lists.hpp's.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,14 +10,6 @@
 #include "util/regex.hpp"
 
 namespace lang::vi::roman {
-
-// The value of a Roman numeral. The text is upper-cased first (full Unicode
-// mapping); I V X L C D M count 1, 5, 10, 50, 100, 500, 1000 and every other
-// character, a space or an invalid byte included, counts 0. A value smaller
-// than the next character's is subtracted, any other added; the numeral is
-// not checked for being well formed (IIII is 4, IM is 999). The total wraps
-// around modulo 2^32 and is returned as a signed 32-bit value. Never fails.
-std::int32_t roman_to_int(std::string_view text);
 
 // Whether the word right before a Roman numeral announces one ("chương",
 // "thế kỷ", "vua"). `prefix` is the text before the numeral: its last

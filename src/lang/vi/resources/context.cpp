@@ -1,10 +1,9 @@
 #include "lang/vi/resources/resources.hpp"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <utility>
 
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi::resources {
@@ -47,10 +46,6 @@ constexpr std::string_view kRomanKeywords[] = {
     "ê-li-da-bét", "phi-líp",
 };
 
-constexpr std::pair<char32_t, std::int32_t> kRomanNumerals[] = {
-    {U'I', 1}, {U'V', 5}, {U'X', 10}, {U'L', 50}, {U'C', 100}, {U'D', 500}, {U'M', 1000},
-};
-
 // Elements 1 to 96, in order of atomic number.
 constexpr std::string_view kChemicalElements[] = {
     "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl",
@@ -60,10 +55,6 @@ constexpr std::string_view kChemicalElements[] = {
     "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W", "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl",
     "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U", "Np", "Pu", "Am", "Cm",
 };
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
@@ -87,11 +78,6 @@ const TextSet& ROMAN_KEYWORDS() {
   return set;
 }
 
-const OrderedMap<char32_t, std::int32_t>& ROMAN_NUMERALS() {
-  static const util::Forever<OrderedMap<char32_t, std::int32_t>> table(kRomanNumerals);
-  return table;
-}
-
 const TextSet& CHEMICAL_ELEMENTS() {
   static const util::Forever<TextSet> set(kChemicalElements);
   return set;
@@ -104,16 +90,16 @@ bool is_chemical_formula(std::string_view token) {
   std::string_view previous;
   for (std::size_t i = 0; i < token.size();) {
     const char c = token[i];
-    if (is_digit(c)) {
+    if (util::is_ascii_digit(c)) {
       ++i;
       continue;
     }
     // Anything else but a capital (a stray lower-case letter, punctuation,
     // any byte of a non-ASCII character) rules the token out.
-    if (!is_upper(c)) return false;
+    if (!util::is_ascii_upper(c)) return false;
     // A capital with a lower-case letter after it must be a two-letter
     // symbol: "Xy" is no formula even though "X" alone might be tried.
-    const std::size_t length = i + 1 < token.size() && is_lower(token[i + 1]) ? 2 : 1;
+    const std::size_t length = i + 1 < token.size() && util::is_ascii_lower(token[i + 1]) ? 2 : 1;
     const std::string_view symbol = token.substr(i, length);
     if (!elements.contains(symbol)) return false;
     // "NaNa" repeats a symbol rather than forming a compound; "OO" is allowed.

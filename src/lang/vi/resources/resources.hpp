@@ -1,8 +1,8 @@
 #pragma once
 // The Vietnamese word tables the Vietnamese stages read: letter names,
-// symbol and script readings, units, currencies and domains, context words,
-// Roman numerals and chemical element symbols. The tables of abbreviations
-// and acronyms are abbreviations/tables.hpp's.
+// symbol and script readings, units, currencies and domains, context words
+// and chemical element symbols. The tables of abbreviations and acronyms
+// are abbreviations/tables.hpp's.
 //
 // Each accessor builds its table on the first call, from whatever thread
 // (concurrent first callers wait for the one build), and returns the same
@@ -11,7 +11,6 @@
 // text is UTF-8 in NFC. Readings may hold the English-span markers kEnStart
 // ... kEnEnd (marks.hpp), which enclose letters or words to be read as
 // English.
-#include <cstdint>
 #include <string_view>
 
 #include "lang/vi/resources/table.hpp"
@@ -44,8 +43,6 @@ const TextSet& DATE_KEYWORDS();
 const TextSet& MATH_KEYWORDS();
 // Words after which a Roman numeral is expected.
 const TextSet& ROMAN_KEYWORDS();
-// I V X L C D M (upper case only) to their values.
-const OrderedMap<char32_t, std::int32_t>& ROMAN_NUMERALS();
 
 // --- Chemical formulas ---
 

@@ -11,6 +11,7 @@
 #include "lang/vi/text/spelling.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::vi {
@@ -25,9 +26,6 @@ constexpr std::string_view kEnDash = "\u2013";
 constexpr std::string_view kEmDash = "\u2014";
 
 bool is_title(std::string_view tag) { return std::find(std::begin(kTitles), std::end(kTitles), tag) != std::end(kTitles); }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The length of the dash that starts at `at`, 0 for none.
 size_t dash_at(std::string_view text, size_t at) {
@@ -46,58 +44,50 @@ size_t dash_before(std::string_view text, size_t end) {
 // One or two digits from `at` on, not more: where they end, or npos.
 size_t number_from(std::string_view text, size_t at) {
   size_t end = at;
-  while (end < text.size() && is_digit(text[end]) && end - at < 3) ++end;
-  return end - at >= 1 && end - at <= 2 && (end >= text.size() || !is_digit(text[end])) ? end : std::string_view::npos;
+  while (end < text.size() && util::is_ascii_digit(text[end]) && end - at < 3) ++end;
+  const bool alone = end >= text.size() || !util::is_ascii_digit(text[end]);
+  return end - at >= 1 && end - at <= 2 && alone ? end : std::string_view::npos;
 }
 
 // One or two digits that end at `end`, not more: where they start, or npos.
 size_t number_until(std::string_view text, size_t end) {
   size_t at = end;
-  while (at > 0 && is_digit(text[at - 1]) && end - at < 3) --at;
-  return end - at >= 1 && end - at <= 2 && (at == 0 || !is_digit(text[at - 1])) ? at : std::string_view::npos;
-}
-
-size_t blanks_from(std::string_view text, size_t at) {
-  while (at < text.size() && is_blank(text[at])) ++at;
-  return at;
-}
-
-size_t blanks_until(std::string_view text, size_t end) {
-  while (end > 0 && is_blank(text[end - 1])) --end;
-  return end;
+  while (at > 0 && util::is_ascii_digit(text[at - 1]) && end - at < 3) --at;
+  const bool alone = at == 0 || !util::is_ascii_digit(text[at - 1]);
+  return end - at >= 1 && end - at <= 2 && alone ? at : std::string_view::npos;
 }
 
 // Where a score that follows byte `at` after blanks ("2-0", "3 – 1") ends,
 // the score going on as no decimal, time or date; npos when none does.
 size_t score_end_after(std::string_view text, size_t at) {
   constexpr size_t npos = std::string_view::npos;
-  const size_t first = blanks_from(text, at);
+  const size_t first = util::skip_blanks(text, at);
   if (first == at) return npos;
   size_t pos = number_from(text, first);
   if (pos == npos) return npos;
-  pos = blanks_from(text, pos);
+  pos = util::skip_blanks(text, pos);
   const size_t dash = dash_at(text, pos);
   if (dash == 0) return npos;
-  pos = number_from(text, blanks_from(text, pos + dash));
+  pos = number_from(text, util::skip_blanks(text, pos + dash));
   if (pos == npos) return npos;
   const bool goes_on = pos + 1 < text.size() && std::string_view(".,:/").find(text[pos]) != std::string_view::npos &&
-                       is_digit(text[pos + 1]);
+                       util::is_ascii_digit(text[pos + 1]);
   return goes_on ? npos : pos;
 }
 
 // Whether a score and then blanks end at byte `end`.
 bool score_before(std::string_view text, size_t end) {
-  const size_t last = blanks_until(text, end);
+  const size_t last = util::skip_blanks_back(text, end);
   if (last == end) return false;
   size_t pos = number_until(text, last);
   if (pos == std::string_view::npos) return false;
-  pos = blanks_until(text, pos);
+  pos = util::skip_blanks_back(text, pos);
   const size_t dash = dash_before(text, pos);
   if (dash == 0) return false;
-  pos = number_until(text, blanks_until(text, pos - dash));
+  pos = number_until(text, util::skip_blanks_back(text, pos - dash));
   if (pos == std::string_view::npos) return false;
   return pos < 2 || !(std::string_view(".,:/").find(text[pos - 1]) != std::string_view::npos &&
-                      is_digit(text[pos - 2]));
+                      util::is_ascii_digit(text[pos - 2]));
 }
 
 }  // namespace
@@ -145,10 +135,11 @@ std::string read_result_lists(std::string_view text, Masks& masks) {
     const std::string_view tag = text.substr(p.tag_start, p.tag_end - p.tag_start);
     out.append(text, copied, p.tag_start - copied);
     out += is_title(tag) ? masks.mask(spelling::spell_vi(tag)) : std::string(tag);
-    const size_t first = blanks_from(text, p.tag_end);
+    const size_t first = util::skip_blanks(text, p.tag_end);
     out.append(text, p.tag_end, first - p.tag_end);
     const size_t first_end = number_from(text, first);
-    const size_t second = blanks_from(text, blanks_from(text, first_end) + dash_at(text, blanks_from(text, first_end)));
+    const size_t dash = util::skip_blanks(text, first_end);
+    const size_t second = util::skip_blanks(text, dash + dash_at(text, dash));
     out += masks.mask(num2vi::n2w(text.substr(first, first_end - first)) + ' ' +
                       num2vi::n2w(text.substr(second, p.score_end - second)));
     copied = p.score_end;

@@ -9,6 +9,7 @@
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/sport/match_words.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -56,7 +57,7 @@ namespace {
 // as a decimal.
 bool keyword_score_refused(const util::Match& m) {
   const std::string_view after = m.subject().substr(m.end());
-  if (after.size() >= 2 && (after[0] == '.' || after[0] == ',') && after[1] >= '0' && after[1] <= '9') return true;
+  if (after.size() >= 2 && (after[0] == '.' || after[0] == ',') && util::is_ascii_digit(after[1])) return true;
   return core::scores::part_of_other_phrase(m.subject(), m.start(1), m.group(1).size(), match_score_words());
 }
 

@@ -11,6 +11,7 @@
 #include "lang/vi/symbols/cleanup.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -39,17 +40,15 @@ void for_each_piece(std::string_view s, char sep, F&& f) {
   }
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether ASCII digits, a dot, digits, a dot and a digit follow each other
 // somewhere in `text`, as a match of RE_VERSION needs when its digits are
 // ASCII ones.
 bool has_dotted_triple(std::string_view text) {
   for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-    if (dot == 0 || !is_ascii_digit(text[dot - 1])) continue;
+    if (dot == 0 || !util::is_ascii_digit(text[dot - 1])) continue;
     std::size_t i = dot + 1;
-    while (i < text.size() && is_ascii_digit(text[i])) ++i;
-    if (i > dot + 1 && i + 1 < text.size() && text[i] == '.' && is_ascii_digit(text[i + 1])) return true;
+    while (i < text.size() && util::is_ascii_digit(text[i])) ++i;
+    if (i > dot + 1 && i + 1 < text.size() && text[i] == '.' && util::is_ascii_digit(text[i + 1])) return true;
   }
   return false;
 }
@@ -169,7 +168,7 @@ namespace {
 bool kept_by_clean(char32_t c) {
   if (c < 0x80) {
     const auto a = static_cast<char>(c);
-    return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == ' ' ||
+    return util::is_ascii_letter(a) || util::is_ascii_digit(a) || a == ' ' ||
            (a >= '\t' && a <= '\r') || std::string_view(".,!?_'-").find(a) != std::string_view::npos;
   }
   // Every Vietnamese letter with a mark lies below U+1F00: one bit each.

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "util/chars.hpp"
+
 namespace lang::vi::symbols {
 
 namespace {
 
 constexpr std::string_view kMiddleDot = "\u00B7";
 constexpr std::string_view kStars[] = {"\u2605", "\u2606", "\u2B50"};
-
-bool is_space_byte(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ std::string read_item_marks(std::string_view text) {
     const std::string_view rest = text.substr(pos);
     if (rest.starts_with(kMiddleDot)) {
       const std::size_t end = pos + kMiddleDot.size();
-      if (pos == 0 || end >= text.size() || !is_space_byte(text[pos - 1]) || !is_space_byte(text[end])) continue;
+      if (pos == 0 || end >= text.size() || !util::is_blank(text[pos - 1]) || !util::is_blank(text[end])) continue;
       out.append(text, copied, pos - copied);
       out += ',';
       copied = end;
@@ -33,9 +33,8 @@ std::string read_item_marks(std::string_view text) {
     }
     for (const std::string_view star : kStars) {
       if (!rest.starts_with(star)) continue;
-      std::size_t before = pos;
-      while (before > 0 && is_space_byte(text[before - 1])) --before;
-      if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') break;
+      const std::size_t before = util::skip_blanks_back(text, pos);
+      if (before == 0 || !util::is_ascii_digit(text[before - 1])) break;
       out.append(text, copied, pos - copied);
       out += " sao ";
       copied = pos + star.size();

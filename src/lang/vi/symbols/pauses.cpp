@@ -1,13 +1,12 @@
 #include "lang/vi/symbols/pauses.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "lang/vi/abbreviations/capital_words.hpp"
 #include "lang/vi/abbreviations/everyday.hpp"
 #include "lang/vi/abbreviations/shorthand.hpp"
@@ -15,6 +14,7 @@
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::symbols {
@@ -24,8 +24,6 @@ namespace uni = util::unicode;
 
 // How many words before the left word are looked at for a number.
 constexpr int kQuantityWords = 2;
-
-bool is_letter(char32_t c) { return uni::is_alphabetic(c) || uni::is_mark(c); }
 
 // The clothing sizes of two letters or more: "size XL / XXL" is one list
 // of sizes, which the size reader reads later.
@@ -63,7 +61,7 @@ bool is_word(std::string_view text, std::size_t start, std::size_t end) {
 // before: "22–35, nam/nữ" is no quantity of the list.
 bool number_before(std::string_view text, std::size_t pos) {
   for (int word = 0; word < kQuantityWords; ++word) {
-    pos = run_start(text, pos, is_horizontal_space);
+    pos = uni::skip_horizontal_space_back(text, pos);
     if (pos == 0) return false;
     bool last = true;
     while (pos > 0) {
@@ -72,7 +70,7 @@ bool number_before(std::string_view text, std::size_t pos) {
       if (uni::is_white_space(c)) break;
       if (last && (c == U',' || c == U';' || c == U':')) return false;
       last = false;
-      if (c >= U'0' && c <= U'9') return true;
+      if (util::is_ascii_digit(c)) return true;
       pos = before;
     }
   }
@@ -98,7 +96,7 @@ bool is_rate_word(std::string_view word) {
 bool is_code(std::string_view word) {
   int capitals = 0;
   for (std::size_t pos = 0; pos < word.size();) {
-    if (u_isUUppercase(static_cast<UChar32>(uni::decode_next(word, pos))) && ++capitals >= 2) return true;
+    if (uni::is_uppercase(uni::decode_next(word, pos)) && ++capitals >= 2) return true;
   }
   return false;
 }
@@ -214,7 +212,7 @@ std::string read_glued_word_slashes(std::string_view text) {
     }
     return plain || !spelled;
   };
-  return read_slash_chains(text, is_letter, accept, [](std::string_view word) {
+  return read_slash_chains(text, util::unicode::is_letter_or_mark, accept, [](std::string_view word) {
     const auto words = is_code(word) ? everyday_words(word) : std::nullopt;
     return words ? *words : word;
   });
@@ -224,11 +222,12 @@ std::string read_glued_word_slashes(std::string_view text) {
 // slash are one abbreviation said letter by letter; the slash is no "per".
 // After a number they are a unit.
 std::string read_letter_pairs(std::string_view text) {
-  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
   std::string out;
   std::size_t copied = 0;
   for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    if (slash == 0 || slash + 1 >= text.size() || !capital(text[slash - 1]) || !capital(text[slash + 1])) continue;
+    if (slash == 0 || slash + 1 >= text.size() || !util::is_ascii_upper(text[slash - 1]) ||
+        !util::is_ascii_upper(text[slash + 1]))
+      continue;
     // After a number the pair is a unit ("11,2 G/L", giga per litre).
     if (!list_may_start(text, slash - 1) || !list_may_end(text, slash + 2) || number_before(text, slash - 1)) continue;
     out.append(text, copied, slash - copied);
@@ -244,33 +243,32 @@ std::string read_letter_pairs(std::string_view text) {
 // rate too ("đồng/tháng"), so a chain of them is a list only when three or
 // more stand in it ("năm/nửa năm/quý/tháng", "ngày/tháng/năm sinh").
 constexpr std::string_view kPeriodWords[] = {"ngày", "tuần", "tháng", "quý", "năm", "kỳ"};
-constexpr std::string_view kHalf = "nửa";
+constexpr std::string_view kHalfWords[] = {"nửa"};
 constexpr std::size_t kPeriodListItems = 3;
 
-bool is_period_word(std::string_view text, std::size_t start, std::size_t end) {
-  const std::string lower = uni::to_lower(text.substr(start, end - start));
-  return std::find(std::begin(kPeriodWords), std::end(kPeriodWords), lower) != std::end(kPeriodWords);
-}
+// The items of a list are words that touch their slashes.
+constexpr core::neighbours::Look kTouching{.gap = core::neighbours::Gap::kNone};
 
 // Where "nửa" starts when it stands one blank before the word at `start`;
 // `start` when it does not.
 std::size_t half_before(std::string_view text, std::size_t start) {
   if (start < 2 || !is_horizontal_space(static_cast<unsigned char>(text[start - 1]))) return start;
-  const std::size_t word = run_start(text, start - 1, is_letter);
-  return uni::to_lower(text.substr(word, start - 1 - word)) == kHalf ? word : start;
+  if (!core::neighbours::before_is(text, start - 1, kHalfWords, kTouching)) return start;
+  return start - 1 - core::neighbours::word_before(text, start - 1, kTouching).size();
 }
 
 // The end of the period item ("quý", "nửa năm") that starts at `start`,
 // or `start` when none does.
 std::size_t period_item_end(std::string_view text, std::size_t start) {
-  std::size_t end = run_end(text, start, is_letter);
+  namespace nb = core::neighbours;
+  const std::size_t end = start + nb::word_after(text, start, kTouching).size();
   if (end == start) return start;
-  if (uni::to_lower(text.substr(start, end - start)) == kHalf && end + 1 < text.size() &&
+  if (nb::after_is(text, start, kHalfWords, kTouching) && end + 1 < text.size() &&
       is_horizontal_space(static_cast<unsigned char>(text[end]))) {
-    const std::size_t word_end = run_end(text, end + 1, is_letter);
-    return is_period_word(text, end + 1, word_end) ? word_end : start;
+    const std::size_t word_end = end + 1 + nb::word_after(text, end + 1, kTouching).size();
+    return nb::after_is(text, end + 1, kPeriodWords, kTouching) ? word_end : start;
   }
-  return is_period_word(text, start, end) ? end : start;
+  return nb::after_is(text, start, kPeriodWords, kTouching) ? end : start;
 }
 
 std::string read_period_lists(std::string_view text) {
@@ -282,8 +280,8 @@ std::string read_period_lists(std::string_view text) {
     if (slash == std::string_view::npos) break;
     from = slash + 1;
     // The first item: a period word, "nửa" before it allowed.
-    const std::size_t word_start = run_start(text, slash, is_letter);
-    if (word_start == slash || word_start < copied || !is_period_word(text, word_start, slash)) continue;
+    const std::size_t word_start = slash - core::neighbours::word_before(text, slash, kTouching).size();
+    if (word_start < copied || !core::neighbours::before_is(text, slash, kPeriodWords, kTouching)) continue;
     const std::size_t start = half_before(text, word_start);
     std::size_t end = slash, items = 1;
     while (end < text.size() && text[end] == '/') {
@@ -310,13 +308,11 @@ std::string read_period_lists(std::string_view text) {
   return out;
 }
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-
 // Whether a name has a capital after a small letter inside it ("iPhone",
 // "PlayStation"): the camel-case reader would cut it in two.
 bool is_camel_name(std::string_view word) {
   for (std::size_t i = 1; i < word.size(); ++i)
-    if (word[i - 1] >= 'a' && word[i - 1] <= 'z' && word[i] >= 'A' && word[i] <= 'Z') return true;
+    if (util::is_ascii_lower(word[i - 1]) && util::is_ascii_upper(word[i])) return true;
   return false;
 }
 
@@ -333,7 +329,7 @@ std::string read_camel_name_slashes(std::string_view text) {
     }
     return camel;
   };
-  return read_slash_chains(text, is_ascii_letter, accept, [](std::string_view word) { return word; });
+  return read_slash_chains(text, util::is_ascii_letter<char32_t>, accept, [](std::string_view word) { return word; });
 }
 
 std::string read_word_slashes(std::string_view text) {
@@ -341,8 +337,8 @@ std::string read_word_slashes(std::string_view text) {
   const std::string spaced = rewrite_spaced_slashes(
       text, [&](std::size_t slash, std::size_t left_end, std::size_t right_start) -> std::optional<std::string_view> {
         if (left_end == slash || right_start == slash + 1) return std::nullopt;
-        const std::size_t left_start = run_start(text, left_end, is_letter);
-        const std::size_t right_end = run_end(text, right_start, is_letter);
+        const std::size_t left_start = run_start(text, left_end, util::unicode::is_letter_or_mark);
+        const std::size_t right_end = run_end(text, right_start, util::unicode::is_letter_or_mark);
         if (!is_word(text, left_start, left_end) || !is_word(text, right_start, right_end) ||
             number_before(text, left_start)) {
           return std::nullopt;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 #include <tuple>
 #include <string>
 
+#include "core/neighbours.hpp"
 #include "core/scores.hpp"
 #include "lang/vi/sport/match_words.hpp"
 #include "lang/vi/text/spelling.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -19,8 +20,6 @@ namespace {
 namespace u = util::unicode;
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The one prime mark (an apostrophe, U+2019 or the prime U+2032) at `pos`:
 // its length in bytes, or 0 when none stands there.
@@ -35,56 +34,39 @@ std::size_t prime_length(std::string_view text, std::size_t pos) {
 constexpr std::size_t kMinuteDigits = 3;
 constexpr std::string_view kDecadeWords[] = {"năm", "niên"};
 
-std::size_t skip_spaces_back(std::string_view text, std::size_t pos) {
-  return run_start(text, pos, is_horizontal_space);
-}
-
-std::size_t digits_back(std::string_view text, std::size_t pos) {
-  while (pos > 0 && is_ascii_digit(text[pos - 1])) --pos;
-  return pos;
-}
-
 // The start of the minute that ends at `end`: a number, or a number, "+"
 // and the added time ("90+3"), the "+" with spaces or tabs around it or
 // not. npos when the digits are part of something else: a decimal, a
 // word, a longer chain.
 std::size_t minute_start(std::string_view text, std::size_t end) {
-  std::size_t start = digits_back(text, end);
-  std::size_t plus = skip_spaces_back(text, start);
+  std::size_t start = util::skip_digits_back(text, end);
+  std::size_t plus = u::skip_horizontal_space_back(text, start);
   if (plus > 0 && text[plus - 1] == '+') {
-    const std::size_t first_end = skip_spaces_back(text, plus - 1);
-    const std::size_t first = digits_back(text, first_end);
+    const std::size_t first_end = u::skip_horizontal_space_back(text, plus - 1);
+    const std::size_t first = util::skip_digits_back(text, first_end);
     if (first < first_end) start = first;
   }
   if (start == 0) return start;
   std::size_t before = start;
   const char32_t c = u::decode_prev(text, before);
   if (u::is_word_char(c) || c == U'+') return std::string_view::npos;
-  if ((c == U'.' || c == U',') && before > 0 && is_ascii_digit(text[before - 1])) return std::string_view::npos;
+  if ((c == U'.' || c == U',') && before > 0 && util::is_ascii_digit(text[before - 1])) return std::string_view::npos;
   return start;
 }
+
+constexpr std::string_view kMinuteWords[] = {"phút"};
 
 // Whether the word "phút" (any case) stands right before `pos`, spaces
 // aside.
 bool after_minute_word(std::string_view text, std::size_t pos) {
-  static constexpr std::string_view kMinute = "phút";
-  pos = skip_spaces_back(text, pos);
-  if (pos < kMinute.size()) return false;
-  const std::size_t start = pos - kMinute.size();
-  if (start > 0) {
-    std::size_t before = start;
-    if (u::is_word_char(u::decode_prev(text, before))) return false;
-  }
-  return u::to_lower(text.substr(start, kMinute.size())) == kMinute;
+  return core::neighbours::ends_with_word(text, pos, kMinuteWords, core::neighbours::Gap::kLineSpace);
 }
 
-// Whether the word before `pos`, spaces aside, is one of `words` (any case).
-bool after_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
-  pos = skip_spaces_back(text, pos);
-  const std::size_t start = run_start(text, pos, [](char32_t c) { return u::is_word_char(c); });
-  if (start == pos) return false;
-  const std::string lower = u::to_lower(text.substr(start, pos - start));
-  return std::ranges::find(words, lower) != std::ranges::end(words);
+// Whether the word before `pos`, spaces aside, is one of the decade words
+// (any case).
+bool after_decade_word(std::string_view text, std::size_t pos) {
+  namespace nb = core::neighbours;
+  return nb::before_is(text, pos, kDecadeWords, {.word = nb::Word::kWordChars, .gap = nb::Gap::kLineSpace});
 }
 
 // The sentences of a text, asked about positions in increasing order; each
@@ -141,7 +123,7 @@ std::string read_match_minutes(std::string_view text) {
   std::size_t copied = 0;
   Sentences sentences(text);
   for (std::size_t pos = 1; pos < text.size(); ++pos) {
-    if (!is_ascii_digit(text[pos - 1])) continue;
+    if (!util::is_ascii_digit(text[pos - 1])) continue;
     const std::size_t mark = prime_length(text, pos);
     if (mark == 0) continue;
     // One mark, then no word character and no second mark or quote.
@@ -159,10 +141,10 @@ std::string read_match_minutes(std::string_view text) {
     sentences.seek(pos);
     if (sentences.quote_open_at(start)) continue;
     // The added time of a match ("90+3'") needs no match word around it.
-    const bool added_time = digits_back(text, pos) != start;
+    const bool added_time = util::skip_digits_back(text, pos) != start;
     const bool silent = after_minute_word(text, start);
     // Elsewhere a short count of minutes ("nghỉ 5'", "chuẩn bị: 15'").
-    const bool minutes = pos - start <= kMinuteDigits && !after_word(text, start, kDecadeWords);
+    const bool minutes = pos - start <= kMinuteDigits && !after_decade_word(text, start);
     if (!silent && !added_time && !minutes && !sentences.is_match()) continue;
     out.append(text, copied, pos - copied);
     out += silent ? " " : " phút ";

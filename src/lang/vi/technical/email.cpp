@@ -12,6 +12,7 @@
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/technical/technical.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -45,8 +46,8 @@ bool is_separator(std::string_view piece) {
 
 bool all_of_ascii(std::string_view s, bool with_letters) {
   for (const char c : s) {
-    const bool digit = c >= '0' && c <= '9';
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = util::is_ascii_digit(c);
+    const bool letter = util::is_ascii_letter(c);
     if (!digit && !(with_letters && letter)) return false;
   }
   return true;

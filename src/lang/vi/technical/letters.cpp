@@ -1,9 +1,9 @@
 #include "lang/vi/technical/letters.hpp"
 
-#include <unicode/uchar.h>
-
+#include "core/rewrite.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -24,28 +24,13 @@ constexpr std::string_view kVowels = "aeiou";
 // Whether a chunk has a vowel at all, before it is split or spelled.
 constexpr std::string_view kVowelsWithY = "aeiouy";
 
-bool is_upper(char32_t c) {
-  if (c < 0x80) return c >= 'A' && c <= 'Z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
-}
-
-bool is_lower(char32_t c) {
-  if (c < 0x80) return c >= 'a' && c <= 'z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE) != 0;
-}
 
 void append_lower(std::string& out, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    out += util::ascii_lower(static_cast<char>(c));
   } else {
     out += u::to_lower(c);
   }
-}
-
-size_t char_count(std::string_view text) {
-  size_t count = 0;
-  for (size_t pos = 0; pos < text.size(); ++count) u::decode_next(text, pos);
-  return count;
 }
 
 bool has_any_of(std::string_view text, std::string_view letters) {
@@ -58,14 +43,14 @@ std::optional<std::string> camel_syllables(std::string_view chunk) {
   bool upper = false, lower = false;
   for (size_t pos = 0; pos < chunk.size();) {
     const char32_t c = u::decode_next(chunk, pos);
-    upper = upper || is_upper(c);
-    lower = lower || is_lower(c);
+    upper = upper || u::is_uppercase(c);
+    lower = lower || u::is_lowercase(c);
   }
   if (!upper || !lower) return std::nullopt;
   std::vector<std::string> parts;
   for (size_t pos = 0; pos < chunk.size();) {
     const char32_t c = u::decode_next(chunk, pos);
-    if (parts.empty() || is_upper(c)) parts.emplace_back();
+    if (parts.empty() || u::is_uppercase(c)) parts.emplace_back();
     append_lower(parts.back(), c);
   }
   if (parts.size() < 2) return std::nullopt;
@@ -99,7 +84,7 @@ std::string lower_each(std::string_view text) {
 
 bool all_upper_case(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
-    if (!is_upper(u::decode_next(text, pos))) return false;
+    if (!u::is_uppercase(u::decode_next(text, pos))) return false;
   }
   return true;
 }
@@ -164,7 +149,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
   }
   if (chunk.size() >= 2 && chunk.size() <= 4 && detail::all_upper_case(chunk)) return vi_letter_names(lower);
   if (lower.empty()) return lower;
-  if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   if (auto syllables = camel_syllables(chunk)) return std::move(*syllables);
   return word_or_split(lower);
 }
@@ -172,7 +157,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
 std::string norm_letter_chunk_email(std::string_view chunk, bool has_vi) {
   const std::string lower = detail::lower_each(chunk);
   if (!has_vi) return en_marked(lower);
-  if (char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   return word_or_split(lower);
 }
 

@@ -23,6 +23,7 @@
 #include <unicode/uchar.h>
 
 #include "lang/vi/technical/technical.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -61,16 +62,15 @@ const std::vector<util::Regex>& anchored() {
 
 // [a-zA-Z] as the case-insensitive pattern reads it: the KELVIN SIGN and
 // LONG S fold to k and s.
-bool is_letter(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == U'\u212A' || c == U'\u017F';
+bool is_folded_ascii_letter(char32_t c) {
+  return util::is_ascii_letter(c) || c == U'\u212A' || c == U'\u017F';
 }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex(char c) { return util::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_separator(char32_t c) { return c == '.' || c == '_' || c == '-'; }
 
 // The characters of a bare domain before its top-level domain, of a file
 // name, and of a slash path.
-bool in_domain(char32_t c) { return is_letter(c) || is_digit(c) || c == '.' || c == '-'; }
+bool in_domain(char32_t c) { return is_folded_ascii_letter(c) || util::is_ascii_digit(c) || c == '.' || c == '-'; }
 bool in_file_name(char32_t c) { return in_domain(c) || c == '_'; }
 bool in_slash_path(char32_t c) { return in_file_name(c) || c == '/'; }
 
@@ -123,13 +123,13 @@ class Scanner {
       if (const auto end = attempt(kSlashPath, p)) return end;
       slash_failed_until_ = run_at(slash_run_, p, in_slash_path).end;
     }
-    if (boundary && is_letter(c) && after < text_.size() && text_[after] == ':') {
+    if (boundary && is_folded_ascii_letter(c) && after < text_.size() && text_[after] == ':') {
       if (const auto end = attempt(kDrivePath, p)) return end;
     }
     if (boundary && in_file_name(c)) {
       if (const auto end = attempt_dotted(kFileName, p, file_run_, file_failed_until_, in_file_name)) return end;
     }
-    if (boundary && is_letter(c)) {
+    if (boundary && is_folded_ascii_letter(c)) {
       const Run& run = run_at(file_run_, p, in_file_name);
       if (run.second_last_sep != npos && run.second_last_sep > p) {
         if (const auto end = identifier_end(p)) return end;
@@ -193,7 +193,7 @@ class Scanner {
   std::optional<size_t> backslash_path_end(size_t p, size_t leading, size_t min_groups) const {
     const auto in_first = [](char32_t c) { return in_file_name(c); };
     const auto in_group = [](char32_t c) {
-      return is_digit(c) || c == '.' || c == '_' || c == '-' ||
+      return util::is_ascii_digit(c) || c == '.' || c == '_' || c == '-' ||
              (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
     };
     size_t pos = p;
@@ -222,7 +222,7 @@ class Scanner {
   // and then gives back whole groups until the end is a word's end; the
   // longest such end is the match.
   std::optional<size_t> identifier_end(size_t p) const {
-    const auto alnum = [](char32_t c) { return is_letter(c) || is_digit(c); };
+    const auto alnum = [](char32_t c) { return is_folded_ascii_letter(c) || util::is_ascii_digit(c); };
     size_t pos = run_end(p, alnum);
     size_t groups = 0;
     std::optional<size_t> best;

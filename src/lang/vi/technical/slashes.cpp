@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/technical/technical.hpp"
+#include "util/chars.hpp"
 
 namespace lang::vi::technical {
 namespace {
@@ -87,22 +89,12 @@ namespace {
 constexpr std::string_view kHeatSigns[] = {"\u00B0C", "\u00B0F", "\u00B0"};
 constexpr std::string_view kHoldTimes[] = {"giây", "phút", "giờ", "tiếng"};
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether a number and a time word of kHoldTimes start at `pos`.
 bool hold_time_at(std::string_view text, size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  if (pos >= text.size() || !is_ascii_digit(text[pos])) return false;
-  while (pos < text.size() && (is_ascii_digit(text[pos]) || text[pos] == ',' || text[pos] == '.')) ++pos;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  for (const std::string_view word : kHoldTimes) {
-    if (text.substr(pos, word.size()) != word) continue;
-    const size_t end = pos + word.size();
-    if (end >= text.size() || !(static_cast<unsigned char>(text[end]) >= 0x80 ||
-                                (text[end] >= 'a' && text[end] <= 'z')))
-      return true;
-  }
-  return false;
+  pos = util::skip_blanks(text, pos);
+  if (pos >= text.size() || !util::is_ascii_digit(text[pos])) return false;
+  while (pos < text.size() && (util::is_ascii_digit(text[pos]) || text[pos] == ',' || text[pos] == '.')) ++pos;
+  return core::neighbours::after_is(text, pos, kHoldTimes);
 }
 
 }  // namespace
@@ -114,12 +106,11 @@ std::string read_heat_times(std::string_view text) {
   std::string out;
   size_t copied = 0;
   for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    size_t end = slash;
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    const size_t end = util::skip_blanks_back(text, slash);
     bool heat = false;
     for (const std::string_view sign : kHeatSigns) {
       if (end < sign.size() + 1 || text.substr(end - sign.size(), sign.size()) != sign) continue;
-      heat = is_ascii_digit(text[end - sign.size() - 1]) || text[end - sign.size() - 1] == ' ';
+      heat = util::is_ascii_digit(text[end - sign.size() - 1]) || text[end - sign.size() - 1] == ' ';
       break;
     }
     if (!heat || end < copied || !hold_time_at(text, slash + 1)) continue;

@@ -9,6 +9,7 @@
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/technical/norm_dict.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::technical {
@@ -110,9 +111,6 @@ std::string_view piece_at(std::string_view text, size_t pos) {
   return text.substr(pos, end - pos);
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool has_non_ascii_letter(std::string_view piece) {
   for (size_t pos = 0; pos < piece.size();) {
     const char32_t c = u::decode_next(piece, pos);
@@ -140,7 +138,7 @@ std::string read_alnum_piece(std::string_view piece, Flags f, bool after_dot) {
   for (const util::Match& run : runs) {
     if (!out.empty()) out += ' ';
     const std::string_view text = run.group();
-    out += is_ascii_digit(text[0]) ? read_digit_run(text, f.english_ctx)
+    out += util::is_ascii_digit(text[0]) ? read_digit_run(text, f.english_ctx)
                                    : norm_letter_chunk(text, f.has_vi, after_dot);
   }
   return out;
@@ -154,8 +152,8 @@ std::string read_piece(std::string_view piece, Flags f, bool after_dot) {
   }
   bool digits = true, alnum = true;
   for (const char c : piece) {
-    digits = digits && is_ascii_digit(c);
-    alnum = alnum && (is_ascii_digit(c) || is_ascii_letter(c));
+    digits = digits && util::is_ascii_digit(c);
+    alnum = alnum && (util::is_ascii_digit(c) || util::is_ascii_letter(c));
   }
   if (digits) return read_digit_run(piece, f.english_ctx);
   if (alnum) return read_alnum_piece(piece, f, after_dot);
@@ -183,7 +181,7 @@ std::string read_digit_run(std::string_view digits, bool english_ctx) {
   if (english_ctx) return num2en::n2w_en_digits(digits);
   std::string out;
   for (const char c : digits) {
-    if (!is_ascii_digit(c)) continue;
+    if (!util::is_ascii_digit(c)) continue;
     if (!out.empty()) out += ' ';
     out += num2vi::n2w_single(std::string_view(&c, 1));
   }
@@ -288,7 +286,7 @@ std::string spell_characters(std::string_view piece) {
     u::decode_next(lower, pos);
     const std::string_view ch = std::string_view(lower).substr(start, pos - start);
     if (!out.empty()) out += ' ';
-    if (ch.size() == 1 && is_ascii_digit(ch[0])) {
+    if (ch.size() == 1 && util::is_ascii_digit(ch[0])) {
       out += num2vi::n2w_single(ch);
     } else if (const auto name = names.get(ch)) {
       out += *name;

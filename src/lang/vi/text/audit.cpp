@@ -6,6 +6,7 @@
 #include "lang/vi/symbols/cleanup.hpp"
 #include "lang/vi/text/sanitize.hpp"
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/error.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
@@ -39,15 +40,11 @@ constexpr int kLastStepBeforeCleanup = 42;
 // "|" between a pair of bars, "\" inside a path the technical reader takes.
 bool read_by_context(char32_t c) { return c == U'|' || c == U'\\'; }
 
-bool is_ascii_alnum(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
-}
-
 bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
 // Kept to the output, or read, or dropped on purpose, wherever it stands.
 bool covered_anywhere(char32_t c) {
-  if (is_ascii_alnum(c) || u::is_white_space(c) || is_control(c)) return true;
+  if (util::is_ascii_alnum(c) || u::is_white_space(c) || is_control(c)) return true;
   if (translit::VI_LETTER_SET().contains(c)) return true;
   if (resources::SYMBOLS_MAP().contains(c) || resources::SUPERSCRIPTS_MAP().contains(c) ||
       resources::SUBSCRIPTS_MAP().contains(c)) {

@@ -10,6 +10,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/units/units.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -31,12 +32,10 @@ namespace {
 
 bool has_ascii_lower(std::string_view word) {
   for (const char c : word) {
-    if (c >= 'a' && c <= 'z') return true;
+    if (util::is_ascii_lower(c)) return true;
   }
   return false;
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The runs of ASCII letters in the abbreviation table's keys that hold a
 // lower-case letter ("TTg" of "QĐ-TTg"): split, such a run would keep its
@@ -48,12 +47,12 @@ const resources::TextSet& exception_key_pieces() {
     for (const auto& entry : resources::COMBINED_EXCEPTIONS()) {
       const std::string_view key = entry.first;
       for (size_t pos = 0; pos < key.size();) {
-        if (!is_ascii_letter(key[pos])) {
+        if (!util::is_ascii_letter(key[pos])) {
           ++pos;
           continue;
         }
         size_t end = pos;
-        while (end < key.size() && is_ascii_letter(key[end])) ++end;
+        while (end < key.size() && util::is_ascii_letter(key[end])) ++end;
         const std::string_view piece = key.substr(pos, end - pos);
         if (has_ascii_lower(piece)) pieces.push_back(piece);
         pos = end;
@@ -79,8 +78,8 @@ bool keeps_whole(std::string_view word) {
 // ("TPBank", "VPBank"), or 0: those capitals belong to a brand's name.
 size_t brand_capitals(std::string_view word) {
   size_t capitals = 0;
-  while (capitals < word.size() && word[capitals] >= 'A' && word[capitals] <= 'Z') ++capitals;
-  const bool word_follows = capitals >= 3 && capitals < word.size() && word[capitals] >= 'a' && word[capitals] <= 'z';
+  while (capitals < word.size() && util::is_ascii_upper(word[capitals])) ++capitals;
+  const bool word_follows = capitals >= 3 && capitals < word.size() && util::is_ascii_lower(word[capitals]);
   return word_follows ? capitals - 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lang/vi/resources/resources.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -118,8 +119,6 @@ constexpr Block kCombiningBlocks[] = {
     {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
 };
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-
 }  // namespace
 
 const std::unordered_set<char32_t>& VI_LETTER_SET() {
@@ -172,7 +171,7 @@ std::string fold_foreign_letters(std::string_view text) {
     }
     const std::string folded = fold_letter(c);
     bool ascii_letters = !folded.empty();
-    for (unsigned char ch : folded) ascii_letters = ascii_letters && is_ascii_letter(ch);
+    for (unsigned char ch : folded) ascii_letters = ascii_letters && util::is_ascii_letter(ch);
     if (ascii_letters) {
       out += folded;
     } else {
@@ -195,7 +194,7 @@ std::string read_diameter_signs(std::string_view text) {
     size_t digit = pos;
     if (digit < text.size() && text[digit] == ' ') ++digit;
     if (kSigns.find(c) != std::u32string_view::npos && !u::is_alnum(before) && digit < text.size() &&
-        text[digit] >= '0' && text[digit] <= '9') {
+        util::is_ascii_digit(text[digit])) {
       out += "phi ";
       pos = digit;
     } else {

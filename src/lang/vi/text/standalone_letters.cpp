@@ -6,6 +6,7 @@
 
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::spelling {
@@ -38,7 +39,7 @@ std::string expand_standalone_letters(std::string_view text) {
   const auto& names = resources::VI_LETTER_NAMES();
   return RE_STANDALONE_LETTER().replace_all(text, [&](const util::Match& m, std::string& out) {
     const char letter = m.group(1).front();
-    const bool upper = letter >= 'A' && letter <= 'Z';
+    const bool upper = util::is_ascii_upper(letter);
     const char lower = upper ? static_cast<char>(letter - 'A' + 'a') : letter;
     const auto name = names.get(std::string_view(&lower, 1));
     if (!name) {

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
@@ -15,7 +16,7 @@ constexpr std::size_t npos = std::string_view::npos;
 bool folds_to(char32_t c, char lower) {
   if (c < 0x80) {
     const char ch = static_cast<char>(c);
-    return ch == lower || (lower >= 'a' && lower <= 'z' && ch == lower - ('a' - 'A'));
+    return ch == lower || (util::is_ascii_lower(lower) && ch == lower - ('a' - 'A'));
   }
   return (c == U'\u017F' && lower == 's') || (c == U'\u212A' && lower == 'k');
 }

@@ -2,14 +2,10 @@
 
 #include <unicode/uchar.h>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
-
-bool is_horizontal_space(char32_t c) {
-  return c == U'\t' || c == U' ' || c == U'\u00A0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') ||
-         c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
-}
 
 bool has_dash(std::string_view text) {
   if (text.find('-') != std::string_view::npos) return true;
@@ -20,13 +16,6 @@ bool has_dash(std::string_view text) {
   }
   return false;
 }
-
-namespace {
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-}  // namespace
 
 bool has_non_ascii_digit(std::string_view text) {
   // No decimal digit lies below U+0660 outside ASCII: every byte below D9
@@ -48,21 +37,24 @@ bool has_non_ascii_digit(std::string_view text) {
 bool has_ascii_letter_next_to_digit(std::string_view text) {
   for (size_t i = 1; i < text.size(); ++i) {
     const char a = text[i - 1], b = text[i];
-    if ((is_ascii_letter(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && is_ascii_letter(b))) return true;
+    if ((util::is_ascii_letter(a) && util::is_ascii_digit(b)) || (util::is_ascii_digit(a) && util::is_ascii_letter(b))) {
+      return true;
+    }
   }
   return false;
 }
 
 bool has_ascii_digit_then(std::string_view text, std::string_view literal) {
   for (size_t at = text.find(literal, 1); at != std::string_view::npos; at = text.find(literal, at + 1)) {
-    if (is_ascii_digit(text[at - 1])) return true;
+    if (util::is_ascii_digit(text[at - 1])) return true;
   }
   return false;
 }
 
 bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
   for (size_t i = 1; i + 1 < text.size(); ++i) {
-    if (is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]) && marks.find(text[i]) != std::string_view::npos) {
+    if (util::is_ascii_digit(text[i - 1]) && util::is_ascii_digit(text[i + 1]) &&
+        marks.find(text[i]) != std::string_view::npos) {
       return true;
     }
   }
@@ -71,10 +63,10 @@ bool has_ascii_digits_around(std::string_view text, std::string_view marks) {
 
 bool has_lone_ascii_letter(std::string_view text, std::string_view letters) {
   namespace u = util::unicode;
-  const auto ascii_word = [](char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; };
+  const auto ascii_word = [](char c) { return util::is_ascii_alnum(c) || c == '_'; };
   for (size_t i = 0; i < text.size(); ++i) {
     // Most letters stand inside an ASCII word: two byte tests set them aside.
-    if (!is_ascii_letter(text[i]) || (i > 0 && ascii_word(text[i - 1])) ||
+    if (!util::is_ascii_letter(text[i]) || (i > 0 && ascii_word(text[i - 1])) ||
         (i + 1 < text.size() && ascii_word(text[i + 1])) || letters.find(text[i]) == std::string_view::npos) {
       continue;
     }
@@ -93,11 +85,10 @@ bool may_hold_digits_around(std::string_view text, std::string_view marks) {
 
 bool may_hold_any_case(std::string_view text, std::span<const std::string_view> words) {
   if (text.find("\u212A") != std::string_view::npos || text.find("\u017F") != std::string_view::npos) return true;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
   for (const std::string_view word : words) {
     for (size_t at = 0; at + word.size() <= text.size(); ++at) {
       size_t i = 0;
-      while (i < word.size() && lower(text[at + i]) == word[i]) ++i;
+      while (i < word.size() && util::ascii_lower(text[at + i]) == word[i]) ++i;
       if (i == word.size()) return true;
     }
   }
@@ -111,7 +102,7 @@ size_t count_any_case(std::string_view text, std::string_view word, size_t most)
   // the Kelvin sign and the long s fold to) can start only at that letter
   // in either case: the other positions are passed over without decoding.
   const char first = word[0];
-  const bool ascii_start = first >= 'a' && first <= 'z' && first != 'k' && first != 's';
+  const bool ascii_start = util::is_ascii_lower(first) && first != 'k' && first != 's';
   size_t count = 0;
   for (size_t at = 0; at < text.size() && count < most;) {
     if (ascii_start && (text[at] | 0x20) != first) {
@@ -140,22 +131,16 @@ bool holds_any(std::string_view text, std::initializer_list<std::string_view> pi
   return false;
 }
 
-namespace {
-
-bool is_ascii_capital(char c) { return c >= 'A' && c <= 'Z'; }
-
-}  // namespace
-
 bool may_hold_digit_before_capital(std::string_view text) {
   for (size_t i = 1; i < text.size(); ++i) {
-    if (is_ascii_capital(text[i]) && is_ascii_digit(text[i - 1])) return true;
+    if (util::is_ascii_upper(text[i]) && util::is_ascii_digit(text[i - 1])) return true;
   }
   return has_non_ascii_digit(text);
 }
 
 bool may_hold_capital_mark_digit(std::string_view text, char mark) {
   for (size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == mark && is_ascii_capital(text[i - 1]) && is_ascii_digit(text[i + 1])) return true;
+    if (text[i] == mark && util::is_ascii_upper(text[i - 1]) && util::is_ascii_digit(text[i + 1])) return true;
   }
   return has_non_ascii_digit(text);
 }
@@ -163,7 +148,7 @@ bool may_hold_capital_mark_digit(std::string_view text, char mark) {
 bool has_ascii_digit_run(std::string_view text, size_t run) {
   size_t in_run = 0;
   for (const char c : text) {
-    in_run = is_ascii_digit(c) ? in_run + 1 : 0;
+    in_run = util::is_ascii_digit(c) ? in_run + 1 : 0;
     if (in_run >= run) return true;
   }
   return false;
@@ -187,28 +172,6 @@ void trim_in_place(std::string& text) {
   const size_t begin = static_cast<size_t>(kept.data() - text.data());
   text.resize(begin + kept.size());
   text.erase(0, begin);
-}
-
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
-
-std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start) {
-  namespace uc = util::unicode;
-  while (end > 0) {
-    size_t prev = end;
-    if (!is_blank(uc::decode_prev(text, prev))) break;
-    end = prev;
-  }
-  start = end;
-  for (size_t chars = 0; start > 0; ++chars) {
-    size_t prev = start;
-    if (!uc::is_alphabetic(uc::decode_prev(text, prev))) break;
-    if (chars == most) {
-      start = end;
-      return {};
-    }
-    start = prev;
-  }
-  return text.substr(start, end - start);
 }
 
 bool is_lone_dash(std::string_view between) {

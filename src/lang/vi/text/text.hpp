@@ -26,8 +26,8 @@ bool among(std::string_view word, const std::string_view (&words)[N]) {
 inline constexpr std::string_view kHorizontalSpace =
     R"([\t \x{A0}\x{1680}\x{2000}-\x{200A}\x{202F}\x{205F}\x{3000}])";
 
-// Whether `c` is in kHorizontalSpace.
-bool is_horizontal_space(char32_t c);
+// The characters of kHorizontalSpace.
+using util::unicode::is_horizontal_space;
 
 // The start of the run of characters that end at byte `pos` and all
 // satisfy `keep`, and the end of the run that starts at `pos`: `pos` when
@@ -63,8 +63,8 @@ std::string rewrite_spaced_slashes(std::string_view text, Join join) {
   std::string out;
   size_t copied = 0;
   for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
-    const size_t left_end = run_start(text, slash, is_horizontal_space);
-    const size_t right_start = run_end(text, slash + 1, is_horizontal_space);
+    const size_t left_end = util::unicode::skip_horizontal_space_back(text, slash);
+    const size_t right_start = util::unicode::skip_horizontal_space(text, slash + 1);
     if ((left_end == slash && right_start == slash + 1) || left_end < copied) continue;
     const std::optional<std::string_view> replacement = join(slash, left_end, right_start);
     if (!replacement) continue;
@@ -131,15 +131,6 @@ bool may_hold_capital_mark_digit(std::string_view text, char mark);
 
 // Whether `text` holds `run` ASCII digits in a row.
 bool has_ascii_digit_run(std::string_view text, size_t run);
-
-// A space, a tab or a no-break space: what may stand between a number and
-// the word it counts.
-bool is_blank(char32_t c);
-
-// The run of letters that ends where the blanks before byte `end` of
-// `text` begin, its first byte in `start`; empty (and `start` that end)
-// when there is none or it is longer than `most` letters.
-std::string_view letters_before(std::string_view text, size_t end, size_t most, size_t& start);
 
 // Whether `between` is one dash (hyphen-minus, en dash or em dash) with
 // only spaces or tabs around it: what joins the two ends of a range.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -11,6 +10,7 @@
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/units.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
@@ -28,7 +28,7 @@ bool is_unit_char(char32_t c) {
          c == U'\u017F';
 }
 
-bool is_second_unit_char(char32_t c) { return is_unit_char(c) || (c >= '0' && c <= '9'); }
+bool is_second_unit_char(char32_t c) { return is_unit_char(c) || util::is_ascii_digit(c); }
 
 // The slash-unit pattern, read as a backtracking engine reads it. At a word
 // boundary q:
@@ -327,7 +327,7 @@ std::string read_units_after_words(std::string_view text) {
   bool candidate = false;
   for (size_t at = text.find('/'); !candidate && at != std::string_view::npos; at = text.find('/', at + 1)) {
     const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    candidate = next >= 0x80 || std::isalpha(next);
+    candidate = next >= 0x80 || util::is_ascii_letter(next);
   }
   if (!candidate) return std::string(text);
   return kUnitAfterWordSlash().replace_all(
@@ -336,12 +336,10 @@ std::string read_units_after_words(std::string_view text) {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether `letters` is a unit of the measurement table, a single letter
 // only in lower case (a capital alone is a letter: "A / B").
 bool is_slash_unit(std::string_view letters) {
-  if (letters.empty() || (letters.size() == 1 && !(letters[0] >= 'a' && letters[0] <= 'z'))) return false;
+  if (letters.empty() || (letters.size() == 1 && !util::is_ascii_lower(letters[0]))) return false;
   return resources::MEASUREMENT_KEY_VI().contains(uc::to_lower(letters));
 }
 
@@ -354,14 +352,14 @@ std::string join_spaced_unit_slashes(std::string_view text) {
   }
   return rewrite_spaced_slashes(text, [&](size_t, size_t left_end, size_t right_start) -> std::optional<std::string_view> {
     size_t left_start = left_end;
-    while (left_start > 0 && is_ascii_letter(text[left_start - 1])) --left_start;
+    while (left_start > 0 && util::is_ascii_letter(text[left_start - 1])) --left_start;
     if (left_start > 0) {
       size_t before = left_start;
       const char32_t c = uc::decode_prev(text, before);
       if (is_word_char(c) && !uc::is_decimal_digit(c)) return std::nullopt;
     }
     size_t right_end = right_start;
-    while (right_end < text.size() && is_ascii_letter(text[right_end])) ++right_end;
+    while (right_end < text.size() && util::is_ascii_letter(text[right_end])) ++right_end;
     if (right_end < text.size()) {
       size_t next = right_end;
       if (is_word_char(uc::decode_next(text, next))) return std::nullopt;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/neighbours.hpp"
+#include "core/rewrite.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/tables.hpp"
 #include "util/forever.hpp"
@@ -45,19 +47,6 @@ constexpr std::string_view kShareWords[] = {"số"};
 // longer word is never looked up.
 constexpr std::size_t kLongestWord = 8;
 
-// The word at the start of `s`: its run of word characters, at most
-// kLongestWord characters; empty when it is longer or there is none.
-std::string_view word_at(std::string_view s) {
-  size_t end = 0;
-  for (std::size_t chars = 0; end < s.size(); ++chars) {
-    size_t next = end;
-    if (!uc::is_word_char(uc::decode_next(s, next))) break;
-    if (chars == kLongestWord) return {};
-    end = next;
-  }
-  return s.substr(0, end);
-}
-
 bool is_unit(const std::string& lower) { return units::ALL_UNITS_MAP().contains(lower); }
 
 }  // namespace
@@ -84,17 +73,14 @@ bool follows(std::string_view after, Nouns nouns) {
     }
     return false;
   };
-  const auto known = [&](const std::string& lower) { return !lower.empty() && (is_unit(lower) || counted(lower)); };
-  size_t pos = 0;
-  // Glued to the number: a unit, or a counter noun written without a space.
-  if (uc::is_word_char(uc::decode_next(after, pos))) return known(uc::to_lower(word_at(after)));
-  pos = 0;
-  while (pos < after.size()) {
-    size_t next = pos;
-    if (!is_blank(uc::decode_next(after, next))) break;
-    pos = next;
-  }
-  return pos > 0 && known(uc::to_lower(word_at(after.substr(pos))));
+  // Glued to the number (a unit, or a counter noun written without a
+  // space) or after blanks.
+  namespace nb = core::neighbours;
+  const std::string_view word =
+      nb::word_after(after, 0, {.word = nb::Word::kWordChars, .gap = nb::Gap::kBlanksOrNbsp});
+  if (word.empty() || core::detail::char_count(word) > kLongestWord) return false;
+  const std::string lower = uc::to_lower(word);
+  return is_unit(lower) || counted(lower);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/tables.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi {
@@ -14,9 +15,6 @@ namespace {
 
 namespace uc = util::unicode;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_lower_letter(char c) { return c >= 'a' && c <= 'z'; }
 
 // Units of the clock: "8h - 10h" and "8g-10g" are clock ranges, read by
 // their own reader.
@@ -31,7 +29,7 @@ constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
 bool is_range_unit(std::string_view unit, bool decimal_comma) {
   if (among(unit, kClockUnits)) return decimal_comma;
   if (among(unit, kMoneySlang) || among(unit, kCapitalUnits)) return true;
-  if (unit.size() == 1 && !is_lower_letter(unit[0])) return false;
+  if (unit.size() == 1 && !util::is_ascii_lower(unit[0])) return false;
   return units::ALL_UNITS_MAP().contains(uc::to_lower(unit));
 }
 
@@ -40,17 +38,18 @@ bool is_range_unit(std::string_view unit, bool decimal_comma) {
 // shape.
 std::optional<std::string_view> unit_of(std::string_view token) {
   size_t pos = 0;
-  if (pos >= token.size() || !is_digit(token[pos])) return std::nullopt;
-  while (pos < token.size() && (is_digit(token[pos]) || ((token[pos] == '.' || token[pos] == ',') &&
-                                                         pos + 1 < token.size() && is_digit(token[pos + 1])))) {
+  if (pos >= token.size() || !util::is_ascii_digit(token[pos])) return std::nullopt;
+  while (pos < token.size() && (util::is_ascii_digit(token[pos]) ||
+                                ((token[pos] == '.' || token[pos] == ',') && pos + 1 < token.size() &&
+                                 util::is_ascii_digit(token[pos + 1])))) {
     ++pos;
   }
   const size_t letters = pos;
   if (token.substr(pos).starts_with("đ")) pos += std::string_view("đ").size();
-  while (pos < token.size() && is_ascii_letter(token[pos])) ++pos;
+  while (pos < token.size() && util::is_ascii_letter(token[pos])) ++pos;
   if (pos == letters) return pos == token.size() ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
   const size_t letters_end = pos;
-  while (pos < token.size() && is_digit(token[pos])) ++pos;
+  while (pos < token.size() && util::is_ascii_digit(token[pos])) ++pos;
   if (pos != token.size()) return std::nullopt;
   return token.substr(letters, letters_end - letters);
 }
@@ -64,7 +63,7 @@ bool in_dong_sign(std::string_view text, size_t pos) {
 
 bool is_token_char(std::string_view text, size_t pos) {
   const char c = text[pos];
-  return is_digit(c) || is_ascii_letter(c) || in_dong_sign(text, pos);
+  return util::is_ascii_digit(c) || util::is_ascii_letter(c) || in_dong_sign(text, pos);
 }
 
 // Where the quantity that ends at `end` starts, or npos when what ends
@@ -72,8 +71,8 @@ bool is_token_char(std::string_view text, size_t pos) {
 size_t token_start(std::string_view text, size_t end) {
   size_t pos = end;
   while (pos > 0 && (is_token_char(text, pos - 1) || ((text[pos - 1] == '.' || text[pos - 1] == ',') &&
-                                                      pos >= 2 && is_digit(text[pos - 2]) && pos < end &&
-                                                      is_digit(text[pos])))) {
+                                                      pos >= 2 && util::is_ascii_digit(text[pos - 2]) && pos < end &&
+                                                      util::is_ascii_digit(text[pos])))) {
     --pos;
   }
   if (pos == end) return std::string_view::npos;
@@ -90,9 +89,10 @@ size_t token_start(std::string_view text, size_t end) {
 // ("300k-500k/đêm", "50km-60km/h"): the rate is read with the second end.
 size_t token_end(std::string_view text, size_t start) {
   size_t pos = start;
-  while (pos < text.size() && (is_token_char(text, pos) || ((text[pos] == '.' || text[pos] == ',') && pos > start &&
-                                                            is_digit(text[pos - 1]) && pos + 1 < text.size() &&
-                                                            is_digit(text[pos + 1])))) {
+  while (pos < text.size() &&
+         (is_token_char(text, pos) || ((text[pos] == '.' || text[pos] == ',') && pos > start &&
+                                       util::is_ascii_digit(text[pos - 1]) && pos + 1 < text.size() &&
+                                       util::is_ascii_digit(text[pos + 1])))) {
     ++pos;
   }
   if (pos == start) return std::string_view::npos;
@@ -135,7 +135,7 @@ bool may_hold_quantities(std::string_view text) {
       text.find("\u00b0") != std::string_view::npos)
     return true;
   for (size_t pos = text.find("đ"); pos != std::string_view::npos; pos = text.find("đ", pos + 1))
-    if (pos > 0 && is_digit(text[pos - 1])) return true;
+    if (pos > 0 && util::is_ascii_digit(text[pos - 1])) return true;
   return false;
 }
 
@@ -161,8 +161,8 @@ std::string read_quantity_ranges(std::string_view text) {
     const bool tilde = text[pos] == kTilde;
     const size_t dash = tilde ? 1 : dash_at(text, pos);
     if (dash == 0) continue;
-    const size_t left_end = run_start(text, pos, is_horizontal_space);
-    const size_t right_start = run_end(text, pos + dash, is_horizontal_space);
+    const size_t left_end = uc::skip_horizontal_space_back(text, pos);
+    const size_t right_start = uc::skip_horizontal_space(text, pos + dash);
     if (left_end < copied || right_start >= text.size()) continue;
     const std::string_view left_sign = sign_before(text, left_end);
     const size_t number_end = left_end - left_sign.size();

@@ -6,18 +6,19 @@
 #include <tuple>
 #include <utility>
 
+#include "core/neighbours.hpp"
+#include "core/rewrite.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/units.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
 namespace {
 
 namespace uc = util::unicode;
-// The character that ends at `pos`, its first byte in `start`.
-char32_t char_before(std::string_view s, size_t pos, size_t& start) { return uc::decode_prev(s, start = pos); }
 
 // NUMBER_PATTERN taken whole: nothing that may follow a number in these
 // patterns begins with a digit, '.' or ',', so giving digits back never
@@ -74,7 +75,7 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
 size_t longest_lead_word() {
   static const size_t longest = [] {
     size_t n = 0;
-    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, uc::decode_utf8(word).size());
+    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, core::detail::char_count(word));
     return n;
   }();
   return longest;
@@ -82,32 +83,10 @@ size_t longest_lead_word() {
 
 // Whether the word before a number is a size word: the last piece of
 // `before` between white space, without the non-alphanumerics at its ends,
-// lower-cased. The word is built only when it is no longer than a lead
-// word: the scan stops at the first letter or digit that would make it
-// longer, so a long piece is not copied once per unit after it.
+// lower-cased.
 bool after_size_word(std::string_view before) {
-  size_t i = before.size(), start = 0;
-  while (i > 0 && uc::is_white_space(char_before(before, i, start))) i = start;
-  while (i > 0) {
-    const char32_t c = char_before(before, i, start);
-    if (uc::is_white_space(c)) return false;
-    if (uc::is_alnum(c)) break;
-    i = start;
-  }
-  if (i == 0) return false;
-  const size_t word_end = i;
-  size_t word_start = i, chars = 0;
-  while (i > 0) {
-    const char32_t c = char_before(before, i, start);
-    if (uc::is_white_space(c)) break;
-    ++chars;
-    if (uc::is_alnum(c)) {
-      if (chars > longest_lead_word()) return false;
-      word_start = start;
-    }
-    i = start;
-  }
-  return SIZE_LEAD_WORDS().contains(uc::to_lower(before.substr(word_start, word_end - word_start)));
+  const std::string_view word = core::neighbours::trimmed_word_before(before, before.size(), longest_lead_word());
+  return !word.empty() && SIZE_LEAD_WORDS().contains(uc::to_lower(word));
 }
 
 // Whether the word after a unit (the first piece of `after` between white
@@ -115,29 +94,10 @@ bool after_size_word(std::string_view before) {
 // ASCII letter other than "x": a one-character unit followed by such a
 // letter is more likely a letter of a sequence (5 m A) than a unit.
 bool before_lone_letter(std::string_view after) {
-  size_t i = 0;
-  while (i < after.size()) {
-    size_t next = i;
-    if (!uc::is_white_space(uc::decode_next(after, next))) break;
-    i = next;
-  }
-  char32_t first = 0;
-  while (i < after.size()) {
-    const char32_t c = uc::decode_next(after, i);
-    if (uc::is_white_space(c)) return false;
-    if (uc::is_alnum(c)) {
-      first = c;
-      break;
-    }
-  }
-  if (first == 0) return false;
-  while (i < after.size()) {
-    const char32_t c = uc::decode_next(after, i);
-    if (uc::is_white_space(c)) break;
-    if (uc::is_alnum(c)) return false;
-  }
-  const std::string lower = uc::to_lower(first);
-  return lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z' && lower[0] != 'x';
+  const std::string_view word = core::neighbours::trimmed_word_after(after, 0, 1);
+  if (word.empty()) return false;
+  const std::string lower = uc::to_lower(word);
+  return lower.size() == 1 && util::is_ascii_lower(lower[0]) && lower[0] != 'x';
 }
 
 bool is_one_character(std::string_view s) {
@@ -265,11 +225,7 @@ std::string read_percentages(std::string_view text) {
 
 // Whether the word before `end`, blanks skipped, is one of the class words.
 bool after_class_word(std::string_view text, size_t end) {
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  size_t start = end;
-  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\t' && text[start - 1] != '\n') --start;
-  const std::string word = uc::to_lower(text.substr(start, end - start));
-  return std::ranges::find(kClassWords, word) != std::end(kClassWords);
+  return core::neighbours::before_is(text, end, kClassWords, {.word = core::neighbours::Word::kToken});
 }
 
 std::string read_units_after_number_only(std::string_view text) {
@@ -295,7 +251,7 @@ std::string read_units_with_number(std::string_view text) {
     const std::string_view unit = m.group(3);
     // A lone capital is more often a grade, a size or a name than a unit;
     // but "5L" is five litres, unless a size is meant ("size 4L").
-    if (unit.size() == 1 && unit[0] >= 'A' && unit[0] <= 'Z' && unit[0] != 'W') {
+    if (unit.size() == 1 && util::is_ascii_upper(unit[0]) && unit[0] != 'W') {
       const bool read = unit.find_first_of("BGKM") == std::string_view::npos &&
                         (number.find_first_of(".,") != std::string_view::npos ||
                          (unit == "L" && !after_size_word(m.subject().substr(0, m.start()))));

@@ -10,6 +10,7 @@
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::units {
@@ -165,8 +166,6 @@ std::string exponent_words(std::string_view written) {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether a unit's letters end at `end`: no word character, and no "/",
 // "^" or square or cube sign that would make them part of a longer unit.
 bool unit_ends_at(std::string_view text, size_t end) {
@@ -182,7 +181,7 @@ bool unit_ends_at(std::string_view text, size_t end) {
 std::optional<UnitAfter> per_unit_after(std::string_view text, size_t pos) {
   if (pos >= text.size() || text[pos] != '/') return std::nullopt;
   size_t end = pos + 1;
-  while (end < text.size() && is_ascii_letter(text[end])) ++end;
+  while (end < text.size() && util::is_ascii_letter(text[end])) ++end;
   if (end == pos + 1 || !unit_ends_at(text, end)) return std::nullopt;
   const auto reading = resources::MEASUREMENT_KEY_VI().get(util::unicode::to_lower(text.substr(pos + 1, end - pos - 1)));
   if (!reading) return std::nullopt;
@@ -192,10 +191,10 @@ std::optional<UnitAfter> per_unit_after(std::string_view text, size_t pos) {
 }  // namespace
 
 std::optional<UnitAfter> unit_after_number_words(std::string_view text, size_t pos) {
-  const size_t start = run_end(text, pos, is_blank);
+  const size_t start = run_end(text, pos, util::unicode::is_blank_or_nbsp);
   if (start == pos) return std::nullopt;
   size_t end = start;
-  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
+  while (end < text.size() && util::is_ascii_letter(text[end])) {
     ++end;
   }
   const std::string_view unit = text.substr(start, end - start);
