@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Vietnamese throughput of tarvek_core beside espeak-ng on the same text.
 
-    python3 bench/vietnamese.py [--sentences N] [--repeat R] [--file PATH] [--no-batch] [--espeak-repeat N]
+    python3 bench/vietnamese.py [--sentences N] [--repeat R] [--file PATH] [--no-batch] [--espeak-repeat N] [--no-espeak]
 
 Builds a dictionary (every onset-vowel-coda syllable and over 90,000 filler
 English words as bench/corpus.py makes them, the entries of
@@ -21,7 +21,8 @@ itself from the processors the process may use; run the script under
 text file one text a line, or a table such as tests/data/vi_acceptance.tsv
 (its first field, escapes undone; "#" lines and blank lines skipped).
 `--no-batch` leaves out the batch figures; `--espeak-repeat N` takes
-espeak-ng's best of N runs (its speed varies from run to run).
+espeak-ng's best of N runs (its speed varies from run to run); `--no-espeak`
+leaves espeak-ng out, to compare two builds of tarvek_core alone.
 Words are the white-space-separated words of the corpus as written, so every
 figure counts the same words. Needs `apt-get install espeak-ng` and the
 built module.
@@ -278,6 +279,8 @@ def main():
     parser.add_argument("--file", type=Path, help="time the lines of this file instead of the templates")
     parser.add_argument("--no-batch", action="store_true", help="leave out the normalize_batch figures")
     parser.add_argument("--espeak-repeat", type=int, default=1, help="runs of espeak-ng, the best one counts")
+    parser.add_argument("--no-espeak", action="store_true",
+                        help="time tarvek_core alone, without the espeak-ng column (to compare two builds)")
     parser.add_argument("--child", type=int, help=argparse.SUPPRESS)
     parser.add_argument("--data", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -289,7 +292,7 @@ def main():
         import tarvek_core
     except ImportError:
         sys.exit("tarvek_core is not installed: run `pip install .` first")
-    if shutil.which("espeak-ng") is None:
+    if not args.no_espeak and shutil.which("espeak-ng") is None:
         sys.exit("espeak-ng not found: install it with `apt-get install espeak-ng`")
     try:
         tarvek_core.Normalizer()
@@ -309,12 +312,15 @@ def main():
         print(f"dictionary: {entries} merged and {common} common entries; "
               f"corpus: {len(texts)} texts, {words} words; processors: {all_cpus}")
 
-        espeak = espeak_rate(corpus_path, words, args.espeak_repeat)
+        espeak = None if args.no_espeak else espeak_rate(corpus_path, words, args.espeak_repeat)
         single = best_rate(lambda: [normalizer.normalize(t) for t in texts], words, args.repeat)
         both = best_rate(lambda: [g2p.phonemize(normalizer.normalize(t)) for t in texts], words, args.repeat)
-        for name, rate in [("normalize, 1 thread", single), ("normalize+phonemize, 1 thread", both),
-                           ("espeak-ng -v vi --ipa", espeak)]:
-            print(f"{name:<32}{rate:>14,.0f} words/s  {rate / espeak:8.1f}x espeak-ng")
+        rows = [("normalize, 1 thread", single), ("normalize+phonemize, 1 thread", both)]
+        if espeak is not None:
+            rows.append(("espeak-ng -v vi --ipa", espeak))
+        for name, rate in rows:
+            ratio = f"  {rate / espeak:8.1f}x espeak-ng" if espeak is not None else ""
+            print(f"{name:<32}{rate:>14,.0f} words/s{ratio}")
 
         if args.no_batch:
             return
