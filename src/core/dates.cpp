@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/neighbours.hpp"
+
 namespace core::dates {
 
 // Two equal numbers glued by one dot, no digit, word character or dot
@@ -143,7 +145,7 @@ std::string read_cued_dates(std::string_view text, const DateWords& words, const
     if ((!date && !year) || (!slash && (!date || !words.dotted_day_month))) return false;
     if (unit_after(words, text.substr(m.end()))) return false;
     const bool clock_after =
-        date && detail::starts_with_word(uc::trim_white_space(text.substr(m.end())), words.clock_words_after);
+        date && neighbours::starts_with_word(uc::trim_white_space(text.substr(m.end())), words.clock_words_after);
     if (!clock_after && !cue_before(text, m.start(), words)) return false;
     r += ' ';
     if (date) {

@@ -212,4 +212,32 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
   return holds_word(text.substr(start, pos - start), words, false);
 }
 
+TailWords::TailWords(std::span<const std::string_view> words) : words_(words) {
+  for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
+}
+
+bool TailWords::end_before(std::string_view text, std::size_t end) const {
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = Gap::kWhiteSpace});
+  std::size_t start = end;
+  for (std::size_t n = 0; n < tail_chars_ && start > 0; ++n) uc::decode_prev(text, start);
+  const std::string tail = uc::to_lower(text.substr(start, end - start));
+  return std::any_of(words_.begin(), words_.end(), [&](std::string_view w) { return std::string_view(tail).ends_with(w); });
+}
+
+bool said_before(std::string_view text, std::size_t end, std::string_view word) {
+  if (word.empty()) return false;
+  const std::string lower = uc::to_lower(word);
+  const std::string_view words[] = {lower};
+  return TailWords(words).end_before(text, end);
+}
+
+bool starts_with_word(std::string_view text, std::span<const std::string_view> words) {
+  for (const std::string_view w : words) {
+    if (w.empty() || w.size() > text.size() || uc::to_lower(text.substr(0, w.size())) != w) continue;
+    std::size_t at = w.size();
+    if (at == text.size() || !uc::is_alphabetic(uc::decode_next(text, at))) return true;
+  }
+  return false;
+}
+
 }  // namespace core::neighbours

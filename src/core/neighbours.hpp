@@ -90,4 +90,39 @@ std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t rea
 bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
                   std::size_t reach);
 
+// Words as suffixes and prefixes. Thai runs its words together
+// ("ประชุมวันที่ 5/4"), so the word before a position is a suffix of the
+// text before it, with no edge to find; and a word a reading needs after
+// it may be any run of characters.
+
+// The words a text before a position ends with, lower case: a plain suffix
+// test of the text before the position, its trailing white space set
+// aside and lower-cased, no word edge needed. Only the last characters of
+// that text take part, as many as the longest word has: lower-casing never
+// maps a character to nothing, so the lower-cased tail ends like the
+// lower-cased whole (only a capital sigma's form depends on what stands
+// before it, and no word here holds one). A text with many candidates
+// stays linear.
+class TailWords {
+ public:
+  explicit TailWords(std::span<const std::string_view> words);
+
+  // Whether `text[0, end)` (`end` a character boundary) ends with a word.
+  bool end_before(std::string_view text, std::size_t end) const;
+
+ private:
+  std::span<const std::string_view> words_;
+  std::size_t tail_chars_ = 0;
+};
+
+// Whether `text[0, end)`, its trailing white space set aside, ends with
+// `word` in any case: a lead word a reading would write, already said
+// ("ประชุมวันที่ 5/4" needs no second "วันที่"). An empty word never is.
+bool said_before(std::string_view text, std::size_t end, std::string_view word);
+
+// Whether `text` starts with one of `words` (lower case, compared with the
+// text lower-cased) that no letter continues. An entry is compared as
+// written, marks and digits too, where `after_is` takes a word of one kind.
+bool starts_with_word(std::string_view text, std::span<const std::string_view> words);
+
 }  // namespace core::neighbours

@@ -1,5 +1,6 @@
 #include "core/reading_ranges.hpp"
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "util/unicode.hpp"
 
@@ -130,7 +131,7 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
     if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') continue;
     size_t after = pos;
     while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (!detail::starts_with_word(text.substr(after), end_words)) continue;
+    if (!neighbours::starts_with_word(text.substr(after), end_words)) continue;
     out.append(text, copied, before - copied);
     out += ' ';
     out += to;

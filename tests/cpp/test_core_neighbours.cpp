@@ -174,4 +174,36 @@ TEST(Chars, ScansStopAtTheirEnds) {
   EXPECT_EQ(util::ascii_lower('\xC3'), '\xC3');
 }
 
+TEST(Neighbours, TailWordsAreSuffixesOfTheTextBefore) {
+  constexpr std::string_view kDateWords[] = {"วันที่", "due"};
+  const nb::TailWords words(kDateWords);
+  struct Case {
+    std::string_view text;
+    std::string_view from;
+    bool ends;
+  };
+  const Case cases[] = {
+      // Thai runs its words together: no edge before the word.
+      {"ประชุมวันที่ 5/4", "5", true},
+      {"DUE\n 5/4", "5", true},
+      {"overdue 5/4", "5", true},
+      {"วันที่ 5/4 ครับ", "ครับ", false},
+      {"ที่ 5/4", "5", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(words.end_before(c.text, at(c.text, c.from)), c.ends) << c.text;
+}
+
+TEST(Neighbours, StartsWithWordThatNoLetterContinues) {
+  constexpr std::string_view kClockWords[] = {"pukul", "jam 0"};
+  EXPECT_TRUE(nb::starts_with_word("Pukul 10", kClockWords));
+  EXPECT_TRUE(nb::starts_with_word("pukul", kClockWords));
+  EXPECT_TRUE(nb::starts_with_word("pukul5", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word("pukulan", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word(" pukul", kClockWords));
+  // An entry holds what it holds, a digit too.
+  EXPECT_TRUE(nb::starts_with_word("jam 0-1", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word("jam 1", kClockWords));
+}
+
 }  // namespace

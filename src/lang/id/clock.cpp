@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
@@ -33,10 +34,10 @@ constexpr std::array<std::string_view, 26> kScheduleWords = {
 // Whether the text before `pos`, without white space and one colon at its
 // end ("Imsak: 04.29"), ends with a schedule word.
 bool after_schedule_word(std::string_view text, std::size_t pos) {
-  static const util::Forever<core::detail::ContextWords> schedule(kScheduleWords);
+  static const util::Forever<core::neighbours::TailWords> schedule(kScheduleWords);
   std::size_t end = core::detail::end_without_white_space(text, pos);
   if (end > 0 && text[end - 1] == ':') --end;
-  return schedule->precede(text, end);
+  return schedule->end_before(text, end);
 }
 
 // Words after which a dotted number is a version, not a clock time.
@@ -50,7 +51,7 @@ constexpr std::array<std::string_view, 14> kVersionWords = {
 // other numbers, after no version word and before no unit or counter
 // ("10.15 detik", "12.50%").
 bool time_by_shape(std::string_view text, const util::Match& m) {
-  static const util::Forever<core::detail::ContextWords> versions(kVersionWords);
+  static const util::Forever<core::neighbours::TailWords> versions(kVersionWords);
   if (m.group(3) != "." || m.group(2).size() != 2) return false;
   const size_t start = m.start(2);
   const size_t end = m.end(4);
@@ -59,7 +60,7 @@ bool time_by_shape(std::string_view text, const util::Match& m) {
   const std::string_view after = text.substr(end);
   const size_t sign = after.find_first_not_of(" \t");
   if (sign != std::string_view::npos && after[sign] == '%') return false;
-  return !counter_follows(after) && !versions->precede(text, start);
+  return !counter_follows(after) && !versions->end_before(text, start);
 }
 
 struct SpanTime {

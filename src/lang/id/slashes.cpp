@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
 #include "core/slash_values.hpp"
@@ -49,12 +50,12 @@ std::string_view without_power(std::string_view unit) {
 }
 
 void law_years(std::string& text) {
-  const core::detail::ContextWords law(kLawWords);
+  const core::neighbours::TailWords law(kLawWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     // The end of a date ("17/08/1945") is no law number.
     if (m.start() > 0 && (text[m.start() - 1] == '/' || (text[m.start() - 1] >= '0' && text[m.start() - 1] <= '9')))
       return false;
-    if (!law.precede(text, m.start())) return false;
+    if (!law.end_before(text, m.start())) return false;
     format_to(r, " {} tahun {} ", {m.group(1), m.group(2)});
     return true;
   });
@@ -68,7 +69,7 @@ constexpr std::string_view kScaleWords[] = {"skala", "rasio", "perbandingan"};
 // an amount ("2,12/2025"), a longer slash chain and a pair glued to a dash
 // stay.
 void month_years(std::string& text) {
-  const core::detail::ContextWords scale(kScaleWords);
+  const core::neighbours::TailWords scale(kScaleWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     const std::string_view month = m.group(1);
     if (month.size() > 2) return false;
@@ -79,7 +80,7 @@ void month_years(std::string& text) {
     }
     if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '-')) return false;
     const auto value = parse_ascii(month);
-    if (!value || *value < 1 || *value > 12 || scale.precede(text, m.start())) return false;
+    if (!value || *value < 1 || *value > 12 || scale.end_before(text, m.start())) return false;
     format_to(r, " {} {} ", {resources::ID_MONTH_NAMES[*value - 1], m.group(2)});
     return true;
   });

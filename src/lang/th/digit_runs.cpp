@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
 #include "lang/th/num2th.hpp"
@@ -178,10 +179,10 @@ size_t context_end(std::string_view text, size_t start) {
 // Whether a hotline word ends the text before `start`, or begins the
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> words(kHotlineWords);
-  static const util::Forever<core::detail::ContextWords> report_words(kReportWords);
+  static const util::Forever<core::neighbours::TailWords> words(kHotlineWords);
+  static const util::Forever<core::neighbours::TailWords> report_words(kReportWords);
   const size_t end = context_end(text, start);
-  if (words->precede(text, end) || report_words->precede(text, end)) return true;
+  if (words->end_before(text, end) || report_words->end_before(text, end)) return true;
   const std::string phrase = uc::to_lower(phrase_before(text, end));
   for (const std::string_view w : kHotlineWords)
     if (std::string_view(phrase).starts_with(w)) return true;
@@ -195,10 +196,10 @@ bool after_hotline_word(std::string_view text, size_t start) {
 // it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
 // "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
 bool after_province(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> postal(kPostalWords);
-  static const util::Forever<core::detail::ContextWords> capital(kCapitalNames);
+  static const util::Forever<core::neighbours::TailWords> postal(kPostalWords);
+  static const util::Forever<core::neighbours::TailWords> capital(kCapitalNames);
   const size_t end = context_end(text, start);
-  if (postal->precede(text, end) || capital->precede(text, end)) return true;
+  if (postal->end_before(text, end) || capital->end_before(text, end)) return true;
   const std::string_view phrase = phrase_before(text, end);
   if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
   // A post office and its name: "ไปรษณีย์ลาดพร้าว 10310".
@@ -208,7 +209,7 @@ bool after_province(std::string_view text, size_t start) {
   // before the name.
   const size_t word_end = core::detail::end_without_white_space(text, name);
   return word_end < name &&
-         (text.substr(0, word_end).ends_with(kProvinceWord) || postal->precede(text, word_end));
+         (text.substr(0, word_end).ends_with(kProvinceWord) || postal->end_before(text, word_end));
 }
 
 // Each group of digits: its cardinal, or digit by digit when it starts with
@@ -387,7 +388,7 @@ constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เว�
 
 void read_dashed_codes(std::string& text) {
   if (!has_dash(text)) return;
-  static const util::Forever<core::detail::ContextWords> code_words(kDashedCodeWords);
+  static const util::Forever<core::neighbours::TailWords> code_words(kDashedCodeWords);
   replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const std::string_view code = m.group();
@@ -396,7 +397,7 @@ void read_dashed_codes(std::string& text) {
     // "ห้อง 3-5" are rooms three to five: a code has a longer second group
     // or a leading zero.
     const bool long_or_zero = code.size() - second >= 3 || code[0] == '0' || code[second] == '0';
-    if (!long_or_zero || !stands_alone(s, m.start(), m.end()) || !code_words->precede(s, m.start())) return false;
+    if (!long_or_zero || !stands_alone(s, m.start(), m.end()) || !code_words->end_before(s, m.start())) return false;
     format_to(r, " {} {} ", {num2th::n2w_single(code.substr(0, dash)), num2th::n2w_single(code.substr(second))});
     return true;
   });

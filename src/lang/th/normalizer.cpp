@@ -9,7 +9,7 @@
 
 #include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
-#include "core/lead_words.hpp"
+#include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/passes.hpp"
 #include "core/reading_ranges.hpp"
@@ -145,7 +145,7 @@ void read_dates(std::string& text) {
     if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
     const std::optional<uint32_t> year = value_of(m.group(3));
     const bool christian_era = m.group(3).size() == 4 && year && *year < kFirstBuddhistEraYear;
-    const bool said = core::lead_words::said_before(m.subject(), m.start(), "ที่");
+    const bool said = core::neighbours::said_before(m.subject(), m.start(), "ที่");
     format_to(r, said ? " {} {} " : " วันที่ {} {} ", {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1]});
     format_to(r, christian_era ? "{} " : "พุทธศักราช {} ", {num2th::n2w(m.group(3))});
     return true;

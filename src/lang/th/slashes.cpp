@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
 #include "core/slash_values.hpp"
@@ -145,8 +146,8 @@ bool year_and_next(std::string_view first, std::string_view second) {
 // document number or a blood pressure.
 bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view first,
                          std::string_view second) {
-  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
-  if (number_words->precede(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
+  static const util::Forever<core::neighbours::TailWords> number_words(kNumberWords);
+  if (number_words->end_before(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
   if (lane_number(text, start)) return true;
   if (contains_any(phrase_before(text, start), kPressureWords)) return true;
   return starts_with_any(core::detail::trim_white_space(text.substr(end, 64)), kAddressAfter);
@@ -161,9 +162,9 @@ std::optional<unsigned> small_value(std::string_view digits) {
 
 // Every digit is said, the leading zero too: "ศูนย์ เจ็ด ศูนย์ สอง ทับ ...".
 void read_document_numbers(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<core::neighbours::TailWords> date_words(kDateWords);
   replace_in(text, kDocumentNumber(), [](const util::Match& m, std::string& r) {
-    if (!m.matched(2) && date_words->precede(m.subject(), m.start())) return false;
+    if (!m.matched(2) && date_words->end_before(m.subject(), m.start())) return false;
     format_to(r, m.matched(2) ? " {} ทับ ว {} " : " {} ทับ {} ",
               {num2th::n2w_single(m.group(1)), num2th::n2w_single(m.group(3))});
     return true;
@@ -171,7 +172,7 @@ void read_document_numbers(std::string& text) {
 }
 
 void read_number_slashes(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<core::neighbours::TailWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
     const std::string_view a = m.group(1), b = m.group(2);
     // A second part that keeps its leading zero is the serial of a receipt,
@@ -187,7 +188,7 @@ void read_number_slashes(std::string& text) {
     }
     const std::optional<unsigned> day = small_value(a), month = small_value(b);
     if (day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
-        date_words->precede(m.subject(), m.start())) {
+        date_words->end_before(m.subject(), m.start())) {
       format_to(r, " {} {} ", {num2th::n2w(a), resources::TH_MONTH_NAMES[*month - 1]});
       return true;
     }
@@ -219,7 +220,7 @@ bool data_rate_after(std::string_view text, size_t end) {
 // เลขที่ 1A 234/60", the code split into "1 A" by now): one to three
 // tokens of digits and capitals, at least one capital among them.
 bool number_word_past_code(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
+  static const util::Forever<core::neighbours::TailWords> number_words(kNumberWords);
   constexpr int kCodeTokens = 3;
   constexpr size_t kTokenMax = 3;
   bool capital = false;
@@ -233,7 +234,7 @@ bool number_word_past_code(std::string_view text, size_t start) {
       --token;
     }
     if (token == end || end - token > kTokenMax) return false;
-    if (capital && number_words->precede(text, token)) return true;
+    if (capital && number_words->end_before(text, token)) return true;
     pos = token;
   }
   return false;
@@ -413,9 +414,9 @@ void read_number_pairs(std::string& text) {
 // Open "24/7": "ยี่สิบสี่ ชั่วโมง เจ็ด วัน"; after a date word it is the
 // 24th of July.
 void read_round_the_clock(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<core::neighbours::TailWords> date_words(kDateWords);
   replace_in(text, kRoundTheClock(), [](const util::Match& m, std::string& r) {
-    if (date_words->precede(m.subject(), m.start())) return false;
+    if (date_words->end_before(m.subject(), m.start())) return false;
     r += " ยี่สิบสี่ ชั่วโมง เจ็ด วัน ";
     return true;
   });
