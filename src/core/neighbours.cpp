@@ -212,16 +212,40 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
   return holds_word(text.substr(start, pos - start), words, false);
 }
 
-TailWords::TailWords(std::span<const std::string_view> words) : words_(words) {
+TailWords::TailWords(std::span<const std::string_view> words, Gap gap) : words_(words), gap_(gap) {
   for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
 }
 
 bool TailWords::end_before(std::string_view text, std::size_t end) const {
-  end = gap_start(text, std::min(end, text.size()), Look{.gap = Gap::kWhiteSpace});
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = gap_});
   std::size_t start = end;
   for (std::size_t n = 0; n < tail_chars_ && start > 0; ++n) uc::decode_prev(text, start);
   const std::string tail = uc::to_lower(text.substr(start, end - start));
   return std::any_of(words_.begin(), words_.end(), [&](std::string_view w) { return std::string_view(tail).ends_with(w); });
+}
+
+bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  return TailWords(words, gap).end_before(text, end);
+}
+
+bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words, Gap gap) {
+  const std::size_t start = gap_end(text, std::min(pos, text.size()), Look{.gap = gap});
+  std::size_t end = start;
+  for (std::size_t n = 0, most = reach_of(words).chars; n < most && end < text.size(); ++n) uc::decode_next(text, end);
+  const std::string head = uc::to_lower(text.substr(start, end - start));
+  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return std::string_view(head).starts_with(w); });
+}
+
+std::string_view phrase_before(std::string_view text, std::size_t end) {
+  constexpr std::size_t kLongest = 256;
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = Gap::kWhiteSpace});
+  std::size_t start = end;
+  while (start > 0 && end - start < kLongest) {
+    std::size_t before = start;
+    if (uc::is_white_space(uc::decode_prev(text, before))) break;
+    start = before;
+  }
+  return text.substr(start, end - start);
 }
 
 bool said_before(std::string_view text, std::size_t end, std::string_view word) {

@@ -92,28 +92,44 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
 
 // Words as suffixes and prefixes. Thai runs its words together
 // ("ประชุมวันที่ 5/4"), so the word before a position is a suffix of the
-// text before it, with no edge to find; and a word a reading needs after
-// it may be any run of characters.
+// text before it, with no edge to find, and the word after it a prefix of
+// the text after it.
 
 // The words a text before a position ends with, lower case: a plain suffix
-// test of the text before the position, its trailing white space set
-// aside and lower-cased, no word edge needed. Only the last characters of
-// that text take part, as many as the longest word has: lower-casing never
-// maps a character to nothing, so the lower-cased tail ends like the
-// lower-cased whole (only a capital sigma's form depends on what stands
-// before it, and no word here holds one). A text with many candidates
-// stays linear.
+// test of the text before the position, past the `gap` that ends it and
+// lower-cased, no word edge needed. Only the last characters of that text
+// take part, as many as the longest word has: lower-casing never maps a
+// character to nothing, so the lower-cased tail ends like the lower-cased
+// whole (only a capital sigma's form depends on what stands before it, and
+// no word here holds one). A text with many candidates stays linear.
 class TailWords {
  public:
-  explicit TailWords(std::span<const std::string_view> words);
+  explicit TailWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
 
   // Whether `text[0, end)` (`end` a character boundary) ends with a word.
   bool end_before(std::string_view text, std::size_t end) const;
 
  private:
   std::span<const std::string_view> words_;
+  Gap gap_;
   std::size_t tail_chars_ = 0;
 };
+
+// The same asked once: whether `text[0, end)`, past the `gap` that ends it,
+// ends with one of `words` (lower case), no word edge needed.
+bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words,
+                   Gap gap = Gap::kWhiteSpace);
+
+// Whether the text after `pos`, past the `gap` that follows it, starts with
+// one of `words` (lower case), no word edge needed.
+bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                     Gap gap = Gap::kWhiteSpace);
+
+// The run of text without white space that ends where the white space
+// before `end` begins: the phrase Thai writes in one piece before a number
+// ("สายด่วนประกันสังคม", "วัดความดันได้"). Only its last 256 bytes are
+// taken, so that asking before every number of a text stays linear.
+std::string_view phrase_before(std::string_view text, std::size_t end);
 
 // Whether `text[0, end)`, its trailing white space set aside, ends with
 // `word` in any case: a lead word a reading would write, already said

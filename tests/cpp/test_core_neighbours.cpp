@@ -206,4 +206,11 @@ TEST(Neighbours, StartsWithWordThatNoLetterContinues) {
   EXPECT_FALSE(nb::starts_with_word("jam 1", kClockWords));
 }
 
+TEST(Chars, SpacesAreOnlyU0020) {
+  EXPECT_EQ(util::skip_spaces("  \tx", 0), 2u);
+  EXPECT_EQ(util::skip_spaces("a", 5), 5u);
+  EXPECT_EQ(util::skip_spaces_back("x\t  ", 4), 2u);
+  EXPECT_EQ(util::skip_spaces_back("  ", 2), 0u);
+}
+
 }  // namespace

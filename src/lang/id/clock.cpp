@@ -13,6 +13,7 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -20,7 +21,6 @@ namespace {
 
 using core::detail::format_to;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Words after which a dotted number is a clock time: prayer times,
 // opening hours and schedules (lower case; "dimulai" and "dibuka" end
@@ -55,8 +55,8 @@ bool time_by_shape(std::string_view text, const util::Match& m) {
   if (m.group(3) != "." || m.group(2).size() != 2) return false;
   const size_t start = m.start(2);
   const size_t end = m.end(4);
-  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) return false;
-  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) return false;
+  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2])) return false;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1])) return false;
   const std::string_view after = text.substr(end);
   const size_t sign = after.find_first_not_of(" \t");
   if (sign != std::string_view::npos && after[sign] == '%') return false;
@@ -87,8 +87,8 @@ void write_time(std::string& out, std::string_view clock, const SpanTime& time) 
 // row: the shape of every clock time ("1.500" has none).
 bool has_clock_shape(std::string_view text) {
   for (size_t pos = text.find_first_of(".:"); pos != std::string_view::npos; pos = text.find_first_of(".:", pos + 1))
-    if (pos > 0 && pos + 2 < text.size() && is_digit(text[pos - 1]) && is_digit(text[pos + 1]) &&
-        is_digit(text[pos + 2]) && (pos + 3 == text.size() || !is_digit(text[pos + 3])))
+    if (pos > 0 && pos + 2 < text.size() && util::is_ascii_digit(text[pos - 1]) && util::is_ascii_digit(text[pos + 1]) &&
+        util::is_ascii_digit(text[pos + 2]) && (pos + 3 == text.size() || !util::is_ascii_digit(text[pos + 3])))
       return true;
   return false;
 }
@@ -97,9 +97,9 @@ bool has_clock_shape(std::string_view text) {
 bool has_two_dot_run(std::string_view text) {
   size_t dots = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (is_digit(text[pos])) continue;
-    const bool joins = text[pos] == '.' && pos > 0 && is_digit(text[pos - 1]) && pos + 1 < text.size() &&
-                       is_digit(text[pos + 1]);
+    if (util::is_ascii_digit(text[pos])) continue;
+    const bool joins = text[pos] == '.' && pos > 0 && util::is_ascii_digit(text[pos - 1]) && pos + 1 < text.size() &&
+                       util::is_ascii_digit(text[pos + 1]);
     dots = joins ? dots + 1 : 0;
     if (dots == 2) return true;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lang/id/resources.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -20,7 +21,6 @@ bool is_length(std::string_view unit) {
   return false;
 }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -30,8 +30,8 @@ void stage_cubic_units(std::string& text) {
   std::size_t copied = 0;
   for (std::size_t sign = text.find(kCube); sign != std::string::npos; sign = text.find(kCube, sign + 1)) {
     std::size_t start = sign;
-    while (start > copied && sign - start < 3 && is_ascii_letter(text[start - 1])) --start;
-    if (start == sign || (start > 0 && is_ascii_letter(text[start - 1]))) continue;
+    while (start > copied && sign - start < 3 && util::is_ascii_letter(text[start - 1])) --start;
+    if (start == sign || (start > 0 && util::is_ascii_letter(text[start - 1]))) continue;
     const std::string unit = util::unicode::to_lower(std::string_view(text).substr(start, sign - start));
     if (!is_length(unit)) continue;
     const auto word = resources::unit_lookup(unit);

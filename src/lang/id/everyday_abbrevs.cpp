@@ -1,6 +1,7 @@
 #include "lang/id/everyday_abbrevs.hpp"
 
 
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -45,20 +46,19 @@ constexpr std::string_view kYarnCues = "katun|combed|carded|cotton|kaos|kaus|ben
 
 namespace uc = util::unicode;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether a decimal digit stands right before byte `start`, blanks skipped:
 // a count before its counter ("54 th", "1 tab", "3 dd 1").
 bool after_number(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
-  while (start > 0 && is_blank(text[start - 1])) --start;
+  while (start > 0 && util::is_blank(text[start - 1])) --start;
   return start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9';
 }
 
 // "2 dd 1" of a prescription: a count of doses a day between two numbers.
 bool between_numbers(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
+  while (end < text.size() && util::is_blank(text[end])) ++end;
   return after_number(context, start, end) && end < text.size() && text[end] >= '0' && text[end] <= '9';
 }
 
@@ -66,7 +66,7 @@ bool between_numbers(core::SentenceContext& context, size_t start, size_t end) {
 // capital, then a small letter, or capitals that end in a title's full stop.
 bool before_name_or_title(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
+  while (end < text.size() && util::is_blank(text[end])) ++end;
   if (end >= text.size() || text[end] < 'A' || text[end] > 'Z') return false;
   for (size_t pos = end + 1; pos < text.size(); ++pos) {
     const char c = text[pos];
@@ -81,10 +81,10 @@ bool before_name_or_title(core::SentenceContext& context, size_t, size_t end) {
 bool after_an_age(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
   size_t pos = start;
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
   if (pos == 0 || text[pos - 1] != ',') return false;
   --pos;
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
+  while (pos > 0 && util::is_blank(text[pos - 1])) --pos;
   const std::string_view before = text.substr(0, pos);
   for (const std::string_view word : {"th", "thn", "tahun", "th.", "thn."}) {
     if (!before.ends_with(word)) continue;
@@ -109,7 +109,7 @@ const util::Regex& kFemaleRange() {
 // ends the sentence for the cue words, so the word before is asked.
 bool after_number_label(core::SentenceContext& context, size_t start, size_t) {
   std::string_view before = context.text().substr(0, start);
-  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+  while (!before.empty() && util::is_blank(before.back())) before.remove_suffix(1);
   for (const std::string_view label : {"No.", "no.", "NO.", "Nomor", "nomor", "No", "Nomor:"}) {
     if (!before.ends_with(label)) continue;
     size_t at = before.size() - label.size();
@@ -123,7 +123,7 @@ bool after_number_label(core::SentenceContext& context, size_t start, size_t) {
 bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
   if (end < text.size() && text[end] == ',') ++end;
-  while (end < text.size() && is_blank(text[end])) ++end;
+  while (end < text.size() && util::is_blank(text[end])) ++end;
   size_t digits = 0;
   while (end < text.size() && text[end] >= '0' && text[end] <= '9' && digits < 3) ++end, ++digits;
   return (digits == 1 || digits == 2) && end + 1 < text.size() &&
@@ -134,7 +134,7 @@ bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
 // millennium's second half, ending the number.
 bool before_year(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
+  while (end < text.size() && util::is_blank(text[end])) ++end;
   if (end + 4 > text.size() || (text.compare(end, 2, "19") != 0 && text.compare(end, 2, "20") != 0)) return false;
   for (size_t i = end + 2; i < end + 4; ++i)
     if (text[i] < '0' || text[i] > '9') return false;
@@ -155,7 +155,7 @@ constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::
 bool after_year_word(std::string_view text, size_t first) {
   std::string_view before = text.substr(0, first);
   if (before.ends_with("ke-")) before.remove_suffix(3);
-  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+  while (!before.empty() && util::is_blank(before.back())) before.remove_suffix(1);
   for (const std::string_view word : {"tahun", "Tahun", "abad", "Abad", "thn"}) {
     if (!before.ends_with(word)) continue;
     size_t at = before.size() - word.size();
@@ -171,7 +171,7 @@ bool after_year_word(std::string_view text, size_t first) {
 bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
   size_t end = start;
-  while (end > 0 && is_blank(text[end - 1])) --end;
+  while (end > 0 && util::is_blank(text[end - 1])) --end;
   // A decade or a century of them ("800-an M").
   if (text.substr(0, end).ends_with("-an")) end -= 3;
   size_t first = end;

@@ -16,6 +16,7 @@
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -24,7 +25,6 @@ namespace {
 namespace uc = util::unicode;
 using core::detail::format_to;
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Lower-case words that make a sentence one about a match.
 constexpr std::string_view kMatchWords[] = {
@@ -81,13 +81,12 @@ bool counter_follows(std::string_view after) {
 
 namespace {
 
-bool is_ascii_alnum(char c) { return is_ascii_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
 // Whether the number at `pos` continues a word or another number.
 bool joined_before(std::string_view text, std::size_t pos) {
   if (pos == 0) return false;
   const char c = text[pos - 1];
-  return is_ascii_alnum(c) || ((c == '.' || c == ',') && pos >= 2 && is_ascii_digit(text[pos - 2]));
+  return util::is_ascii_alnum(c) || ((c == '.' || c == ',') && pos >= 2 && util::is_ascii_digit(text[pos - 2]));
 }
 
 // Whether an ASCII digit, `separator` (or "." or "," when it is 0) and a
@@ -95,8 +94,8 @@ bool joined_before(std::string_view text, std::size_t pos) {
 bool has_separated_digits(std::string_view text, char separator = 0) {
   for (size_t pos = 1; pos + 1 < text.size(); ++pos) {
     const char c = text[pos];
-    if ((separator ? c == separator : (c == '.' || c == ',')) && is_ascii_digit(text[pos - 1]) &&
-        is_ascii_digit(text[pos + 1]))
+    if ((separator ? c == separator : (c == '.' || c == ',')) && util::is_ascii_digit(text[pos - 1]) &&
+        util::is_ascii_digit(text[pos + 1]))
       return true;
   }
   return false;
@@ -115,7 +114,7 @@ bool has_short_magnitude(std::string_view text) {
 // Whether the number whose last digit is at `pos` follows "Rp": the rupiah
 // reader reads its ranges.
 bool after_rupiah_sign(std::string_view text, size_t pos) {
-  while (pos > 0 && (is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) --pos;
+  while (pos > 0 && (util::is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) --pos;
   while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
   if (pos > 0 && text[pos - 1] == '.') --pos;
   return pos >= 2 && (text[pos - 2] | 0x20) == 'r' && (text[pos - 1] | 0x20) == 'p';
@@ -150,12 +149,12 @@ bool has_video_word(std::string_view text) {
 // words after numbers are looked up by hand before the pattern runs.
 bool has_count_short_form(std::string_view text) {
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (!is_ascii_digit(text[pos])) continue;
+    if (!util::is_ascii_digit(text[pos])) continue;
     size_t start = pos + 1;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
     size_t end = start;
-    while (end < text.size() && end - start < 4 && is_ascii_alnum(text[end]) && !is_ascii_digit(text[end])) ++end;
-    if (end - start >= 2 && end - start <= 3 && (end == text.size() || !is_ascii_alnum(text[end])) &&
+    while (end < text.size() && end - start < 4 && util::is_ascii_alnum(text[end]) && !util::is_ascii_digit(text[end])) ++end;
+    if (end - start >= 2 && end - start <= 3 && (end == text.size() || !util::is_ascii_alnum(text[end])) &&
         count_short_form(text.substr(start, end - start)))
       return true;
   }
@@ -170,7 +169,7 @@ bool after_digit(std::string_view text, std::string_view letters, bool blanks) {
        pos = text.find_first_of(letters, pos + 1)) {
     size_t before = pos;
     while (blanks && before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before > 0 && is_ascii_digit(text[before - 1])) return true;
+    if (before > 0 && util::is_ascii_digit(text[before - 1])) return true;
   }
   return false;
 }
@@ -182,7 +181,7 @@ bool m_next_to_digit(std::string_view text) {
   for (size_t pos = text.find('M'); pos != std::string_view::npos; pos = text.find('M', pos + 1)) {
     size_t after = pos + 1;
     while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (after < text.size() && is_ascii_digit(text[after])) return true;
+    if (after < text.size() && util::is_ascii_digit(text[after])) return true;
   }
   return false;
 }
@@ -192,11 +191,11 @@ void thousands_k(std::string& text) {
   bool video_checked = false;
   core::detail::replace_in(text, kThousandK(), [&](const util::Match& m, std::string& r) {
     size_t start = m.start();
-    while (start > 0 && (is_ascii_digit(text[start - 1]) || text[start - 1] == '.' || text[start - 1] == ',')) --start;
-    if (start > 0 && (is_ascii_alnum(text[start - 1]) || text[start - 1] == '_') &&
+    while (start > 0 && (util::is_ascii_digit(text[start - 1]) || text[start - 1] == '.' || text[start - 1] == ',')) --start;
+    if (start > 0 && (util::is_ascii_alnum(text[start - 1]) || text[start - 1] == '_') &&
         !after_rupiah_sign(text, m.start()))
       return false;
-    if (!is_ascii_digit(text[start])) return false;
+    if (!util::is_ascii_digit(text[start])) return false;
     const bool rupiah = after_rupiah_sign(text, m.start());
     if (m.group(2) == "K" && !rupiah) return false;
     if (!rupiah && m.start() == start && (text[start] == '4' || text[start] == '8')) {
@@ -226,7 +225,7 @@ constexpr core::WordSet kQuakeWordSet{.words = kQuakeWords, .edge = core::WordEd
 // "SR", the Richter scale, written in capitals as a word of its own.
 bool has_richter(std::string_view text) {
   for (size_t pos = text.find("SR"); pos != std::string::npos; pos = text.find("SR", pos + 1))
-    if ((pos == 0 || !is_ascii_alnum(text[pos - 1])) && (pos + 2 == text.size() || !is_ascii_alnum(text[pos + 2])))
+    if ((pos == 0 || !util::is_ascii_alnum(text[pos - 1])) && (pos + 2 == text.size() || !util::is_ascii_alnum(text[pos + 2])))
       return true;
   return false;
 }
@@ -302,7 +301,7 @@ constexpr std::string_view kRatioWords[] = {"skala", "rasio", "perbandingan", "b
 // Whether the number whose digits end at `end` follows a ratio word.
 bool after_ratio_word(std::string_view text, size_t end) {
   size_t start = end;
-  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+  while (start > 0 && util::is_ascii_digit(text[start - 1])) --start;
   const size_t word_end = core::detail::end_without_white_space(text, start);
   size_t word_start = word_end;
   while (word_start > 0 && ((text[word_start - 1] | 0x20) >= 'a' && (text[word_start - 1] | 0x20) <= 'z')) --word_start;
@@ -316,17 +315,17 @@ bool after_ratio_word(std::string_view text, size_t end) {
 
 void stage_label_colons(std::string& text) {
   for (size_t pos = text.find(':'); pos != std::string::npos; pos = text.find(':', pos + 1)) {
-    if (pos == 0 || !is_ascii_digit(text[pos - 1]) || pos + 1 >= text.size() ||
+    if (pos == 0 || !util::is_ascii_digit(text[pos - 1]) || pos + 1 >= text.size() ||
         (text[pos + 1] != ' ' && text[pos + 1] != '\t'))
       continue;
     size_t next = pos + 1;
     while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && is_ascii_digit(text[next]) && !after_ratio_word(text, pos)) text[pos] = ',';
+    if (next < text.size() && util::is_ascii_digit(text[next]) && !after_ratio_word(text, pos)) text[pos] = ',';
   }
 }
 
 void stage_scores(std::string& text) {
-  const bool dashed = dash_between(text, is_ascii_digit, is_ascii_digit);
+  const bool dashed = dash_between(text, util::is_ascii_digit<char>, util::is_ascii_digit<char>);
   if (!dashed && text.find(':') == std::string::npos) return;
   if (dashed) {
     core::detail::replace_in(text, kCountedRange(), [](const util::Match& m, std::string& r) {
@@ -419,7 +418,7 @@ const util::Regex& kDayBefore() {
 void stage_number_forms(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   // A unit, a counter, "%" or the last byte of "°" before a dash.
-  if (dash_between(text, [](char c) { return is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, is_ascii_digit)) {
+  if (dash_between(text, [](char c) { return util::is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, util::is_ascii_digit<char>)) {
     const std::string_view word =
         text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
     core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {
@@ -441,7 +440,7 @@ void stage_number_forms(std::string& text) {
       size_t pos = 0;
       while (true) {
         size_t end = pos;
-        while (end < chain.size() && (is_ascii_digit(chain[end]) || chain[end] == ',')) ++end;
+        while (end < chain.size() && (util::is_ascii_digit(chain[end]) || chain[end] == ',')) ++end;
         const std::string_view factor = chain.substr(pos, end - pos);
         if (end == chain.size()) {
           r += factor;
@@ -550,11 +549,11 @@ void stage_times_sign(std::string& text) {
   core::detail::replace_in(text, kTimesSign(), [&](const util::Match& m, std::string& r) {
     std::size_t next = m.end();
     while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && is_ascii_digit(text[next])) return false;
+    if (next < text.size() && util::is_ascii_digit(text[next])) return false;
     // The number must stand alone: in a code glued to letters ("LPDDR5X",
     // "RTX4090X") the X is a letter of the code.
     std::size_t start = m.start();
-    while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+    while (start > 0 && util::is_ascii_digit(text[start - 1])) --start;
     if (start > 0 && ((text[start - 1] | 0x20) >= 'a' && (text[start - 1] | 0x20) <= 'z')) return false;
     format_to(r, "{} {} ", {m.group(1), resources::ID_NUMERIC_WORDS.times});
     return true;

@@ -8,6 +8,7 @@
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 
@@ -192,26 +193,13 @@ void stage_dashed_groups(std::string& text) {
 namespace lang::id::normalizer {
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-std::size_t skip_blanks(std::string_view s, std::size_t pos) {
-  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-  return pos;
-}
-
-std::size_t digits_end(std::string_view s, std::size_t pos) {
-  while (pos < s.size() && is_ascii_digit(s[pos])) ++pos;
-  return pos;
-}
-
 // Digit groups joined by one "-", "." or space, from `pos` (a digit); the
 // groups are appended to `groups` and the end is returned.
 std::size_t digit_groups(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
-  std::size_t end = digits_end(s, pos);
+  std::size_t end = util::skip_digits(s, pos);
   groups.push_back(s.substr(pos, end - pos));
-  while (end + 1 < s.size() && (s[end] == '-' || s[end] == '.' || s[end] == ' ') && is_ascii_digit(s[end + 1])) {
-    const std::size_t next = digits_end(s, end + 1);
+  while (end + 1 < s.size() && (s[end] == '-' || s[end] == '.' || s[end] == ' ') && util::is_ascii_digit(s[end + 1])) {
+    const std::size_t next = util::skip_digits(s, end + 1);
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
@@ -221,7 +209,7 @@ std::size_t digit_groups(std::string_view s, std::size_t pos, std::vector<std::s
 // A bracketed area code "(021)" at `pos`: the end after it, or npos.
 std::size_t area_code_end(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
   if (pos >= s.size() || s[pos] != '(' || pos + 1 >= s.size() || s[pos + 1] != '0') return std::string_view::npos;
-  const std::size_t end = digits_end(s, pos + 1);
+  const std::size_t end = util::skip_digits(s, pos + 1);
   if (end - pos - 1 < 2 || end - pos - 1 > 4 || end >= s.size() || s[end] != ')') return std::string_view::npos;
   groups.push_back(s.substr(pos + 1, end - pos - 1));
   return end + 1;
@@ -236,7 +224,7 @@ struct Announced {
 // letters): its colon, perhaps after a number joined by a dash
 // ("Covid-19:"); npos when no colon closes the label there.
 std::size_t label_colon_end(std::string_view s, std::size_t end) {
-  if (end + 1 < s.size() && s[end] == '-' && is_ascii_digit(s[end + 1])) end = digits_end(s, end + 1);
+  if (end + 1 < s.size() && s[end] == '-' && util::is_ascii_digit(s[end + 1])) end = util::skip_digits(s, end + 1);
   return end < s.size() && s[end] == ':' ? end + 1 : std::string_view::npos;
 }
 
@@ -245,11 +233,11 @@ std::size_t label_colon_end(std::string_view s, std::size_t end) {
 // spelled name, "pe el en", count as one), the last of which may close a
 // label with a colon ("Hotline Covid-19: 119"), and an area code.
 std::optional<Announced> announced_number(std::string_view s, std::size_t pos, std::size_t max_words) {
-  pos = skip_blanks(s, pos);
-  if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = skip_blanks(s, pos + 1);
-  for (std::size_t words = 0, names = 0; pos < s.size() && is_ascii_letter(s[pos]);) {
+  pos = util::skip_blanks(s, pos);
+  if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = util::skip_blanks(s, pos + 1);
+  for (std::size_t words = 0, names = 0; pos < s.size() && util::is_ascii_letter(s[pos]);) {
     std::size_t end = pos;
-    while (end < s.size() && is_ascii_letter(s[end])) ++end;
+    while (end < s.size() && util::is_ascii_letter(s[end])) ++end;
     const std::size_t label_end = label_colon_end(s, end);
     if (label_end == std::string_view::npos && end < s.size() && s[end] != ' ' && s[end] != '\t')
       return std::nullopt;
@@ -261,24 +249,24 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
     }
     if (words > max_words) return std::nullopt;
     if (label_end != std::string_view::npos) {
-      pos = skip_blanks(s, label_end);
+      pos = util::skip_blanks(s, label_end);
       break;
     }
-    pos = skip_blanks(s, end);
+    pos = util::skip_blanks(s, end);
   }
   Announced a{pos, pos, {}};
   if (const std::size_t after = area_code_end(s, pos, a.groups); after != std::string_view::npos)
-    pos = skip_blanks(s, after);
-  if (pos >= s.size() || !is_ascii_digit(s[pos])) return std::nullopt;
-  if (pos > 0 && (is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
+    pos = util::skip_blanks(s, after);
+  if (pos >= s.size() || !util::is_ascii_digit(s[pos])) return std::nullopt;
+  if (pos > 0 && (util::is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
   a.end = digit_groups(s, pos, a.groups);
   // Part of a decimal or another number, or glued to a word. A slash
   // after a number in groups parts it from a second one ("0812-1111-2222/
   // 0813-3333-4444").
   if (a.end < s.size() && (s[a.end] == ',' || (s[a.end] == '/' && a.groups.size() < 2)) && a.end + 1 < s.size() &&
-      is_ascii_digit(s[a.end + 1]))
+      util::is_ascii_digit(s[a.end + 1]))
     return std::nullopt;
-  if (a.end < s.size() && is_ascii_letter(s[a.end])) return std::nullopt;
+  if (a.end < s.size() && util::is_ascii_letter(s[a.end])) return std::nullopt;
   return a;
 }
 
@@ -291,7 +279,7 @@ bool plate_before(std::string_view s, std::size_t pos, std::size_t digits) {
   while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
   std::size_t start = end;
   while (start > 0 && s[start - 1] >= 'A' && s[start - 1] <= 'Z') --start;
-  return end > start && end - start <= 3 && (start == 0 || !is_ascii_letter(s[start - 1]));
+  return end > start && end - start <= 3 && (start == 0 || !util::is_ascii_letter(s[start - 1]));
 }
 
 std::size_t digit_count(const std::vector<std::string_view>& groups) {
@@ -306,7 +294,7 @@ bool may_announce(std::string_view s) {
   static constexpr std::string_view kStems[] = {"tel", "tlp", "hub", "cal", "hot", "fax", "fak", "kod", "kot", "po ", "p.o", "po."};
   if (s.find("(0") != std::string_view::npos) return true;
   for (std::size_t pos = 0; pos + 3 <= s.size(); ++pos) {
-    if (!is_ascii_letter(s[pos]) || (pos > 0 && is_ascii_letter(s[pos - 1]))) continue;
+    if (!util::is_ascii_letter(s[pos]) || (pos > 0 && util::is_ascii_letter(s[pos - 1]))) continue;
     const char stem[3] = {static_cast<char>(s[pos] | 0x20), static_cast<char>(s[pos + 1] | 0x20),
                           static_cast<char>(s[pos + 2] | 0x20)};
     for (const std::string_view k : kStems)

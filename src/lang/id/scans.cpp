@@ -9,6 +9,7 @@
 
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -16,7 +17,6 @@ namespace lang::id::normalizer {
 
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The keys of ID_ABBREV in small letters, and the bounds of their lengths;
 // no bounds (every text may hold one) when a key is more than ASCII
@@ -33,7 +33,7 @@ const AbbreviationWords& abbreviation_words() {
   static const util::Forever<AbbreviationWords> words = [] {
     AbbreviationWords w;
     for (const std::string_view key : resources::ID_ABBREV().keys()) {
-      if (key.empty() || !std::all_of(key.begin(), key.end(), ascii_letter)) w.scannable = false;
+      if (key.empty() || !std::all_of(key.begin(), key.end(), util::is_ascii_letter<char>)) w.scannable = false;
       std::string lower(key);
       std::transform(lower.begin(), lower.end(), lower.begin(),
                      [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -60,12 +60,12 @@ bool may_hold_abbreviation(std::string_view text) {
     return true;
   char lower[16];
   for (size_t pos = 0; pos < text.size();) {
-    if (!ascii_letter(text[pos])) {
+    if (!util::is_ascii_letter(text[pos])) {
       ++pos;
       continue;
     }
     const size_t start = pos;
-    while (pos < text.size() && ascii_letter(text[pos])) ++pos;
+    while (pos < text.size() && util::is_ascii_letter(text[pos])) ++pos;
     const size_t size = pos - start;
     if (size < words.shortest || size > words.longest || size > sizeof lower) continue;
     for (size_t i = 0; i < size; ++i) {

@@ -19,6 +19,7 @@
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -34,7 +35,6 @@ constexpr std::array<std::string_view, 18> kLawWords = {
     "perbup", "perwali", "pergub", "permen", "keppres", "kepres", "inpres", "pojk", "sk",
 };
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // A unit abbreviation of the unit table, in any case; "gr" is the shops'
 // gram.
@@ -173,7 +173,7 @@ void rates(std::string& text) {
     r += m.group(1);
     r += m.group(2);
     const auto right_word = right_unit ? right_unit : count_short_form(right);
-    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper) &&
+    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), util::is_ascii_upper<char>) &&
         !is_rate_word(uc::to_lower(right))) {
       format_to(r, " {}", {right});
     } else {
@@ -191,7 +191,7 @@ bool after_number(std::string_view text, std::size_t pos) {
 
 // A capitalised name: a capital and small letters only ("Fajar").
 bool is_name(std::string_view word) {
-  return word.size() >= 2 && is_upper(word[0]) &&
+  return word.size() >= 2 && util::is_ascii_upper(word[0]) &&
          std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 

@@ -12,6 +12,7 @@
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -101,15 +102,6 @@ const ShortForm* short_form(std::string_view lower) {
   return nullptr;
 }
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-bool is_letter(char c) { return is_upper(c) || is_lower(c); }
-
-size_t skip_blanks(std::string_view s, size_t pos) {
-  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-  return pos;
-}
-
 // Whether a capitalised name starts at `pos`, perhaps after short titles
 // ("H.", "dr.", "Ir.", "(HC)") and blanks. A capitalised word is a name
 // even with a full stop after it: a one-word name may end the sentence
@@ -117,12 +109,12 @@ size_t skip_blanks(std::string_view s, size_t pos) {
 // either.
 bool name_follows(std::string_view s, size_t pos) {
   for (int titles = 0; titles < 4; ++titles) {
-    pos = skip_blanks(s, pos);
-    if (pos + 1 < s.size() && is_upper(s[pos]) && is_lower(s[pos + 1])) return true;
+    pos = util::skip_blanks(s, pos);
+    if (pos + 1 < s.size() && util::is_ascii_upper(s[pos]) && util::is_ascii_lower(s[pos + 1])) return true;
     const bool bracket = pos < s.size() && s[pos] == '(';
     const size_t start = pos + (bracket ? 1 : 0);
     size_t end = start;
-    while (end < s.size() && end - start < 4 && is_letter(s[end])) ++end;
+    while (end < s.size() && end - start < 4 && util::is_ascii_letter(s[end])) ++end;
     if (end == start || end >= s.size() || s[end] != (bracket ? ')' : '.')) return false;
     pos = end + 1;
   }
@@ -136,21 +128,20 @@ bool after_day_word(std::string_view s, size_t pos) {
   return b.ends_with("hari") || b.ends_with("hr") || b.ends_with("hr.");
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool number_follows(std::string_view s, size_t pos) {
-  pos = skip_blanks(s, pos);
-  return pos < s.size() && is_digit(s[pos]);
+  pos = util::skip_blanks(s, pos);
+  return pos < s.size() && util::is_ascii_digit(s[pos]);
 }
 
 // Whether a clock time ("9.00", "09:30") follows `pos`, blanks skipped.
 bool clock_follows(std::string_view s, size_t pos) {
-  pos = skip_blanks(s, pos);
+  pos = util::skip_blanks(s, pos);
   size_t digits = 0;
-  while (pos + digits < s.size() && digits < 3 && is_digit(s[pos + digits])) ++digits;
+  while (pos + digits < s.size() && digits < 3 && util::is_ascii_digit(s[pos + digits])) ++digits;
   pos += digits;
   return (digits == 1 || digits == 2) && pos + 2 < s.size() && (s[pos] == '.' || s[pos] == ':') &&
-         is_digit(s[pos + 1]) && is_digit(s[pos + 2]) && (pos + 3 == s.size() || !is_digit(s[pos + 3]));
+         util::is_ascii_digit(s[pos + 1]) && util::is_ascii_digit(s[pos + 2]) && (pos + 3 == s.size() || !util::is_ascii_digit(s[pos + 3]));
 }
 
 // Words of medicine: in a sentence with one, "Dr." before a name is the
@@ -204,9 +195,9 @@ struct Found {
 // letter, "." or "/" and a letter ("s.d", "a/n"), ending a word.
 std::optional<Found> short_form_at(std::string_view s, size_t pos) {
   size_t end = pos;
-  while (end < s.size() && end - pos < 5 && is_letter(s[end])) ++end;
+  while (end < s.size() && end - pos < 5 && util::is_ascii_letter(s[end])) ++end;
   std::string key;
-  if (end - pos == 1 && end + 1 < s.size() && (s[end] == '.' || s[end] == '/') && is_letter(s[end + 1])) {
+  if (end - pos == 1 && end + 1 < s.size() && (s[end] == '.' || s[end] == '/') && util::is_ascii_letter(s[end + 1])) {
     key = {static_cast<char>(s[pos] | 0x20), s[end], static_cast<char>(s[end + 1] | 0x20)};
     end += 2;
   } else {
@@ -228,9 +219,9 @@ void stage_everyday_abbreviations(std::string& text) {
   size_t copied = 0;
   std::optional<core::SentenceContext> sentences;
   for (size_t pos = 0; pos < n;) {
-    while (pos < n && !is_letter(s[pos])) ++pos;
+    while (pos < n && !util::is_ascii_letter(s[pos])) ++pos;
     size_t run_end = pos;
-    while (run_end < n && is_letter(s[run_end])) ++run_end;
+    while (run_end < n && util::is_ascii_letter(s[run_end])) ++run_end;
     // Every short form begins with a run of one to four letters.
     const auto found = run_end - pos <= 4 && pos < n && !word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
     if (!found) {
@@ -242,22 +233,22 @@ void stage_everyday_abbreviations(std::string& text) {
     const bool dot = found->end < n && s[found->end] == '.';
     const size_t end = found->end + (dot ? 1 : 0);
     if (((form.need & kDot) && !dot) || ((form.need & kDotOrClock) && !dot && !clock_follows(s, end)) ||
-        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
+        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), util::is_ascii_upper<char>)) ||
         ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos)) ||
         ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
         ((form.need & kBeforeNumber) && !number_follows(s, end)) ||
-        ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), is_lower)) ||
+        ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), util::is_ascii_lower<char>)) ||
         ((form.need & kNotAfterNumber) && core::detail::end_without_white_space(s, pos) > 0 &&
-         is_digit(s[core::detail::end_without_white_space(s, pos) - 1])) ||
+         util::is_ascii_digit(s[core::detail::end_without_white_space(s, pos) - 1])) ||
         ((form.need & kBesideNumber) && !number_follows(s, end) &&
          !(core::detail::end_without_white_space(s, pos) > 0 &&
-           is_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
+           util::is_ascii_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
       pos = run_end;
       continue;
     }
     out.append(s, copied, pos - copied);
     std::string_view reading = form.reading;
-    if (form.key == "dr" && is_upper(s[pos])) {
+    if (form.key == "dr" && util::is_ascii_upper(s[pos])) {
       if (!sentences) sentences.emplace(s);
       // Its own full stop ends no sentence: the words after it count too.
       if (!sentences->holds(pos, kMedicalWordSet) && !sentences->holds(end, kMedicalWordSet)) reading = "doktor";
@@ -283,7 +274,7 @@ void stage_versus(std::string& text) {
   core::detail::replace_in(text, kVersus(), [&](const util::Match& m, std::string& r) {
     // Only between two words: a name, a number or a word on each side.
     const size_t before = core::detail::end_without_white_space(text, m.start());
-    const size_t after = skip_blanks(text, m.end());
+    const size_t after = util::skip_blanks(text, m.end());
     if (!word_char_before(text, before) || !is_word_byte_at(text, after)) return false;
     r += " versus ";
     return true;
@@ -307,7 +298,7 @@ bool is_ordinal_of_numeral(std::string_view word) {
 // Whether a lower-case letter stands right before a "2".
 bool may_double(std::string_view text) {
   for (size_t pos = text.find('2'); pos != std::string_view::npos; pos = text.find('2', pos + 1))
-    if (pos > 0 && is_lower(text[pos - 1])) return true;
+    if (pos > 0 && util::is_ascii_lower(text[pos - 1])) return true;
   return false;
 }
 
@@ -316,7 +307,7 @@ void stage_reduplication(std::string& text) {
   core::SentenceContext sentences(text);
   core::detail::replace_in(text, kReduplication(), [&](const util::Match& m, std::string& r) {
     const std::string_view word = m.group(1);
-    if (is_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
+    if (util::is_ascii_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
     const std::string_view suffix = m.group(2);
     std::string root(word);
     root[0] = static_cast<char>(root[0] | 0x20);
@@ -384,7 +375,7 @@ const util::Regex& kNameRange() {
 }
 
 void stage_name_ranges(std::string& text) {
-  if (!dash_between(text, is_letter, is_letter)) return;
+  if (!dash_between(text, util::is_ascii_letter<char>, util::is_ascii_letter<char>)) return;
   core::detail::replace_in(text, kNameRange(), [&](const util::Match& m, std::string& r) {
     const Name* first = name_of(m.group(1));
     const Name* second = name_of(m.group(2));

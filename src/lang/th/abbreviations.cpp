@@ -103,11 +103,11 @@ bool in_address(std::string_view text, size_t start, size_t end, const std::stri
 // Whether the number that ends before `start` follows a count of hours:
 // "30 น." of "9 ชม. 30 น." is thirty minutes, not half past a clock hour.
 bool minutes_after_hours(std::string_view text, size_t start) {
-  size_t pos = skip_spaces_back(text, start);
+  size_t pos = util::skip_spaces_back(text, start);
   const size_t digits_end = pos;
-  while (pos > 0 && is_ascii_digit(static_cast<unsigned char>(text[pos - 1]))) --pos;
+  while (pos > 0 && util::is_ascii_digit(text[pos - 1])) --pos;
   if (pos == digits_end) return false;
-  const std::string_view head = text.substr(0, skip_spaces_back(text, pos));
+  const std::string_view head = text.substr(0, util::skip_spaces_back(text, pos));
   for (const std::string_view w : kHourWords)
     if (head.ends_with(w)) return true;
   return false;
@@ -119,9 +119,9 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
                                                 std::string_view text, size_t start, size_t end) {
   const char32_t next = next_visible(text, end);
   const bool name_after = starts_thai_word(next);
-  const bool number_before = is_ascii_digit(previous_visible(text, start));
+  const bool number_before = util::is_ascii_digit(previous_visible(text, start));
   if (key == "ม.") {
-    if (is_ascii_digit(next) && in_address(text, start, end, kVillageBefore, kVillageAfter)) return "หมู่ที่";
+    if (util::is_ascii_digit(next) && in_address(text, start, end, kVillageBefore, kVillageAfter)) return "หมู่ที่";
     if (number_before) return "เมตร";
     return name_after ? std::optional(table_text) : std::nullopt;
   }
@@ -227,8 +227,8 @@ void read_school_grades(std::string& text) {
     const char32_t before = char_before(s, m.start());
     if (is_thai_letter_or_mark(before) || before == U'.') return false;
     const char32_t after = char_at(s, m.end());
-    if (is_ascii_digit(after)) return false;
-    if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
+    if (util::is_ascii_digit(after)) return false;
+    if ((after == U'.' || after == U',') && util::is_ascii_digit(char_at(s, m.end() + 1))) return false;
     if (m.matched(3)) {
       format_to(r, " {}{} {} ทับ {} ", {m.group(1), kLetterVowel, m.group(2), m.group(3)});
     } else {

@@ -135,8 +135,8 @@ size_t unit_of_amount(std::string_view text, size_t end) {
   for (const std::string_view w : kRangeUnits)
     if (w.size() > best && head.ends_with(w)) best = w.size();
   if (best == 0) return 0;
-  const size_t before = skip_spaces_back(text, end - best);
-  return before > 0 && is_ascii_digit(static_cast<unsigned char>(text[before - 1])) ? best : 0;
+  const size_t before = util::skip_spaces_back(text, end - best);
+  return before > 0 && util::is_ascii_digit(text[before - 1]) ? best : 0;
 }
 
 bool dash_at(std::string_view text, size_t pos, size_t& after) {
@@ -158,9 +158,9 @@ void read_unit_ranges(std::string& text) {
   for (size_t pos = 0; pos < text.size(); ++pos) {
     size_t after = pos;
     if ((text[pos] != '-' && text[pos] != '\xE2') || !dash_at(text, pos, after)) continue;
-    const size_t left_end = skip_spaces_back(text, pos);
-    const size_t right_start = skip_spaces(text, after);
-    if (left_end < copied || right_start >= text.size() || !is_ascii_digit(static_cast<unsigned char>(text[right_start])))
+    const size_t left_end = util::skip_spaces_back(text, pos);
+    const size_t right_start = util::skip_spaces(text, after);
+    if (left_end < copied || right_start >= text.size() || !util::is_ascii_digit(text[right_start]))
       continue;
     if (unit_of_amount(text, left_end) == 0) continue;
     if (out.empty()) out.reserve(text.size() + 16);
@@ -222,7 +222,7 @@ void read_million_marks(std::string& text) {
       if (s[scanned] == '\n') line_start = scanned + 1;
     const size_t money = context.last_word_before(m.start(), kMoneyWordSet);
     const bool money_before = money != std::string_view::npos && money >= line_start;
-    const std::string_view after = s.substr(skip_spaces(s, m.end()));
+    const std::string_view after = s.substr(util::skip_spaces(s, m.end()));
     const std::string_view sign = m.group(1);
     if (sign.empty() && !money_before && !starts_with_any(after, kMoneyWords)) return false;
     // The currency of a sign is said after the million: "$3M" is three
@@ -271,7 +271,7 @@ void read_casual_thousands(std::string& text) {
       format_to(r, " {} เค {} {} เค ", {said(m.group(1)), resources::TH_NUMERIC_WORDS.to, said(m.group(2))});
       return true;
     }
-    if (char_at(s, skip_spaces(s, m.end())) != U'/') return false;
+    if (char_at(s, util::skip_spaces(s, m.end())) != U'/') return false;
     format_to(r, " {} เค", {said(m.group(1))});
     return true;
   });
@@ -283,8 +283,8 @@ void read_price_marks(std::string& text) {
   if (!util::contains(text, ".-")) return;
   replace_in(text, kPriceMark(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
-    if (s.substr(skip_spaces(s, m.end())).starts_with(kBaht)) return false;
-    const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
+    if (s.substr(util::skip_spaces(s, m.end())).starts_with(kBaht)) return false;
+    const std::string_view before = s.substr(0, util::skip_spaces_back(s, m.start()));
     for (const std::string_view sign : kCurrencySigns)
       if (before.ends_with(sign)) return false;
     format_to(r, "{} {} ", {m.group(1), kBaht});

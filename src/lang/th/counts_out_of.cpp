@@ -56,7 +56,7 @@ void read_counts_out_of(std::string& text) {
     if (!whole_not_above(count, total)) return false;
     const std::string_view phrase = phrase_before(s, m.start());
     const bool led = contains_any(phrase, kCountLeads);
-    const std::string_view after = s.substr(skip_spaces(s, m.end()));
+    const std::string_view after = s.substr(util::skip_spaces(s, m.end()));
     if (!led && !starts_with_any(after, kAttemptCounters)) return false;
     format_to(r, " {} {} {} ", {num2th::n2w(count), kOutOf, num2th::n2w(total)});
     return true;

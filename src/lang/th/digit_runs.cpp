@@ -155,16 +155,16 @@ size_t digit_count(std::string_view s) {
 // separator or dash of a larger number on either side.
 bool stands_alone(std::string_view text, size_t start, size_t end) {
   const char32_t before = char_before(text, start);
-  if (is_ascii_digit(before)) return false;
+  if (util::is_ascii_digit(before)) return false;
   if (before == U'.' || before == U',' || before == U'/' || before == U'-' || before == U':') {
     size_t pos = start;
     uc::decode_prev(text, pos);
-    if (is_ascii_digit(char_before(text, pos))) return false;
+    if (util::is_ascii_digit(char_before(text, pos))) return false;
   }
   const char32_t after = char_at(text, end);
-  if (is_ascii_digit(after)) return false;
+  if (util::is_ascii_digit(after)) return false;
   if (after == U'.' || after == U',' || after == U'/' || after == U'-' || after == U':') {
-    return !is_ascii_digit(char_at(text, end + 1));
+    return !util::is_ascii_digit(char_at(text, end + 1));
   }
   return true;
 }
@@ -244,9 +244,9 @@ std::vector<std::string_view> digit_groups(std::string_view chain) {
   std::vector<std::string_view> groups;
   for (size_t pos = 0; pos < chain.size();) {
     const size_t start = pos;
-    while (pos < chain.size() && is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+    while (pos < chain.size() && util::is_ascii_digit(chain[pos])) ++pos;
     groups.push_back(chain.substr(start, pos - start));
-    while (pos < chain.size() && !is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+    while (pos < chain.size() && !util::is_ascii_digit(chain[pos])) ++pos;
   }
   return groups;
 }
@@ -273,7 +273,7 @@ bool is_dashed_date(std::string_view chain) {
 // Whether the text after a run starts with a counter or a unit.
 bool counted(std::string_view after) {
   if (unit_after(after)) return true;
-  after.remove_prefix(skip_spaces(after, 0));
+  after.remove_prefix(util::skip_spaces(after, 0));
   return starts_with_any(after, kDrawCounters);
 }
 
@@ -301,7 +301,7 @@ bool after_code_word(std::string_view text, size_t start) {
     if (code_word_ends_at(text, pos)) return words <= kCodeGapWords;
     if (pos == 0 || chars == kCodeGapChars) return false;
     const char32_t c = uc::decode_prev(text, pos);
-    if (is_ascii_digit(c)) return false;
+    if (util::is_ascii_digit(c)) return false;
     const bool blank = uc::is_white_space(c);
     if (!blank && !in_word) ++words;
     in_word = !blank;
@@ -312,8 +312,8 @@ bool after_code_word(std::string_view text, size_t start) {
 // ordinal ("งวดวันที่ 16", "16 ก.ย. 67", "รางวัลที่ 1"), by the words around
 // it. The months are read to their names by now.
 bool dated_or_ordinal(std::string_view text, size_t start, size_t end) {
-  const std::string_view before = text.substr(0, skip_spaces_back(text, start));
-  const std::string_view after = text.substr(skip_spaces(text, end));
+  const std::string_view before = text.substr(0, util::skip_spaces_back(text, start));
+  const std::string_view after = text.substr(util::skip_spaces(text, end));
   if (before.ends_with("ที่")) return true;
   for (const std::string_view month : resources::TH_MONTH_NAMES)
     if (before.ends_with(month) || after.starts_with(month)) return true;
@@ -329,19 +329,19 @@ bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != 
 bool names_a_draw(std::string_view sentence) {
   for (const std::string_view w : kPrizeWords) {
     for (size_t at = sentence.find(w); at != std::string_view::npos; at = sentence.find(w, at + 1)) {
-      size_t pos = skip_spaces(sentence, at + w.size());
+      size_t pos = util::skip_spaces(sentence, at + w.size());
       const size_t digits = pos;
-      while (pos < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) ++pos;
-      if (pos > digits && sentence.substr(skip_spaces(sentence, pos)).starts_with(kDigitCounter)) return true;
+      while (pos < sentence.size() && util::is_ascii_digit(sentence[pos])) ++pos;
+      if (pos > digits && sentence.substr(util::skip_spaces(sentence, pos)).starts_with(kDigitCounter)) return true;
     }
   }
   for (size_t pos = 0; pos < sentence.size();) {
-    if (!is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) {
+    if (!util::is_ascii_digit(sentence[pos])) {
       ++pos;
       continue;
     }
     size_t end = pos;
-    while (end < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[end]))) ++end;
+    while (end < sentence.size() && util::is_ascii_digit(sentence[end])) ++end;
     if (end - pos == kFullDraw && stands_alone(sentence, pos, end)) return true;
     pos = end;
   }
@@ -444,7 +444,7 @@ void read_grouped_phones(std::string& text) {
   replace_in(text, kGroupedPhone(), [](const util::Match& m, std::string& r) {
     const std::string_view number = m.group();
     const size_t digits = digit_count(number);
-    if (is_ascii_digit(char_before(m.subject(), m.start())) || is_ascii_digit(char_at(m.subject(), m.end())))
+    if (util::is_ascii_digit(char_before(m.subject(), m.start())) || util::is_ascii_digit(char_at(m.subject(), m.end())))
       return false;
     if (number.front() == '+') {
       if (digits < kNationalMin || digits > kInternationalMax) return false;
@@ -553,7 +553,7 @@ void read_versions(std::string& text) {
   replace_in(text, kDottedVersion(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const char32_t before = char_before(s, m.start());
-    if (before == U'.' || is_ascii_digit(before)) return false;
+    if (before == U'.' || util::is_ascii_digit(before)) return false;
     r += ' ';
     const std::string_view version = m.group();
     for (size_t start = 0; start <= version.size();) {

@@ -163,8 +163,8 @@ void read_ratio_colons(std::string& text) {
       named_part = true;
       util::unicode::decode_next(s, right);
     }
-    const char32_t next = char_at(s, skip_spaces(s, right));
-    if (!is_ascii_digit(next) && next != U'\u00BD' && next != U'\u00BC' && next != U'\u00BE') return false;
+    const char32_t next = char_at(s, util::skip_spaces(s, right));
+    if (!util::is_ascii_digit(next) && next != U'\u00BD' && next != U'\u00BC' && next != U'\u00BE') return false;
     // A colon glued to what stands before it and followed by a blank ends
     // a label ("อายุ 12 ปีขึ้นไป: ครั้งละ 2 เม็ด").
     const size_t colon = s.find(':', m.start());

@@ -38,7 +38,7 @@ void read_land_areas(std::string& text) {
   replace_in(text, kLandArea(), [](const util::Match& m, std::string& r) {
     if (!m.matched(4)) {
       const std::string_view s = m.subject();
-      const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
+      const std::string_view before = s.substr(0, util::skip_spaces_back(s, m.start()));
       bool cued = false;
       for (const std::string_view w : kAreaWords) cued = cued || before.ends_with(w);
       if (!cued) return false;

@@ -68,7 +68,7 @@ bool may_hold_masked_amount(std::string_view text) {
 // A Latin unit right after the amount ("12,xxx km"): the unit reader needs
 // digits before it, which this amount no longer has.
 size_t latin_unit_after(std::string_view text, size_t from, std::string& reading) {
-  const size_t start = skip_spaces(text, from);
+  const size_t start = util::skip_spaces(text, from);
   size_t end = start;
   while (end < text.size() && ((text[end] | 0x20) >= 'a' && (text[end] | 0x20) <= 'z')) ++end;
   if (end == start || (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))) return from;

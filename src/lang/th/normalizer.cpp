@@ -26,6 +26,7 @@
 #include "lang/th/resources.hpp"
 #include "lang/th/segment.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -89,7 +90,6 @@ constexpr core::RangeWords kRanges = {
     .read_from = read_range_start,
 };
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // A day or month group: one or two ASCII digits, as every digit is by now.
 std::optional<uint32_t> value_of(std::string_view digits) {
@@ -250,13 +250,13 @@ void read_numbers(std::string& text) {
 // `enough`.
 size_t letters_ending_at(const std::u32string& c, size_t end, size_t enough) {
   size_t n = 0;
-  while (n < enough && end > n && is_ascii_letter(c[end - 1 - n])) ++n;
+  while (n < enough && end > n && util::is_ascii_letter(c[end - 1 - n])) ++n;
   return n;
 }
 
 size_t letters_starting_at(const std::u32string& c, size_t start, size_t enough) {
   size_t n = 0;
-  while (n < enough && start + n < c.size() && is_ascii_letter(c[start + n])) ++n;
+  while (n < enough && start + n < c.size() && util::is_ascii_letter(c[start + n])) ++n;
   return n;
 }
 
@@ -274,7 +274,7 @@ bool next_to_latin_word(const std::u32string& c, size_t i) {
 // Every test reads the input, never what has been written: a letter spelled
 // here does not change how its neighbour is judged.
 std::string spell_lone_letters(std::string_view text) {
-  if (std::ranges::none_of(text, [](char b) { return is_ascii_letter(static_cast<unsigned char>(b)); })) {
+  if (std::ranges::none_of(text, [](char b) { return util::is_ascii_letter(static_cast<unsigned char>(b)); })) {
     return std::string(text);
   }
   const std::u32string c = util::unicode::decode_utf8(text);
@@ -282,8 +282,8 @@ std::string spell_lone_letters(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < c.size(); ++i) {
-    const bool lone = is_ascii_letter(c[i]) && (i == 0 || !is_ascii_letter(c[i - 1])) &&
-                      (i + 1 == c.size() || !is_ascii_letter(c[i + 1]));
+    const bool lone = util::is_ascii_letter(c[i]) && (i == 0 || !util::is_ascii_letter(c[i - 1])) &&
+                      (i + 1 == c.size() || !util::is_ascii_letter(c[i + 1]));
     if (lone && !next_to_latin_word(c, i)) {
       const char32_t lower = c[i] | 0x20;
       format_to(out, " {} ", {names.at(lower)});
@@ -506,7 +506,7 @@ constexpr core::passes::Normalizer kPasses = {
     .audit =
         {
             .silent_marks = kSilentMarks,
-            .is_digit = is_ascii_digit,
+            .is_digit = util::is_ascii_digit<char32_t>,
             .unhandled_prime = unhandled_prime,
             // A compatibility form is judged as the plain characters it is
             // read as.

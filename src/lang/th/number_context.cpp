@@ -74,8 +74,8 @@ void read_shop_names(std::string& text) {
     const std::string_view s = m.subject();
     if (m.group(1) == "11") {
       // Written with digits only, it is a range where its words say so.
-      const std::string_view after = s.substr(skip_spaces(s, m.end()));
-      const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
+      const std::string_view after = s.substr(util::skip_spaces(s, m.end()));
+      const std::string_view before = s.substr(0, util::skip_spaces_back(s, m.start()));
       if (unit_after(after) || starts_with_any(after, kHoursAfter)) return false;
       for (const std::string_view month : resources::TH_MONTH_NAMES)
         if (after.starts_with(month)) return false;

@@ -209,7 +209,7 @@ constexpr std::string_view kCurrencyCodes[] = {
 
 // Whether a data rate unit starts the text after `end`, past blanks.
 bool data_rate_after(std::string_view text, size_t end) {
-  const std::string after = util::unicode::to_lower(text.substr(skip_spaces(text, end), 8));
+  const std::string after = util::unicode::to_lower(text.substr(util::skip_spaces(text, end), 8));
   for (const std::string_view unit : kDataRateUnits)
     if (std::string_view(after).starts_with(unit)) return true;
   return false;
@@ -226,7 +226,7 @@ bool number_word_past_code(std::string_view text, size_t start) {
   bool capital = false;
   size_t pos = start;
   for (int n = 0; n < kCodeTokens; ++n) {
-    const size_t end = skip_spaces_back(text, pos);
+    const size_t end = util::skip_spaces_back(text, pos);
     size_t token = end;
     while (token > 0 && end - token < kTokenMax + 1 &&
            ((text[token - 1] >= '0' && text[token - 1] <= '9') || (text[token - 1] >= 'A' && text[token - 1] <= 'Z'))) {
@@ -303,7 +303,7 @@ size_t suffix_in(std::string_view text, size_t end, const std::string_view (&wor
 
 // Whether an amount ends at `end`: digits, or the words of a number.
 bool amount_ends_at(std::string_view text, size_t end) {
-  end = skip_spaces_back(text, end);
+  end = util::skip_spaces_back(text, end);
   if (end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9') return true;
   return suffix_in(text, end, kNumberWordEnds) > 0;
 }
@@ -333,7 +333,7 @@ bool between_latin_units(std::string_view text, size_t left_end, size_t right_st
   const size_t left = latin_ending_at(text, left_end);
   const size_t right = latin_starting_at(text, right_start);
   if (left == 0 || left > kLatinUnitMax || right == 0 || right > kLatinUnitMax) return false;
-  const size_t before = skip_spaces_back(text, left_end - left);
+  const size_t before = util::skip_spaces_back(text, left_end - left);
   return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
 }
 
@@ -480,11 +480,11 @@ void read_counts_per_unit(std::string& text) {
 void read_rates_per_amount(std::string& text) {
   for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
     if (core::slashes::left_of(text, slash, kSlashWords) != core::slashes::Side::kRate) continue;
-    const size_t right = skip_spaces(text, slash + 1);
-    const bool amount = (right < text.size() && is_ascii_digit(static_cast<unsigned char>(text[right]))) ||
+    const size_t right = util::skip_spaces(text, slash + 1);
+    const bool amount = (right < text.size() && util::is_ascii_digit(text[right])) ||
                         starts_with_any(std::string_view(text).substr(right), kNumberWordEnds);
     if (!amount) continue;
-    const size_t left = skip_spaces_back(text, slash);
+    const size_t left = util::skip_spaces_back(text, slash);
     text.replace(left, right - left, " " + std::string(kSlashWords.per) + " ");
     slash = left;
   }

@@ -150,19 +150,19 @@ size_t skip_digits_back(std::string_view text, size_t pos) {
 // Whether a day or month ends at `end`, a year after a month aside
 // ("มกราคม 2567 - ธันวาคม 2567").
 bool range_start_before(std::string_view text, size_t end) {
-  end = skip_spaces_back(text, end);
+  end = util::skip_spaces_back(text, end);
   if (is_calendar_name_end(text, end)) return true;
   const size_t digits = skip_digits_back(text, end);
-  return digits < end && is_calendar_name_end(text, skip_spaces_back(text, digits));
+  return digits < end && is_calendar_name_end(text, util::skip_spaces_back(text, digits));
 }
 
 // Whether a day or month starts at `start`, a day of the month before a
 // month aside ("31 สิงหาคม").
 bool range_end_after(std::string_view text, size_t start) {
-  start = skip_spaces(text, start);
+  start = util::skip_spaces(text, start);
   if (is_calendar_name_start(text, start)) return true;
   const size_t digits = skip_digits(text, start);
-  return digits > start && is_calendar_name_start(text, skip_spaces(text, digits));
+  return digits > start && is_calendar_name_start(text, util::skip_spaces(text, digits));
 }
 
 // Words before a pair of dotted times that make it hours: opening hours,
@@ -197,9 +197,9 @@ void read_calendar_ranges(std::string& text) {
     size_t after = pos;
     if (!is_dash_at(text, pos, after) || !range_start_before(text, pos) || !range_end_after(text, after)) continue;
     if (out.empty()) out.reserve(text.size() + 16);
-    out.append(text, copied, skip_spaces_back(text, pos) - copied);
+    out.append(text, copied, util::skip_spaces_back(text, pos) - copied);
     out += " ถึง ";
-    copied = skip_spaces(text, after);
+    copied = util::skip_spaces(text, after);
     pos = copied - 1;
   }
   if (copied == 0) return;
