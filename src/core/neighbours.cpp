@@ -34,6 +34,9 @@ bool in_gap(char32_t c, const Look& look) noexcept {
     case Gap::kWhiteSpace:
       if (uc::is_white_space(c)) return true;
       break;
+    case Gap::kSpaces:
+      if (c == U' ') return true;
+      break;
   }
   return c < 0x80 && look.marks.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -212,6 +215,14 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
   return holds_word(text.substr(start, pos - start), words, false);
 }
 
+std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look) {
+  return gap_start(text, std::min(pos, text.size()), look);
+}
+
+std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look) {
+  return gap_end(text, std::min(pos, text.size()), look);
+}
+
 TailWords::TailWords(std::span<const std::string_view> words, Gap gap) : words_(words), gap_(gap) {
   for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
 }
@@ -226,6 +237,19 @@ bool TailWords::end_before(std::string_view text, std::size_t end) const {
 
 bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
   return TailWords(words, gap).end_before(text, end);
+}
+
+std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = gap});
+  std::string_view best;
+  for (const std::string_view w : words) {
+    if (w.empty()) continue;
+    std::size_t start = end, n = char_count(w);
+    for (; n > 0 && start > 0; --n) uc::decode_prev(text, start);
+    const std::string_view tail = text.substr(start, end - start);
+    if (n == 0 && tail.size() > best.size() && uc::to_lower(tail) == w) best = tail;
+  }
+  return best;
 }
 
 bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words, Gap gap) {

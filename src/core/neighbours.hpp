@@ -37,6 +37,8 @@ enum class Gap : unsigned char {
   kBlanks,
   // Any white space, line breaks too.
   kWhiteSpace,
+  // U+0020 spaces only: a tab parts the word from the position.
+  kSpaces,
 };
 
 struct Look {
@@ -90,6 +92,11 @@ std::size_t clause_start(std::string_view text, std::size_t pos, std::size_t rea
 bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
                   std::size_t reach);
 
+// Where the gap before `pos` begins, and where the gap after it ends:
+// `pos` itself when none stands there.
+std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look);
+std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look);
+
 // Words as suffixes and prefixes. Thai runs its words together
 // ("ประชุมวันที่ 5/4"), so the word before a position is a suffix of the
 // text before it, with no edge to find, and the word after it a prefix of
@@ -119,6 +126,12 @@ class TailWords {
 // ends with one of `words` (lower case), no word edge needed.
 bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words,
                    Gap gap = Gap::kWhiteSpace);
+
+// The longest of `words` (lower case) that `text[0, end)`, past the `gap`
+// that ends it, ends with, no word edge needed: the word as written (a view
+// into `text`, so what stands before it is known); empty when none.
+std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words,
+                           Gap gap = Gap::kWhiteSpace);
 
 // Whether the text after `pos`, past the `gap` that follows it, starts with
 // one of `words` (lower case), no word edge needed.

@@ -213,4 +213,68 @@ TEST(Chars, SpacesAreOnlyU0020) {
   EXPECT_EQ(util::skip_spaces_back("  ", 2), 0u);
 }
 
+TEST(Neighbours, SuffixesAndPrefixesPastAStatedGap) {
+  constexpr std::string_view kMonths[] = {"มกราคม", "มีนาคม"};
+  struct Case {
+    std::string_view text;
+    std::string_view from;
+    Gap gap;
+    bool before;  // a month ends the text before the position
+    bool after;   // a month starts the text after it
+  };
+  const Case cases[] = {
+      {"5 มกราคม - มีนาคม 6", " - ", Gap::kWhiteSpace, true, false},
+      {"5 มกราคม-มีนาคม 6", "-", Gap::kNone, true, false},
+      {"จันทร์-มีนาคม", "มีนาคม", Gap::kNone, false, true},
+      {"มกราคม  |", "|", Gap::kSpaces, true, false},
+      {"มกราคมx |", "|", Gap::kSpaces, false, false},
+      // Only U+0020 is a space: a tab parts them.
+      {"มกราคม\t|", "|", Gap::kSpaces, false, false},
+      {"มกราคม\t|", "|", Gap::kBlanks, true, false},
+      {"|\nมีนาคม", "|", Gap::kWhiteSpace, false, false},
+  };
+  for (const Case& c : cases) {
+    const size_t pos = at(c.text, c.from);
+    EXPECT_EQ(nb::ends_with_any(c.text, pos, kMonths, c.gap), c.before) << c.text;
+    EXPECT_EQ(nb::TailWords(kMonths, c.gap).end_before(c.text, pos), c.before) << c.text;
+    EXPECT_EQ(nb::starts_with_any(c.text, pos, kMonths, c.gap), c.after) << c.text;
+  }
+  EXPECT_TRUE(nb::starts_with_any("| มีนาคม", 1, kMonths, Gap::kSpaces));
+  EXPECT_FALSE(nb::starts_with_any("|\tมีนาคม", 1, kMonths, Gap::kSpaces));
+  EXPECT_TRUE(nb::starts_with_any("|\nมีนาคม", 1, kMonths));
+  EXPECT_TRUE(nb::starts_with_any("มีนาคมนี้", 0, kMonths, Gap::kNone));
+  EXPECT_FALSE(nb::starts_with_any("มีนา", 0, kMonths, Gap::kNone));
+  // Latin words compare in any case.
+  constexpr std::string_view kUnits[] = {"mbps"};
+  EXPECT_TRUE(nb::starts_with_any("500 Mbps", 3, kUnits, Gap::kSpaces));
+}
+
+TEST(Neighbours, TailWordIsTheLongestAsWritten) {
+  constexpr std::string_view kUnits[] = {"บาท", "ล้านบาท", "usd"};
+  const std::string_view text = "5 ล้านบาท / 7 USD";
+  const std::string_view million = nb::tail_word(text, at(text, " /"), kUnits, Gap::kNone);
+  EXPECT_EQ(million, "ล้านบาท");
+  EXPECT_EQ(million.data(), text.data() + at(text, "ล้าน"));
+  EXPECT_EQ(nb::tail_word(text, text.size(), kUnits), "USD");
+  EXPECT_EQ(nb::tail_word(text, at(text, " 7"), kUnits, Gap::kNone), "");
+  EXPECT_EQ(nb::tail_word("บา", 6, kUnits), "");
+}
+
+TEST(Neighbours, PhraseBeforeIsTheRunWithoutWhiteSpace) {
+  const std::string_view text = "โทร สายด่วนประกันสังคม  1506";
+  EXPECT_EQ(nb::phrase_before(text, at(text, "1506")), "สายด่วนประกันสังคม");
+  EXPECT_EQ(nb::phrase_before(text, at(text, "ประกัน")), "สายด่วน");
+  EXPECT_EQ(nb::phrase_before("", 0), "");
+  // A run longer than the look is cut to its last bytes.
+  const std::string run(1000, 'x');
+  EXPECT_EQ(nb::phrase_before(run, run.size()).size(), 256u);
+}
+
+TEST(Neighbours, GapEnds) {
+  const Look label = {.gap = Gap::kWhiteSpace, .marks = ":"};
+  EXPECT_EQ(nb::skip_gap_back("โทร : 1330", at("โทร : 1330", "1"), label), at("โทร : 1330", " :"));
+  EXPECT_EQ(nb::skip_gap("ab :\n x", 2, label), 6u);
+  EXPECT_EQ(nb::skip_gap("ab", 1, {.gap = Gap::kNone}), 1u);
+}
+
 }  // namespace

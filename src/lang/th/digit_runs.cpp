@@ -92,6 +92,7 @@ const util::Regex& kPostalCode() {
 
 namespace {
 
+namespace nb = core::neighbours;
 namespace uc = util::unicode;
 using core::detail::format_to;
 using core::detail::replace_in;
@@ -107,7 +108,7 @@ constexpr std::string_view kHotlineWords[] = {
     "สายด่วน", "โทร", "โทรศัพท์", "ติดต่อ", "เบอร์", "call center", "callcenter", "hotline",
 };
 
-constexpr std::string_view kHotlineWord = "สายด่วน";
+constexpr std::string_view kLongHotlineWords[] = {"สายด่วน"};
 
 // Words right before an emergency number ("พบเห็นแจ้ง 191"); too common to
 // be trusted at the start of a longer phrase ("แจ้งยอด 1500").
@@ -117,10 +118,13 @@ constexpr std::string_view kReportWords[] = {"แจ้ง"};
 // whose name a postal code follows.
 constexpr std::string_view kPostalWords[] = {"ไปรษณีย์"};
 constexpr std::string_view kCapitalNames[] = {"กรุงเทพมหานคร", "กรุงเทพฯ", "กรุงเทพ"};
-constexpr std::string_view kProvinceWord = "จังหวัด";
+constexpr std::string_view kProvinceWords[] = {"จังหวัด"};
 
-// Lower case: the words a code to type follows ("รหัส OTP คือ 482913").
-constexpr std::string_view kCodeWords[] = {"รหัส", "otp", "pin"};
+// Lower case: the words a code to type follows ("รหัส OTP คือ 482913"); a
+// Thai one may end a longer word ("ใส่รหัส"), a Latin one stands alone
+// ("PIN", not "SPIN").
+constexpr std::string_view kCodeWords[] = {"รหัส"};
+constexpr std::string_view kLatinCodeWords[] = {"otp", "pin"};
 // At most this many words, in this many characters, stand between the code
 // word and its digits.
 constexpr size_t kCodeGapWords = 3;
@@ -136,14 +140,15 @@ constexpr std::string_view kLotteryWords[] = {"ลอตเตอรี", "ล�
 // page keeps its numbers.
 constexpr std::string_view kPrizeWords[] = {"รางวัลที่", "เลขหน้า"};
 constexpr size_t kFullDraw = 6;
-constexpr std::string_view kDigitCounter = "ตัว";
+constexpr std::string_view kDigitCounters[] = {"ตัว"};
 // A drawn number has two, three or six digits.
 constexpr size_t kLotteryLengths[] = {2, 3, 6};
 // Counters that the unit test does not know: after them the number counts
 // draws, prizes, sets or digits.
 constexpr std::string_view kDrawCounters[] = {"งวด", "รางวัล", "ชุด", "หลัก", "ฉบับ"};
-// Before a two-digit number these make it a year or a day, not a draw.
-constexpr std::string_view kYearWords[] = {"ปี", "ศักราช"};
+// Before a two-digit number these make it a day or a year, not a draw
+// ("งวดวันที่ 16", "ปี 67").
+constexpr std::string_view kDayOrYearWords[] = {"ที่", "ปี", "ศักราช"};
 
 size_t digit_count(std::string_view s) {
   size_t n = 0;
@@ -169,47 +174,45 @@ bool stands_alone(std::string_view text, size_t start, size_t end) {
   return true;
 }
 
-// The end of the text before `start`, white space and a colon aside.
-size_t context_end(std::string_view text, size_t start) {
-  size_t end = core::detail::end_without_white_space(text, start);
-  if (end > 0 && text[end - 1] == ':') end = core::detail::end_without_white_space(text, end - 1);
-  return end;
-}
+// What may stand between a label and its number: white space and a colon
+// ("โทร: 1330").
+constexpr nb::Look kLabelGap = {.gap = nb::Gap::kWhiteSpace, .marks = ":"};
 
 // Whether a hotline word ends the text before `start`, or begins the
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
-  static const util::Forever<core::neighbours::TailWords> words(kHotlineWords);
-  static const util::Forever<core::neighbours::TailWords> report_words(kReportWords);
-  const size_t end = context_end(text, start);
+  static const util::Forever<nb::TailWords> words(kHotlineWords);
+  static const util::Forever<nb::TailWords> report_words(kReportWords);
+  const size_t end = nb::skip_gap_back(text, start, kLabelGap);
   if (words->end_before(text, end) || report_words->end_before(text, end)) return true;
-  const std::string phrase = uc::to_lower(phrase_before(text, end));
-  for (const std::string_view w : kHotlineWords)
-    if (std::string_view(phrase).starts_with(w)) return true;
+  const std::string_view phrase = nb::phrase_before(text, end);
+  if (nb::starts_with_any(phrase, 0, kHotlineWords, nb::Gap::kNone)) return true;
   // "สายด่วน" says what follows is a hotline wherever the phrase holds it
   // ("สอบถามได้ที่สายด่วนกรมควบคุมโรค 1422"); the other words are too short
   // or too common to be trusted inside a longer phrase.
-  return phrase.find(kHotlineWord) != std::string::npos;
+  return nb::holds_word(phrase, kLongHotlineWords, false);
 }
 
 // Whether a postal code may follow the text before `start`: the word for
 // it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
 // "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
 bool after_province(std::string_view text, size_t start) {
-  static const util::Forever<core::neighbours::TailWords> postal(kPostalWords);
-  static const util::Forever<core::neighbours::TailWords> capital(kCapitalNames);
-  const size_t end = context_end(text, start);
+  static const util::Forever<nb::TailWords> postal(kPostalWords);
+  static const util::Forever<nb::TailWords> capital(kCapitalNames);
+  static const util::Forever<nb::TailWords> province(kProvinceWords);
+  const size_t end = nb::skip_gap_back(text, start, kLabelGap);
   if (postal->end_before(text, end) || capital->end_before(text, end)) return true;
-  const std::string_view phrase = phrase_before(text, end);
-  if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
+  const std::string_view phrase = nb::phrase_before(text, end);
+  // The province word and its name in one piece: "จังหวัดขอนแก่น".
+  if (phrase.size() > kProvinceWords[0].size() && nb::starts_with_any(phrase, 0, kProvinceWords, nb::Gap::kNone))
+    return true;
   // A post office and its name: "ไปรษณีย์ลาดพร้าว 10310".
-  if (starts_with_any(phrase, kPostalWords)) return true;
-  const size_t name = static_cast<size_t>(phrase.data() - text.data());
+  if (nb::starts_with_any(phrase, 0, kPostalWords, nb::Gap::kNone)) return true;
   // The province word or the post office and its name apart: the phrase
   // before the name.
-  const size_t word_end = core::detail::end_without_white_space(text, name);
-  return word_end < name &&
-         (text.substr(0, word_end).ends_with(kProvinceWord) || postal->end_before(text, word_end));
+  const size_t name = static_cast<size_t>(phrase.data() - text.data());
+  return nb::skip_gap_back(text, name, {.gap = nb::Gap::kWhiteSpace}) < name &&
+         (province->end_before(text, name) || postal->end_before(text, name));
 }
 
 // Each group of digits: its cardinal, or digit by digit when it starts with
@@ -272,23 +275,14 @@ bool is_dashed_date(std::string_view chain) {
 
 // Whether the text after a run starts with a counter or a unit.
 bool counted(std::string_view after) {
-  if (unit_after(after)) return true;
-  after.remove_prefix(util::skip_spaces(after, 0));
-  return starts_with_any(after, kDrawCounters);
+  return unit_after(after) || nb::starts_with_any(after, 0, kDrawCounters, nb::Gap::kSpaces);
 }
 
-// Whether a code word ends `text` at `end`. A Latin one stands as a word of
-// its own ("PIN", not "SPIN"); ASCII letters compare in either case.
+// Whether a code word ends `text` at `end`.
 bool code_word_ends_at(std::string_view text, size_t end) {
-  const auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
-  for (const std::string_view w : kCodeWords) {
-    if (end < w.size()) continue;
-    const std::string_view tail = text.substr(end - w.size(), w.size());
-    if (!std::equal(tail.begin(), tail.end(), w.begin(), w.end(), folds_to)) continue;
-    if (static_cast<unsigned char>(w.front()) >= 0x80) return true;
-    if (!letter(char_before(text, end - w.size())) && !letter(char_at(text, end))) return true;
-  }
-  return false;
+  if (nb::ends_with_any(text, end, kCodeWords, nb::Gap::kNone)) return true;
+  return !util::is_ascii_letter(char_at(text, end)) &&
+         nb::before_is(text, end, kLatinCodeWords, {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone});
 }
 
 // Whether a code word stands before `start` with no number and only a few
@@ -312,14 +306,9 @@ bool after_code_word(std::string_view text, size_t start) {
 // ordinal ("งวดวันที่ 16", "16 ก.ย. 67", "รางวัลที่ 1"), by the words around
 // it. The months are read to their names by now.
 bool dated_or_ordinal(std::string_view text, size_t start, size_t end) {
-  const std::string_view before = text.substr(0, util::skip_spaces_back(text, start));
-  const std::string_view after = text.substr(util::skip_spaces(text, end));
-  if (before.ends_with("ที่")) return true;
-  for (const std::string_view month : resources::TH_MONTH_NAMES)
-    if (before.ends_with(month) || after.starts_with(month)) return true;
-  for (const std::string_view w : kYearWords)
-    if (before.ends_with(w)) return true;
-  return false;
+  return nb::ends_with_any(text, start, kDayOrYearWords, nb::Gap::kSpaces) ||
+         nb::ends_with_any(text, start, resources::TH_MONTH_NAMES, nb::Gap::kSpaces) ||
+         nb::starts_with_any(text, end, resources::TH_MONTH_NAMES, nb::Gap::kSpaces);
 }
 
 bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != std::end(kLotteryLengths); }
@@ -329,10 +318,9 @@ bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != 
 bool names_a_draw(std::string_view sentence) {
   for (const std::string_view w : kPrizeWords) {
     for (size_t at = sentence.find(w); at != std::string_view::npos; at = sentence.find(w, at + 1)) {
-      size_t pos = util::skip_spaces(sentence, at + w.size());
-      const size_t digits = pos;
-      while (pos < sentence.size() && util::is_ascii_digit(sentence[pos])) ++pos;
-      if (pos > digits && sentence.substr(util::skip_spaces(sentence, pos)).starts_with(kDigitCounter)) return true;
+      const size_t digits = util::skip_spaces(sentence, at + w.size());
+      const size_t pos = util::skip_digits(sentence, digits);
+      if (pos > digits && nb::starts_with_any(sentence, pos, kDigitCounters, nb::Gap::kSpaces)) return true;
     }
   }
   for (size_t pos = 0; pos < sentence.size();) {
@@ -340,8 +328,7 @@ bool names_a_draw(std::string_view sentence) {
       ++pos;
       continue;
     }
-    size_t end = pos;
-    while (end < sentence.size() && util::is_ascii_digit(sentence[end])) ++end;
+    const size_t end = util::skip_digits(sentence, pos);
     if (end - pos == kFullDraw && stands_alone(sentence, pos, end)) return true;
     pos = end;
   }
@@ -388,7 +375,7 @@ constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เว�
 
 void read_dashed_codes(std::string& text) {
   if (!has_dash(text)) return;
-  static const util::Forever<core::neighbours::TailWords> code_words(kDashedCodeWords);
+  static const util::Forever<nb::TailWords> code_words(kDashedCodeWords);
   replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const std::string_view code = m.group();
@@ -404,7 +391,7 @@ void read_dashed_codes(std::string& text) {
 }
 
 void read_codes(std::string& text) {
-  if (!mentions_any(text, kCodeWords)) return;
+  if (!mentions_any(text, kCodeWords) && !mentions_any(text, kLatinCodeWords)) return;
   replace_in(text, kDigitRun(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || counted(s.substr(m.end())) || !after_code_word(s, m.start()))
@@ -503,8 +490,7 @@ void read_labelled_hotlines(std::string& text) {
 }
 
 void read_postal_codes(std::string& text) {
-  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) &&
-      text.find(kProvinceWord) == std::string::npos)
+  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) && !mentions_any(text, kProvinceWords))
     return;
   replace_in(text, kPostalCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
