@@ -246,49 +246,31 @@ void read_numbers(std::string& text) {
   });
 }
 
-// The ASCII letters of the unbroken run that ends just before `end`, up to
-// `enough`.
-size_t letters_ending_at(const std::u32string& c, size_t end, size_t enough) {
-  size_t n = 0;
-  while (n < enough && end > n && util::is_ascii_letter(c[end - 1 - n])) ++n;
-  return n;
-}
-
-size_t letters_starting_at(const std::u32string& c, size_t start, size_t enough) {
-  size_t n = 0;
-  while (n < enough && start + n < c.size() && util::is_ascii_letter(c[start + n])) ++n;
-  return n;
-}
-
 // A lone letter next to a Latin word, with only spaces between, belongs to
 // it ("I am", "vitamin C") and is not spelled. Only U+0020 is passed over.
-bool next_to_latin_word(const std::u32string& c, size_t i) {
-  size_t before = i;
-  while (before > 0 && c[before - 1] == U' ') --before;
-  if (before > 0 && letters_ending_at(c, before, 2) >= 2) return true;
-  size_t after = i + 1;
-  while (after < c.size() && c[after] == U' ') ++after;
-  return after < c.size() && letters_starting_at(c, after, 2) >= 2;
+bool next_to_latin_word(std::string_view text, size_t at) {
+  constexpr core::neighbours::Look kLatinWord = {.word = core::neighbours::Word::kAsciiLetters,
+                                                 .gap = core::neighbours::Gap::kSpaces};
+  return core::neighbours::word_before(text, at, kLatinWord).size() >= 2 ||
+         core::neighbours::word_after(text, at + 1, kLatinWord).size() >= 2;
 }
 
 // Every test reads the input, never what has been written: a letter spelled
-// here does not change how its neighbour is judged.
+// here does not change how its neighbour is judged. An ASCII letter is one
+// byte, and no byte of a longer character looks like one.
 std::string spell_lone_letters(std::string_view text) {
-  if (std::ranges::none_of(text, [](char b) { return util::is_ascii_letter(static_cast<unsigned char>(b)); })) {
-    return std::string(text);
-  }
-  const std::u32string c = util::unicode::decode_utf8(text);
+  if (std::ranges::none_of(text, util::is_ascii_letter<char>)) return std::string(text);
   const auto& names = resources::TH_LATIN_LETTERS();
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < c.size(); ++i) {
-    const bool lone = util::is_ascii_letter(c[i]) && (i == 0 || !util::is_ascii_letter(c[i - 1])) &&
-                      (i + 1 == c.size() || !util::is_ascii_letter(c[i + 1]));
-    if (lone && !next_to_latin_word(c, i)) {
-      const char32_t lower = c[i] | 0x20;
-      format_to(out, " {} ", {names.at(lower)});
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool lone = util::is_ascii_letter(c) && (at == 0 || !util::is_ascii_letter(text[at - 1])) &&
+                      (at + 1 == text.size() || !util::is_ascii_letter(text[at + 1]));
+    if (lone && !next_to_latin_word(text, at)) {
+      format_to(out, " {} ", {names.at(char32_t(util::ascii_lower(c)))});
     } else {
-      util::unicode::append_utf8(out, c[i]);
+      out += c;
     }
   }
   return out;
