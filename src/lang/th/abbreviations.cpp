@@ -84,11 +84,7 @@ char32_t next_visible(std::string_view text, size_t pos) { return char_at(text, 
 
 // The last character before `pos` that is not white space.
 char32_t previous_visible(std::string_view text, size_t pos) {
-  while (pos > 0) {
-    const char32_t c = uc::decode_prev(text, pos);
-    if (!uc::is_white_space(c)) return c;
-  }
-  return U'\0';
+  return char_before(text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace}));
 }
 
 // Whether an address goes on around [start, end): one of `before` earlier

@@ -2,7 +2,6 @@
 // hotlines, account and ID numbers, codes, lottery numbers, laughter and
 // dotted version numbers.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -152,7 +151,7 @@ constexpr std::string_view kDayOrYearWords[] = {"ที่", "ปี", "ศั�
 
 size_t digit_count(std::string_view s) {
   size_t n = 0;
-  for (const char c : s) n += c >= '0' && c <= '9';
+  for (const char c : s) n += util::is_ascii_digit(c);
   return n;
 }
 
@@ -512,8 +511,7 @@ void read_number_ranges(std::string& text) {
     if (!stands_alone(m.subject(), m.start(), m.end())) return false;
     const size_t dash_start = range.find_first_not_of("0123456789,.");
     size_t second = range.size();
-    while (second > 0 && (std::isdigit(static_cast<unsigned char>(range[second - 1])) || range[second - 1] == ',' ||
-                          range[second - 1] == '.'))
+    while (second > 0 && (util::is_ascii_digit(range[second - 1]) || range[second - 1] == ',' || range[second - 1] == '.'))
       --second;
     format_to(r, " {} {} {} ", {read_number(range.substr(0, dash_start)), word, read_number(range.substr(second))});
     return true;

@@ -304,13 +304,13 @@ std::string space_digits_from_letters(std::string text) {
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (text[pos] < '0' || text[pos] > '9') continue;
+    if (!util::is_ascii_digit(text[pos])) continue;
     if (pos > copied && is_thai_letter_or_mark(char_before(text, pos))) {
       out.append(text, copied, pos - copied);
       out += ' ';
       copied = pos;
     }
-    while (pos + 1 < text.size() && text[pos + 1] >= '0' && text[pos + 1] <= '9') ++pos;
+    pos = util::skip_digits(text, pos + 1) - 1;
     if (is_thai_letter_or_mark(char_at(text, pos + 1))) {
       out.append(text, copied, pos + 1 - copied);
       out += ' ';
