@@ -223,6 +223,14 @@ std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look) {
   return gap_end(text, std::min(pos, text.size()), look);
 }
 
+bool word_char_at(std::string_view text, std::size_t pos) {
+  return pos < text.size() && uc::is_word_char(uc::decode_next(text, pos));
+}
+
+bool word_char_before(std::string_view text, std::size_t pos) {
+  return pos > 0 && uc::is_word_char(uc::decode_prev(text, pos));
+}
+
 TailWords::TailWords(std::span<const std::string_view> words, Gap gap) : words_(words), gap_(gap) {
   for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
 }

@@ -97,6 +97,11 @@ bool clause_holds(std::string_view text, std::size_t pos, std::span<const std::s
 std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look);
 std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look);
 
+// Whether a word character (the rules' \w) starts at byte `pos`, or ends
+// there: whether a word touches the position on that side.
+bool word_char_at(std::string_view text, std::size_t pos);
+bool word_char_before(std::string_view text, std::size_t pos);
+
 // Words as suffixes and prefixes. Thai runs its words together
 // ("ประชุมวันที่ 5/4"), so the word before a position is a suffix of the
 // text before it, with no edge to find, and the word after it a prefix of

@@ -277,4 +277,15 @@ TEST(Neighbours, GapEnds) {
   EXPECT_EQ(nb::skip_gap("ab", 1, {.gap = Gap::kNone}), 1u);
 }
 
+TEST(Neighbours, WordCharTouchesThePosition) {
+  const std::string_view text = "vs. Ép_1";
+  EXPECT_TRUE(nb::word_char_before(text, 2));
+  EXPECT_FALSE(nb::word_char_before(text, 3));
+  EXPECT_FALSE(nb::word_char_before(text, 0));
+  EXPECT_TRUE(nb::word_char_at(text, at(text, "Ép")));  // a letter past ASCII
+  EXPECT_TRUE(nb::word_char_at(text, at(text, "_")));
+  EXPECT_FALSE(nb::word_char_at(text, 2));
+  EXPECT_FALSE(nb::word_char_at(text, text.size()));
+}
+
 }  // namespace

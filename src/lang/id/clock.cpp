@@ -21,7 +21,6 @@ namespace {
 
 using core::detail::format_to;
 
-
 // Words after which a dotted number is a clock time: prayer times,
 // opening hours and schedules (lower case; "dimulai" and "dibuka" end
 // with "mulai" and "buka").
@@ -31,13 +30,12 @@ constexpr std::array<std::string_view, 26> kScheduleWords = {
     "jadwal", "mulai",  "selesai", "berangkat", "tiba", "tayang", "lanjutkan", "lanjut",
 };
 
-// Whether the text before `pos`, without white space and one colon at its
-// end ("Imsak: 04.29"), ends with a schedule word.
+// Whether the text before `pos`, without white space and the colon of a
+// label ("Imsak: 04.29"), ends with a schedule word.
 bool after_schedule_word(std::string_view text, std::size_t pos) {
   static const util::Forever<core::neighbours::TailWords> schedule(kScheduleWords);
-  std::size_t end = core::detail::end_without_white_space(text, pos);
-  if (end > 0 && text[end - 1] == ':') --end;
-  return schedule->end_before(text, end);
+  return schedule->end_before(
+      text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace, .marks = ":"}));
 }
 
 // Words after which a dotted number is a version, not a clock time.
@@ -57,10 +55,9 @@ bool time_by_shape(std::string_view text, const util::Match& m) {
   const size_t end = m.end(4);
   if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2])) return false;
   if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1])) return false;
-  const std::string_view after = text.substr(end);
-  const size_t sign = after.find_first_not_of(" \t");
-  if (sign != std::string_view::npos && after[sign] == '%') return false;
-  return !counter_follows(after) && !versions->end_before(text, start);
+  const size_t sign = util::skip_blanks(text, end);
+  if (sign < text.size() && text[sign] == '%') return false;
+  return !counter_follows(text.substr(end)) && !versions->end_before(text, start);
 }
 
 struct SpanTime {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/roman.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/stages.hpp"
 #include "util/chars.hpp"
@@ -18,7 +21,11 @@
 namespace lang::id::normalizer {
 namespace {
 
+namespace nb = core::neighbours;
 namespace uc = util::unicode;
+
+// A run of ASCII letters right at the position.
+constexpr nb::Look kTouchingLetters = {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone};
 
 // What a short form needs around it before it is read.
 enum Need : unsigned {
@@ -108,24 +115,27 @@ const ShortForm* short_form(std::string_view lower) {
 // ("oleh Dr. Sutanto."), and a title there ("Dr. Ir.") is no preposition
 // either.
 bool name_follows(std::string_view s, size_t pos) {
+  constexpr size_t kLongestTitle = 4;
   for (int titles = 0; titles < 4; ++titles) {
     pos = util::skip_blanks(s, pos);
     if (pos + 1 < s.size() && util::is_ascii_upper(s[pos]) && util::is_ascii_lower(s[pos + 1])) return true;
     const bool bracket = pos < s.size() && s[pos] == '(';
-    const size_t start = pos + (bracket ? 1 : 0);
-    size_t end = start;
-    while (end < s.size() && end - start < 4 && util::is_ascii_letter(s[end])) ++end;
-    if (end == start || end >= s.size() || s[end] != (bracket ? ')' : '.')) return false;
+    const std::string_view title = nb::word_after(s, pos + (bracket ? 1 : 0), kTouchingLetters);
+    const size_t end = static_cast<size_t>(title.data() - s.data()) + title.size();
+    if (title.empty() || title.size() > kLongestTitle || end >= s.size() || s[end] != (bracket ? ')' : '.'))
+      return false;
     pos = end + 1;
   }
   return false;
 }
 
+// The words of a day, as the text before a short form ends with them
+// ("3 hari min.", "sehari"): there "min." is Minggu.
+constexpr std::string_view kDayWords[] = {"hari", "hr", "hr."};
+
 bool after_day_word(std::string_view s, size_t pos) {
-  size_t end = core::detail::end_without_white_space(s, pos);
-  const std::string before = uc::to_lower(s.substr(end >= 5 ? end - 5 : 0, end >= 5 ? 5 : end));
-  const std::string_view b = before;
-  return b.ends_with("hari") || b.ends_with("hr") || b.ends_with("hr.");
+  static const util::Forever<nb::TailWords> days(kDayWords);
+  return days->end_before(s, pos);
 }
 
 
@@ -155,10 +165,15 @@ constexpr std::string_view kMedicalWords[] = {
 };
 constexpr core::WordSet kMedicalWordSet{.words = kMedicalWords, .edge = core::WordEdge::kWholeWord};
 
-// The last character before `pos` that is not blank is `c`.
+// The last character before `pos` that is not white space is `c`.
 bool after_char(std::string_view s, size_t pos, char c) {
   const size_t end = core::detail::end_without_white_space(s, pos);
   return end > 0 && s[end - 1] == c;
+}
+
+bool after_digit(std::string_view s, size_t pos) {
+  const size_t end = core::detail::end_without_white_space(s, pos);
+  return end > 0 && util::is_ascii_digit(s[end - 1]);
 }
 
 // Whether only white space stands between the start of the sentence of
@@ -171,20 +186,6 @@ bool sentence_start(core::SentenceContext& sentences, size_t pos) {
 }  // namespace
 
 namespace {
-
-bool is_word_byte_at(std::string_view s, size_t pos) {
-  if (pos >= s.size()) return false;
-  const auto byte = static_cast<unsigned char>(s[pos]);
-  if (byte < 0x80) return uc::is_word_char(byte);
-  return uc::is_word_char(uc::decode_next(s, pos));
-}
-
-bool word_char_before(std::string_view s, size_t pos) {
-  if (pos == 0) return false;
-  const auto byte = static_cast<unsigned char>(s[pos - 1]);
-  if (byte < 0x80) return uc::is_word_char(byte);
-  return uc::is_word_char(uc::decode_prev(s, pos));
-}
 
 struct Found {
   const ShortForm* form;
@@ -204,7 +205,7 @@ std::optional<Found> short_form_at(std::string_view s, size_t pos) {
     if (end - pos > 4) return std::nullopt;
     for (size_t i = pos; i < end; ++i) key += static_cast<char>(s[i] | 0x20);
   }
-  if (is_word_byte_at(s, end)) return std::nullopt;
+  if (nb::word_char_at(s, end)) return std::nullopt;
   const ShortForm* form = short_form(key);
   if (form == nullptr) return std::nullopt;
   return Found{form, end};
@@ -223,7 +224,7 @@ void stage_everyday_abbreviations(std::string& text) {
     size_t run_end = pos;
     while (run_end < n && util::is_ascii_letter(s[run_end])) ++run_end;
     // Every short form begins with a run of one to four letters.
-    const auto found = run_end - pos <= 4 && pos < n && !word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
+    const auto found = run_end - pos <= 4 && pos < n && !nb::word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
     if (!found) {
       pos = run_end;
       continue;
@@ -238,11 +239,8 @@ void stage_everyday_abbreviations(std::string& text) {
         ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
         ((form.need & kBeforeNumber) && !number_follows(s, end)) ||
         ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), util::is_ascii_lower<char>)) ||
-        ((form.need & kNotAfterNumber) && core::detail::end_without_white_space(s, pos) > 0 &&
-         util::is_ascii_digit(s[core::detail::end_without_white_space(s, pos) - 1])) ||
-        ((form.need & kBesideNumber) && !number_follows(s, end) &&
-         !(core::detail::end_without_white_space(s, pos) > 0 &&
-           util::is_ascii_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
+        ((form.need & kNotAfterNumber) && after_digit(s, pos)) ||
+        ((form.need & kBesideNumber) && !number_follows(s, end) && !after_digit(s, pos))) {
       pos = run_end;
       continue;
     }
@@ -275,7 +273,7 @@ void stage_versus(std::string& text) {
     // Only between two words: a name, a number or a word on each side.
     const size_t before = core::detail::end_without_white_space(text, m.start());
     const size_t after = util::skip_blanks(text, m.end());
-    if (!word_char_before(text, before) || !is_word_byte_at(text, after)) return false;
+    if (!nb::word_char_before(text, before) || !nb::word_char_at(text, after)) return false;
     r += " versus ";
     return true;
   });
@@ -385,24 +383,6 @@ void stage_name_ranges(std::string& text) {
   });
 }
 
-namespace {
-
-// The standard spelling of 1 to 39 in I, V and X.
-std::string standard_numeral(unsigned n) {
-  static constexpr std::string_view kOnes[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-  return std::string(n / 10, 'X') + std::string(kOnes[n % 10]);
-}
-
-// The value (1 to 39) of a numeral written in its standard form; 0 for
-// anything else ("IIII", "VX").
-unsigned numeral_value(std::string_view numeral) {
-  for (unsigned n = 1; n < 40; ++n)
-    if (standard_numeral(n) == numeral) return n;
-  return 0;
-}
-
-}  // namespace
-
 // A period or stage noun and a Roman numeral in capitals, "I" alone
 // included; lower-case letters after them are words ("tahap di mana"). A
 // dash between the numeral and a year joins them ("kuartal II-2024"): it
@@ -417,10 +397,12 @@ const util::Regex& kPeriodNumeral() {
 void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view)) {
   bool numeral = false;
   for (size_t pos = 1; pos < text.size() && !numeral; ++pos)
-    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && (text[pos - 1] == ' ' || text[pos - 1] == '\t');
+    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && util::is_blank(text[pos - 1]);
   if (!numeral) return;
   core::detail::replace_in(text, kPeriodNumeral(), [&](const util::Match& m, std::string& r) {
-    const unsigned value = numeral_value(m.group(3));
+    // Six of the capitals I, V and X spell at most 39 in standard form
+    // ("XXXIX"); "IIII" and "VX" are none.
+    const std::int32_t value = core::roman::standard_value(m.group(3));
     if (value == 0) return false;
     core::detail::format_to(r, "{}{}{} ", {m.group(1), m.group(2), n2w(std::to_string(value))});
     return true;
