@@ -35,7 +35,6 @@ constexpr std::array<std::string_view, 18> kLawWords = {
     "perbup", "perwali", "pergub", "permen", "keppres", "kepres", "inpres", "pojk", "sk",
 };
 
-
 // A unit abbreviation of the unit table, in any case; "gr" is the shops'
 // gram.
 std::optional<std::string_view> unit_word(std::string_view written) {
@@ -53,7 +52,7 @@ void law_years(std::string& text) {
   const core::neighbours::TailWords law(kLawWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     // The end of a date ("17/08/1945") is no law number.
-    if (m.start() > 0 && (text[m.start() - 1] == '/' || (text[m.start() - 1] >= '0' && text[m.start() - 1] <= '9')))
+    if (m.start() > 0 && (text[m.start() - 1] == '/' || util::is_ascii_digit(text[m.start() - 1])))
       return false;
     if (!law.end_before(text, m.start())) return false;
     format_to(r, " {} tahun {} ", {m.group(1), m.group(2)});
@@ -75,7 +74,7 @@ void month_years(std::string& text) {
     if (month.size() > 2) return false;
     if (m.start() > 0) {
       const char before = text[m.start() - 1];
-      if (before == '/' || before == '.' || before == ',' || before == '-' || (before >= '0' && before <= '9'))
+      if (before == '/' || before == '.' || before == ',' || before == '-' || util::is_ascii_digit(before))
         return false;
     }
     if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '-')) return false;
@@ -186,13 +185,13 @@ void rates(std::string& text) {
 // Whether a digit stands before `pos`, blanks skipped.
 bool after_number(std::string_view text, std::size_t pos) {
   const std::size_t before = core::detail::end_without_white_space(text, pos);
-  return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
+  return before > 0 && util::is_ascii_digit(text[before - 1]);
 }
 
 // A capitalised name: a capital and small letters only ("Fajar").
 bool is_name(std::string_view word) {
   return word.size() >= 2 && util::is_ascii_upper(word[0]) &&
-         std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+         std::all_of(word.begin() + 1, word.end(), util::is_ascii_lower<char>);
 }
 
 // Words of doubles: a pair of players named beside one is one side.
@@ -340,7 +339,7 @@ constexpr std::string_view kListingFields[] = {"LT", "LB", "KT", "KM"};
 // A capital alone is rather a letter of a code ("4G/5G" are networks).
 bool is_unit(std::string_view written) {
   if (resources::unit_lookup_cased(written)) return true;
-  const bool small = std::any_of(written.begin(), written.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool small = std::any_of(written.begin(), written.end(), util::is_ascii_lower<char>);
   return (small || written == "L") && resources::unit_lookup(uc::to_lower(written)).has_value();
 }
 
@@ -372,12 +371,9 @@ constexpr core::SlashWords kSlashWords = {
 // number, a month and year, a day and month and a rating all need.
 bool slash_between_digits(std::string_view text) {
   for (size_t pos = text.find('/'); pos != std::string_view::npos; pos = text.find('/', pos + 1)) {
-    size_t before = pos;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    size_t after = pos + 1;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9' && after < text.size() && text[after] >= '0' &&
-        text[after] <= '9')
+    const size_t before = util::skip_blanks_back(text, pos);
+    const size_t after = util::skip_blanks(text, pos + 1);
+    if (before > 0 && util::is_ascii_digit(text[before - 1]) && after < text.size() && util::is_ascii_digit(text[after]))
       return true;
   }
   return false;
@@ -390,12 +386,8 @@ bool slash_between_digits(std::string_view text) {
 constexpr std::string_view kFractionNouns[] = {"harga", "bagian", "porsi", "dosis"};
 
 bool fraction_noun_follows(std::string_view after) {
-  after = uc::trim_white_space(after);
-  for (const std::string_view w : kFractionNouns)
-    if (after.size() >= w.size() && uc::to_lower(after.substr(0, w.size())) == w &&
-        (after.size() == w.size() || !uc::is_word_char(static_cast<unsigned char>(after[w.size()]))))
-      return true;
-  return false;
+  return core::neighbours::after_is(after, 0, kFractionNouns,
+                                    {.word = core::neighbours::Word::kWordChars, .gap = core::neighbours::Gap::kWhiteSpace});
 }
 
 const util::Regex& kLawNumber() {
