@@ -180,7 +180,7 @@ void stage_weekday_dates(std::string& text) {
     const auto month = month_of_date(m.group(3), m.group(4));
     if (!month) return false;
     if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '.' || text[m.end()] == ',') &&
-        m.end() + 1 < text.size() && text[m.end() + 1] >= '0' && text[m.end() + 1] <= '9')
+        m.end() + 1 < text.size() && util::is_ascii_digit(text[m.end() + 1]))
       return false;
     format_to(r, "{}{} {} {} ", {m.group(1), m.group(2), num2id::n2w(m.group(3)),
                                  resources::ID_MONTH_NAMES[*month - 1]});
@@ -199,9 +199,9 @@ void stage_dotted_dates(std::string& text) {
     const auto month = month_of_date(m.group(1), m.group(2));
     if (!month) return false;
     // Part of a longer dotted number: a version or an address.
-    if (m.start() >= 2 && text[m.start() - 1] == '.' && text[m.start() - 2] >= '0' && text[m.start() - 2] <= '9')
+    if (m.start() >= 2 && text[m.start() - 1] == '.' && util::is_ascii_digit(text[m.start() - 2]))
       return false;
-    if (m.end() + 1 < text.size() && text[m.end()] == '.' && text[m.end() + 1] >= '0' && text[m.end() + 1] <= '9')
+    if (m.end() + 1 < text.size() && text[m.end()] == '.' && util::is_ascii_digit(text[m.end() + 1]))
       return false;
     format_to(r, " {} {} {} ", {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1],
                                 num2id::n2w(m.group(3))});

@@ -136,7 +136,7 @@ constexpr std::string_view kVideoWords[] = {"video", "resolusi", "layar", "monit
 bool no_letter_after(core::SentenceContext& context, size_t at, size_t length, const void*) {
   const std::string_view s = context.lower();
   const size_t end = at + length;
-  return end == s.size() || !(s[end] >= 'a' && s[end] <= 'z');
+  return end == s.size() || !util::is_ascii_lower(s[end]);
 }
 
 constexpr core::WordSet kVideoWordSet{

@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
@@ -23,8 +24,6 @@ const util::Regex& phone_rule() {
   return re;
 }
 
-bool is_digit_at(std::string_view text, std::size_t pos) { return text[pos] >= '0' && text[pos] <= '9'; }
-
 // ASCII punctuation and symbols: the marks that join the parts of one number
 // ("1.050", "0,05", "32/01", "24:00", "2024-05").
 bool is_ascii_mark_at(std::string_view text, std::size_t pos) {
@@ -36,9 +35,8 @@ bool is_ascii_mark_at(std::string_view text, std::size_t pos) {
 // another number: a fraction, a ratio, a decimal, thousands or a date that
 // its own reader reads.
 bool inside_another_number(std::string_view text, std::size_t start, std::size_t end) {
-  if (start >= 2 && is_ascii_mark_at(text, start - 1) && is_digit_at(text, start - 2))
-    return true;
-  return end + 1 < text.size() && is_ascii_mark_at(text, end) && is_digit_at(text, end + 1);
+  if (start >= 2 && is_ascii_mark_at(text, start - 1) && util::is_ascii_digit(text[start - 2])) return true;
+  return end + 1 < text.size() && is_ascii_mark_at(text, end) && util::is_ascii_digit(text[end + 1]);
 }
 
 }  // namespace
@@ -97,29 +95,14 @@ constexpr std::string_view kAddressWords[] = {
 constexpr std::string_view kNumberedWords[] = {"jalan", "gang", "blok", "kav", "kaveling", "lantai",
                                                "nomor", "no", "rp", "kota", "kode"};
 
-bool is_word_char_at(std::string_view s, std::size_t pos) {
-  const char c = s[pos];
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool holds_word(std::string_view lower, std::span<const std::string_view> words) {
-  for (const std::string_view w : words)
-    for (std::size_t pos = lower.find(w); pos != std::string_view::npos; pos = lower.find(w, pos + 1)) {
-      const std::size_t end = pos + w.size();
-      if ((pos == 0 || !is_word_char_at(lower, pos - 1)) && (end == lower.size() || !is_word_char_at(lower, end)))
-        return true;
-    }
-  return false;
-}
-
 // Whether the address ends after the number: a mark that closes it, then
 // the end of the text or anything but a word in small letters.
 bool address_ends(std::string_view after) {
   if (!after.empty() && (after[0] == '.' || after[0] == ',' || after[0] == ';' || after[0] == ')'))
     after.remove_prefix(1);
-  std::size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t' || after[pos] == '\n')) ++pos;
-  return pos == after.size() || !(after[pos] >= 'a' && after[pos] <= 'z');
+  const std::size_t pos =
+      core::neighbours::skip_gap(after, 0, {.gap = core::neighbours::Gap::kBlanks, .marks = "\n"});
+  return pos == after.size() || !util::is_ascii_lower(after[pos]);
 }
 
 }  // namespace
@@ -131,7 +114,7 @@ namespace {
 bool has_five_digit_run(std::string_view text) {
   size_t run = 0;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (util::is_ascii_digit(c)) {
       ++run;
     } else {
       if (run == 5) return true;
@@ -145,11 +128,11 @@ bool has_five_digit_run(std::string_view text) {
 
 void stage_postal_codes(std::string& text) {
   if (!has_five_digit_run(text)) return;
-  const std::string lower = util::unicode::to_lower(text);
-  if (!holds_word(lower, kAddressWords)) return;
+  if (!core::neighbours::holds_word(text, kAddressWords, true)) return;
   core::detail::replace_in(text, kPostalCode(), [&](const util::Match& m, std::string& out) {
-    const std::string name = util::unicode::to_lower(m.group(1));
-    if (holds_word(name, kNumberedWords) || !address_ends(std::string_view(text).substr(m.end()))) return false;
+    if (core::neighbours::holds_word(m.group(1), kNumberedWords, true) ||
+        !address_ends(std::string_view(text).substr(m.end())))
+      return false;
     out.append(text, m.start(), m.start(2) - m.start());
     core::detail::format_to(out, " {} ", {num2id::n2w_single(m.group(2))});
     return true;
@@ -169,8 +152,7 @@ bool iso_date(std::string_view groups) {
 }  // namespace
 
 void stage_dashed_groups(std::string& text) {
-  if (!dash_between(text, [](char c) { return c >= '0' && c <= '9'; }, [](char c) { return c >= '0' && c <= '9'; }))
-    return;
+  if (!dash_between(text, util::is_ascii_digit<char>, util::is_ascii_digit<char>)) return;
   core::detail::replace_in(text, kDashedGroups(), [](const util::Match& m, std::string& out) {
     const std::string_view number = m.group(2);
     if (iso_date(number)) return false;
@@ -239,7 +221,7 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
     std::size_t end = pos;
     while (end < s.size() && util::is_ascii_letter(s[end])) ++end;
     const std::size_t label_end = label_colon_end(s, end);
-    if (label_end == std::string_view::npos && end < s.size() && s[end] != ' ' && s[end] != '\t')
+    if (label_end == std::string_view::npos && end < s.size() && !util::is_blank(s[end]))
       return std::nullopt;
     if (end - pos <= 3 && ++names <= 6) {
       if (names == 1) ++words;
@@ -275,11 +257,9 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
 // ("kode AB 123").
 bool plate_before(std::string_view s, std::size_t pos, std::size_t digits) {
   if (digits < 2 || digits > 5) return false;
-  std::size_t end = pos;
-  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
-  std::size_t start = end;
-  while (start > 0 && s[start - 1] >= 'A' && s[start - 1] <= 'Z') --start;
-  return end > start && end - start <= 3 && (start == 0 || !util::is_ascii_letter(s[start - 1]));
+  const std::string_view letters =
+      core::neighbours::word_before(s, pos, {.word = core::neighbours::Word::kAsciiLetters, .gap = core::neighbours::Gap::kBlanks});
+  return !letters.empty() && letters.size() <= 3 && std::all_of(letters.begin(), letters.end(), util::is_ascii_upper<char>);
 }
 
 std::size_t digit_count(const std::vector<std::string_view>& groups) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
 #include "util/chars.hpp"
@@ -35,8 +36,7 @@ const AbbreviationWords& abbreviation_words() {
     for (const std::string_view key : resources::ID_ABBREV().keys()) {
       if (key.empty() || !std::all_of(key.begin(), key.end(), util::is_ascii_letter<char>)) w.scannable = false;
       std::string lower(key);
-      std::transform(lower.begin(), lower.end(), lower.begin(),
-                     [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+      std::transform(lower.begin(), lower.end(), lower.begin(), util::ascii_lower);
       w.keys.push_back(std::move(lower));
     }
     for (const std::string& key : w.keys) {
@@ -68,10 +68,7 @@ bool may_hold_abbreviation(std::string_view text) {
     while (pos < text.size() && util::is_ascii_letter(text[pos])) ++pos;
     const size_t size = pos - start;
     if (size < words.shortest || size > words.longest || size > sizeof lower) continue;
-    for (size_t i = 0; i < size; ++i) {
-      const char c = text[start + i];
-      lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    for (size_t i = 0; i < size; ++i) lower[i] = util::ascii_lower(text[start + i]);
     if (words.set.contains(std::string_view(lower, size))) return true;
   }
   return false;
@@ -82,15 +79,14 @@ bool digit_before(std::string_view text, bool (*next)(char), bool over_gap) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     bool digit = false;
     if (byte < 0x80) {
-      digit = byte >= '0' && byte <= '9';
+      digit = util::is_ascii_digit(byte);
       ++pos;
     } else {
       digit = util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos));
     }
     if (!digit) continue;
-    size_t after = pos;
-    if (over_gap)
-      while (after < text.size() && (text[after] == ' ' || text[after] == '\t' || text[after] == '-')) ++after;
+    const size_t after =
+        over_gap ? core::neighbours::skip_gap(text, pos, {.gap = core::neighbours::Gap::kBlanks, .marks = "-"}) : pos;
     if (after < text.size() && next(text[after])) return true;
   }
   return false;
