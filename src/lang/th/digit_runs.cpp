@@ -246,7 +246,7 @@ std::vector<std::string_view> digit_groups(std::string_view chain) {
   std::vector<std::string_view> groups;
   for (size_t pos = 0; pos < chain.size();) {
     const size_t start = pos;
-    while (pos < chain.size() && util::is_ascii_digit(chain[pos])) ++pos;
+    pos = util::skip_digits(chain, pos);
     groups.push_back(chain.substr(start, pos - start));
     while (pos < chain.size() && !util::is_ascii_digit(chain[pos])) ++pos;
   }
