@@ -296,4 +296,24 @@ bool starts_with_word(std::string_view text, std::span<const std::string_view> w
   return false;
 }
 
+bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
+  end = std::min(end, text.size());
+  const std::size_t longest = reach_of(words).chars;
+  if (longest == 0) return false;
+  // One character more than the longest word, to see what stands before it.
+  std::size_t start = end;
+  for (std::size_t n = 0; n <= longest && start > 0; ++n) uc::decode_prev(text, start);
+  const std::string tail = uc::to_lower(text.substr(start, end - start));
+  for (const std::string_view w : words) {
+    if (w.empty() || !std::string_view(tail).ends_with(w)) continue;
+    std::size_t at = tail.size() - w.size();
+    if (at == 0) {
+      if (start == 0) return true;
+      continue;
+    }
+    if (!uc::is_alphabetic(uc::decode_prev(tail, at))) return true;
+  }
+  return false;
+}
+
 }  // namespace core::neighbours

@@ -2,6 +2,7 @@
 
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::reading_ranges {
@@ -126,11 +127,9 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
   for (size_t pos = 0; pos < text.size();) {
     const size_t at = pos;
     if (!is_dash(util::unicode::decode_next(text, pos))) continue;
-    size_t before = at;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') continue;
-    size_t after = pos;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    const size_t before = util::skip_blanks_back(text, at);
+    if (before == 0 || !util::is_ascii_digit(text[before - 1])) continue;
+    const size_t after = util::skip_blanks(text, pos);
     if (!neighbours::starts_with_word(text.substr(after), end_words)) continue;
     out.append(text, copied, before - copied);
     out += ' ';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
 
@@ -15,12 +16,9 @@ constexpr size_t kNone = std::string_view::npos;
 
 // Whether the full stop at `dot` closes "vs." ("Persib vs. Persija 2-1"),
 // which joins the two sides of a match.
-bool after_versus(std::string_view text, size_t dot) noexcept {
-  if (dot < 2 || (text[dot - 2] | 0x20) != 'v' || (text[dot - 1] | 0x20) != 's') return false;
-  if (dot == 2) return true;
-  size_t before = dot - 2;
-  const char32_t c = uc::decode_prev(text, before);
-  return !(uc::is_alphabetic(c) || uc::is_mark(c));
+bool after_versus(std::string_view text, size_t dot) {
+  constexpr std::string_view kVersus[] = {"vs"};
+  return neighbours::before_is(text, dot, kVersus, {.gap = neighbours::Gap::kNone});
 }
 
 

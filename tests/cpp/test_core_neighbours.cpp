@@ -288,4 +288,18 @@ TEST(Neighbours, WordCharTouchesThePosition) {
   EXPECT_FALSE(nb::word_char_at(text, text.size()));
 }
 
+TEST(Neighbours, LoneWordMayFollowADigitButNoLetter) {
+  constexpr std::string_view kCueWords[] = {"berlaku", "tgl"};
+  struct Case {
+    std::string_view text;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"Berlaku", true},       {"masa berlaku", true}, {"8011berlaku", true},
+      {"diberlaku", false},    {"(tgl", true},         {"", false},
+      {"berlaku ", false},  // the gap is the caller's to skip
+  };
+  for (const Case& c : cases) EXPECT_EQ(nb::ends_with_lone_word(c.text, c.text.size(), kCueWords), c.ends) << c.text;
+}
+
 }  // namespace
