@@ -257,17 +257,11 @@ inline bool has_dash(std::string_view text) {
          text.find("\u2014") != std::string_view::npos;
 }
 
-// Whether one of `words` stands in `text`, or begins it.
+// Whether one of `words` stands in `text`.
 template <size_t N>
 bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
   for (const std::string_view w : words)
     if (util::contains(text, w)) return true;
-  return false;
-}
-template <size_t N>
-bool starts_with_any(std::string_view text, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words)
-    if (text.starts_with(w)) return true;
   return false;
 }
 
