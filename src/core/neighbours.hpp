@@ -138,8 +138,24 @@ bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::
 std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words,
                            Gap gap = Gap::kWhiteSpace);
 
-// Whether the text after `pos`, past the `gap` that follows it, starts with
-// one of `words` (lower case), no word edge needed.
+// The words a text after a position starts with, lower case: the mirror of
+// TailWords, a plain prefix test of the text after the position, past the
+// `gap` that follows it.
+class HeadWords {
+ public:
+  explicit HeadWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
+
+  // Whether the text after `pos` (a character boundary) starts with a word.
+  bool start_after(std::string_view text, std::size_t pos) const;
+
+ private:
+  std::span<const std::string_view> words_;
+  Gap gap_;
+  std::size_t head_chars_ = 0;
+};
+
+// The same asked once: whether the text after `pos`, past the `gap` that
+// follows it, starts with one of `words` (lower case), no word edge needed.
 bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
                      Gap gap = Gap::kWhiteSpace);
 

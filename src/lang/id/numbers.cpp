@@ -2,7 +2,9 @@
 // after a number, rupiah ranges, network generations, temperature scales,
 // "H-3", ranges of numbers with a decimal comma or dots, "3x" and dotted
 // versions.
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,10 +74,11 @@ std::optional<std::string_view> count_short_form(std::string_view written) {
 }
 
 bool counter_follows(std::string_view after) {
-  if (nb::after_is(after, 0, kCounters, kLatinWord)) return true;
   const std::string_view written = nb::word_after(after, 0, kLatinWord);
   if (written.empty()) return false;
-  return resources::unit_lookup(uc::to_lower(written)).has_value() || count_short_form(written).has_value();
+  const std::string word = uc::to_lower(written);
+  return std::ranges::find(kCounters, word) != std::end(kCounters) || resources::unit_lookup(word).has_value() ||
+         count_short_form(written).has_value();
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/neighbours.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
 #include "util/chars.hpp"
@@ -85,8 +84,9 @@ bool digit_before(std::string_view text, bool (*next)(char), bool over_gap) {
       digit = util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos));
     }
     if (!digit) continue;
-    const size_t after =
-        over_gap ? core::neighbours::skip_gap(text, pos, {.gap = core::neighbours::Gap::kBlanks, .marks = "-"}) : pos;
+    size_t after = pos;
+    if (over_gap)
+      while (after < text.size() && (util::is_blank(text[after]) || text[after] == '-')) ++after;
     if (after < text.size() && next(text[after])) return true;
   }
   return false;

@@ -90,10 +90,11 @@ void read_shop_names(std::string& text) {
 }
 
 bool unit_after(std::string_view after) {
-  if (nb::starts_with_any(after, 0, kWhenWords)) return false;
+  static const nb::HeadWords when(kWhenWords), units(kUnitWords), months(resources::TH_MONTH_NAMES);
+  if (when.start_after(after, 0)) return false;
   // A month after two days makes them a range of dates ("10-15 มิถุนายน"),
   // whatever the sentence is about.
-  return nb::starts_with_any(after, 0, kUnitWords) || nb::starts_with_any(after, 0, resources::TH_MONTH_NAMES);
+  return units.start_after(after, 0) || months.start_after(after, 0);
 }
 
 const core::ScoreWords TH_SCORE_WORDS = {
