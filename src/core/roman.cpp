@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/neighbours.hpp"
+#include "util/chars.hpp"
 
 namespace core::roman {
 
@@ -85,7 +86,7 @@ constexpr size_t kLongest = 15;
 bool may_hold_numeral_after_blank(std::string_view text) {
   const auto numeral = [](char c) { return c == 'I' || c == 'V' || c == 'X'; };
   for (size_t pos = 1; pos + 1 < text.size(); ++pos)
-    if (numeral(text[pos]) && numeral(text[pos + 1]) && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) return true;
+    if (numeral(text[pos]) && numeral(text[pos + 1]) && util::is_blank(text[pos - 1])) return true;
   return false;
 }
 
@@ -173,15 +174,10 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
     if (numeral.size() == 1 && numeral != "I") return false;
     const std::int32_t sum = standard_value(numeral);
     if (sum <= 0 || sum >= 40) return false;
-    size_t before = m.start();
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    size_t before = util::skip_blanks_back(text, m.start());
     if (before == 0 || !script_letter(util::unicode::decode_prev(text, before))) return false;
-    size_t after = m.end();
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (after < text.size()) {
-      const char c = text[after];
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
-    }
+    const size_t after = util::skip_blanks(text, m.end());
+    if (after < text.size() && util::is_ascii_letter(text[after])) return false;
     r += n2w(std::to_string(sum));
     r += ' ';
     return true;

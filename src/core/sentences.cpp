@@ -94,7 +94,7 @@ void SentenceContext::lower_text() {
     char ascii = 0;
     std::string_view lowered = original;  // an invalid byte stays as it is
     if (c < 0x80) {
-      ascii = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+      ascii = util::ascii_lower(static_cast<char>(c));
       lowered = std::string_view(&ascii, 1);
     } else if (c != U'\uFFFD' || original == "\uFFFD") {
       folded = uc::to_lower(c);

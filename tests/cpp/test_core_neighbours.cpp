@@ -302,4 +302,28 @@ TEST(Neighbours, LoneWordMayFollowADigitButNoLetter) {
   for (const Case& c : cases) EXPECT_EQ(nb::ends_with_lone_word(c.text, c.text.size(), kCueWords), c.ends) << c.text;
 }
 
+// Thai and ASCII fold byte for byte; any other script folds through the
+// full lower-casing, and gives the same answers.
+TEST(Neighbours, SuffixesAndPrefixesFoldEveryScript) {
+  constexpr std::string_view kTimeWords[] = {"giờ", "phút", "นาที", "min"};
+  const nb::HeadWords heads(kTimeWords);
+  const nb::TailWords tails(kTimeWords);
+  struct Case {
+    std::string_view text;
+    bool ends;
+    bool starts;
+    std::string_view longest;  // the longest word that ends it, as written
+  };
+  const Case cases[] = {
+      {"5 GIỜ", true, false, "GIỜ"},   {"PHÚT 5", false, true, ""},    {"30 นาที", true, false, "นาที"},
+      {"นาที 30", false, true, ""},    {"10 MIN", true, false, "MIN"}, {"MINUTE", false, true, ""},
+      {"giờ\nphút", true, true, "phút"}, {"x", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tails.end_before(c.text, c.text.size()), c.ends) << c.text;
+    EXPECT_EQ(heads.start_after(c.text, 0), c.starts) << c.text;
+    EXPECT_EQ(nb::tail_word(c.text, c.text.size(), kTimeWords), c.longest) << c.text;
+  }
+}
+
 }  // namespace
