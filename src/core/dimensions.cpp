@@ -104,7 +104,7 @@ bool count_before(std::string_view s, size_t end, bool spaced) {
     size_t letters = 0, part = 0;
     while (pos > 0 && looked <= kCountWindow) {
       const char32_t w = prev();
-      if (!(uc::is_alphabetic(w) || uc::is_mark(w) || w == U'/' || w == U'%')) break;
+      if (!(uc::is_letter_or_mark(w) || w == U'/' || w == U'%')) break;
       pos = start;
       part = w == U'/' ? 0 : part + 1;
       if (part > kLongestNoun) return false;

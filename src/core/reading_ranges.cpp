@@ -80,7 +80,7 @@ size_t sign_before(std::string_view text, size_t floor, size_t pos, const RangeW
   size_t before = sign;
   const char32_t c = uc::decode_prev(text, before);
   if (uc::is_white_space(c) || c == U'(' || c == U'[') return sign;
-  if (words.sign_after_letters && c >= 0x80 && (uc::is_alphabetic(c) || uc::is_mark(c))) return sign;
+  if (words.sign_after_letters && c >= 0x80 && uc::is_letter_or_mark(c)) return sign;
   return std::string_view::npos;
 }
 
