@@ -177,8 +177,8 @@ bool starts_with_word(std::string_view text, std::span<const std::string_view> w
 
 // Whether `text[0, end)` ends with one of `words` (lower case, compared with
 // the text lower-cased) that no letter precedes: the mirror of
-// `starts_with_word`. A digit or a mark may touch it, as a number glued to
-// the cue word after it does ("8011berlaku 7/7/08").
+// `starts_with_word`. A digit may touch it, as a number glued to the cue
+// word after it does ("8011berlaku 7/7/08").
 bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
 
 }  // namespace core::neighbours
