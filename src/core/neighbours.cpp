@@ -298,18 +298,18 @@ bool word_char_before(std::string_view text, std::size_t pos) {
   return pos > 0 && uc::is_word_char(uc::decode_prev(text, pos));
 }
 
-TailWords::TailWords(std::span<const std::string_view> words, Gap gap)
-    : words_(words), gap_(gap), tail_chars_(longest_in(words)) {}
+GluedWords::GluedWords(std::span<const std::string_view> words, Gap gap)
+    : words_(words), gap_(gap), longest_(longest_in(words)) {}
 
-bool TailWords::end_before(std::string_view text, std::size_t end) const {
+bool GluedWords::end_before(std::string_view text, std::size_t end) const {
   end = gap_start(text, std::min(end, text.size()), Look{.gap = gap_});
   std::size_t start = end;
-  for (std::size_t n = 0; n < tail_chars_ && start > 0; ++n) uc::decode_prev(text, start);
+  for (std::size_t n = 0; n < longest_ && start > 0; ++n) uc::decode_prev(text, start);
   return tail_ends_with(text.substr(start, end - start), words_);
 }
 
 bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
-  return TailWords(words, gap).end_before(text, end);
+  return GluedWords(words, gap).end_before(text, end);
 }
 
 std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
@@ -333,18 +333,15 @@ std::string_view tail_word(std::string_view text, std::size_t end, std::span<con
   return best;
 }
 
-HeadWords::HeadWords(std::span<const std::string_view> words, Gap gap)
-    : words_(words), gap_(gap), head_chars_(longest_in(words)) {}
-
-bool HeadWords::start_after(std::string_view text, std::size_t pos) const {
+bool GluedWords::start_after(std::string_view text, std::size_t pos) const {
   const std::size_t start = gap_end(text, std::min(pos, text.size()), Look{.gap = gap_});
   std::size_t end = start;
-  for (std::size_t n = 0; n < head_chars_ && end < text.size(); ++n) uc::decode_next(text, end);
+  for (std::size_t n = 0; n < longest_ && end < text.size(); ++n) uc::decode_next(text, end);
   return head_starts_with(text.substr(start, end - start), words_);
 }
 
 bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words, Gap gap) {
-  return HeadWords(words, gap).start_after(text, pos);
+  return GluedWords(words, gap).start_after(text, pos);
 }
 
 std::string_view phrase_before(std::string_view text, std::size_t end) {
@@ -363,7 +360,7 @@ bool said_before(std::string_view text, std::size_t end, std::string_view word) 
   if (word.empty()) return false;
   const std::string lower = uc::to_lower(word);
   const std::string_view words[] = {lower};
-  return TailWords(words).end_before(text, end);
+  return GluedWords(words).end_before(text, end);
 }
 
 bool starts_with_word(std::string_view text, std::span<const std::string_view> words) {

@@ -107,57 +107,42 @@ bool word_char_before(std::string_view text, std::size_t pos);
 // text before it, with no edge to find, and the word after it a prefix of
 // the text after it.
 
-// The words a text before a position ends with, lower case: a plain suffix
-// test of the text before the position, past the `gap` that ends it and
-// lower-cased, no word edge needed. Only the last characters of that text
-// take part, as many as the longest word has: lower-casing never maps a
-// character to nothing, so the lower-cased tail ends like the lower-cased
-// whole (only a capital sigma's form depends on what stands before it, and
-// no word here holds one). A text with many candidates stays linear.
-class TailWords {
+// Words that may be glued to what stands around them, lower case: the
+// suffix of the text before a position, or the prefix of the text after
+// it, past the stated gap and lower-cased, no word edge needed. Only as
+// many characters as the longest word has take part: lower-casing never
+// maps a character to nothing, so the lower-cased tail ends like the
+// lower-cased whole (only a capital sigma's form depends on what stands
+// before it, and no word here holds one). A text with many candidates
+// stays linear.
+class GluedWords {
  public:
-  explicit TailWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
+  explicit GluedWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
 
   // Whether `text[0, end)` (`end` a character boundary) ends with a word.
   bool end_before(std::string_view text, std::size_t end) const;
+  // Whether the text after `pos` (a character boundary) starts with one.
+  bool start_after(std::string_view text, std::size_t pos) const;
 
  private:
   std::span<const std::string_view> words_;
   Gap gap_;
-  std::size_t tail_chars_ = 0;
+  std::size_t longest_ = 0;
 };
 
-// The same asked once: whether `text[0, end)`, past the `gap` that ends it,
-// ends with one of `words` (lower case), no word edge needed.
+// Each test asked once: whether `text[0, end)`, past the `gap` that ends
+// it, ends with one of `words` (lower case), no word edge needed; whether
+// the text after `pos`, past the `gap` that follows it, starts with one.
 bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words,
                    Gap gap = Gap::kWhiteSpace);
+bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                     Gap gap = Gap::kWhiteSpace);
 
 // The longest of `words` (lower case) that `text[0, end)`, past the `gap`
 // that ends it, ends with, no word edge needed: the word as written (a view
 // into `text`, so what stands before it is known); empty when none.
 std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words,
                            Gap gap = Gap::kWhiteSpace);
-
-// The words a text after a position starts with, lower case: the mirror of
-// TailWords, a plain prefix test of the text after the position, past the
-// `gap` that follows it.
-class HeadWords {
- public:
-  explicit HeadWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
-
-  // Whether the text after `pos` (a character boundary) starts with a word.
-  bool start_after(std::string_view text, std::size_t pos) const;
-
- private:
-  std::span<const std::string_view> words_;
-  Gap gap_;
-  std::size_t head_chars_ = 0;
-};
-
-// The same asked once: whether the text after `pos`, past the `gap` that
-// follows it, starts with one of `words` (lower case), no word edge needed.
-bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
-                     Gap gap = Gap::kWhiteSpace);
 
 // The run of text without white space that ends where the white space
 // before `end` begins: the phrase Thai writes in one piece before a number

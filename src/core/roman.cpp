@@ -187,7 +187,7 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
 
 std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (words.ranks.empty() || text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
-  const neighbours::TailWords ranks(words.ranks);
+  const neighbours::GluedWords ranks(words.ranks);
   const auto standard = [](std::string_view numeral) {
     const std::int32_t sum = standard_value(numeral);
     return sum > 0 && sum < 40 ? sum : 0;
@@ -209,7 +209,7 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
 
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (!may_hold_readable_numeral(text)) return std::string(text);
-  const neighbours::TailWords context(words.context);
+  const neighbours::GluedWords context(words.context);
   std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(1);
     // Empty matches and single letters ("I" in "Perang Dunia I") stay.

@@ -88,7 +88,7 @@ bool amount_ends_at(std::string_view text, size_t end, const SlashWords& words) 
 // that end at `end`.
 bool numbered(std::string_view text, size_t end, const SlashWords& words) {
   if (words.number_words.empty()) return false;
-  const neighbours::TailWords context(words.number_words);
+  const neighbours::GluedWords context(words.number_words);
   return context.end_before(text, digits_back(text, end));
 }
 

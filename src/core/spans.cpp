@@ -152,7 +152,7 @@ std::string expand_identifiers(std::string_view text, const SpanWords& w, ReadFn
                                std::span<const std::string_view> keywords,
                                bool (*letters_ok)(std::string_view letters)) {
   if (keywords.empty() || !detail::has_decimal_digit(text)) return std::string(text);
-  const neighbours::TailWords context(keywords);
+  const neighbours::GluedWords context(keywords);
   std::optional<std::string> out = detail::replace_matches(text, RE_PLATE(), [&](const util::Match& m, std::string& r) {
     // The context is always the input text, never readings already written.
     if (!context.end_before(text, m.start())) return false;

@@ -176,7 +176,7 @@ TEST(Chars, ScansStopAtTheirEnds) {
 
 TEST(Neighbours, TailWordsAreSuffixesOfTheTextBefore) {
   constexpr std::string_view kDateWords[] = {"วันที่", "due"};
-  const nb::TailWords words(kDateWords);
+  const nb::GluedWords words(kDateWords);
   struct Case {
     std::string_view text;
     std::string_view from;
@@ -236,7 +236,7 @@ TEST(Neighbours, SuffixesAndPrefixesPastAStatedGap) {
   for (const Case& c : cases) {
     const size_t pos = at(c.text, c.from);
     EXPECT_EQ(nb::ends_with_any(c.text, pos, kMonths, c.gap), c.before) << c.text;
-    EXPECT_EQ(nb::TailWords(kMonths, c.gap).end_before(c.text, pos), c.before) << c.text;
+    EXPECT_EQ(nb::GluedWords(kMonths, c.gap).end_before(c.text, pos), c.before) << c.text;
     EXPECT_EQ(nb::starts_with_any(c.text, pos, kMonths, c.gap), c.after) << c.text;
   }
   EXPECT_TRUE(nb::starts_with_any("| มีนาคม", 1, kMonths, Gap::kSpaces));
@@ -306,8 +306,7 @@ TEST(Neighbours, LoneWordMayFollowADigitButNoLetter) {
 // full lower-casing, and gives the same answers.
 TEST(Neighbours, SuffixesAndPrefixesFoldEveryScript) {
   constexpr std::string_view kTimeWords[] = {"giờ", "phút", "นาที", "min"};
-  const nb::HeadWords heads(kTimeWords);
-  const nb::TailWords tails(kTimeWords);
+  const nb::GluedWords glued(kTimeWords);
   struct Case {
     std::string_view text;
     bool ends;
@@ -320,8 +319,8 @@ TEST(Neighbours, SuffixesAndPrefixesFoldEveryScript) {
       {"giờ\nphút", true, true, "phút"}, {"x", false, false, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tails.end_before(c.text, c.text.size()), c.ends) << c.text;
-    EXPECT_EQ(heads.start_after(c.text, 0), c.starts) << c.text;
+    EXPECT_EQ(glued.end_before(c.text, c.text.size()), c.ends) << c.text;
+    EXPECT_EQ(glued.start_after(c.text, 0), c.starts) << c.text;
     EXPECT_EQ(nb::tail_word(c.text, c.text.size(), kTimeWords), c.longest) << c.text;
   }
 }

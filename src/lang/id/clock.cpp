@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 26> kScheduleWords = {
 // Whether the text before `pos`, without white space and the colon of a
 // label ("Imsak: 04.29"), ends with a schedule word.
 bool after_schedule_word(std::string_view text, std::size_t pos) {
-  static const util::Forever<core::neighbours::TailWords> schedule(kScheduleWords);
+  static const util::Forever<core::neighbours::GluedWords> schedule(kScheduleWords);
   return schedule->end_before(
       text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace, .marks = ":"}));
 }
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 14> kVersionWords = {
 // other numbers, after no version word and before no unit or counter
 // ("10.15 detik", "12.50%").
 bool time_by_shape(std::string_view text, const util::Match& m) {
-  static const util::Forever<core::neighbours::TailWords> versions(kVersionWords);
+  static const util::Forever<core::neighbours::GluedWords> versions(kVersionWords);
   if (m.group(3) != "." || m.group(2).size() != 2) return false;
   const size_t start = m.start(2);
   const size_t end = m.end(4);

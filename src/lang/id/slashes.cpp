@@ -49,7 +49,7 @@ std::string_view without_power(std::string_view unit) {
 }
 
 void law_years(std::string& text) {
-  const core::neighbours::TailWords law(kLawWords);
+  const core::neighbours::GluedWords law(kLawWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     // The end of a date ("17/08/1945") is no law number.
     if (m.start() > 0 && (text[m.start() - 1] == '/' || util::is_ascii_digit(text[m.start() - 1])))
@@ -68,7 +68,7 @@ constexpr std::string_view kScaleWords[] = {"skala", "rasio", "perbandingan"};
 // an amount ("2,12/2025"), a longer slash chain and a pair glued to a dash
 // stay.
 void month_years(std::string& text) {
-  const core::neighbours::TailWords scale(kScaleWords);
+  const core::neighbours::GluedWords scale(kScaleWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     const std::string_view month = m.group(1);
     if (month.size() > 2) return false;

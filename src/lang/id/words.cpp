@@ -134,7 +134,7 @@ bool name_follows(std::string_view s, size_t pos) {
 constexpr std::string_view kDayWords[] = {"hari", "hr", "hr."};
 
 bool after_day_word(std::string_view s, size_t pos) {
-  static const util::Forever<nb::TailWords> days(kDayWords);
+  static const util::Forever<nb::GluedWords> days(kDayWords);
   return days->end_before(s, pos);
 }
 

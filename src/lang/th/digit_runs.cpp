@@ -180,8 +180,8 @@ constexpr nb::Look kLabelGap = {.gap = nb::Gap::kWhiteSpace, .marks = ":"};
 // Whether a hotline word ends the text before `start`, or begins the
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
-  static const util::Forever<nb::TailWords> words(kHotlineWords);
-  static const util::Forever<nb::TailWords> report_words(kReportWords);
+  static const util::Forever<nb::GluedWords> words(kHotlineWords);
+  static const util::Forever<nb::GluedWords> report_words(kReportWords);
   const size_t end = nb::skip_gap_back(text, start, kLabelGap);
   if (words->end_before(text, end) || report_words->end_before(text, end)) return true;
   const std::string_view phrase = nb::phrase_before(text, end);
@@ -196,9 +196,9 @@ bool after_hotline_word(std::string_view text, size_t start) {
 // it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
 // "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
 bool after_province(std::string_view text, size_t start) {
-  static const util::Forever<nb::TailWords> postal(kPostalWords);
-  static const util::Forever<nb::TailWords> capital(kCapitalNames);
-  static const util::Forever<nb::TailWords> province(kProvinceWords);
+  static const util::Forever<nb::GluedWords> postal(kPostalWords);
+  static const util::Forever<nb::GluedWords> capital(kCapitalNames);
+  static const util::Forever<nb::GluedWords> province(kProvinceWords);
   const size_t end = nb::skip_gap_back(text, start, kLabelGap);
   if (postal->end_before(text, end) || capital->end_before(text, end)) return true;
   const std::string_view phrase = nb::phrase_before(text, end);
@@ -374,7 +374,7 @@ constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เว�
 
 void read_dashed_codes(std::string& text) {
   if (!has_dash(text)) return;
-  static const util::Forever<nb::TailWords> code_words(kDashedCodeWords);
+  static const util::Forever<nb::GluedWords> code_words(kDashedCodeWords);
   replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const std::string_view code = m.group();

@@ -90,7 +90,7 @@ void read_shop_names(std::string& text) {
 }
 
 bool unit_after(std::string_view after) {
-  static const nb::HeadWords when(kWhenWords), units(kUnitWords), months(resources::TH_MONTH_NAMES);
+  static const nb::GluedWords when(kWhenWords), units(kUnitWords), months(resources::TH_MONTH_NAMES);
   if (when.start_after(after, 0)) return false;
   // A month after two days makes them a range of dates ("10-15 มิถุนายน"),
   // whatever the sentence is about.

@@ -143,7 +143,7 @@ bool year_and_next(std::string_view first, std::string_view second) {
 // document number or a blood pressure.
 bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view first,
                          std::string_view second) {
-  static const util::Forever<nb::TailWords> number_words(kNumberWords);
+  static const util::Forever<nb::GluedWords> number_words(kNumberWords);
   if (number_words->end_before(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
   if (lane_number(text, start)) return true;
   if (nb::holds_word(nb::phrase_before(text, start), kPressureWords, false)) return true;
@@ -159,7 +159,7 @@ std::optional<unsigned> small_value(std::string_view digits) {
 
 // Every digit is said, the leading zero too: "ศูนย์ เจ็ด ศูนย์ สอง ทับ ...".
 void read_document_numbers(std::string& text) {
-  static const util::Forever<nb::TailWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, kDocumentNumber(), [](const util::Match& m, std::string& r) {
     if (!m.matched(2) && date_words->end_before(m.subject(), m.start())) return false;
     format_to(r, m.matched(2) ? " {} ทับ ว {} " : " {} ทับ {} ",
@@ -169,7 +169,7 @@ void read_document_numbers(std::string& text) {
 }
 
 void read_number_slashes(std::string& text) {
-  static const util::Forever<nb::TailWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
     const std::string_view a = m.group(1), b = m.group(2);
     // A second part that keeps its leading zero is the serial of a receipt,
@@ -214,7 +214,7 @@ bool data_rate_after(std::string_view text, size_t end) {
 // เลขที่ 1A 234/60", the code split into "1 A" by now): one to three
 // tokens of digits and capitals, at least one capital among them.
 bool number_word_past_code(std::string_view text, size_t start) {
-  static const util::Forever<nb::TailWords> number_words(kNumberWords);
+  static const util::Forever<nb::GluedWords> number_words(kNumberWords);
   constexpr int kCodeTokens = 3;
   constexpr size_t kTokenMax = 3;
   bool capital = false;
@@ -393,7 +393,7 @@ void read_number_pairs(std::string& text) {
 // Open "24/7": "ยี่สิบสี่ ชั่วโมง เจ็ด วัน"; after a date word it is the
 // 24th of July.
 void read_round_the_clock(std::string& text) {
-  static const util::Forever<nb::TailWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, kRoundTheClock(), [](const util::Match& m, std::string& r) {
     if (date_words->end_before(m.subject(), m.start())) return false;
     r += " ยี่สิบสี่ ชั่วโมง เจ็ด วัน ";
