@@ -199,9 +199,7 @@ bool accepts(std::string_view s, const Token& t, const CodeCue& cue, const CodeW
   // One to three capitals right before the digits make a plate or a code
   // whose letters the identifier readers spell with them («kode AB 123»),
   // but where the cue announces a variety's name.
-  const bool capitals_before = !before.empty() && before.size() <= 3 && std::ranges::all_of(before, [](char c) {
-    return c >= 'A' && c <= 'Z';
-  });
+  const bool capitals_before = !before.empty() && before.size() <= 3 && std::ranges::all_of(before, util::is_ascii_upper<char>);
   if (cue.after_capitals != (bare && capitals_before)) return false;
   return w.amount_follows == nullptr || !w.amount_follows(s.substr(t.end));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
 
@@ -39,10 +40,6 @@ size_t mark_end(std::string_view text, size_t pos, const std::string_view (&mark
   for (const std::string_view mark : marks)
     if (text.substr(pos).starts_with(mark)) return pos + mark.size();
   return npos;
-}
-
-bool word_char_at(std::string_view text, size_t pos) {
-  return pos < text.size() && util::unicode::is_word_char(util::unicode::decode_next(text, pos));
 }
 
 // The start of the degree value that ends at `end` (right before the
@@ -86,7 +83,7 @@ std::optional<std::pair<size_t, std::string_view>> hemisphere_at(std::string_vie
   for (const HemisphereWord& h : words.hemispheres) {
     if ((h.after_minutes && !minutes) || !text.substr(pos).starts_with(h.written)) continue;
     const size_t end = pos + h.written.size();
-    if (word_char_at(text, end)) continue;
+    if (neighbours::word_char_at(text, end)) continue;
     if (!found || end > found->first) found.emplace(end, h.reading);
   }
   return found;

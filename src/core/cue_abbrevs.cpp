@@ -4,6 +4,7 @@
 
 #include <unicode/uchar.h>
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::cue_abbrevs {
@@ -110,7 +111,7 @@ std::string alternatives(const std::vector<std::string_view>& keys, const Script
 
 // Whether a decimal digit stands right before byte `start`, past spaces.
 bool digit_before(std::string_view text, size_t start) {
-  while (start > 0 && text[start - 1] == ' ') --start;
+  start = util::skip_spaces_back(text, start);
   return start > 0 && uc::is_decimal_digit(uc::decode_prev(text, start));
 }
 
@@ -124,7 +125,7 @@ bool next_fits(std::string_view text, size_t start, size_t end, Next next) {
     if (end < text.size() && text[end] == '.') return false;
     return digit_before(text, start) || next_fits(text, start, end, Next::kNumber);
   }
-  while (end < text.size() && text[end] == ' ') ++end;
+  end = util::skip_spaces(text, end);
   if (end >= text.size()) return false;
   const char32_t c = uc::decode_next(text, end);
   if (next == Next::kNumber) return uc::is_decimal_digit(c);

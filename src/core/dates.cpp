@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/neighbours.hpp"
+#include "util/chars.hpp"
+
 namespace core::dates {
 
 // Two equal numbers glued by one dot, no digit, word character or dot
@@ -43,42 +46,15 @@ std::optional<std::uint32_t> small_value(std::string_view digits) {
 
 constexpr std::array<std::uint32_t, 12> kDaysInMonth = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool is_cue_mark(char32_t c) { return c == U':' || c == U'(' || c == U'[' || c == U',' || c == U'.'; }
+// What may stand between a cue word and its date: white space and the
+// marks of a label or an aside ("ngày: 5/3", "(tanggal 17/8)").
+constexpr neighbours::Look kCueGap = {.gap = neighbours::Gap::kWhiteSpace, .marks = ":([,."};
 
-// The start of `text[0, end)` without its trailing white space and cue
-// marks.
-size_t before_marks(std::string_view text, size_t end) {
-  while (end > 0) {
-    size_t start = end;
-    const char32_t c = uc::decode_prev(text, start);
-    if (!uc::is_white_space(c) && !is_cue_mark(c)) break;
-    end = start;
-  }
-  return end;
-}
-
-// Whether `text[0, end)` ends with one of `words` (lower case), the word
-// starting after a non-letter where `whole` asks for it.
+// Whether `text[0, end)` ends with one of `words` (lower case), no letter
+// before it where `whole` asks for it.
 bool ends_with_word(std::string_view text, size_t end, std::span<const std::string_view> words, bool whole) {
-  size_t longest = 0;
-  for (const std::string_view w : words) longest = std::max(longest, detail::char_count(w));
-  if (longest == 0) return false;
-  size_t start = end;
-  // One character more than the longest word, to see what stands before it.
-  for (size_t n = 0; n <= longest && start > 0; ++n) uc::decode_prev(text, start);
-  const std::string tail = uc::to_lower(text.substr(start, end - start));
-  const std::string_view t(tail);
-  for (const std::string_view w : words) {
-    if (w.empty() || !t.ends_with(w)) continue;
-    if (!whole) return true;
-    size_t at = t.size() - w.size();
-    if (at == 0) {
-      if (start == 0) return true;
-      continue;
-    }
-    if (!uc::is_alphabetic(uc::decode_prev(t, at))) return true;
-  }
-  return false;
+  return whole ? neighbours::ends_with_lone_word(text, end, words)
+               : neighbours::ends_with_any(text, end, words, neighbours::Gap::kNone);
 }
 
 // A sign after a number ("11.11%") makes it an amount in every language.
@@ -98,7 +74,7 @@ bool valid_day_month(std::string_view day, std::string_view month) {
 }
 
 bool cue_before(std::string_view text, size_t pos, const DateWords& words) {
-  return ends_with_word(text, before_marks(text, pos), words.cue_words, words.whole_words);
+  return ends_with_word(text, neighbours::skip_gap_back(text, pos, kCueGap), words.cue_words, words.whole_words);
 }
 
 std::string read_sale_days(std::string_view text, const DateWords& words, ReadFn n2w) {
@@ -108,9 +84,8 @@ std::string read_sale_days(std::string_view text, const DateWords& words, ReadFn
     const auto value = small_value(a);
     if (a != b || !value || *value < 9 || *value > 12) return false;
     if (unit_after(words, text.substr(m.end()))) return false;
-    size_t before = m.start();
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (ends_with_word(text, before, words.clock_words_before, words.whole_words)) return false;
+    if (ends_with_word(text, util::skip_blanks_back(text, m.start()), words.clock_words_before, words.whole_words))
+      return false;
     detail::format_to(r, " {} {} ", {n2w(a), n2w(b)});
     return true;
   });
@@ -138,12 +113,13 @@ std::string read_cued_dates(std::string_view text, const DateWords& words, const
     const auto month = small_value(first);
     const bool is_month = month && *month >= 1 && *month <= 12;
     const bool short_year = !date && slash && second.size() == 2 && is_month &&
-                            ends_with_word(text, before_marks(text, m.start()), words.short_year_words, words.whole_words);
+                            ends_with_word(text, neighbours::skip_gap_back(text, m.start(), kCueGap), words.short_year_words,
+                                           words.whole_words);
     const bool year = (second.size() == 4 && second[0] != '0' && is_month) || short_year;
     if ((!date && !year) || (!slash && (!date || !words.dotted_day_month))) return false;
     if (unit_after(words, text.substr(m.end()))) return false;
     const bool clock_after =
-        date && detail::starts_with_word(uc::trim_white_space(text.substr(m.end())), words.clock_words_after);
+        date && neighbours::starts_with_word(uc::trim_white_space(text.substr(m.end())), words.clock_words_after);
     if (!clock_after && !cue_before(text, m.start(), words)) return false;
     r += ' ';
     if (date) {

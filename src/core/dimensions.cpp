@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -21,16 +22,6 @@ constexpr size_t kCountWindow = 40;
 constexpr size_t kLongestNoun = 8;
 
 bool is_horizontal_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
-
-bool word_char_at(std::string_view s, size_t pos) {
-  if (pos >= s.size()) return false;
-  return uc::is_word_char(uc::decode_next(s, pos));
-}
-
-bool word_char_before(std::string_view s, size_t pos) {
-  if (pos == 0) return false;
-  return uc::is_word_char(uc::decode_prev(s, pos));
-}
 
 // The byte length of a times sign at `pos`: "x", "X" or "×"; 0 for none.
 size_t sign_at(std::string_view s, size_t pos) {
@@ -76,14 +67,15 @@ std::optional<Key> key_at(std::string_view s, size_t pos, const DimensionWords& 
     if (key_pos == letter.key.size()) {
       if (key_first != first) continue;
       // Glued, only a small "x" or "×" joins letters: "SXH" and "HXH" are acronyms.
-      if (!word_char_at(s, after_char) || (sign_at(s, after_char) != 0 && s[after_char] != 'X')) {
+      if (!neighbours::word_char_at(s, after_char) || (sign_at(s, after_char) != 0 && s[after_char] != 'X')) {
         return Key{after_char - pos, letter.word};
       }
       continue;
     }
     if (!lower_word) {
       word_end = after_char;
-      while (word_end < s.size() && word_end - pos <= reach && word_char_at(s, word_end)) uc::decode_next(s, word_end);
+      while (word_end < s.size() && word_end - pos <= reach && neighbours::word_char_at(s, word_end))
+        uc::decode_next(s, word_end);
       // A word longer than any key matches none.
       lower_word = word_end - pos > reach ? std::string() : uc::to_lower(s.substr(pos, word_end - pos));
     }
@@ -112,7 +104,7 @@ bool count_before(std::string_view s, size_t end, bool spaced) {
     size_t letters = 0, part = 0;
     while (pos > 0 && looked <= kCountWindow) {
       const char32_t w = prev();
-      if (!(uc::is_alphabetic(w) || uc::is_mark(w) || w == U'/' || w == U'%')) break;
+      if (!(uc::is_letter_or_mark(w) || w == U'/' || w == U'%')) break;
       pos = start;
       part = w == U'/' ? 0 : part + 1;
       if (part > kLongestNoun) return false;
@@ -151,7 +143,7 @@ std::string read_letter_chains(std::string_view text, const DimensionWords& word
   size_t copied = 0, pos = 0;
   std::vector<std::string_view> chain;
   while (pos < text.size()) {
-    if (word_char_before(text, pos) || !key_at(text, pos, words)) {
+    if (neighbours::word_char_before(text, pos) || !key_at(text, pos, words)) {
       uc::decode_next(text, pos);
       continue;
     }
@@ -172,7 +164,7 @@ std::string read_letter_chains(std::string_view text, const DimensionWords& word
     }
     // A chain that a letter or digit continues is a word; every chain that
     // starts inside it ends at the same place, so the scan moves past it.
-    if (chain.size() >= 2 && !word_char_at(text, end)) {
+    if (chain.size() >= 2 && !neighbours::word_char_at(text, end)) {
       out.append(text, copied, pos - copied);
       for (size_t i = 0; i < chain.size(); ++i) {
         if (i > 0) {

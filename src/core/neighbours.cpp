@@ -40,6 +40,9 @@ bool in_gap(char32_t c, const Look& look) noexcept {
     case Gap::kBlanksOrNbsp:
       if (uc::is_blank_or_nbsp(c)) return true;
       break;
+    case Gap::kSpaces:
+      if (c == U' ') return true;
+      break;
   }
   return c < 0x80 && look.marks.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -320,6 +323,183 @@ char32_t char_before(std::string_view text, std::size_t pos, Gap gap) {
 char32_t char_after(std::string_view text, std::size_t pos, Gap gap) {
   pos = gap_end(text, std::min(pos, text.size()), Look{.gap = gap});
   return pos >= text.size() ? 0 : uc::decode_next(text, pos);
+}
+
+namespace {
+
+// Whether `s` holds only ASCII and Thai (U+0E00 to U+0E7F: E0 B8 80 to
+// E0 B9 BF). Thai has no case: such a text, what the suffix and prefix
+// tests mostly see, is lower-cased here, byte for byte, without the round
+// trip through ICU that every other script takes.
+bool ascii_or_thai(std::string_view s) noexcept {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    }
+    if (byte != 0xE0 || i + 2 >= s.size() || (s[i + 1] != '\xB8' && s[i + 1] != '\xB9') ||
+        (static_cast<unsigned char>(s[i + 2]) & 0xC0) != 0x80)
+      return false;
+    i += 3;
+  }
+  return true;
+}
+
+// Whether the ASCII-and-Thai `s`, lower-cased, is `word`.
+bool folds_to(std::string_view s, std::string_view word) noexcept {
+  return s.size() == word.size() &&
+         std::equal(s.begin(), s.end(), word.begin(), [](char a, char b) { return util::ascii_lower(a) == b; });
+}
+
+// Whether `s` lower-cased is `word`.
+bool lowers_to(std::string_view s, std::string_view word) {
+  return ascii_or_thai(s) ? folds_to(s, word) : uc::to_lower(s) == word;
+}
+
+// Whether `tail` lower-cased ends with one of `words`, or `head` starts
+// with one.
+bool tail_ends_with(std::string_view tail, std::span<const std::string_view> words) {
+  if (ascii_or_thai(tail)) {
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
+      return w.size() <= tail.size() && folds_to(tail.substr(tail.size() - w.size()), w);
+    });
+  }
+  const std::string lower = uc::to_lower(tail);
+  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return std::string_view(lower).ends_with(w); });
+}
+bool head_starts_with(std::string_view head, std::span<const std::string_view> words) {
+  if (ascii_or_thai(head)) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return w.size() <= head.size() && folds_to(head.substr(0, w.size()), w); });
+  }
+  const std::string lower = uc::to_lower(head);
+  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return std::string_view(lower).starts_with(w); });
+}
+
+// The characters of a word of a list, well-formed UTF-8: its bytes that
+// start one.
+std::size_t chars_in(std::string_view word) noexcept {
+  return static_cast<std::size_t>(
+      std::count_if(word.begin(), word.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; }));
+}
+
+std::size_t longest_in(std::span<const std::string_view> words) noexcept {
+  std::size_t longest = 0;
+  for (const std::string_view w : words) longest = std::max(longest, chars_in(w));
+  return longest;
+}
+
+}  // namespace
+
+std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look) {
+  return gap_start(text, std::min(pos, text.size()), look);
+}
+
+std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look) {
+  return gap_end(text, std::min(pos, text.size()), look);
+}
+
+bool word_char_at(std::string_view text, std::size_t pos) {
+  return pos < text.size() && uc::is_word_char(uc::decode_next(text, pos));
+}
+
+bool word_char_before(std::string_view text, std::size_t pos) {
+  return pos > 0 && uc::is_word_char(uc::decode_prev(text, pos));
+}
+
+GluedWords::GluedWords(std::span<const std::string_view> words, Gap gap)
+    : words_(words), gap_(gap), longest_(longest_in(words)) {}
+
+bool GluedWords::end_before(std::string_view text, std::size_t end) const {
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = gap_});
+  std::size_t start = end;
+  for (std::size_t n = 0; n < longest_ && start > 0; ++n) uc::decode_prev(text, start);
+  return tail_ends_with(text.substr(start, end - start), words_);
+}
+
+bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  return GluedWords(words, gap).end_before(text, end);
+}
+
+std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = gap});
+  std::string_view best;
+  for (const std::string_view w : words) {
+    if (w.empty()) continue;
+    // As written in ASCII and Thai, the word takes as many bytes as it has.
+    if (w.size() <= end && (static_cast<unsigned char>(text[end - w.size()]) & 0xC0) != 0x80) {
+      const std::string_view tail = text.substr(end - w.size(), w.size());
+      if (ascii_or_thai(tail)) {
+        if (tail.size() > best.size() && folds_to(tail, w)) best = tail;
+        continue;
+      }
+    }
+    std::size_t start = end, n = chars_in(w);
+    for (; n > 0 && start > 0; --n) uc::decode_prev(text, start);
+    const std::string_view tail = text.substr(start, end - start);
+    if (n == 0 && tail.size() > best.size() && lowers_to(tail, w)) best = tail;
+  }
+  return best;
+}
+
+bool GluedWords::start_after(std::string_view text, std::size_t pos) const {
+  const std::size_t start = gap_end(text, std::min(pos, text.size()), Look{.gap = gap_});
+  std::size_t end = start;
+  for (std::size_t n = 0; n < longest_ && end < text.size(); ++n) uc::decode_next(text, end);
+  return head_starts_with(text.substr(start, end - start), words_);
+}
+
+bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words, Gap gap) {
+  return GluedWords(words, gap).start_after(text, pos);
+}
+
+std::string_view phrase_before(std::string_view text, std::size_t end) {
+  constexpr std::size_t kLongest = 256;
+  end = gap_start(text, std::min(end, text.size()), Look{.gap = Gap::kWhiteSpace});
+  std::size_t start = end;
+  while (start > 0 && end - start < kLongest) {
+    std::size_t before = start;
+    if (uc::is_white_space(uc::decode_prev(text, before))) break;
+    start = before;
+  }
+  return text.substr(start, end - start);
+}
+
+bool said_before(std::string_view text, std::size_t end, std::string_view word) {
+  if (word.empty()) return false;
+  const std::string lower = uc::to_lower(word);
+  const std::string_view words[] = {lower};
+  return GluedWords(words).end_before(text, end);
+}
+
+bool starts_with_word(std::string_view text, std::span<const std::string_view> words) {
+  for (const std::string_view w : words) {
+    if (w.empty() || w.size() > text.size() || uc::to_lower(text.substr(0, w.size())) != w) continue;
+    std::size_t at = w.size();
+    if (at == text.size() || !uc::is_alphabetic(uc::decode_next(text, at))) return true;
+  }
+  return false;
+}
+
+bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
+  end = std::min(end, text.size());
+  const std::size_t longest = longest_in(words);
+  if (longest == 0) return false;
+  // One character more than the longest word, to see what stands before it.
+  std::size_t start = end;
+  for (std::size_t n = 0; n <= longest && start > 0; ++n) uc::decode_prev(text, start);
+  const std::string tail = uc::to_lower(text.substr(start, end - start));
+  for (const std::string_view w : words) {
+    if (w.empty() || !std::string_view(tail).ends_with(w)) continue;
+    std::size_t at = tail.size() - w.size();
+    if (at == 0) {
+      if (start == 0) return true;
+      continue;
+    }
+    if (!uc::is_alphabetic(uc::decode_prev(tail, at))) return true;
+  }
+  return false;
 }
 
 }  // namespace core::neighbours

@@ -43,6 +43,8 @@ enum class Gap : unsigned char {
   // Spaces, tabs and no-break spaces: what a writer puts between a number
   // and the word that counts it.
   kBlanksOrNbsp,
+  // U+0020 spaces only: a tab parts the word from the position.
+  kSpaces,
 };
 
 struct Look {
@@ -129,5 +131,79 @@ bool among_words_before(std::string_view text, std::size_t pos, std::span<const 
 // that starts where the gap after `pos` ends; 0 when the text ends there.
 char32_t char_before(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
 char32_t char_after(std::string_view text, std::size_t pos, Gap gap = Gap::kBlanks);
+
+// Where the gap before `pos` begins, and where the gap after it ends:
+// `pos` itself when none stands there.
+std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look);
+std::size_t skip_gap(std::string_view text, std::size_t pos, const Look& look);
+
+// Whether a word character (the rules' \w) starts at byte `pos`, or ends
+// there: whether a word touches the position on that side.
+bool word_char_at(std::string_view text, std::size_t pos);
+bool word_char_before(std::string_view text, std::size_t pos);
+
+// Words as suffixes and prefixes. Thai runs its words together
+// ("ประชุมวันที่ 5/4"), so the word before a position is a suffix of the
+// text before it, with no edge to find, and the word after it a prefix of
+// the text after it.
+
+// Words that may be glued to what stands around them, lower case: the
+// suffix of the text before a position, or the prefix of the text after
+// it, past the stated gap and lower-cased, no word edge needed. Only as
+// many characters as the longest word has take part: lower-casing never
+// maps a character to nothing, so the lower-cased tail ends like the
+// lower-cased whole (only a capital sigma's form depends on what stands
+// before it, and no word here holds one). A text with many candidates
+// stays linear.
+class GluedWords {
+ public:
+  explicit GluedWords(std::span<const std::string_view> words, Gap gap = Gap::kWhiteSpace);
+
+  // Whether `text[0, end)` (`end` a character boundary) ends with a word.
+  bool end_before(std::string_view text, std::size_t end) const;
+  // Whether the text after `pos` (a character boundary) starts with one.
+  bool start_after(std::string_view text, std::size_t pos) const;
+
+ private:
+  std::span<const std::string_view> words_;
+  Gap gap_;
+  std::size_t longest_ = 0;
+};
+
+// Each test asked once: whether `text[0, end)`, past the `gap` that ends
+// it, ends with one of `words` (lower case), no word edge needed; whether
+// the text after `pos`, past the `gap` that follows it, starts with one.
+bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words,
+                   Gap gap = Gap::kWhiteSpace);
+bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                     Gap gap = Gap::kWhiteSpace);
+
+// The longest of `words` (lower case) that `text[0, end)`, past the `gap`
+// that ends it, ends with, no word edge needed: the word as written (a view
+// into `text`, so what stands before it is known); empty when none.
+std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words,
+                           Gap gap = Gap::kWhiteSpace);
+
+// The run of text without white space that ends where the white space
+// before `end` begins: the phrase Thai writes in one piece before a number
+// ("สายด่วนประกันสังคม", "วัดความดันได้"). Only its last 256 bytes are
+// taken, so that asking before every number of a text stays linear.
+std::string_view phrase_before(std::string_view text, std::size_t end);
+
+// Whether `text[0, end)`, its trailing white space set aside, ends with
+// `word` in any case: a lead word a reading would write, already said
+// ("ประชุมวันที่ 5/4" needs no second "วันที่"). An empty word never is.
+bool said_before(std::string_view text, std::size_t end, std::string_view word);
+
+// Whether `text` starts with one of `words` (lower case, compared with the
+// text lower-cased) that no letter continues. An entry is compared as
+// written, marks and digits too, where `after_is` takes a word of one kind.
+bool starts_with_word(std::string_view text, std::span<const std::string_view> words);
+
+// Whether `text[0, end)` ends with one of `words` (lower case, compared with
+// the text lower-cased) that no letter precedes: the mirror of
+// `starts_with_word`. A digit may touch it, as a number glued to the cue
+// word after it does ("8011berlaku 7/7/08").
+bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
 
 }  // namespace core::neighbours

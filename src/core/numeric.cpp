@@ -220,9 +220,8 @@ bool has_product_sign(std::string_view text) {
     } else {
       continue;
     }
-    size_t before = pos;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    const size_t before = util::skip_blanks_back(text, pos);
+    after = util::skip_blanks(text, after);
     if (before > 0 && util::is_ascii_digit(text[before - 1]) && after < text.size() && util::is_ascii_digit(text[after])) return true;
   }
   return false;

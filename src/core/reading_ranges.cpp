@@ -1,6 +1,8 @@
 #include "core/reading_ranges.hpp"
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::reading_ranges {
@@ -78,7 +80,7 @@ size_t sign_before(std::string_view text, size_t floor, size_t pos, const RangeW
   size_t before = sign;
   const char32_t c = uc::decode_prev(text, before);
   if (uc::is_white_space(c) || c == U'(' || c == U'[') return sign;
-  if (words.sign_after_letters && c >= 0x80 && (uc::is_alphabetic(c) || uc::is_mark(c))) return sign;
+  if (words.sign_after_letters && c >= 0x80 && uc::is_letter_or_mark(c)) return sign;
   return std::string_view::npos;
 }
 
@@ -125,12 +127,10 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
   for (size_t pos = 0; pos < text.size();) {
     const size_t at = pos;
     if (!is_dash(util::unicode::decode_next(text, pos))) continue;
-    size_t before = at;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') continue;
-    size_t after = pos;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (!detail::starts_with_word(text.substr(after), end_words)) continue;
+    const size_t before = util::skip_blanks_back(text, at);
+    if (before == 0 || !util::is_ascii_digit(text[before - 1])) continue;
+    const size_t after = util::skip_blanks(text, pos);
+    if (!neighbours::starts_with_word(text.substr(after), end_words)) continue;
     out.append(text, copied, before - copied);
     out += ' ';
     out += to;

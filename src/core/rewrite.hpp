@@ -2,11 +2,9 @@
 // What the language-neutral readers (numeric, units, spans, roman) share: the
 // type of the reading functions that the language records carry, and the
 // few text operations each reader is built from.
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,49 +106,6 @@ inline size_t char_count(std::string_view s) noexcept {
   for (size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
   return n;
 }
-
-// Whether `text` starts with one of `words` (lower case, compared with the
-// text lower-cased) that no letter continues.
-inline bool starts_with_word(std::string_view text, std::span<const std::string_view> words) {
-  for (const std::string_view w : words) {
-    if (w.empty() || w.size() > text.size() || util::unicode::to_lower(text.substr(0, w.size())) != w) continue;
-    size_t at = w.size();
-    if (at == text.size() || !util::unicode::is_alphabetic(util::unicode::decode_next(text, at))) return true;
-  }
-  return false;
-}
-
-// Context words: a reader acts on a match when the text before it, without
-// its trailing white space and lower-cased, ends with one of them (a plain
-// suffix test, no word boundary needed).
-//
-// Only the last characters of that text can take part, as many as the
-// longest word has: lower-casing never maps a character to nothing, so the
-// lower-cased tail ends like the lower-cased whole (only a capital sigma's
-// form depends on what stands before the tail, and no context word holds a
-// sigma). Lower-casing just the tail keeps a text with many candidates
-// linear.
-class ContextWords {
- public:
-  explicit ContextWords(std::span<const std::string_view> words) : words_(words) {
-    for (const std::string_view w : words_) tail_chars_ = std::max(tail_chars_, char_count(w));
-  }
-
-  // Whether `text[0, end)` (end a character boundary) ends with a word.
-  bool precede(std::string_view text, size_t end) const {
-    end = end_without_white_space(text, end);
-    size_t start = end;
-    for (size_t n = 0; n < tail_chars_ && start > 0; ++n) util::unicode::decode_prev(text, start);
-    const std::string tail = util::unicode::to_lower(text.substr(start, end - start));
-    for (const std::string_view w : words_)
-      if (std::string_view(tail).ends_with(w)) return true;
-    return false;
-  }
-
- private:
-  std::span<const std::string_view> words_;
-  size_t tail_chars_ = 0;
-};
 
 }  // namespace detail
 }  // namespace core

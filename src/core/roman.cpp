@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/neighbours.hpp"
+#include "util/chars.hpp"
+
 namespace core::roman {
 
 const util::Regex& RE_ROMAN() {
@@ -83,7 +86,7 @@ constexpr size_t kLongest = 15;
 bool may_hold_numeral_after_blank(std::string_view text) {
   const auto numeral = [](char c) { return c == 'I' || c == 'V' || c == 'X'; };
   for (size_t pos = 1; pos + 1 < text.size(); ++pos)
-    if (numeral(text[pos]) && numeral(text[pos + 1]) && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) return true;
+    if (numeral(text[pos]) && numeral(text[pos + 1]) && util::is_blank(text[pos - 1])) return true;
   return false;
 }
 
@@ -171,15 +174,10 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
     if (numeral.size() == 1 && numeral != "I") return false;
     const std::int32_t sum = standard_value(numeral);
     if (sum <= 0 || sum >= 40) return false;
-    size_t before = m.start();
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    size_t before = util::skip_blanks_back(text, m.start());
     if (before == 0 || !script_letter(util::unicode::decode_prev(text, before))) return false;
-    size_t after = m.end();
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (after < text.size()) {
-      const char c = text[after];
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
-    }
+    const size_t after = util::skip_blanks(text, m.end());
+    if (after < text.size() && util::is_ascii_letter(text[after])) return false;
     r += n2w(std::to_string(sum));
     r += ' ';
     return true;
@@ -189,7 +187,7 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
 
 std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (words.ranks.empty() || text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
-  const detail::ContextWords ranks(words.ranks);
+  const neighbours::GluedWords ranks(words.ranks);
   const auto standard = [](std::string_view numeral) {
     const std::int32_t sum = standard_value(numeral);
     return sum > 0 && sum < 40 ? sum : 0;
@@ -197,7 +195,7 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
   std::optional<std::string> out = detail::replace_matches(text, kRankNumeral(), [&](const util::Match& m, std::string& r) {
     const std::int32_t first = standard(m.group(1));
     const std::int32_t second = m.matched(3) ? standard(m.group(3)) : 0;
-    if (first == 0 || (m.matched(3) && second == 0) || !ranks.precede(text, m.start())) return false;
+    if (first == 0 || (m.matched(3) && second == 0) || !ranks.end_before(text, m.start())) return false;
     detail::format_to(r, "{} ", {n2w(std::to_string(first))});
     if (m.matched(2)) detail::format_to(r, "{} ", {m.group(2)});
     if (m.matched(3)) {
@@ -211,11 +209,11 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
 
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (!may_hold_readable_numeral(text)) return std::string(text);
-  const detail::ContextWords context(words.context);
+  const neighbours::GluedWords context(words.context);
   std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
     const std::string_view numeral = m.group(1);
     // Empty matches and single letters ("I" in "Perang Dunia I") stay.
-    if (numeral.size() < 2 || !readable_case(numeral) || !context.precede(text, m.start())) return false;
+    if (numeral.size() < 2 || !readable_case(numeral) || !context.end_before(text, m.start())) return false;
     const std::int32_t sum = value_of(numeral);
     if (sum <= 0) return false;
     r += n2w(std::to_string(sum));

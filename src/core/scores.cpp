@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
 
@@ -113,11 +114,7 @@ bool capital_after_word(std::string_view sentence, size_t at) {
     const char32_t second = uc::decode_next(sentence, after);
     if (util::unicode::is_letter_or_mark(second) && uc::to_lower(second) != sentence.substr(next, after - next)) return false;
   }
-  while (at > 0) {
-    const char32_t before = uc::decode_prev(sentence, at);
-    if (before != U' ' && before != U'\t') return util::unicode::is_letter_or_mark(before);
-  }
-  return false;
+  return !neighbours::word_before(sentence, at).empty();
 }
 
 // Whether `s` holds `phrase` at `start`, as whole words.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
 
@@ -15,12 +16,9 @@ constexpr size_t kNone = std::string_view::npos;
 
 // Whether the full stop at `dot` closes "vs." ("Persib vs. Persija 2-1"),
 // which joins the two sides of a match.
-bool after_versus(std::string_view text, size_t dot) noexcept {
-  if (dot < 2 || (text[dot - 2] | 0x20) != 'v' || (text[dot - 1] | 0x20) != 's') return false;
-  if (dot == 2) return true;
-  size_t before = dot - 2;
-  const char32_t c = uc::decode_prev(text, before);
-  return !(uc::is_alphabetic(c) || uc::is_mark(c));
+bool after_versus(std::string_view text, size_t dot) {
+  constexpr std::string_view kVersus[] = {"vs"};
+  return neighbours::before_is(text, dot, kVersus, {.gap = neighbours::Gap::kNone});
 }
 
 
@@ -96,7 +94,7 @@ void SentenceContext::lower_text() {
     char ascii = 0;
     std::string_view lowered = original;  // an invalid byte stays as it is
     if (c < 0x80) {
-      ascii = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+      ascii = util::ascii_lower(static_cast<char>(c));
       lowered = std::string_view(&ascii, 1);
     } else if (c != U'\uFFFD' || original == "\uFFFD") {
       folded = uc::to_lower(c);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "core/slash_scan.hpp"
 #include "util/chars.hpp"
 #include "util/cancel.hpp"
@@ -41,26 +42,24 @@ size_t memory_unit_at(std::string_view text, size_t pos) noexcept {
   return 0;
 }
 
-// Whether the letter or mark ends at `end` (a word's last character).
+// Whether a letter or mark ends at `end` (a word's last character), or a
+// letter starts at `pos`.
 bool letter_before(std::string_view text, size_t end) {
-  if (end == 0) return false;
-  const char32_t c = uc::decode_prev(text, end);
-  return uc::is_alphabetic(c) || uc::is_mark(c);
+  return end > 0 && uc::is_letter_or_mark(uc::decode_prev(text, end));
 }
 bool letter_at(std::string_view text, size_t pos) {
-  if (pos >= text.size()) return false;
-  const char32_t c = uc::decode_next(text, pos);
-  return uc::is_alphabetic(c);
+  return pos < text.size() && uc::is_alphabetic(uc::decode_next(text, pos));
 }
 
-// The start of the blank-free word that ends at `end`.
-size_t word_start(std::string_view text, size_t end) noexcept {
-  while (end > 0 && !util::is_blank(text[end - 1])) --end;
-  return end;
+// The start of the word without white space that ends at `end`, and the end
+// of the one that starts at `pos`.
+constexpr neighbours::Look kTouchingToken = {.word = neighbours::Word::kToken, .gap = neighbours::Gap::kNone};
+size_t word_start(std::string_view text, size_t end) {
+  return static_cast<size_t>(neighbours::word_before(text, end, kTouchingToken).data() - text.data());
 }
-size_t word_end(std::string_view text, size_t pos) noexcept {
-  while (pos < text.size() && !util::is_blank(text[pos])) ++pos;
-  return pos;
+size_t word_end(std::string_view text, size_t pos) {
+  const std::string_view word = neighbours::word_after(text, pos, kTouchingToken);
+  return static_cast<size_t>(word.data() - text.data()) + word.size();
 }
 
 // A label: a word that starts and ends with a letter and holds no digit or

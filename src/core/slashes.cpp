@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "core/slash_scan.hpp"
 #include "util/chars.hpp"
@@ -87,8 +88,8 @@ bool amount_ends_at(std::string_view text, size_t end, const SlashWords& words) 
 // that end at `end`.
 bool numbered(std::string_view text, size_t end, const SlashWords& words) {
   if (words.number_words.empty()) return false;
-  const detail::ContextWords context(words.number_words);
-  return context.precede(text, digits_back(text, end));
+  const neighbours::GluedWords context(words.number_words);
+  return context.end_before(text, digits_back(text, end));
 }
 
 // Whether [from, end) holds a word and nothing but letters, marks, powers,

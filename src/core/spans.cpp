@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/neighbours.hpp"
 #include "util/unicode.hpp"
 
 namespace core::spans {
@@ -151,10 +152,10 @@ std::string expand_identifiers(std::string_view text, const SpanWords& w, ReadFn
                                std::span<const std::string_view> keywords,
                                bool (*letters_ok)(std::string_view letters)) {
   if (keywords.empty() || !detail::has_decimal_digit(text)) return std::string(text);
-  const detail::ContextWords context(keywords);
+  const neighbours::GluedWords context(keywords);
   std::optional<std::string> out = detail::replace_matches(text, RE_PLATE(), [&](const util::Match& m, std::string& r) {
     // The context is always the input text, never readings already written.
-    if (!context.precede(text, m.start())) return false;
+    if (!context.end_before(text, m.start())) return false;
     if (letters_ok != nullptr && !letters_ok(m.group(1))) return false;
     const std::string letters = w.spell(m.group(1));
     const std::string digits = n2w_single(m.group(2));

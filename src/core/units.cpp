@@ -1,5 +1,6 @@
 #include "core/units.hpp"
 
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::units {
@@ -32,7 +33,7 @@ using detail::replace_in;
 // class [a-z] takes besides: U+212A KELVIN SIGN and U+017F LONG S.
 bool may_hold_unit_letter(std::string_view text) {
   for (const char c : text)
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    if (util::is_ascii_letter(c)) return true;
   return text.find("\u212A") != std::string_view::npos || text.find("\u017F") != std::string_view::npos;
 }
 }  // namespace

@@ -58,4 +58,15 @@ constexpr std::size_t skip_digits_back(std::string_view text, std::size_t pos) n
   return pos;
 }
 
+// Past the U+0020 spaces only, from `pos` on or back from it: for readers
+// to which a tab is no space between a word and its number.
+constexpr std::size_t skip_spaces(std::string_view text, std::size_t pos) noexcept {
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos;
+}
+constexpr std::size_t skip_spaces_back(std::string_view text, std::size_t pos) noexcept {
+  while (pos > 0 && text[pos - 1] == ' ') --pos;
+  return pos;
+}
+
 }  // namespace util

@@ -1,4 +1,4 @@
-#include "core/lead_words.hpp"
+#include "core/neighbours.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using core::lead_words::said_before;
+using core::neighbours::said_before;
 
 bool said_at_end(std::string_view text, std::string_view word) { return said_before(text, text.size(), word); }
 

@@ -285,4 +285,155 @@ TEST(Chars, LineSpaceNoBreakAndLetterCase) {
   EXPECT_FALSE(uc::is_lowercase(U'ก'));  // a Thai letter has no case
 }
 
+TEST(Neighbours, TailWordsAreSuffixesOfTheTextBefore) {
+  constexpr std::string_view kDateWords[] = {"วันที่", "due"};
+  const nb::GluedWords words(kDateWords);
+  struct Case {
+    std::string_view text;
+    std::string_view from;
+    bool ends;
+  };
+  const Case cases[] = {
+      // Thai runs its words together: no edge before the word.
+      {"ประชุมวันที่ 5/4", "5", true},
+      {"DUE\n 5/4", "5", true},
+      {"overdue 5/4", "5", true},
+      {"วันที่ 5/4 ครับ", "ครับ", false},
+      {"ที่ 5/4", "5", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(words.end_before(c.text, at(c.text, c.from)), c.ends) << c.text;
+}
+
+TEST(Neighbours, StartsWithWordThatNoLetterContinues) {
+  constexpr std::string_view kClockWords[] = {"pukul", "jam 0"};
+  EXPECT_TRUE(nb::starts_with_word("Pukul 10", kClockWords));
+  EXPECT_TRUE(nb::starts_with_word("pukul", kClockWords));
+  EXPECT_TRUE(nb::starts_with_word("pukul5", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word("pukulan", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word(" pukul", kClockWords));
+  // An entry holds what it holds, a digit too.
+  EXPECT_TRUE(nb::starts_with_word("jam 0-1", kClockWords));
+  EXPECT_FALSE(nb::starts_with_word("jam 1", kClockWords));
+}
+
+TEST(Chars, SpacesAreOnlyU0020) {
+  EXPECT_EQ(util::skip_spaces("  \tx", 0), 2u);
+  EXPECT_EQ(util::skip_spaces("a", 5), 5u);
+  EXPECT_EQ(util::skip_spaces_back("x\t  ", 4), 2u);
+  EXPECT_EQ(util::skip_spaces_back("  ", 2), 0u);
+}
+
+TEST(Neighbours, SuffixesAndPrefixesPastAStatedGap) {
+  constexpr std::string_view kMonths[] = {"มกราคม", "มีนาคม"};
+  struct Case {
+    std::string_view text;
+    std::string_view from;
+    Gap gap;
+    bool before;  // a month ends the text before the position
+    bool after;   // a month starts the text after it
+  };
+  const Case cases[] = {
+      {"5 มกราคม - มีนาคม 6", " - ", Gap::kWhiteSpace, true, false},
+      {"5 มกราคม-มีนาคม 6", "-", Gap::kNone, true, false},
+      {"จันทร์-มีนาคม", "มีนาคม", Gap::kNone, false, true},
+      {"มกราคม  |", "|", Gap::kSpaces, true, false},
+      {"มกราคมx |", "|", Gap::kSpaces, false, false},
+      // Only U+0020 is a space: a tab parts them.
+      {"มกราคม\t|", "|", Gap::kSpaces, false, false},
+      {"มกราคม\t|", "|", Gap::kBlanks, true, false},
+      {"|\nมีนาคม", "|", Gap::kWhiteSpace, false, false},
+  };
+  for (const Case& c : cases) {
+    const size_t pos = at(c.text, c.from);
+    EXPECT_EQ(nb::ends_with_any(c.text, pos, kMonths, c.gap), c.before) << c.text;
+    EXPECT_EQ(nb::GluedWords(kMonths, c.gap).end_before(c.text, pos), c.before) << c.text;
+    EXPECT_EQ(nb::starts_with_any(c.text, pos, kMonths, c.gap), c.after) << c.text;
+  }
+  EXPECT_TRUE(nb::starts_with_any("| มีนาคม", 1, kMonths, Gap::kSpaces));
+  EXPECT_FALSE(nb::starts_with_any("|\tมีนาคม", 1, kMonths, Gap::kSpaces));
+  EXPECT_TRUE(nb::starts_with_any("|\nมีนาคม", 1, kMonths));
+  EXPECT_TRUE(nb::starts_with_any("มีนาคมนี้", 0, kMonths, Gap::kNone));
+  EXPECT_FALSE(nb::starts_with_any("มีนา", 0, kMonths, Gap::kNone));
+  // Latin words compare in any case.
+  constexpr std::string_view kUnits[] = {"mbps"};
+  EXPECT_TRUE(nb::starts_with_any("500 Mbps", 3, kUnits, Gap::kSpaces));
+}
+
+TEST(Neighbours, TailWordIsTheLongestAsWritten) {
+  constexpr std::string_view kUnits[] = {"บาท", "ล้านบาท", "usd"};
+  const std::string_view text = "5 ล้านบาท / 7 USD";
+  const std::string_view million = nb::tail_word(text, at(text, " /"), kUnits, Gap::kNone);
+  EXPECT_EQ(million, "ล้านบาท");
+  EXPECT_EQ(million.data(), text.data() + at(text, "ล้าน"));
+  EXPECT_EQ(nb::tail_word(text, text.size(), kUnits), "USD");
+  EXPECT_EQ(nb::tail_word(text, at(text, " 7"), kUnits, Gap::kNone), "");
+  EXPECT_EQ(nb::tail_word("บา", 6, kUnits), "");
+}
+
+TEST(Neighbours, PhraseBeforeIsTheRunWithoutWhiteSpace) {
+  const std::string_view text = "โทร สายด่วนประกันสังคม  1506";
+  EXPECT_EQ(nb::phrase_before(text, at(text, "1506")), "สายด่วนประกันสังคม");
+  EXPECT_EQ(nb::phrase_before(text, at(text, "ประกัน")), "สายด่วน");
+  EXPECT_EQ(nb::phrase_before("", 0), "");
+  // A run longer than the look is cut to its last bytes.
+  const std::string run(1000, 'x');
+  EXPECT_EQ(nb::phrase_before(run, run.size()).size(), 256u);
+}
+
+TEST(Neighbours, GapEnds) {
+  const Look label = {.gap = Gap::kWhiteSpace, .marks = ":"};
+  EXPECT_EQ(nb::skip_gap_back("โทร : 1330", at("โทร : 1330", "1"), label), at("โทร : 1330", " :"));
+  EXPECT_EQ(nb::skip_gap("ab :\n x", 2, label), 6u);
+  EXPECT_EQ(nb::skip_gap("ab", 1, {.gap = Gap::kNone}), 1u);
+}
+
+TEST(Neighbours, WordCharTouchesThePosition) {
+  const std::string_view text = "vs. Ép_1";
+  EXPECT_TRUE(nb::word_char_before(text, 2));
+  EXPECT_FALSE(nb::word_char_before(text, 3));
+  EXPECT_FALSE(nb::word_char_before(text, 0));
+  EXPECT_TRUE(nb::word_char_at(text, at(text, "Ép")));  // a letter past ASCII
+  EXPECT_TRUE(nb::word_char_at(text, at(text, "_")));
+  EXPECT_FALSE(nb::word_char_at(text, 2));
+  EXPECT_FALSE(nb::word_char_at(text, text.size()));
+}
+
+TEST(Neighbours, LoneWordMayFollowADigitButNoLetter) {
+  constexpr std::string_view kCueWords[] = {"berlaku", "tgl"};
+  struct Case {
+    std::string_view text;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"Berlaku", true},       {"masa berlaku", true}, {"8011berlaku", true},
+      {"diberlaku", false},    {"(tgl", true},         {"", false},
+      {"berlaku ", false},  // the gap is the caller's to skip
+  };
+  for (const Case& c : cases) EXPECT_EQ(nb::ends_with_lone_word(c.text, c.text.size(), kCueWords), c.ends) << c.text;
+}
+
+// Thai and ASCII fold byte for byte; any other script folds through the
+// full lower-casing, and gives the same answers.
+TEST(Neighbours, SuffixesAndPrefixesFoldEveryScript) {
+  constexpr std::string_view kTimeWords[] = {"giờ", "phút", "นาที", "min"};
+  const nb::GluedWords glued(kTimeWords);
+  struct Case {
+    std::string_view text;
+    bool ends;
+    bool starts;
+    std::string_view longest;  // the longest word that ends it, as written
+  };
+  const Case cases[] = {
+      {"5 GIỜ", true, false, "GIỜ"},   {"PHÚT 5", false, true, ""},    {"30 นาที", true, false, "นาที"},
+      {"นาที 30", false, true, ""},    {"10 MIN", true, false, "MIN"}, {"MINUTE", false, true, ""},
+      {"giờ\nphút", true, true, "phút"}, {"x", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(glued.end_before(c.text, c.text.size()), c.ends) << c.text;
+    EXPECT_EQ(glued.start_after(c.text, 0), c.starts) << c.text;
+    EXPECT_EQ(nb::tail_word(c.text, c.text.size(), kTimeWords), c.longest) << c.text;
+  }
+}
+
 }  // namespace

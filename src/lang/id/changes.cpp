@@ -1,6 +1,7 @@
 #include "lang/id/changes.hpp"
 
 #include "core/rewrite.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -28,7 +29,7 @@ void stage_changes(std::string& text) {
     const std::string_view whole = m.group();
     const std::size_t arrow = whole.find("->");
     out += whole.substr(0, arrow);
-    const bool digit_after = m.end() < text.size() && (text[m.end()] >= '0' && text[m.end()] <= '9');
+    const bool digit_after = m.end() < text.size() && util::is_ascii_digit(text[m.end()]);
     out += m.matched(1) && digit_after ? " menjadi " : " ke ";
     return true;
   });

@@ -8,18 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
 
 using core::detail::format_to;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Words after which a dotted number is a clock time: prayer times,
 // opening hours and schedules (lower case; "dimulai" and "dibuka" end
@@ -30,13 +30,12 @@ constexpr std::array<std::string_view, 26> kScheduleWords = {
     "jadwal", "mulai",  "selesai", "berangkat", "tiba", "tayang", "lanjutkan", "lanjut",
 };
 
-// Whether the text before `pos`, without white space and one colon at its
-// end ("Imsak: 04.29"), ends with a schedule word.
+// Whether the text before `pos`, without white space and the colon of a
+// label ("Imsak: 04.29"), ends with a schedule word.
 bool after_schedule_word(std::string_view text, std::size_t pos) {
-  static const util::Forever<core::detail::ContextWords> schedule(kScheduleWords);
-  std::size_t end = core::detail::end_without_white_space(text, pos);
-  if (end > 0 && text[end - 1] == ':') --end;
-  return schedule->precede(text, end);
+  static const util::Forever<core::neighbours::GluedWords> schedule(kScheduleWords);
+  return schedule->end_before(
+      text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace, .marks = ":"}));
 }
 
 // Words after which a dotted number is a version, not a clock time.
@@ -50,16 +49,15 @@ constexpr std::array<std::string_view, 14> kVersionWords = {
 // other numbers, after no version word and before no unit or counter
 // ("10.15 detik", "12.50%").
 bool time_by_shape(std::string_view text, const util::Match& m) {
-  static const util::Forever<core::detail::ContextWords> versions(kVersionWords);
+  static const util::Forever<core::neighbours::GluedWords> versions(kVersionWords);
   if (m.group(3) != "." || m.group(2).size() != 2) return false;
   const size_t start = m.start(2);
   const size_t end = m.end(4);
-  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_digit(text[start - 2])) return false;
-  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) return false;
-  const std::string_view after = text.substr(end);
-  const size_t sign = after.find_first_not_of(" \t");
-  if (sign != std::string_view::npos && after[sign] == '%') return false;
-  return !counter_follows(after) && !versions->precede(text, start);
+  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2])) return false;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1])) return false;
+  const size_t sign = util::skip_blanks(text, end);
+  if (sign < text.size() && text[sign] == '%') return false;
+  return !counter_follows(text.substr(end)) && !versions->end_before(text, start);
 }
 
 struct SpanTime {
@@ -86,8 +84,8 @@ void write_time(std::string& out, std::string_view clock, const SpanTime& time) 
 // row: the shape of every clock time ("1.500" has none).
 bool has_clock_shape(std::string_view text) {
   for (size_t pos = text.find_first_of(".:"); pos != std::string_view::npos; pos = text.find_first_of(".:", pos + 1))
-    if (pos > 0 && pos + 2 < text.size() && is_digit(text[pos - 1]) && is_digit(text[pos + 1]) &&
-        is_digit(text[pos + 2]) && (pos + 3 == text.size() || !is_digit(text[pos + 3])))
+    if (pos > 0 && pos + 2 < text.size() && util::is_ascii_digit(text[pos - 1]) && util::is_ascii_digit(text[pos + 1]) &&
+        util::is_ascii_digit(text[pos + 2]) && (pos + 3 == text.size() || !util::is_ascii_digit(text[pos + 3])))
       return true;
   return false;
 }
@@ -96,9 +94,9 @@ bool has_clock_shape(std::string_view text) {
 bool has_two_dot_run(std::string_view text) {
   size_t dots = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (is_digit(text[pos])) continue;
-    const bool joins = text[pos] == '.' && pos > 0 && is_digit(text[pos - 1]) && pos + 1 < text.size() &&
-                       is_digit(text[pos + 1]);
+    if (util::is_ascii_digit(text[pos])) continue;
+    const bool joins = text[pos] == '.' && pos > 0 && util::is_ascii_digit(text[pos - 1]) && pos + 1 < text.size() &&
+                       util::is_ascii_digit(text[pos + 1]);
     dots = joins ? dots + 1 : 0;
     if (dots == 2) return true;
   }
@@ -182,7 +180,7 @@ void stage_weekday_dates(std::string& text) {
     const auto month = month_of_date(m.group(3), m.group(4));
     if (!month) return false;
     if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '.' || text[m.end()] == ',') &&
-        m.end() + 1 < text.size() && text[m.end() + 1] >= '0' && text[m.end() + 1] <= '9')
+        m.end() + 1 < text.size() && util::is_ascii_digit(text[m.end() + 1]))
       return false;
     format_to(r, "{}{} {} {} ", {m.group(1), m.group(2), num2id::n2w(m.group(3)),
                                  resources::ID_MONTH_NAMES[*month - 1]});
@@ -201,9 +199,9 @@ void stage_dotted_dates(std::string& text) {
     const auto month = month_of_date(m.group(1), m.group(2));
     if (!month) return false;
     // Part of a longer dotted number: a version or an address.
-    if (m.start() >= 2 && text[m.start() - 1] == '.' && text[m.start() - 2] >= '0' && text[m.start() - 2] <= '9')
+    if (m.start() >= 2 && text[m.start() - 1] == '.' && util::is_ascii_digit(text[m.start() - 2]))
       return false;
-    if (m.end() + 1 < text.size() && text[m.end()] == '.' && text[m.end() + 1] >= '0' && text[m.end() + 1] <= '9')
+    if (m.end() + 1 < text.size() && text[m.end()] == '.' && util::is_ascii_digit(text[m.end() + 1]))
       return false;
     format_to(r, " {} {} {} ", {num2id::n2w(m.group(1)), resources::ID_MONTH_NAMES[*month - 1],
                                 num2id::n2w(m.group(3))});

@@ -9,6 +9,7 @@
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -38,7 +39,7 @@ bool in_letter(char c) { return c == 'i' || c == 'I' || static_cast<unsigned cha
 // "B" before a digit: one past ASCII may start a digit of another script.
 bool buy_count(std::string_view text) {
   for (size_t pos = text.find('B'); pos != std::string_view::npos; pos = text.find('B', pos + 1)) {
-    if (pos + 1 < text.size() && ((text[pos + 1] >= '0' && text[pos + 1] <= '9') ||
+    if (pos + 1 < text.size() && (util::is_ascii_digit(text[pos + 1]) ||
                                   static_cast<unsigned char>(text[pos + 1]) >= 0x80))
       return true;
   }
@@ -87,7 +88,7 @@ void read_best_of(std::string& text) {
   bool found = false;
   for (size_t at = text.find_first_of("oO"); at != std::string::npos && !found; at = text.find_first_of("oO", at + 1)) {
     const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    found = at > 0 && (text[at - 1] == 'B' || text[at - 1] == 'b') && ((next >= '0' && next <= '9') || next >= 0x80);
+    found = at > 0 && (text[at - 1] == 'B' || text[at - 1] == 'b') && (util::is_ascii_digit(next) || next >= 0x80);
   }
   if (!found) return;
   core::detail::replace_in(text, kBestOf(), [](const util::Match& m, std::string& r) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "lang/id/resources.hpp"
 #include "util/unicode.hpp"
 
@@ -20,8 +21,6 @@ bool is_length(std::string_view unit) {
   return false;
 }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 }  // namespace
 
 void stage_cubic_units(std::string& text) {
@@ -29,10 +28,12 @@ void stage_cubic_units(std::string& text) {
   std::string out;
   std::size_t copied = 0;
   for (std::size_t sign = text.find(kCube); sign != std::string::npos; sign = text.find(kCube, sign + 1)) {
-    std::size_t start = sign;
-    while (start > copied && sign - start < 3 && is_ascii_letter(text[start - 1])) --start;
-    if (start == sign || (start > 0 && is_ascii_letter(text[start - 1]))) continue;
-    const std::string unit = util::unicode::to_lower(std::string_view(text).substr(start, sign - start));
+    // A unit of at most three letters right before the sign.
+    const std::string_view letters = core::neighbours::word_before(
+        text, sign, {.word = core::neighbours::Word::kAsciiLetters, .gap = core::neighbours::Gap::kNone});
+    if (letters.empty() || letters.size() > 3) continue;
+    const std::size_t start = static_cast<std::size_t>(letters.data() - text.data());
+    const std::string unit = util::unicode::to_lower(letters);
     if (!is_length(unit)) continue;
     const auto word = resources::unit_lookup(unit);
     if (!word) continue;

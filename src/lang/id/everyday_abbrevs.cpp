@@ -1,8 +1,10 @@
 #include "lang/id/everyday_abbrevs.hpp"
 
+#include <algorithm>
 
+#include "core/neighbours.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
-#include "util/unicode.hpp"
 
 namespace lang::id {
 namespace {
@@ -43,56 +45,44 @@ constexpr std::string_view kRailCues =
 // Cotton and knit, where "30s" is the count of the yarn and no seconds.
 constexpr std::string_view kYarnCues = "katun|combed|carded|cotton|kaos|kaus|benang|bahan|rajut";
 
-namespace uc = util::unicode;
+namespace nb = core::neighbours;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// Whether a decimal digit stands right before byte `start`, blanks skipped:
+// Whether an ASCII digit stands right before byte `start`, blanks skipped:
 // a count before its counter ("54 th", "1 tab", "3 dd 1").
 bool after_number(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
-  while (start > 0 && is_blank(text[start - 1])) --start;
-  return start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9';
+  start = util::skip_blanks_back(text, start);
+  return start > 0 && util::is_ascii_digit(text[start - 1]);
 }
 
 // "2 dd 1" of a prescription: a count of doses a day between two numbers.
 bool between_numbers(core::SentenceContext& context, size_t start, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
-  return after_number(context, start, end) && end < text.size() && text[end] >= '0' && text[end] <= '9';
+  end = util::skip_blanks(text, end);
+  return after_number(context, start, end) && end < text.size() && util::is_ascii_digit(text[end]);
 }
 
 // A title before a name or before a further title ("Ust. H. Abdul"): a
 // capital, then a small letter, or capitals that end in a title's full stop.
 bool before_name_or_title(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
-  if (end >= text.size() || text[end] < 'A' || text[end] > 'Z') return false;
-  for (size_t pos = end + 1; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (c == '.' || (c >= 'a' && c <= 'z')) return true;
-    if (c < 'A' || c > 'Z') return false;
-  }
-  return false;
+  const std::string_view word = nb::word_after(text, end, {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kBlanks});
+  if (word.empty() || !util::is_ascii_upper(word[0])) return false;
+  const size_t after = static_cast<size_t>(word.data() - text.data()) + word.size();
+  return std::any_of(word.begin() + 1, word.end(), util::is_ascii_lower<char>) ||
+         (after < text.size() && text[after] == '.');
 }
 
 // The sex after an age in a patient's line ("54 th, L."): the age's year
 // word, a comma, then the letter.
 bool after_an_age(core::SentenceContext& context, size_t start, size_t) {
+  constexpr std::string_view kAgeYearWords[] = {"th", "thn", "tahun", "th.", "thn."};
   const std::string_view text = context.text();
-  size_t pos = start;
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  if (pos == 0 || text[pos - 1] != ',') return false;
-  --pos;
-  while (pos > 0 && is_blank(text[pos - 1])) --pos;
-  const std::string_view before = text.substr(0, pos);
-  for (const std::string_view word : {"th", "thn", "tahun", "th.", "thn."}) {
-    if (!before.ends_with(word)) continue;
-    size_t at = before.size() - word.size();
-    if (at > 0 && uc::is_word_char(uc::decode_prev(before, at))) continue;
-    return after_number(context, before.size() - word.size(), 0);
-  }
-  return false;
+  const size_t comma = util::skip_blanks_back(text, start);
+  if (comma == 0 || text[comma - 1] != ',') return false;
+  const std::string_view year = nb::tail_word(text, comma - 1, kAgeYearWords, nb::Gap::kBlanks);
+  const size_t at = static_cast<size_t>(year.data() - text.data());
+  return !year.empty() && !nb::word_char_before(text, at) && after_number(context, at, 0);
 }
 
 // A reference range by sex ("L: 3,4–7,0; P: 2,4–5,7") gives both: each
@@ -108,14 +98,8 @@ const util::Regex& kFemaleRange() {
 // "No. Reg.": the label of a registration number. The full stop of "No."
 // ends the sentence for the cue words, so the word before is asked.
 bool after_number_label(core::SentenceContext& context, size_t start, size_t) {
-  std::string_view before = context.text().substr(0, start);
-  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
-  for (const std::string_view label : {"No.", "no.", "NO.", "Nomor", "nomor", "No", "Nomor:"}) {
-    if (!before.ends_with(label)) continue;
-    size_t at = before.size() - label.size();
-    return at == 0 || !uc::is_word_char(uc::decode_prev(before, at));
-  }
-  return false;
+  constexpr std::string_view kNumberLabels[] = {"no.", "nomor", "no", "nomor:"};
+  return nb::ends_with_word(context.text(), start, kNumberLabels);
 }
 
 // A weekday cut short before its date ("Sen, 03/11/2025"): past a comma
@@ -123,22 +107,20 @@ bool after_number_label(core::SentenceContext& context, size_t start, size_t) {
 bool before_a_date(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
   if (end < text.size() && text[end] == ',') ++end;
-  while (end < text.size() && is_blank(text[end])) ++end;
+  end = util::skip_blanks(text, end);
   size_t digits = 0;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && digits < 3) ++end, ++digits;
+  while (end < text.size() && util::is_ascii_digit(text[end]) && digits < 3) ++end, ++digits;
   return (digits == 1 || digits == 2) && end + 1 < text.size() &&
-         (text[end] == '/' || text[end] == '-' || text[end] == '.') && text[end + 1] >= '0' && text[end + 1] <= '9';
+         (text[end] == '/' || text[end] == '-' || text[end] == '.') && util::is_ascii_digit(text[end + 1]);
 }
 
 // The year after "th" ("th 2015"): four digits of this or the last
 // millennium's second half, ending the number.
 bool before_year(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
-  while (end < text.size() && is_blank(text[end])) ++end;
+  end = util::skip_blanks(text, end);
   if (end + 4 > text.size() || (text.compare(end, 2, "19") != 0 && text.compare(end, 2, "20") != 0)) return false;
-  for (size_t i = end + 2; i < end + 4; ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return end + 4 == text.size() || text[end + 4] < '0' || text[end + 4] > '9';
+  return util::skip_digits(text, end + 2) == end + 4;
 }
 
 // Words of money: beside one, "M" after a number is "miliar", read later.
@@ -153,15 +135,9 @@ constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::
 // Whether the number that starts at `first` is a year or a century by the
 // word right before it ("tahun 1293", "abad 14", "abad ke-8").
 bool after_year_word(std::string_view text, size_t first) {
-  std::string_view before = text.substr(0, first);
-  if (before.ends_with("ke-")) before.remove_suffix(3);
-  while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
-  for (const std::string_view word : {"tahun", "Tahun", "abad", "Abad", "thn"}) {
-    if (!before.ends_with(word)) continue;
-    size_t at = before.size() - word.size();
-    return at == 0 || !uc::is_word_char(uc::decode_prev(before, at));
-  }
-  return false;
+  constexpr std::string_view kYearWords[] = {"tahun", "abad", "thn"};
+  if (text.substr(0, first).ends_with("ke-")) first -= 3;
+  return nb::ends_with_word(text, first, kYearWords);
 }
 
 // The era after a year or a century ("683 M", "800-an M", "abad ke-8 M",
@@ -170,21 +146,17 @@ bool after_year_word(std::string_view text, size_t first) {
 // history, and never in one about money.
 bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
-  size_t end = start;
-  while (end > 0 && is_blank(text[end - 1])) --end;
+  size_t end = util::skip_blanks_back(text, start);
   // A decade or a century of them ("800-an M").
   if (text.substr(0, end).ends_with("-an")) end -= 3;
-  size_t first = end;
-  while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
+  size_t first = util::skip_digits_back(text, end);
   if (first == end) {
     while (first > 0 && std::string_view("IVXLC").find(text[first - 1]) != std::string_view::npos) --first;
     if (first == end) return false;
   } else if (end - first > 4) {
     return false;
   }
-  size_t at = first;
-  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || uc::is_word_char(uc::decode_prev(text, at))))
-    return false;
+  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || nb::word_char_before(text, first))) return false;
   return (after_year_word(text, first) || context.holds(start, kEraWordSet)) && !context.holds(start, kMoneyWordSet);
 }
 

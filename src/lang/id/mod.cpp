@@ -10,6 +10,7 @@
 #include "lang/id/rules.hpp"
 #include "lang/id/syllable.hpp"
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id {
@@ -25,7 +26,7 @@ bool is_sentence_mark(char c) { return c == '!' || c == ',' || c == '.' || c == 
 
 // What a word keeps: letters, numbers, and the apostrophe and hyphen within
 // it. Not the regex \w, which takes marks and "_" but no apostrophe.
-bool is_word_char(char32_t c) { return c == '\'' || c == '-' || uni::is_alnum(c); }
+bool kept_in_word(char32_t c) { return c == '\'' || c == '-' || uni::is_alnum(c); }
 
 // Calls `take` with each piece of `text` between runs of white space, in
 // order.
@@ -90,7 +91,7 @@ bool english_compound(const core::dict::PhonemeDict& dict, std::string_view word
 // its name ("Vitamin C", "Blok B").
 bool is_capitals(std::string_view kept) {
   return !kept.empty() && kept.size() <= 6 &&
-         std::all_of(kept.begin(), kept.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+         std::all_of(kept.begin(), kept.end(), util::is_ascii_upper<char>);
 }
 
 // Two to six letters with no vowel ("bmkg", "cs", "mp", "SpPD"): no
@@ -98,7 +99,7 @@ bool is_capitals(std::string_view kept) {
 // English words that carry their syllable with it ("gym").
 bool has_no_vowel(std::string_view word) {
   return word.size() >= 2 && word.size() <= 6 && std::all_of(word.begin(), word.end(), [](char c) {
-           return c >= 'a' && c <= 'z' && c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u' && c != 'y';
+           return util::is_ascii_lower(c) && c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u' && c != 'y';
          });
 }
 
@@ -174,7 +175,7 @@ std::string phonemize_normalized(std::string_view normalized, const core::dict::
     kept.clear();
     for (std::size_t pos = 0; pos < token.size();) {
       const std::size_t at = pos;
-      if (is_word_char(uni::decode_next(token, pos))) kept.append(token.substr(at, pos - at));
+      if (kept_in_word(uni::decode_next(token, pos))) kept.append(token.substr(at, pos - at));
     }
     // Marks are ASCII, so a byte scan from the end cannot land inside a
     // multi-byte character.

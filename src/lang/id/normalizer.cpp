@@ -34,6 +34,7 @@
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
 #include "lang/id/web_domains.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -75,7 +76,7 @@ void stage_times(std::string& text) {
 // Plates and codes are written in capitals: a word in lower or title case
 // before the digits is no identifier ("Kode pos 40115").
 bool plate_letters(std::string_view letters) {
-  return letters.size() == 1 || std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return letters.size() == 1 || std::all_of(letters.begin(), letters.end(), util::is_ascii_upper<char>);
 }
 
 std::string stage_ordinals(std::string_view text) {
@@ -288,7 +289,7 @@ namespace {
 constexpr std::string_view kAcronymsInCapitals[] = {"pd", "spt", "dpt", "hr", "hrs"};
 
 bool is_acronym_in_capitals(std::string_view key) {
-  if (key.size() < 2 || !std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+  if (key.size() < 2 || !std::all_of(key.begin(), key.end(), util::is_ascii_upper<char>))
     return false;
   const std::string lower = util::unicode::to_lower(key);
   return std::find(std::begin(kAcronymsInCapitals), std::end(kAcronymsInCapitals), lower) !=
@@ -304,8 +305,8 @@ constexpr core::WordSet kJobWordSet{.words = kJobWords, .edge = core::WordEdge::
 // Whether a capitalised word follows `pos`, blanks skipped: the firm's
 // name after "CV" ("CV Maju Jaya").
 bool firm_name_follows(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  return pos + 1 < text.size() && text[pos] >= 'A' && text[pos] <= 'Z' && text[pos + 1] >= 'a' && text[pos + 1] <= 'z';
+  pos = util::skip_blanks(text, pos);
+  return pos + 1 < text.size() && util::is_ascii_upper(text[pos]) && util::is_ascii_lower(text[pos + 1]);
 }
 
 // Words of a clotting test: beside one, "PT" before a number is the
@@ -316,8 +317,8 @@ constexpr core::WordSet kClottingWordSet{.words = kClottingWords, .edge = core::
 
 bool is_clotting_time(std::string_view key, std::string_view text, std::size_t end, core::SentenceContext& context) {
   if (key != "PT") return false;
-  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-  return end < text.size() && text[end] >= '0' && text[end] <= '9' && context.holds(end, kClottingWordSet);
+  end = util::skip_blanks(text, end);
+  return end < text.size() && util::is_ascii_digit(text[end]) && context.holds(end, kClottingWordSet);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // after a number, rupiah ranges, network generations, temperature scales,
 // "H-3", ranges of numbers with a decimal comma or dots, "3x" and dotted
 // versions.
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "core/versions.hpp"
@@ -16,15 +19,18 @@
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
 
+namespace nb = core::neighbours;
 namespace uc = util::unicode;
 using core::detail::format_to;
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+// A run of ASCII letters after blanks: a counter, a unit, a short form.
+constexpr nb::Look kLatinWord = {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kBlanks};
 
 // Lower-case words that make a sentence one about a match.
 constexpr std::string_view kMatchWords[] = {
@@ -68,26 +74,20 @@ std::optional<std::string_view> count_short_form(std::string_view written) {
 }
 
 bool counter_follows(std::string_view after) {
-  std::size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t')) ++pos;
-  std::size_t end = pos;
-  while (end < after.size() && ((after[end] | 0x20) >= 'a' && (after[end] | 0x20) <= 'z')) ++end;
-  if (end == pos) return false;
-  const std::string word = uc::to_lower(after.substr(pos, end - pos));
-  for (const std::string_view c : kCounters)
-    if (c == word) return true;
-  return resources::unit_lookup(word).has_value() || count_short_form(after.substr(pos, end - pos)).has_value();
+  const std::string_view written = nb::word_after(after, 0, kLatinWord);
+  if (written.empty()) return false;
+  const std::string word = uc::to_lower(written);
+  return std::ranges::find(kCounters, word) != std::end(kCounters) || resources::unit_lookup(word).has_value() ||
+         count_short_form(written).has_value();
 }
 
 namespace {
-
-bool is_ascii_alnum(char c) { return is_ascii_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
 // Whether the number at `pos` continues a word or another number.
 bool joined_before(std::string_view text, std::size_t pos) {
   if (pos == 0) return false;
   const char c = text[pos - 1];
-  return is_ascii_alnum(c) || ((c == '.' || c == ',') && pos >= 2 && is_ascii_digit(text[pos - 2]));
+  return util::is_ascii_alnum(c) || ((c == '.' || c == ',') && pos >= 2 && util::is_ascii_digit(text[pos - 2]));
 }
 
 // Whether an ASCII digit, `separator` (or "." or "," when it is 0) and a
@@ -95,8 +95,8 @@ bool joined_before(std::string_view text, std::size_t pos) {
 bool has_separated_digits(std::string_view text, char separator = 0) {
   for (size_t pos = 1; pos + 1 < text.size(); ++pos) {
     const char c = text[pos];
-    if ((separator ? c == separator : (c == '.' || c == ',')) && is_ascii_digit(text[pos - 1]) &&
-        is_ascii_digit(text[pos + 1]))
+    if ((separator ? c == separator : (c == '.' || c == ',')) && util::is_ascii_digit(text[pos - 1]) &&
+        util::is_ascii_digit(text[pos + 1]))
       return true;
   }
   return false;
@@ -112,13 +112,21 @@ bool has_short_magnitude(std::string_view text) {
   return false;
 }
 
-// Whether the number whose last digit is at `pos` follows "Rp": the rupiah
-// reader reads its ranges.
+// The start of the number whose digits, points and commas end at `end`.
+size_t number_start(std::string_view text, size_t end) {
+  while (end > 0 && (util::is_ascii_digit(text[end - 1]) || text[end - 1] == '.' || text[end - 1] == ',')) --end;
+  return end;
+}
+
+// "Rp" glued to the word before it too ("hargaRp5.000").
+constexpr std::string_view kRupiahSigns[] = {"rp"};
+
+// Whether the number whose last digit is at `pos` follows "Rp" or "Rp.":
+// the rupiah reader reads its ranges.
 bool after_rupiah_sign(std::string_view text, size_t pos) {
-  while (pos > 0 && (is_ascii_digit(text[pos - 1]) || text[pos - 1] == '.' || text[pos - 1] == ',')) --pos;
-  while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t')) --pos;
+  pos = util::skip_blanks_back(text, number_start(text, pos));
   if (pos > 0 && text[pos - 1] == '.') --pos;
-  return pos >= 2 && (text[pos - 2] | 0x20) == 'r' && (text[pos - 1] | 0x20) == 'p';
+  return nb::ends_with_any(text, pos, kRupiahSigns, nb::Gap::kNone);
 }
 
 std::string read_group(std::string_view digits) { return read_number(digits); }
@@ -131,7 +139,7 @@ constexpr std::string_view kVideoWords[] = {"video", "resolusi", "layar", "monit
 bool no_letter_after(core::SentenceContext& context, size_t at, size_t length, const void*) {
   const std::string_view s = context.lower();
   const size_t end = at + length;
-  return end == s.size() || !(s[end] >= 'a' && s[end] <= 'z');
+  return end == s.size() || !util::is_ascii_lower(s[end]);
 }
 
 constexpr core::WordSet kVideoWordSet{
@@ -150,13 +158,11 @@ bool has_video_word(std::string_view text) {
 // words after numbers are looked up by hand before the pattern runs.
 bool has_count_short_form(std::string_view text) {
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (!is_ascii_digit(text[pos])) continue;
-    size_t start = pos + 1;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    size_t end = start;
-    while (end < text.size() && end - start < 4 && is_ascii_alnum(text[end]) && !is_ascii_digit(text[end])) ++end;
-    if (end - start >= 2 && end - start <= 3 && (end == text.size() || !is_ascii_alnum(text[end])) &&
-        count_short_form(text.substr(start, end - start)))
+    if (!util::is_ascii_digit(text[pos])) continue;
+    const std::string_view word = nb::word_after(text, pos + 1, kLatinWord);
+    const size_t end = static_cast<size_t>(word.data() - text.data()) + word.size();
+    if (word.size() >= 2 && word.size() <= 3 && (end == text.size() || !util::is_ascii_digit(text[end])) &&
+        count_short_form(word))
       return true;
   }
   return false;
@@ -168,9 +174,8 @@ bool has_count_short_form(std::string_view text) {
 bool after_digit(std::string_view text, std::string_view letters, bool blanks) {
   for (size_t pos = text.find_first_of(letters); pos != std::string_view::npos;
        pos = text.find_first_of(letters, pos + 1)) {
-    size_t before = pos;
-    while (blanks && before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before > 0 && is_ascii_digit(text[before - 1])) return true;
+    const size_t before = blanks ? util::skip_blanks_back(text, pos) : pos;
+    if (before > 0 && util::is_ascii_digit(text[before - 1])) return true;
   }
   return false;
 }
@@ -180,9 +185,8 @@ bool after_digit(std::string_view text, std::string_view letters, bool blanks) {
 bool m_next_to_digit(std::string_view text) {
   if (after_digit(text, "M", true)) return true;
   for (size_t pos = text.find('M'); pos != std::string_view::npos; pos = text.find('M', pos + 1)) {
-    size_t after = pos + 1;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (after < text.size() && is_ascii_digit(text[after])) return true;
+    const size_t after = util::skip_blanks(text, pos + 1);
+    if (after < text.size() && util::is_ascii_digit(text[after])) return true;
   }
   return false;
 }
@@ -191,12 +195,11 @@ void thousands_k(std::string& text) {
   bool video = false;
   bool video_checked = false;
   core::detail::replace_in(text, kThousandK(), [&](const util::Match& m, std::string& r) {
-    size_t start = m.start();
-    while (start > 0 && (is_ascii_digit(text[start - 1]) || text[start - 1] == '.' || text[start - 1] == ',')) --start;
-    if (start > 0 && (is_ascii_alnum(text[start - 1]) || text[start - 1] == '_') &&
+    const size_t start = number_start(text, m.start());
+    if (start > 0 && (util::is_ascii_alnum(text[start - 1]) || text[start - 1] == '_') &&
         !after_rupiah_sign(text, m.start()))
       return false;
-    if (!is_ascii_digit(text[start])) return false;
+    if (!util::is_ascii_digit(text[start])) return false;
     const bool rupiah = after_rupiah_sign(text, m.start());
     if (m.group(2) == "K" && !rupiah) return false;
     if (!rupiah && m.start() == start && (text[start] == '4' || text[start] == '8')) {
@@ -226,7 +229,7 @@ constexpr core::WordSet kQuakeWordSet{.words = kQuakeWords, .edge = core::WordEd
 // "SR", the Richter scale, written in capitals as a word of its own.
 bool has_richter(std::string_view text) {
   for (size_t pos = text.find("SR"); pos != std::string::npos; pos = text.find("SR", pos + 1))
-    if ((pos == 0 || !is_ascii_alnum(text[pos - 1])) && (pos + 2 == text.size() || !is_ascii_alnum(text[pos + 2])))
+    if ((pos == 0 || !util::is_ascii_alnum(text[pos - 1])) && (pos + 2 == text.size() || !util::is_ascii_alnum(text[pos + 2])))
       return true;
   return false;
 }
@@ -267,7 +270,6 @@ bool has_dash(std::string_view text) {
 }
 
 bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char)) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   for (size_t pos = 0; pos < text.size(); ++pos) {
     size_t end = pos + 1;
     if (text[pos] != '-') {
@@ -277,10 +279,8 @@ bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(cha
         continue;
       end = pos + 3;
     }
-    size_t left = pos;
-    while (left > 0 && blank(text[left - 1])) --left;
-    size_t right = end;
-    while (right < text.size() && blank(text[right])) ++right;
+    const size_t left = util::skip_blanks_back(text, pos);
+    const size_t right = util::skip_blanks(text, end);
     if (left > 0 && right < text.size() && before(text[left - 1]) && after(text[right])) return true;
   }
   return false;
@@ -301,32 +301,23 @@ constexpr std::string_view kRatioWords[] = {"skala", "rasio", "perbandingan", "b
 
 // Whether the number whose digits end at `end` follows a ratio word.
 bool after_ratio_word(std::string_view text, size_t end) {
-  size_t start = end;
-  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-  const size_t word_end = core::detail::end_without_white_space(text, start);
-  size_t word_start = word_end;
-  while (word_start > 0 && ((text[word_start - 1] | 0x20) >= 'a' && (text[word_start - 1] | 0x20) <= 'z')) --word_start;
-  const std::string word = uc::to_lower(text.substr(word_start, word_end - word_start));
-  for (const std::string_view w : kRatioWords)
-    if (w == word) return true;
-  return false;
+  return nb::before_is(text, util::skip_digits_back(text, end), kRatioWords,
+                       {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kWhiteSpace});
 }
 
 }  // namespace
 
 void stage_label_colons(std::string& text) {
   for (size_t pos = text.find(':'); pos != std::string::npos; pos = text.find(':', pos + 1)) {
-    if (pos == 0 || !is_ascii_digit(text[pos - 1]) || pos + 1 >= text.size() ||
-        (text[pos + 1] != ' ' && text[pos + 1] != '\t'))
+    if (pos == 0 || !util::is_ascii_digit(text[pos - 1]) || pos + 1 >= text.size() || !util::is_blank(text[pos + 1]))
       continue;
-    size_t next = pos + 1;
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && is_ascii_digit(text[next]) && !after_ratio_word(text, pos)) text[pos] = ',';
+    const size_t next = util::skip_blanks(text, pos + 1);
+    if (next < text.size() && util::is_ascii_digit(text[next]) && !after_ratio_word(text, pos)) text[pos] = ',';
   }
 }
 
 void stage_scores(std::string& text) {
-  const bool dashed = dash_between(text, is_ascii_digit, is_ascii_digit);
+  const bool dashed = dash_between(text, util::is_ascii_digit<char>, util::is_ascii_digit<char>);
   if (!dashed && text.find(':') == std::string::npos) return;
   if (dashed) {
     core::detail::replace_in(text, kCountedRange(), [](const util::Match& m, std::string& r) {
@@ -419,7 +410,7 @@ const util::Regex& kDayBefore() {
 void stage_number_forms(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   // A unit, a counter, "%" or the last byte of "°" before a dash.
-  if (dash_between(text, [](char c) { return is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, is_ascii_digit)) {
+  if (dash_between(text, [](char c) { return util::is_ascii_alnum(c) || c == '%' || c == '\xB0'; }, util::is_ascii_digit<char>)) {
     const std::string_view word =
         text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
     core::detail::replace_in(text, kMeasureRange(), [&](const util::Match& m, std::string& r) {
@@ -441,7 +432,7 @@ void stage_number_forms(std::string& text) {
       size_t pos = 0;
       while (true) {
         size_t end = pos;
-        while (end < chain.size() && (is_ascii_digit(chain[end]) || chain[end] == ',')) ++end;
+        while (end < chain.size() && (util::is_ascii_digit(chain[end]) || chain[end] == ',')) ++end;
         const std::string_view factor = chain.substr(pos, end - pos);
         if (end == chain.size()) {
           r += factor;
@@ -548,14 +539,12 @@ const util::Regex& kTimesSign() {
 void stage_times_sign(std::string& text) {
   if (text.find_first_of("xX") == std::string::npos || !core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kTimesSign(), [&](const util::Match& m, std::string& r) {
-    std::size_t next = m.end();
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && is_ascii_digit(text[next])) return false;
+    const std::size_t next = util::skip_blanks(text, m.end());
+    if (next < text.size() && util::is_ascii_digit(text[next])) return false;
     // The number must stand alone: in a code glued to letters ("LPDDR5X",
     // "RTX4090X") the X is a letter of the code.
-    std::size_t start = m.start();
-    while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-    if (start > 0 && ((text[start - 1] | 0x20) >= 'a' && (text[start - 1] | 0x20) <= 'z')) return false;
+    const std::size_t start = util::skip_digits_back(text, m.start());
+    if (start > 0 && util::is_ascii_letter(text[start - 1])) return false;
     format_to(r, "{} {} ", {m.group(1), resources::ID_NUMERIC_WORDS.times});
     return true;
   });

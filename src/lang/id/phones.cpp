@@ -1,13 +1,15 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
 
@@ -22,8 +24,6 @@ const util::Regex& phone_rule() {
   return re;
 }
 
-bool is_digit_at(std::string_view text, std::size_t pos) { return text[pos] >= '0' && text[pos] <= '9'; }
-
 // ASCII punctuation and symbols: the marks that join the parts of one number
 // ("1.050", "0,05", "32/01", "24:00", "2024-05").
 bool is_ascii_mark_at(std::string_view text, std::size_t pos) {
@@ -35,9 +35,8 @@ bool is_ascii_mark_at(std::string_view text, std::size_t pos) {
 // another number: a fraction, a ratio, a decimal, thousands or a date that
 // its own reader reads.
 bool inside_another_number(std::string_view text, std::size_t start, std::size_t end) {
-  if (start >= 2 && is_ascii_mark_at(text, start - 1) && is_digit_at(text, start - 2))
-    return true;
-  return end + 1 < text.size() && is_ascii_mark_at(text, end) && is_digit_at(text, end + 1);
+  if (start >= 2 && is_ascii_mark_at(text, start - 1) && util::is_ascii_digit(text[start - 2])) return true;
+  return end + 1 < text.size() && is_ascii_mark_at(text, end) && util::is_ascii_digit(text[end + 1]);
 }
 
 }  // namespace
@@ -96,29 +95,14 @@ constexpr std::string_view kAddressWords[] = {
 constexpr std::string_view kNumberedWords[] = {"jalan", "gang", "blok", "kav", "kaveling", "lantai",
                                                "nomor", "no", "rp", "kota", "kode"};
 
-bool is_word_char_at(std::string_view s, std::size_t pos) {
-  const char c = s[pos];
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool holds_word(std::string_view lower, std::span<const std::string_view> words) {
-  for (const std::string_view w : words)
-    for (std::size_t pos = lower.find(w); pos != std::string_view::npos; pos = lower.find(w, pos + 1)) {
-      const std::size_t end = pos + w.size();
-      if ((pos == 0 || !is_word_char_at(lower, pos - 1)) && (end == lower.size() || !is_word_char_at(lower, end)))
-        return true;
-    }
-  return false;
-}
-
 // Whether the address ends after the number: a mark that closes it, then
 // the end of the text or anything but a word in small letters.
 bool address_ends(std::string_view after) {
   if (!after.empty() && (after[0] == '.' || after[0] == ',' || after[0] == ';' || after[0] == ')'))
     after.remove_prefix(1);
-  std::size_t pos = 0;
-  while (pos < after.size() && (after[pos] == ' ' || after[pos] == '\t' || after[pos] == '\n')) ++pos;
-  return pos == after.size() || !(after[pos] >= 'a' && after[pos] <= 'z');
+  const std::size_t pos =
+      core::neighbours::skip_gap(after, 0, {.gap = core::neighbours::Gap::kBlanks, .marks = "\n"});
+  return pos == after.size() || !util::is_ascii_lower(after[pos]);
 }
 
 }  // namespace
@@ -130,7 +114,7 @@ namespace {
 bool has_five_digit_run(std::string_view text) {
   size_t run = 0;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (util::is_ascii_digit(c)) {
       ++run;
     } else {
       if (run == 5) return true;
@@ -144,11 +128,11 @@ bool has_five_digit_run(std::string_view text) {
 
 void stage_postal_codes(std::string& text) {
   if (!has_five_digit_run(text)) return;
-  const std::string lower = util::unicode::to_lower(text);
-  if (!holds_word(lower, kAddressWords)) return;
+  if (!core::neighbours::holds_word(text, kAddressWords, true)) return;
   core::detail::replace_in(text, kPostalCode(), [&](const util::Match& m, std::string& out) {
-    const std::string name = util::unicode::to_lower(m.group(1));
-    if (holds_word(name, kNumberedWords) || !address_ends(std::string_view(text).substr(m.end()))) return false;
+    if (core::neighbours::holds_word(m.group(1), kNumberedWords, true) ||
+        !address_ends(std::string_view(text).substr(m.end())))
+      return false;
     out.append(text, m.start(), m.start(2) - m.start());
     core::detail::format_to(out, " {} ", {num2id::n2w_single(m.group(2))});
     return true;
@@ -168,8 +152,7 @@ bool iso_date(std::string_view groups) {
 }  // namespace
 
 void stage_dashed_groups(std::string& text) {
-  if (!dash_between(text, [](char c) { return c >= '0' && c <= '9'; }, [](char c) { return c >= '0' && c <= '9'; }))
-    return;
+  if (!dash_between(text, util::is_ascii_digit<char>, util::is_ascii_digit<char>)) return;
   core::detail::replace_in(text, kDashedGroups(), [](const util::Match& m, std::string& out) {
     const std::string_view number = m.group(2);
     if (iso_date(number)) return false;
@@ -192,26 +175,13 @@ void stage_dashed_groups(std::string& text) {
 namespace lang::id::normalizer {
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-std::size_t skip_blanks(std::string_view s, std::size_t pos) {
-  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-  return pos;
-}
-
-std::size_t digits_end(std::string_view s, std::size_t pos) {
-  while (pos < s.size() && is_ascii_digit(s[pos])) ++pos;
-  return pos;
-}
-
 // Digit groups joined by one "-", "." or space, from `pos` (a digit); the
 // groups are appended to `groups` and the end is returned.
 std::size_t digit_groups(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
-  std::size_t end = digits_end(s, pos);
+  std::size_t end = util::skip_digits(s, pos);
   groups.push_back(s.substr(pos, end - pos));
-  while (end + 1 < s.size() && (s[end] == '-' || s[end] == '.' || s[end] == ' ') && is_ascii_digit(s[end + 1])) {
-    const std::size_t next = digits_end(s, end + 1);
+  while (end + 1 < s.size() && (s[end] == '-' || s[end] == '.' || s[end] == ' ') && util::is_ascii_digit(s[end + 1])) {
+    const std::size_t next = util::skip_digits(s, end + 1);
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
@@ -221,7 +191,7 @@ std::size_t digit_groups(std::string_view s, std::size_t pos, std::vector<std::s
 // A bracketed area code "(021)" at `pos`: the end after it, or npos.
 std::size_t area_code_end(std::string_view s, std::size_t pos, std::vector<std::string_view>& groups) {
   if (pos >= s.size() || s[pos] != '(' || pos + 1 >= s.size() || s[pos + 1] != '0') return std::string_view::npos;
-  const std::size_t end = digits_end(s, pos + 1);
+  const std::size_t end = util::skip_digits(s, pos + 1);
   if (end - pos - 1 < 2 || end - pos - 1 > 4 || end >= s.size() || s[end] != ')') return std::string_view::npos;
   groups.push_back(s.substr(pos + 1, end - pos - 1));
   return end + 1;
@@ -236,7 +206,7 @@ struct Announced {
 // letters): its colon, perhaps after a number joined by a dash
 // ("Covid-19:"); npos when no colon closes the label there.
 std::size_t label_colon_end(std::string_view s, std::size_t end) {
-  if (end + 1 < s.size() && s[end] == '-' && is_ascii_digit(s[end + 1])) end = digits_end(s, end + 1);
+  if (end + 1 < s.size() && s[end] == '-' && util::is_ascii_digit(s[end + 1])) end = util::skip_digits(s, end + 1);
   return end < s.size() && s[end] == ':' ? end + 1 : std::string_view::npos;
 }
 
@@ -245,13 +215,13 @@ std::size_t label_colon_end(std::string_view s, std::size_t end) {
 // spelled name, "pe el en", count as one), the last of which may close a
 // label with a colon ("Hotline Covid-19: 119"), and an area code.
 std::optional<Announced> announced_number(std::string_view s, std::size_t pos, std::size_t max_words) {
-  pos = skip_blanks(s, pos);
-  if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = skip_blanks(s, pos + 1);
-  for (std::size_t words = 0, names = 0; pos < s.size() && is_ascii_letter(s[pos]);) {
+  pos = util::skip_blanks(s, pos);
+  if (pos < s.size() && (s[pos] == ':' || s[pos] == '.')) pos = util::skip_blanks(s, pos + 1);
+  for (std::size_t words = 0, names = 0; pos < s.size() && util::is_ascii_letter(s[pos]);) {
     std::size_t end = pos;
-    while (end < s.size() && is_ascii_letter(s[end])) ++end;
+    while (end < s.size() && util::is_ascii_letter(s[end])) ++end;
     const std::size_t label_end = label_colon_end(s, end);
-    if (label_end == std::string_view::npos && end < s.size() && s[end] != ' ' && s[end] != '\t')
+    if (label_end == std::string_view::npos && end < s.size() && !util::is_blank(s[end]))
       return std::nullopt;
     if (end - pos <= 3 && ++names <= 6) {
       if (names == 1) ++words;
@@ -261,24 +231,24 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
     }
     if (words > max_words) return std::nullopt;
     if (label_end != std::string_view::npos) {
-      pos = skip_blanks(s, label_end);
+      pos = util::skip_blanks(s, label_end);
       break;
     }
-    pos = skip_blanks(s, end);
+    pos = util::skip_blanks(s, end);
   }
   Announced a{pos, pos, {}};
   if (const std::size_t after = area_code_end(s, pos, a.groups); after != std::string_view::npos)
-    pos = skip_blanks(s, after);
-  if (pos >= s.size() || !is_ascii_digit(s[pos])) return std::nullopt;
-  if (pos > 0 && (is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
+    pos = util::skip_blanks(s, after);
+  if (pos >= s.size() || !util::is_ascii_digit(s[pos])) return std::nullopt;
+  if (pos > 0 && (util::is_ascii_digit(s[pos - 1]) || s[pos - 1] == '.' || s[pos - 1] == ',')) return std::nullopt;
   a.end = digit_groups(s, pos, a.groups);
   // Part of a decimal or another number, or glued to a word. A slash
   // after a number in groups parts it from a second one ("0812-1111-2222/
   // 0813-3333-4444").
   if (a.end < s.size() && (s[a.end] == ',' || (s[a.end] == '/' && a.groups.size() < 2)) && a.end + 1 < s.size() &&
-      is_ascii_digit(s[a.end + 1]))
+      util::is_ascii_digit(s[a.end + 1]))
     return std::nullopt;
-  if (a.end < s.size() && is_ascii_letter(s[a.end])) return std::nullopt;
+  if (a.end < s.size() && util::is_ascii_letter(s[a.end])) return std::nullopt;
   return a;
 }
 
@@ -287,11 +257,9 @@ std::optional<Announced> announced_number(std::string_view s, std::size_t pos, s
 // ("kode AB 123").
 bool plate_before(std::string_view s, std::size_t pos, std::size_t digits) {
   if (digits < 2 || digits > 5) return false;
-  std::size_t end = pos;
-  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
-  std::size_t start = end;
-  while (start > 0 && s[start - 1] >= 'A' && s[start - 1] <= 'Z') --start;
-  return end > start && end - start <= 3 && (start == 0 || !is_ascii_letter(s[start - 1]));
+  const std::string_view letters =
+      core::neighbours::word_before(s, pos, {.word = core::neighbours::Word::kAsciiLetters, .gap = core::neighbours::Gap::kBlanks});
+  return !letters.empty() && letters.size() <= 3 && std::all_of(letters.begin(), letters.end(), util::is_ascii_upper<char>);
 }
 
 std::size_t digit_count(const std::vector<std::string_view>& groups) {
@@ -306,7 +274,7 @@ bool may_announce(std::string_view s) {
   static constexpr std::string_view kStems[] = {"tel", "tlp", "hub", "cal", "hot", "fax", "fak", "kod", "kot", "po ", "p.o", "po."};
   if (s.find("(0") != std::string_view::npos) return true;
   for (std::size_t pos = 0; pos + 3 <= s.size(); ++pos) {
-    if (!is_ascii_letter(s[pos]) || (pos > 0 && is_ascii_letter(s[pos - 1]))) continue;
+    if (!util::is_ascii_letter(s[pos]) || (pos > 0 && util::is_ascii_letter(s[pos - 1]))) continue;
     const char stem[3] = {static_cast<char>(s[pos] | 0x20), static_cast<char>(s[pos + 1] | 0x20),
                           static_cast<char>(s[pos + 2] | 0x20)};
     for (const std::string_view k : kStems)

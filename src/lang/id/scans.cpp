@@ -9,6 +9,7 @@
 
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -16,7 +17,6 @@ namespace lang::id::normalizer {
 
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The keys of ID_ABBREV in small letters, and the bounds of their lengths;
 // no bounds (every text may hold one) when a key is more than ASCII
@@ -33,10 +33,9 @@ const AbbreviationWords& abbreviation_words() {
   static const util::Forever<AbbreviationWords> words = [] {
     AbbreviationWords w;
     for (const std::string_view key : resources::ID_ABBREV().keys()) {
-      if (key.empty() || !std::all_of(key.begin(), key.end(), ascii_letter)) w.scannable = false;
+      if (key.empty() || !std::all_of(key.begin(), key.end(), util::is_ascii_letter<char>)) w.scannable = false;
       std::string lower(key);
-      std::transform(lower.begin(), lower.end(), lower.begin(),
-                     [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+      std::transform(lower.begin(), lower.end(), lower.begin(), util::ascii_lower);
       w.keys.push_back(std::move(lower));
     }
     for (const std::string& key : w.keys) {
@@ -60,18 +59,15 @@ bool may_hold_abbreviation(std::string_view text) {
     return true;
   char lower[16];
   for (size_t pos = 0; pos < text.size();) {
-    if (!ascii_letter(text[pos])) {
+    if (!util::is_ascii_letter(text[pos])) {
       ++pos;
       continue;
     }
     const size_t start = pos;
-    while (pos < text.size() && ascii_letter(text[pos])) ++pos;
+    while (pos < text.size() && util::is_ascii_letter(text[pos])) ++pos;
     const size_t size = pos - start;
     if (size < words.shortest || size > words.longest || size > sizeof lower) continue;
-    for (size_t i = 0; i < size; ++i) {
-      const char c = text[start + i];
-      lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    for (size_t i = 0; i < size; ++i) lower[i] = util::ascii_lower(text[start + i]);
     if (words.set.contains(std::string_view(lower, size))) return true;
   }
   return false;
@@ -82,7 +78,7 @@ bool digit_before(std::string_view text, bool (*next)(char), bool over_gap) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     bool digit = false;
     if (byte < 0x80) {
-      digit = byte >= '0' && byte <= '9';
+      digit = util::is_ascii_digit(byte);
       ++pos;
     } else {
       digit = util::unicode::is_decimal_digit(util::unicode::decode_next(text, pos));
@@ -90,7 +86,7 @@ bool digit_before(std::string_view text, bool (*next)(char), bool over_gap) {
     if (!digit) continue;
     size_t after = pos;
     if (over_gap)
-      while (after < text.size() && (text[after] == ' ' || text[after] == '\t' || text[after] == '-')) ++after;
+      while (after < text.size() && (util::is_blank(text[after]) || text[after] == '-')) ++after;
     if (after < text.size() && next(text[after])) return true;
   }
   return false;

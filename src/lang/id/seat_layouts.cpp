@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
-#include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
@@ -22,12 +22,7 @@ constexpr core::WordSet kSeatWordSet{.words = kSeatWords, .edge = core::WordEdge
 // Whether a counter, a unit or a seat word follows: "2-3 orang", "2-3
 // kursi" count, and are a range.
 bool counted(std::string_view after) {
-  if (counter_follows(after)) return true;
-  after = util::unicode::trim_white_space(after);
-  for (const std::string_view seat : kSeatWords) {
-    if (after.size() >= seat.size() && util::unicode::to_lower(after.substr(0, seat.size())) == seat) return true;
-  }
-  return false;
+  return counter_follows(after) || core::neighbours::starts_with_any(after, 0, kSeatWords);
 }
 
 // Words after which two numbers are a range of seat numbers or rows
@@ -35,15 +30,7 @@ bool counted(std::string_view after) {
 constexpr std::string_view kNumberWords[] = {"nomor", "no", "no.", "baris", "row", "deret", "blok"};
 
 bool after_number_word(std::string_view text, size_t pos) {
-  const size_t end = core::detail::end_without_white_space(text, pos);
-  size_t start = end;
-  while (start > 0 && (text[start - 1] == '.' || util::unicode::is_word_char(static_cast<unsigned char>(text[start - 1]))))
-    --start;
-  const std::string word = util::unicode::to_lower(text.substr(start, end - start));
-  for (const std::string_view w : kNumberWords) {
-    if (w == word) return true;
-  }
-  return false;
+  return core::neighbours::ends_with_word(text, pos, kNumberWords, core::neighbours::Gap::kWhiteSpace);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/units.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -211,19 +213,14 @@ namespace {
 // Lower case. Magnitudes that make the number after a dash a price.
 constexpr std::string_view kPriceMagnitudes[] = {"juta", "jt", "ribu", "rb", "miliar", "m"};
 
-bool digit_at(std::string_view text, size_t pos) { return pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; }
+bool digit_at(std::string_view text, size_t pos) { return pos < text.size() && util::is_ascii_digit(text[pos]); }
 
 // Whether the number that starts at `pos` is followed by a magnitude of
 // prices ("215 juta").
 bool price_at(std::string_view text, size_t pos) {
   while (pos < text.size() && (digit_at(text, pos) || text[pos] == '.' || text[pos] == ',')) ++pos;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  size_t end = pos;
-  while (end < text.size() && ((text[end] | 0x20) >= 'a' && (text[end] | 0x20) <= 'z')) ++end;
-  const std::string word = util::unicode::to_lower(text.substr(pos, end - pos));
-  for (const std::string_view magnitude : kPriceMagnitudes)
-    if (word == magnitude) return true;
-  return false;
+  return core::neighbours::after_is(text, pos, kPriceMagnitudes,
+                                    {.word = core::neighbours::Word::kAsciiLetters, .gap = core::neighbours::Gap::kBlanks});
 }
 
 }  // namespace
@@ -236,8 +233,7 @@ void stage_dash_pauses(std::string& text) {
   size_t copied = 0;
   for (size_t pos = text.find(kEmDash); pos != std::string::npos; pos = text.find(kEmDash, pos + kEmDash.size())) {
     const size_t after = pos + kEmDash.size();
-    const bool spaced = pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t') && after < text.size() &&
-                        (text[after] == ' ' || text[after] == '\t');
+    const bool spaced = pos > 0 && util::is_blank(text[pos - 1]) && after < text.size() && util::is_blank(text[after]);
     // Between two bare numbers it is a range, the formulas' to read;
     // before a price it is a pause all the same.
     if (!spaced || (digit_at(text, pos - 2) && digit_at(text, after + 1) && !price_at(text, after + 1))) continue;

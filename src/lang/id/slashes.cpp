@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
 #include "core/slash_values.hpp"
@@ -18,6 +19,7 @@
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
@@ -33,8 +35,6 @@ constexpr std::array<std::string_view, 18> kLawWords = {
     "perbup", "perwali", "pergub", "permen", "keppres", "kepres", "inpres", "pojk", "sk",
 };
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-
 // A unit abbreviation of the unit table, in any case; "gr" is the shops'
 // gram.
 std::optional<std::string_view> unit_word(std::string_view written) {
@@ -49,12 +49,12 @@ std::string_view without_power(std::string_view unit) {
 }
 
 void law_years(std::string& text) {
-  const core::detail::ContextWords law(kLawWords);
+  const core::neighbours::GluedWords law(kLawWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     // The end of a date ("17/08/1945") is no law number.
-    if (m.start() > 0 && (text[m.start() - 1] == '/' || (text[m.start() - 1] >= '0' && text[m.start() - 1] <= '9')))
+    if (m.start() > 0 && (text[m.start() - 1] == '/' || util::is_ascii_digit(text[m.start() - 1])))
       return false;
-    if (!law.precede(text, m.start())) return false;
+    if (!law.end_before(text, m.start())) return false;
     format_to(r, " {} tahun {} ", {m.group(1), m.group(2)});
     return true;
   });
@@ -68,18 +68,18 @@ constexpr std::string_view kScaleWords[] = {"skala", "rasio", "perbandingan"};
 // an amount ("2,12/2025"), a longer slash chain and a pair glued to a dash
 // stay.
 void month_years(std::string& text) {
-  const core::detail::ContextWords scale(kScaleWords);
+  const core::neighbours::GluedWords scale(kScaleWords);
   core::detail::replace_in(text, kLawNumber(), [&](const util::Match& m, std::string& r) {
     const std::string_view month = m.group(1);
     if (month.size() > 2) return false;
     if (m.start() > 0) {
       const char before = text[m.start() - 1];
-      if (before == '/' || before == '.' || before == ',' || before == '-' || (before >= '0' && before <= '9'))
+      if (before == '/' || before == '.' || before == ',' || before == '-' || util::is_ascii_digit(before))
         return false;
     }
     if (m.end() < text.size() && (text[m.end()] == '/' || text[m.end()] == '-')) return false;
     const auto value = parse_ascii(month);
-    if (!value || *value < 1 || *value > 12 || scale.precede(text, m.start())) return false;
+    if (!value || *value < 1 || *value > 12 || scale.end_before(text, m.start())) return false;
     format_to(r, " {} {} ", {resources::ID_MONTH_NAMES[*value - 1], m.group(2)});
     return true;
   });
@@ -172,7 +172,7 @@ void rates(std::string& text) {
     r += m.group(1);
     r += m.group(2);
     const auto right_word = right_unit ? right_unit : count_short_form(right);
-    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), is_upper) &&
+    if (!right_word && right.size() > 1 && std::all_of(right.begin(), right.end(), util::is_ascii_upper<char>) &&
         !is_rate_word(uc::to_lower(right))) {
       format_to(r, " {}", {right});
     } else {
@@ -185,13 +185,13 @@ void rates(std::string& text) {
 // Whether a digit stands before `pos`, blanks skipped.
 bool after_number(std::string_view text, std::size_t pos) {
   const std::size_t before = core::detail::end_without_white_space(text, pos);
-  return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
+  return before > 0 && util::is_ascii_digit(text[before - 1]);
 }
 
 // A capitalised name: a capital and small letters only ("Fajar").
 bool is_name(std::string_view word) {
-  return word.size() >= 2 && is_upper(word[0]) &&
-         std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return word.size() >= 2 && util::is_ascii_upper(word[0]) &&
+         std::all_of(word.begin() + 1, word.end(), util::is_ascii_lower<char>);
 }
 
 // Words of doubles: a pair of players named beside one is one side.
@@ -339,7 +339,7 @@ constexpr std::string_view kListingFields[] = {"LT", "LB", "KT", "KM"};
 // A capital alone is rather a letter of a code ("4G/5G" are networks).
 bool is_unit(std::string_view written) {
   if (resources::unit_lookup_cased(written)) return true;
-  const bool small = std::any_of(written.begin(), written.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool small = std::any_of(written.begin(), written.end(), util::is_ascii_lower<char>);
   return (small || written == "L") && resources::unit_lookup(uc::to_lower(written)).has_value();
 }
 
@@ -371,12 +371,9 @@ constexpr core::SlashWords kSlashWords = {
 // number, a month and year, a day and month and a rating all need.
 bool slash_between_digits(std::string_view text) {
   for (size_t pos = text.find('/'); pos != std::string_view::npos; pos = text.find('/', pos + 1)) {
-    size_t before = pos;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    size_t after = pos + 1;
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
-    if (before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9' && after < text.size() && text[after] >= '0' &&
-        text[after] <= '9')
+    const size_t before = util::skip_blanks_back(text, pos);
+    const size_t after = util::skip_blanks(text, pos + 1);
+    if (before > 0 && util::is_ascii_digit(text[before - 1]) && after < text.size() && util::is_ascii_digit(text[after]))
       return true;
   }
   return false;
@@ -389,12 +386,8 @@ bool slash_between_digits(std::string_view text) {
 constexpr std::string_view kFractionNouns[] = {"harga", "bagian", "porsi", "dosis"};
 
 bool fraction_noun_follows(std::string_view after) {
-  after = uc::trim_white_space(after);
-  for (const std::string_view w : kFractionNouns)
-    if (after.size() >= w.size() && uc::to_lower(after.substr(0, w.size())) == w &&
-        (after.size() == w.size() || !uc::is_word_char(static_cast<unsigned char>(after[w.size()]))))
-      return true;
-  return false;
+  return core::neighbours::after_is(after, 0, kFractionNouns,
+                                    {.word = core::neighbours::Word::kWordChars, .gap = core::neighbours::Gap::kWhiteSpace});
 }
 
 const util::Regex& kLawNumber() {

@@ -4,20 +4,28 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/roman.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::id::normalizer {
 namespace {
 
+namespace nb = core::neighbours;
 namespace uc = util::unicode;
+
+// A run of ASCII letters right at the position.
+constexpr nb::Look kTouchingLetters = {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone};
 
 // What a short form needs around it before it is read.
 enum Need : unsigned {
@@ -101,56 +109,49 @@ const ShortForm* short_form(std::string_view lower) {
   return nullptr;
 }
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-bool is_letter(char c) { return is_upper(c) || is_lower(c); }
-
-size_t skip_blanks(std::string_view s, size_t pos) {
-  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-  return pos;
-}
-
 // Whether a capitalised name starts at `pos`, perhaps after short titles
 // ("H.", "dr.", "Ir.", "(HC)") and blanks. A capitalised word is a name
 // even with a full stop after it: a one-word name may end the sentence
 // ("oleh Dr. Sutanto."), and a title there ("Dr. Ir.") is no preposition
 // either.
 bool name_follows(std::string_view s, size_t pos) {
+  constexpr size_t kLongestTitle = 4;
   for (int titles = 0; titles < 4; ++titles) {
-    pos = skip_blanks(s, pos);
-    if (pos + 1 < s.size() && is_upper(s[pos]) && is_lower(s[pos + 1])) return true;
+    pos = util::skip_blanks(s, pos);
+    if (pos + 1 < s.size() && util::is_ascii_upper(s[pos]) && util::is_ascii_lower(s[pos + 1])) return true;
     const bool bracket = pos < s.size() && s[pos] == '(';
-    const size_t start = pos + (bracket ? 1 : 0);
-    size_t end = start;
-    while (end < s.size() && end - start < 4 && is_letter(s[end])) ++end;
-    if (end == start || end >= s.size() || s[end] != (bracket ? ')' : '.')) return false;
+    const std::string_view title = nb::word_after(s, pos + (bracket ? 1 : 0), kTouchingLetters);
+    const size_t end = static_cast<size_t>(title.data() - s.data()) + title.size();
+    if (title.empty() || title.size() > kLongestTitle || end >= s.size() || s[end] != (bracket ? ')' : '.'))
+      return false;
     pos = end + 1;
   }
   return false;
 }
 
+// The words of a day, as the text before a short form ends with them
+// ("3 hari min.", "sehari"): there "min." is Minggu.
+constexpr std::string_view kDayWords[] = {"hari", "hr", "hr."};
+
 bool after_day_word(std::string_view s, size_t pos) {
-  size_t end = core::detail::end_without_white_space(s, pos);
-  const std::string before = uc::to_lower(s.substr(end >= 5 ? end - 5 : 0, end >= 5 ? 5 : end));
-  const std::string_view b = before;
-  return b.ends_with("hari") || b.ends_with("hr") || b.ends_with("hr.");
+  static const util::Forever<nb::GluedWords> days(kDayWords);
+  return days->end_before(s, pos);
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool number_follows(std::string_view s, size_t pos) {
-  pos = skip_blanks(s, pos);
-  return pos < s.size() && is_digit(s[pos]);
+  pos = util::skip_blanks(s, pos);
+  return pos < s.size() && util::is_ascii_digit(s[pos]);
 }
 
 // Whether a clock time ("9.00", "09:30") follows `pos`, blanks skipped.
 bool clock_follows(std::string_view s, size_t pos) {
-  pos = skip_blanks(s, pos);
+  pos = util::skip_blanks(s, pos);
   size_t digits = 0;
-  while (pos + digits < s.size() && digits < 3 && is_digit(s[pos + digits])) ++digits;
+  while (pos + digits < s.size() && digits < 3 && util::is_ascii_digit(s[pos + digits])) ++digits;
   pos += digits;
   return (digits == 1 || digits == 2) && pos + 2 < s.size() && (s[pos] == '.' || s[pos] == ':') &&
-         is_digit(s[pos + 1]) && is_digit(s[pos + 2]) && (pos + 3 == s.size() || !is_digit(s[pos + 3]));
+         util::is_ascii_digit(s[pos + 1]) && util::is_ascii_digit(s[pos + 2]) && (pos + 3 == s.size() || !util::is_ascii_digit(s[pos + 3]));
 }
 
 // Words of medicine: in a sentence with one, "Dr." before a name is the
@@ -164,10 +165,15 @@ constexpr std::string_view kMedicalWords[] = {
 };
 constexpr core::WordSet kMedicalWordSet{.words = kMedicalWords, .edge = core::WordEdge::kWholeWord};
 
-// The last character before `pos` that is not blank is `c`.
+// The last character before `pos` that is not white space is `c`.
 bool after_char(std::string_view s, size_t pos, char c) {
   const size_t end = core::detail::end_without_white_space(s, pos);
   return end > 0 && s[end - 1] == c;
+}
+
+bool after_digit(std::string_view s, size_t pos) {
+  const size_t end = core::detail::end_without_white_space(s, pos);
+  return end > 0 && util::is_ascii_digit(s[end - 1]);
 }
 
 // Whether only white space stands between the start of the sentence of
@@ -181,20 +187,6 @@ bool sentence_start(core::SentenceContext& sentences, size_t pos) {
 
 namespace {
 
-bool is_word_byte_at(std::string_view s, size_t pos) {
-  if (pos >= s.size()) return false;
-  const auto byte = static_cast<unsigned char>(s[pos]);
-  if (byte < 0x80) return uc::is_word_char(byte);
-  return uc::is_word_char(uc::decode_next(s, pos));
-}
-
-bool word_char_before(std::string_view s, size_t pos) {
-  if (pos == 0) return false;
-  const auto byte = static_cast<unsigned char>(s[pos - 1]);
-  if (byte < 0x80) return uc::is_word_char(byte);
-  return uc::is_word_char(uc::decode_prev(s, pos));
-}
-
 struct Found {
   const ShortForm* form;
   size_t end;  // after the key, before an optional full stop
@@ -204,16 +196,16 @@ struct Found {
 // letter, "." or "/" and a letter ("s.d", "a/n"), ending a word.
 std::optional<Found> short_form_at(std::string_view s, size_t pos) {
   size_t end = pos;
-  while (end < s.size() && end - pos < 5 && is_letter(s[end])) ++end;
+  while (end < s.size() && end - pos < 5 && util::is_ascii_letter(s[end])) ++end;
   std::string key;
-  if (end - pos == 1 && end + 1 < s.size() && (s[end] == '.' || s[end] == '/') && is_letter(s[end + 1])) {
+  if (end - pos == 1 && end + 1 < s.size() && (s[end] == '.' || s[end] == '/') && util::is_ascii_letter(s[end + 1])) {
     key = {static_cast<char>(s[pos] | 0x20), s[end], static_cast<char>(s[end + 1] | 0x20)};
     end += 2;
   } else {
     if (end - pos > 4) return std::nullopt;
     for (size_t i = pos; i < end; ++i) key += static_cast<char>(s[i] | 0x20);
   }
-  if (is_word_byte_at(s, end)) return std::nullopt;
+  if (nb::word_char_at(s, end)) return std::nullopt;
   const ShortForm* form = short_form(key);
   if (form == nullptr) return std::nullopt;
   return Found{form, end};
@@ -228,11 +220,11 @@ void stage_everyday_abbreviations(std::string& text) {
   size_t copied = 0;
   std::optional<core::SentenceContext> sentences;
   for (size_t pos = 0; pos < n;) {
-    while (pos < n && !is_letter(s[pos])) ++pos;
+    while (pos < n && !util::is_ascii_letter(s[pos])) ++pos;
     size_t run_end = pos;
-    while (run_end < n && is_letter(s[run_end])) ++run_end;
+    while (run_end < n && util::is_ascii_letter(s[run_end])) ++run_end;
     // Every short form begins with a run of one to four letters.
-    const auto found = run_end - pos <= 4 && pos < n && !word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
+    const auto found = run_end - pos <= 4 && pos < n && !nb::word_char_before(s, pos) ? short_form_at(s, pos) : std::nullopt;
     if (!found) {
       pos = run_end;
       continue;
@@ -242,22 +234,19 @@ void stage_everyday_abbreviations(std::string& text) {
     const bool dot = found->end < n && s[found->end] == '.';
     const size_t end = found->end + (dot ? 1 : 0);
     if (((form.need & kDot) && !dot) || ((form.need & kDotOrClock) && !dot && !clock_follows(s, end)) ||
-        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), is_upper)) ||
+        ((form.need & kCapitals) && !std::all_of(written.begin(), written.end(), util::is_ascii_upper<char>)) ||
         ((form.need & kBeforeName) && !name_follows(s, end)) || ((form.need & kNotAfterDay) && after_day_word(s, pos)) ||
         ((form.need & kAfterPercent) && !after_char(s, pos, '%')) ||
         ((form.need & kBeforeNumber) && !number_follows(s, end)) ||
-        ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), is_lower)) ||
-        ((form.need & kNotAfterNumber) && core::detail::end_without_white_space(s, pos) > 0 &&
-         is_digit(s[core::detail::end_without_white_space(s, pos) - 1])) ||
-        ((form.need & kBesideNumber) && !number_follows(s, end) &&
-         !(core::detail::end_without_white_space(s, pos) > 0 &&
-           is_digit(s[core::detail::end_without_white_space(s, pos) - 1])))) {
+        ((form.need & kNotSmall) && std::all_of(written.begin(), written.end(), util::is_ascii_lower<char>)) ||
+        ((form.need & kNotAfterNumber) && after_digit(s, pos)) ||
+        ((form.need & kBesideNumber) && !number_follows(s, end) && !after_digit(s, pos))) {
       pos = run_end;
       continue;
     }
     out.append(s, copied, pos - copied);
     std::string_view reading = form.reading;
-    if (form.key == "dr" && is_upper(s[pos])) {
+    if (form.key == "dr" && util::is_ascii_upper(s[pos])) {
       if (!sentences) sentences.emplace(s);
       // Its own full stop ends no sentence: the words after it count too.
       if (!sentences->holds(pos, kMedicalWordSet) && !sentences->holds(end, kMedicalWordSet)) reading = "doktor";
@@ -283,8 +272,8 @@ void stage_versus(std::string& text) {
   core::detail::replace_in(text, kVersus(), [&](const util::Match& m, std::string& r) {
     // Only between two words: a name, a number or a word on each side.
     const size_t before = core::detail::end_without_white_space(text, m.start());
-    const size_t after = skip_blanks(text, m.end());
-    if (!word_char_before(text, before) || !is_word_byte_at(text, after)) return false;
+    const size_t after = util::skip_blanks(text, m.end());
+    if (!nb::word_char_before(text, before) || !nb::word_char_at(text, after)) return false;
     r += " versus ";
     return true;
   });
@@ -307,7 +296,7 @@ bool is_ordinal_of_numeral(std::string_view word) {
 // Whether a lower-case letter stands right before a "2".
 bool may_double(std::string_view text) {
   for (size_t pos = text.find('2'); pos != std::string_view::npos; pos = text.find('2', pos + 1))
-    if (pos > 0 && is_lower(text[pos - 1])) return true;
+    if (pos > 0 && util::is_ascii_lower(text[pos - 1])) return true;
   return false;
 }
 
@@ -316,7 +305,7 @@ void stage_reduplication(std::string& text) {
   core::SentenceContext sentences(text);
   core::detail::replace_in(text, kReduplication(), [&](const util::Match& m, std::string& r) {
     const std::string_view word = m.group(1);
-    if (is_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
+    if (util::is_ascii_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
     const std::string_view suffix = m.group(2);
     std::string root(word);
     root[0] = static_cast<char>(root[0] | 0x20);
@@ -384,7 +373,7 @@ const util::Regex& kNameRange() {
 }
 
 void stage_name_ranges(std::string& text) {
-  if (!dash_between(text, is_letter, is_letter)) return;
+  if (!dash_between(text, util::is_ascii_letter<char>, util::is_ascii_letter<char>)) return;
   core::detail::replace_in(text, kNameRange(), [&](const util::Match& m, std::string& r) {
     const Name* first = name_of(m.group(1));
     const Name* second = name_of(m.group(2));
@@ -393,24 +382,6 @@ void stage_name_ranges(std::string& text) {
     return true;
   });
 }
-
-namespace {
-
-// The standard spelling of 1 to 39 in I, V and X.
-std::string standard_numeral(unsigned n) {
-  static constexpr std::string_view kOnes[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-  return std::string(n / 10, 'X') + std::string(kOnes[n % 10]);
-}
-
-// The value (1 to 39) of a numeral written in its standard form; 0 for
-// anything else ("IIII", "VX").
-unsigned numeral_value(std::string_view numeral) {
-  for (unsigned n = 1; n < 40; ++n)
-    if (standard_numeral(n) == numeral) return n;
-  return 0;
-}
-
-}  // namespace
 
 // A period or stage noun and a Roman numeral in capitals, "I" alone
 // included; lower-case letters after them are words ("tahap di mana"). A
@@ -426,10 +397,12 @@ const util::Regex& kPeriodNumeral() {
 void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view)) {
   bool numeral = false;
   for (size_t pos = 1; pos < text.size() && !numeral; ++pos)
-    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && (text[pos - 1] == ' ' || text[pos - 1] == '\t');
+    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && util::is_blank(text[pos - 1]);
   if (!numeral) return;
   core::detail::replace_in(text, kPeriodNumeral(), [&](const util::Match& m, std::string& r) {
-    const unsigned value = numeral_value(m.group(3));
+    // Six of the capitals I, V and X spell at most 39 in standard form
+    // ("XXXIX"); "IIII" and "VX" are none.
+    const std::int32_t value = core::roman::standard_value(m.group(3));
     if (value == 0) return false;
     core::detail::format_to(r, "{}{}{} ", {m.group(1), m.group(2), n2w(std::to_string(value))});
     return true;

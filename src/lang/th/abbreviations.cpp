@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/patterns.hpp"
@@ -44,6 +45,9 @@ constexpr std::string_view kVillageBefore[] = {"เลขที่", "บ้า�
                                               "อบต.",  "กำนัน", "องค์การบริหารส่วนตำบล", "ตลาด"};
 constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "อำเภอ", "จ.", "จังหวัด", "ถ.", "ถนน", "ซ.", "ซอย"};
 
+// "อ." before it is the capital district of a province ("อ.เมือง").
+constexpr std::string_view kCapitalDistrictWords[] = {"เมือง"};
+
 // The words for hours that make "น." after the next count its minutes
 // ("9 ชม. 30 น."), as written before the abbreviations are read.
 constexpr std::string_view kHourWords[] = {"ชม.", "ชั่วโมง"};
@@ -72,19 +76,15 @@ bool is_letter_chain(std::string_view key) {
   return !key.empty();
 }
 
+// `pos` past at most one space: a key and the name after it.
+size_t past_one_space(std::string_view text, size_t pos) { return pos < text.size() && text[pos] == ' ' ? pos + 1 : pos; }
+
 // The first character after `pos`, passing over at most one space.
-char32_t next_visible(std::string_view text, size_t pos) {
-  if (pos < text.size() && text[pos] == ' ') ++pos;
-  return pos < text.size() ? uc::decode_next(text, pos) : U'\0';
-}
+char32_t next_visible(std::string_view text, size_t pos) { return char_at(text, past_one_space(text, pos)); }
 
 // The last character before `pos` that is not white space.
 char32_t previous_visible(std::string_view text, size_t pos) {
-  while (pos > 0) {
-    const char32_t c = uc::decode_prev(text, pos);
-    if (!uc::is_white_space(c)) return c;
-  }
-  return U'\0';
+  return char_before(text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace}));
 }
 
 // Whether an address goes on around [start, end): one of `before` earlier
@@ -103,14 +103,9 @@ bool in_address(std::string_view text, size_t start, size_t end, const std::stri
 // Whether the number that ends before `start` follows a count of hours:
 // "30 น." of "9 ชม. 30 น." is thirty minutes, not half past a clock hour.
 bool minutes_after_hours(std::string_view text, size_t start) {
-  size_t pos = skip_spaces_back(text, start);
-  const size_t digits_end = pos;
-  while (pos > 0 && is_ascii_digit(static_cast<unsigned char>(text[pos - 1]))) --pos;
-  if (pos == digits_end) return false;
-  const std::string_view head = text.substr(0, skip_spaces_back(text, pos));
-  for (const std::string_view w : kHourWords)
-    if (head.ends_with(w)) return true;
-  return false;
+  const size_t digits_end = util::skip_spaces_back(text, start);
+  const size_t digits = util::skip_digits_back(text, digits_end);
+  return digits < digits_end && core::neighbours::ends_with_any(text, digits, kHourWords, core::neighbours::Gap::kSpaces);
 }
 
 // The word a context key stands for here; empty where it stands for none.
@@ -119,9 +114,9 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
                                                 std::string_view text, size_t start, size_t end) {
   const char32_t next = next_visible(text, end);
   const bool name_after = starts_thai_word(next);
-  const bool number_before = is_ascii_digit(previous_visible(text, start));
+  const bool number_before = util::is_ascii_digit(previous_visible(text, start));
   if (key == "ม.") {
-    if (is_ascii_digit(next) && in_address(text, start, end, kVillageBefore, kVillageAfter)) return "หมู่ที่";
+    if (util::is_ascii_digit(next) && in_address(text, start, end, kVillageBefore, kVillageAfter)) return "หมู่ที่";
     if (number_before) return "เมตร";
     return name_after ? std::optional(table_text) : std::nullopt;
   }
@@ -131,7 +126,9 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
   if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
   if (key == "อ.") {
     if (!name_after) return std::nullopt;
-    if (text.substr(end).starts_with("เมือง") || text.substr(end).starts_with(" เมือง")) return table_text;
+    if (core::neighbours::starts_with_any(text, past_one_space(text, end), kCapitalDistrictWords,
+                                          core::neighbours::Gap::kNone))
+      return table_text;
     return in_address(text, start, end, kDistrictBefore, kDistrictAfter) ? std::optional(table_text) : std::nullopt;
   }
   return table_text;
@@ -227,8 +224,8 @@ void read_school_grades(std::string& text) {
     const char32_t before = char_before(s, m.start());
     if (is_thai_letter_or_mark(before) || before == U'.') return false;
     const char32_t after = char_at(s, m.end());
-    if (is_ascii_digit(after)) return false;
-    if ((after == U'.' || after == U',') && is_ascii_digit(char_at(s, m.end() + 1))) return false;
+    if (util::is_ascii_digit(after)) return false;
+    if ((after == U'.' || after == U',') && util::is_ascii_digit(char_at(s, m.end() + 1))) return false;
     if (m.matched(3)) {
       format_to(r, " {}{} {} ทับ {} ", {m.group(1), kLetterVowel, m.group(2), m.group(3)});
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "core/units.hpp"
@@ -90,6 +91,7 @@ constexpr std::string_view kRangeUnits[] = {
 };
 
 constexpr std::string_view kBaht = "บาท";
+constexpr std::string_view kBahtWords[] = {kBaht};
 
 // Words of a sentence about money, in which "M" after an amount is a
 // million ("งบ 2.5M", "ราคา 1.2M"); elsewhere it is left to the units, as
@@ -130,13 +132,10 @@ constexpr std::string_view kInch = "นิ้ว";
 // The unit word that ends at `end` after the digits of an amount, white
 // space between them; 0 when none does.
 size_t unit_of_amount(std::string_view text, size_t end) {
-  const std::string_view head = text.substr(0, end);
-  size_t best = 0;
-  for (const std::string_view w : kRangeUnits)
-    if (w.size() > best && head.ends_with(w)) best = w.size();
-  if (best == 0) return 0;
-  const size_t before = skip_spaces_back(text, end - best);
-  return before > 0 && is_ascii_digit(static_cast<unsigned char>(text[before - 1])) ? best : 0;
+  const std::string_view unit = core::neighbours::tail_word(text, end, kRangeUnits, core::neighbours::Gap::kNone);
+  if (unit.empty()) return 0;
+  const size_t before = util::skip_spaces_back(text, static_cast<size_t>(unit.data() - text.data()));
+  return before > 0 && util::is_ascii_digit(text[before - 1]) ? unit.size() : 0;
 }
 
 bool dash_at(std::string_view text, size_t pos, size_t& after) {
@@ -158,9 +157,9 @@ void read_unit_ranges(std::string& text) {
   for (size_t pos = 0; pos < text.size(); ++pos) {
     size_t after = pos;
     if ((text[pos] != '-' && text[pos] != '\xE2') || !dash_at(text, pos, after)) continue;
-    const size_t left_end = skip_spaces_back(text, pos);
-    const size_t right_start = skip_spaces(text, after);
-    if (left_end < copied || right_start >= text.size() || !is_ascii_digit(static_cast<unsigned char>(text[right_start])))
+    const size_t left_end = util::skip_spaces_back(text, pos);
+    const size_t right_start = util::skip_spaces(text, after);
+    if (left_end < copied || right_start >= text.size() || !util::is_ascii_digit(text[right_start]))
       continue;
     if (unit_of_amount(text, left_end) == 0) continue;
     if (out.empty()) out.reserve(text.size() + 16);
@@ -222,9 +221,10 @@ void read_million_marks(std::string& text) {
       if (s[scanned] == '\n') line_start = scanned + 1;
     const size_t money = context.last_word_before(m.start(), kMoneyWordSet);
     const bool money_before = money != std::string_view::npos && money >= line_start;
-    const std::string_view after = s.substr(skip_spaces(s, m.end()));
     const std::string_view sign = m.group(1);
-    if (sign.empty() && !money_before && !starts_with_any(after, kMoneyWords)) return false;
+    if (sign.empty() && !money_before &&
+        !core::neighbours::starts_with_any(s, m.end(), kMoneyWords, core::neighbours::Gap::kSpaces))
+      return false;
     // The currency of a sign is said after the million: "$3M" is three
     // million dollars.
     const auto& units = resources::TH_UNITS();
@@ -271,7 +271,7 @@ void read_casual_thousands(std::string& text) {
       format_to(r, " {} เค {} {} เค ", {said(m.group(1)), resources::TH_NUMERIC_WORDS.to, said(m.group(2))});
       return true;
     }
-    if (char_at(s, skip_spaces(s, m.end())) != U'/') return false;
+    if (char_at(s, util::skip_spaces(s, m.end())) != U'/') return false;
     format_to(r, " {} เค", {said(m.group(1))});
     return true;
   });
@@ -283,10 +283,9 @@ void read_price_marks(std::string& text) {
   if (!util::contains(text, ".-")) return;
   replace_in(text, kPriceMark(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
-    if (s.substr(skip_spaces(s, m.end())).starts_with(kBaht)) return false;
-    const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
-    for (const std::string_view sign : kCurrencySigns)
-      if (before.ends_with(sign)) return false;
+    if (core::neighbours::starts_with_any(s, m.end(), kBahtWords, core::neighbours::Gap::kSpaces) ||
+        core::neighbours::ends_with_any(s, m.start(), kCurrencySigns, core::neighbours::Gap::kSpaces))
+      return false;
     format_to(r, "{} {} ", {m.group(1), kBaht});
     return true;
   });

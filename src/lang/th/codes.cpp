@@ -6,6 +6,7 @@
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::th::normalizer {
@@ -81,27 +82,24 @@ constexpr core::CodeCue kCues[] = {
 constexpr std::string_view kListWords[] = {"หรือ", "และ"};
 constexpr std::string_view kYearWords[] = {"ปี", "พ.ศ."};
 constexpr std::string_view kDateLabel = "วันที่";
+constexpr std::string_view kYearWord = kYearWords[0];
+constexpr std::string_view kEraWord = kYearWords[1];
 
 // "ปี" before a year labels the year, not the number before it: a model
 // code stays a code in «W205 ปี 2019», as «205 ปี» alone would be years.
 bool amount_after_code(std::string_view after) {
-  const size_t word = after.find_first_not_of(" \t");
-  if (word != std::string_view::npos && after.substr(word).starts_with(kDateLabel)) {
+  const size_t word = util::skip_blanks(after, 0);
+  const std::string_view rest = after.substr(word);
+  if (rest.starts_with(kDateLabel)) {
     // «บัตร xx7788 วันที่ 5 มี.ค.»: the label of the date that follows,
     // where «7788 วัน» alone would be days.
-    const size_t day = after.find_first_not_of(" \t", word + kDateLabel.size());
-    if (day != std::string_view::npos && after[day] >= '0' && after[day] <= '9') return false;
+    const size_t day = util::skip_blanks(after, word + kDateLabel.size());
+    if (day < after.size() && util::is_ascii_digit(after[day])) return false;
   }
-  if (word != std::string_view::npos && after.substr(word).starts_with("ปี")) {
-    size_t year = after.find_first_not_of(" \t", word + std::string_view("ปี").size());
-    if (year != std::string_view::npos && after.substr(year).starts_with("พ.ศ.")) {
-      year = after.find_first_not_of(" \t", year + std::string_view("พ.ศ.").size());
-    }
-    size_t digits = 0;
-    while (year != std::string_view::npos && year + digits < after.size() && after[year + digits] >= '0' &&
-           after[year + digits] <= '9')
-      ++digits;
-    if (digits == 4) return false;
+  if (rest.starts_with(kYearWord)) {
+    size_t year = util::skip_blanks(after, word + kYearWord.size());
+    if (after.substr(year).starts_with(kEraWord)) year = util::skip_blanks(after, year + kEraWord.size());
+    if (util::skip_digits(after, year) - year == 4) return false;
   }
   return unit_after(after);
 }

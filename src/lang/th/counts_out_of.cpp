@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
-#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
@@ -22,6 +22,7 @@ const util::Regex& kCountOutOfTotal() {
 
 namespace {
 
+namespace nb = core::neighbours;
 using core::detail::format_to;
 using core::detail::replace_in;
 
@@ -54,10 +55,8 @@ void read_counts_out_of(std::string& text) {
   replace_in(text, kCountOutOfTotal(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject(), count = m.group(1), total = m.group(2);
     if (!whole_not_above(count, total)) return false;
-    const std::string_view phrase = phrase_before(s, m.start());
-    const bool led = contains_any(phrase, kCountLeads);
-    const std::string_view after = s.substr(skip_spaces(s, m.end()));
-    if (!led && !starts_with_any(after, kAttemptCounters)) return false;
+    const bool led = nb::holds_word(nb::phrase_before(s, m.start()), kCountLeads, false);
+    if (!led && !nb::starts_with_any(s, m.end(), kAttemptCounters, nb::Gap::kSpaces)) return false;
     format_to(r, " {} {} {} ", {num2th::n2w(count), kOutOf, num2th::n2w(total)});
     return true;
   });

@@ -8,6 +8,7 @@
 
 #include "core/dates.hpp"
 #include "core/reading_ranges.hpp"
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
@@ -47,11 +48,7 @@ constexpr std::string_view kClockWordsBefore[] = {"เวลา", "ตอน"};
 constexpr std::string_view kClockWordsAfter[] = {"น.", "นาฬิกา"};
 
 bool amount_or_clock_after(std::string_view after) {
-  if (unit_after(after)) return true;
-  after = util::unicode::trim_white_space(after);
-  for (const std::string_view w : kClockWordsAfter)
-    if (after.starts_with(w)) return true;
-  return false;
+  return unit_after(after) || core::neighbours::starts_with_any(after, 0, kClockWordsAfter);
 }
 
 constexpr core::DateWords kDateWords = {

@@ -2,12 +2,12 @@
 // hotlines, account and ID numbers, codes, lottery numbers, laughter and
 // dotted version numbers.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
 #include "lang/th/num2th.hpp"
@@ -91,6 +91,7 @@ const util::Regex& kPostalCode() {
 
 namespace {
 
+namespace nb = core::neighbours;
 namespace uc = util::unicode;
 using core::detail::format_to;
 using core::detail::replace_in;
@@ -106,7 +107,7 @@ constexpr std::string_view kHotlineWords[] = {
     "สายด่วน", "โทร", "โทรศัพท์", "ติดต่อ", "เบอร์", "call center", "callcenter", "hotline",
 };
 
-constexpr std::string_view kHotlineWord = "สายด่วน";
+constexpr std::string_view kLongHotlineWords[] = {"สายด่วน"};
 
 // Words right before an emergency number ("พบเห็นแจ้ง 191"); too common to
 // be trusted at the start of a longer phrase ("แจ้งยอด 1500").
@@ -116,10 +117,13 @@ constexpr std::string_view kReportWords[] = {"แจ้ง"};
 // whose name a postal code follows.
 constexpr std::string_view kPostalWords[] = {"ไปรษณีย์"};
 constexpr std::string_view kCapitalNames[] = {"กรุงเทพมหานคร", "กรุงเทพฯ", "กรุงเทพ"};
-constexpr std::string_view kProvinceWord = "จังหวัด";
+constexpr std::string_view kProvinceWords[] = {"จังหวัด"};
 
-// Lower case: the words a code to type follows ("รหัส OTP คือ 482913").
-constexpr std::string_view kCodeWords[] = {"รหัส", "otp", "pin"};
+// Lower case: the words a code to type follows ("รหัส OTP คือ 482913"); a
+// Thai one may end a longer word ("ใส่รหัส"), a Latin one stands alone
+// ("PIN", not "SPIN").
+constexpr std::string_view kCodeWords[] = {"รหัส"};
+constexpr std::string_view kLatinCodeWords[] = {"otp", "pin"};
 // At most this many words, in this many characters, stand between the code
 // word and its digits.
 constexpr size_t kCodeGapWords = 3;
@@ -135,18 +139,19 @@ constexpr std::string_view kLotteryWords[] = {"ลอตเตอรี", "ล�
 // page keeps its numbers.
 constexpr std::string_view kPrizeWords[] = {"รางวัลที่", "เลขหน้า"};
 constexpr size_t kFullDraw = 6;
-constexpr std::string_view kDigitCounter = "ตัว";
+constexpr std::string_view kDigitCounters[] = {"ตัว"};
 // A drawn number has two, three or six digits.
 constexpr size_t kLotteryLengths[] = {2, 3, 6};
 // Counters that the unit test does not know: after them the number counts
 // draws, prizes, sets or digits.
 constexpr std::string_view kDrawCounters[] = {"งวด", "รางวัล", "ชุด", "หลัก", "ฉบับ"};
-// Before a two-digit number these make it a year or a day, not a draw.
-constexpr std::string_view kYearWords[] = {"ปี", "ศักราช"};
+// Before a two-digit number these make it a day or a year, not a draw
+// ("งวดวันที่ 16", "ปี 67").
+constexpr std::string_view kDayOrYearWords[] = {"ที่", "ปี", "ศักราช"};
 
 size_t digit_count(std::string_view s) {
   size_t n = 0;
-  for (const char c : s) n += c >= '0' && c <= '9';
+  for (const char c : s) n += util::is_ascii_digit(c);
   return n;
 }
 
@@ -154,61 +159,59 @@ size_t digit_count(std::string_view s) {
 // separator or dash of a larger number on either side.
 bool stands_alone(std::string_view text, size_t start, size_t end) {
   const char32_t before = char_before(text, start);
-  if (is_ascii_digit(before)) return false;
+  if (util::is_ascii_digit(before)) return false;
   if (before == U'.' || before == U',' || before == U'/' || before == U'-' || before == U':') {
     size_t pos = start;
     uc::decode_prev(text, pos);
-    if (is_ascii_digit(char_before(text, pos))) return false;
+    if (util::is_ascii_digit(char_before(text, pos))) return false;
   }
   const char32_t after = char_at(text, end);
-  if (is_ascii_digit(after)) return false;
+  if (util::is_ascii_digit(after)) return false;
   if (after == U'.' || after == U',' || after == U'/' || after == U'-' || after == U':') {
-    return !is_ascii_digit(char_at(text, end + 1));
+    return !util::is_ascii_digit(char_at(text, end + 1));
   }
   return true;
 }
 
-// The end of the text before `start`, white space and a colon aside.
-size_t context_end(std::string_view text, size_t start) {
-  size_t end = core::detail::end_without_white_space(text, start);
-  if (end > 0 && text[end - 1] == ':') end = core::detail::end_without_white_space(text, end - 1);
-  return end;
-}
+// What may stand between a label and its number: white space and a colon
+// ("โทร: 1330").
+constexpr nb::Look kLabelGap = {.gap = nb::Gap::kWhiteSpace, .marks = ":"};
 
 // Whether a hotline word ends the text before `start`, or begins the
 // phrase that does: Thai writes the office after it ("สายด่วนประกันสังคม").
 bool after_hotline_word(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> words(kHotlineWords);
-  static const util::Forever<core::detail::ContextWords> report_words(kReportWords);
-  const size_t end = context_end(text, start);
-  if (words->precede(text, end) || report_words->precede(text, end)) return true;
-  const std::string phrase = uc::to_lower(phrase_before(text, end));
-  for (const std::string_view w : kHotlineWords)
-    if (std::string_view(phrase).starts_with(w)) return true;
+  static const util::Forever<nb::GluedWords> words(kHotlineWords);
+  static const util::Forever<nb::GluedWords> report_words(kReportWords);
+  const size_t end = nb::skip_gap_back(text, start, kLabelGap);
+  if (words->end_before(text, end) || report_words->end_before(text, end)) return true;
+  const std::string_view phrase = nb::phrase_before(text, end);
+  if (nb::starts_with_any(phrase, 0, kHotlineWords, nb::Gap::kNone)) return true;
   // "สายด่วน" says what follows is a hotline wherever the phrase holds it
   // ("สอบถามได้ที่สายด่วนกรมควบคุมโรค 1422"); the other words are too short
   // or too common to be trusted inside a longer phrase.
-  return phrase.find(kHotlineWord) != std::string::npos;
+  return nb::holds_word(phrase, kLongHotlineWords, false);
 }
 
 // Whether a postal code may follow the text before `start`: the word for
 // it, or the name of a province that ends an address ("จังหวัด เชียงใหม่",
 // "จังหวัดขอนแก่น", "กรุงเทพมหานคร").
 bool after_province(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> postal(kPostalWords);
-  static const util::Forever<core::detail::ContextWords> capital(kCapitalNames);
-  const size_t end = context_end(text, start);
-  if (postal->precede(text, end) || capital->precede(text, end)) return true;
-  const std::string_view phrase = phrase_before(text, end);
-  if (phrase.starts_with(kProvinceWord) && phrase.size() > kProvinceWord.size()) return true;
+  static const util::Forever<nb::GluedWords> postal(kPostalWords);
+  static const util::Forever<nb::GluedWords> capital(kCapitalNames);
+  static const util::Forever<nb::GluedWords> province(kProvinceWords);
+  const size_t end = nb::skip_gap_back(text, start, kLabelGap);
+  if (postal->end_before(text, end) || capital->end_before(text, end)) return true;
+  const std::string_view phrase = nb::phrase_before(text, end);
+  // The province word and its name in one piece: "จังหวัดขอนแก่น".
+  if (phrase.size() > kProvinceWords[0].size() && nb::starts_with_any(phrase, 0, kProvinceWords, nb::Gap::kNone))
+    return true;
   // A post office and its name: "ไปรษณีย์ลาดพร้าว 10310".
-  if (starts_with_any(phrase, kPostalWords)) return true;
-  const size_t name = static_cast<size_t>(phrase.data() - text.data());
+  if (nb::starts_with_any(phrase, 0, kPostalWords, nb::Gap::kNone)) return true;
   // The province word or the post office and its name apart: the phrase
   // before the name.
-  const size_t word_end = core::detail::end_without_white_space(text, name);
-  return word_end < name &&
-         (text.substr(0, word_end).ends_with(kProvinceWord) || postal->precede(text, word_end));
+  const size_t name = static_cast<size_t>(phrase.data() - text.data());
+  return nb::skip_gap_back(text, name, {.gap = nb::Gap::kWhiteSpace}) < name &&
+         (province->end_before(text, name) || postal->end_before(text, name));
 }
 
 // Each group of digits: its cardinal, or digit by digit when it starts with
@@ -243,9 +246,9 @@ std::vector<std::string_view> digit_groups(std::string_view chain) {
   std::vector<std::string_view> groups;
   for (size_t pos = 0; pos < chain.size();) {
     const size_t start = pos;
-    while (pos < chain.size() && is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+    pos = util::skip_digits(chain, pos);
     groups.push_back(chain.substr(start, pos - start));
-    while (pos < chain.size() && !is_ascii_digit(static_cast<unsigned char>(chain[pos]))) ++pos;
+    while (pos < chain.size() && !util::is_ascii_digit(chain[pos])) ++pos;
   }
   return groups;
 }
@@ -271,23 +274,14 @@ bool is_dashed_date(std::string_view chain) {
 
 // Whether the text after a run starts with a counter or a unit.
 bool counted(std::string_view after) {
-  if (unit_after(after)) return true;
-  after.remove_prefix(skip_spaces(after, 0));
-  return starts_with_any(after, kDrawCounters);
+  return unit_after(after) || nb::starts_with_any(after, 0, kDrawCounters, nb::Gap::kSpaces);
 }
 
-// Whether a code word ends `text` at `end`. A Latin one stands as a word of
-// its own ("PIN", not "SPIN"); ASCII letters compare in either case.
+// Whether a code word ends `text` at `end`.
 bool code_word_ends_at(std::string_view text, size_t end) {
-  const auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
-  for (const std::string_view w : kCodeWords) {
-    if (end < w.size()) continue;
-    const std::string_view tail = text.substr(end - w.size(), w.size());
-    if (!std::equal(tail.begin(), tail.end(), w.begin(), w.end(), folds_to)) continue;
-    if (static_cast<unsigned char>(w.front()) >= 0x80) return true;
-    if (!letter(char_before(text, end - w.size())) && !letter(char_at(text, end))) return true;
-  }
-  return false;
+  if (nb::ends_with_any(text, end, kCodeWords, nb::Gap::kNone)) return true;
+  return !util::is_ascii_letter(char_at(text, end)) &&
+         nb::before_is(text, end, kLatinCodeWords, {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone});
 }
 
 // Whether a code word stands before `start` with no number and only a few
@@ -300,7 +294,7 @@ bool after_code_word(std::string_view text, size_t start) {
     if (code_word_ends_at(text, pos)) return words <= kCodeGapWords;
     if (pos == 0 || chars == kCodeGapChars) return false;
     const char32_t c = uc::decode_prev(text, pos);
-    if (is_ascii_digit(c)) return false;
+    if (util::is_ascii_digit(c)) return false;
     const bool blank = uc::is_white_space(c);
     if (!blank && !in_word) ++words;
     in_word = !blank;
@@ -311,14 +305,9 @@ bool after_code_word(std::string_view text, size_t start) {
 // ordinal ("งวดวันที่ 16", "16 ก.ย. 67", "รางวัลที่ 1"), by the words around
 // it. The months are read to their names by now.
 bool dated_or_ordinal(std::string_view text, size_t start, size_t end) {
-  const std::string_view before = text.substr(0, skip_spaces_back(text, start));
-  const std::string_view after = text.substr(skip_spaces(text, end));
-  if (before.ends_with("ที่")) return true;
-  for (const std::string_view month : resources::TH_MONTH_NAMES)
-    if (before.ends_with(month) || after.starts_with(month)) return true;
-  for (const std::string_view w : kYearWords)
-    if (before.ends_with(w)) return true;
-  return false;
+  return nb::ends_with_any(text, start, kDayOrYearWords, nb::Gap::kSpaces) ||
+         nb::ends_with_any(text, start, resources::TH_MONTH_NAMES, nb::Gap::kSpaces) ||
+         nb::starts_with_any(text, end, resources::TH_MONTH_NAMES, nb::Gap::kSpaces);
 }
 
 bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != std::end(kLotteryLengths); }
@@ -328,19 +317,17 @@ bool is_draw_length(size_t n) { return std::ranges::find(kLotteryLengths, n) != 
 bool names_a_draw(std::string_view sentence) {
   for (const std::string_view w : kPrizeWords) {
     for (size_t at = sentence.find(w); at != std::string_view::npos; at = sentence.find(w, at + 1)) {
-      size_t pos = skip_spaces(sentence, at + w.size());
-      const size_t digits = pos;
-      while (pos < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) ++pos;
-      if (pos > digits && sentence.substr(skip_spaces(sentence, pos)).starts_with(kDigitCounter)) return true;
+      const size_t digits = util::skip_spaces(sentence, at + w.size());
+      const size_t pos = util::skip_digits(sentence, digits);
+      if (pos > digits && nb::starts_with_any(sentence, pos, kDigitCounters, nb::Gap::kSpaces)) return true;
     }
   }
   for (size_t pos = 0; pos < sentence.size();) {
-    if (!is_ascii_digit(static_cast<unsigned char>(sentence[pos]))) {
+    if (!util::is_ascii_digit(sentence[pos])) {
       ++pos;
       continue;
     }
-    size_t end = pos;
-    while (end < sentence.size() && is_ascii_digit(static_cast<unsigned char>(sentence[end]))) ++end;
+    const size_t end = util::skip_digits(sentence, pos);
     if (end - pos == kFullDraw && stands_alone(sentence, pos, end)) return true;
     pos = end;
   }
@@ -387,7 +374,7 @@ constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เว�
 
 void read_dashed_codes(std::string& text) {
   if (!has_dash(text)) return;
-  static const util::Forever<core::detail::ContextWords> code_words(kDashedCodeWords);
+  static const util::Forever<nb::GluedWords> code_words(kDashedCodeWords);
   replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const std::string_view code = m.group();
@@ -396,14 +383,14 @@ void read_dashed_codes(std::string& text) {
     // "ห้อง 3-5" are rooms three to five: a code has a longer second group
     // or a leading zero.
     const bool long_or_zero = code.size() - second >= 3 || code[0] == '0' || code[second] == '0';
-    if (!long_or_zero || !stands_alone(s, m.start(), m.end()) || !code_words->precede(s, m.start())) return false;
+    if (!long_or_zero || !stands_alone(s, m.start(), m.end()) || !code_words->end_before(s, m.start())) return false;
     format_to(r, " {} {} ", {num2th::n2w_single(code.substr(0, dash)), num2th::n2w_single(code.substr(second))});
     return true;
   });
 }
 
 void read_codes(std::string& text) {
-  if (!mentions_any(text, kCodeWords)) return;
+  if (!mentions_any(text, kCodeWords) && !mentions_any(text, kLatinCodeWords)) return;
   replace_in(text, kDigitRun(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || counted(s.substr(m.end())) || !after_code_word(s, m.start()))
@@ -443,7 +430,7 @@ void read_grouped_phones(std::string& text) {
   replace_in(text, kGroupedPhone(), [](const util::Match& m, std::string& r) {
     const std::string_view number = m.group();
     const size_t digits = digit_count(number);
-    if (is_ascii_digit(char_before(m.subject(), m.start())) || is_ascii_digit(char_at(m.subject(), m.end())))
+    if (util::is_ascii_digit(char_before(m.subject(), m.start())) || util::is_ascii_digit(char_at(m.subject(), m.end())))
       return false;
     if (number.front() == '+') {
       if (digits < kNationalMin || digits > kInternationalMax) return false;
@@ -502,8 +489,7 @@ void read_labelled_hotlines(std::string& text) {
 }
 
 void read_postal_codes(std::string& text) {
-  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) &&
-      text.find(kProvinceWord) == std::string::npos)
+  if (!mentions_any(text, kPostalWords) && !mentions_any(text, kCapitalNames) && !mentions_any(text, kProvinceWords))
     return;
   replace_in(text, kPostalCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
@@ -525,8 +511,7 @@ void read_number_ranges(std::string& text) {
     if (!stands_alone(m.subject(), m.start(), m.end())) return false;
     const size_t dash_start = range.find_first_not_of("0123456789,.");
     size_t second = range.size();
-    while (second > 0 && (std::isdigit(static_cast<unsigned char>(range[second - 1])) || range[second - 1] == ',' ||
-                          range[second - 1] == '.'))
+    while (second > 0 && (util::is_ascii_digit(range[second - 1]) || range[second - 1] == ',' || range[second - 1] == '.'))
       --second;
     format_to(r, " {} {} {} ", {read_number(range.substr(0, dash_start)), word, read_number(range.substr(second))});
     return true;
@@ -552,7 +537,7 @@ void read_versions(std::string& text) {
   replace_in(text, kDottedVersion(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     const char32_t before = char_before(s, m.start());
-    if (before == U'.' || is_ascii_digit(before)) return false;
+    if (before == U'.' || util::is_ascii_digit(before)) return false;
     r += ' ';
     const std::string_view version = m.group();
     for (size_t start = 0; start <= version.size();) {

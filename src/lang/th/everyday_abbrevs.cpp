@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "lang/th/prechecks.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 
 namespace lang::th {
@@ -45,11 +47,10 @@ constexpr std::string_view kLawWords = "มาตรา|ความผิด|�
 // two letters are the end and start of two words («ลบช่อง»).
 bool before_account_number(core::SentenceContext& context, size_t, size_t end) {
   const std::string_view text = context.text();
-  size_t at = end;
-  while (at < text.size() && text[at] == ' ') ++at;
+  const size_t at = util::skip_spaces(text, end);
   if (at >= text.size()) return false;
   const char c = text[at];
-  return (c >= '0' && c <= '9') || c == 'x' || c == 'X' || c == '*';
+  return util::is_ascii_digit(c) || c == 'x' || c == 'X' || c == '*';
 }
 
 // Whether the key at `start` opens its sentence: nothing but blanks and
@@ -58,9 +59,7 @@ bool before_account_number(core::SentenceContext& context, size_t, size_t end) {
 // สาย 4").
 bool opens_sentence(core::SentenceContext& context, size_t start, size_t) {
   const std::string_view text = context.text();
-  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t' || text[start - 1] == '(' ||
-                       text[start - 1] == '"'))
-    --start;
+  start = core::neighbours::skip_gap_back(text, start, {.gap = core::neighbours::Gap::kBlanks, .marks = "(\""});
   return start == 0 || std::string_view(".!?\n:").find(text[start - 1]) != std::string_view::npos;
 }
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
-#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
@@ -40,8 +40,8 @@ constexpr std::string_view kMeasureWords[] = {
 };
 
 // Words in the phrase right before a pair of numbers joined by a colon
-// that make it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2".
-constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "ratio", "Ratio"};
+// that make it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2". Lower case.
+constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "ratio"};
 
 constexpr std::string_view kPer = "ต่อ";
 
@@ -163,16 +163,16 @@ void read_ratio_colons(std::string& text) {
       named_part = true;
       util::unicode::decode_next(s, right);
     }
-    const char32_t next = char_at(s, skip_spaces(s, right));
-    if (!is_ascii_digit(next) && next != U'\u00BD' && next != U'\u00BC' && next != U'\u00BE') return false;
+    const char32_t next = char_at(s, util::skip_spaces(s, right));
+    if (!util::is_ascii_digit(next) && next != U'\u00BD' && next != U'\u00BC' && next != U'\u00BE') return false;
     // A colon glued to what stands before it and followed by a blank ends
     // a label ("อายุ 12 ปีขึ้นไป: ครั้งละ 2 เม็ด").
     const size_t colon = s.find(':', m.start());
-    const bool blank_before = colon > 0 && (s[colon - 1] == ' ' || s[colon - 1] == '\t');
-    const bool blank_after = colon + 1 < s.size() && (s[colon + 1] == ' ' || s[colon + 1] == '\t');
+    const bool blank_before = colon > 0 && util::is_blank(s[colon - 1]);
+    const bool blank_after = colon + 1 < s.size() && util::is_blank(s[colon + 1]);
     if (!blank_before && blank_after) return false;
     const bool measured = m.matched(2) && measure_at(m.group(2)).size() == m.group(2).size();
-    const bool ratio_word = !m.matched(2) && contains_any(phrase_before(s, m.start()), kRatioWords);
+    const bool ratio_word = !m.matched(2) && core::neighbours::holds_word(core::neighbours::phrase_before(s, m.start()), kRatioWords, false);
     if (!measured && !(named_part && !m.matched(2)) && !ratio_word) return false;
     format_to(r, "{} {} {} ", {m.group(1), m.matched(2) ? m.group(2) : std::string_view{}, kPer});
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/stages.hpp"
 
@@ -37,11 +38,8 @@ void read_land_areas(std::string& text) {
   if (text.find('-') == std::string::npos) return;
   replace_in(text, kLandArea(), [](const util::Match& m, std::string& r) {
     if (!m.matched(4)) {
-      const std::string_view s = m.subject();
-      const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
-      bool cued = false;
-      for (const std::string_view w : kAreaWords) cued = cued || before.ends_with(w);
-      if (!cued) return false;
+      if (!core::neighbours::ends_with_any(m.subject(), m.start(), kAreaWords, core::neighbours::Gap::kSpaces))
+        return false;
     }
     // The digits stay for the reader of numbers.
     format_to(r, " {} {} {} {} {} {} ", {m.group(1), kRai, m.group(2), kNgan, m.group(3), kSquareWa});

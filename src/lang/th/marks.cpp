@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/th/num2th.hpp"
-#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
 
@@ -133,7 +133,7 @@ void read_star_ratings(std::string& text) {
 void read_hotel_stars(std::string& text) {
   if (text.find('*') == std::string::npos) return;
   replace_in(text, kAsteriskStar(), [](const util::Match& m, std::string& r) {
-    if (!contains_any(phrase_before(m.subject(), m.start()), kHotelClassLeads)) return false;
+    if (!core::neighbours::holds_word(core::neighbours::phrase_before(m.subject(), m.start()), kHotelClassLeads, false)) return false;
     format_to(r, " {} {} ", {num2th::n2w(m.group(1)), kStar});
     return true;
   });

@@ -2,11 +2,11 @@
 // "ไมล์ 89,xxx โล". The digits before the masked group lead a number whose
 // last digits are unknown; a speaker says the known part with its place and
 // "กว่า" (some more): "เจ็ดพันกว่า", "หนึ่งหมื่นสองพันกว่า".
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/units.hpp"
 #include "lang/th/num2th.hpp"
@@ -68,11 +68,11 @@ bool may_hold_masked_amount(std::string_view text) {
 // A Latin unit right after the amount ("12,xxx km"): the unit reader needs
 // digits before it, which this amount no longer has.
 size_t latin_unit_after(std::string_view text, size_t from, std::string& reading) {
-  const size_t start = skip_spaces(text, from);
-  size_t end = start;
-  while (end < text.size() && ((text[end] | 0x20) >= 'a' && (text[end] | 0x20) <= 'z')) ++end;
-  if (end == start || (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))) return from;
-  const std::optional<std::string> unit = core::units::read_unit(text.substr(start, end - start), std::nullopt, UNITS);
+  const std::string_view letters = core::neighbours::word_after(
+      text, from, {.word = core::neighbours::Word::kAsciiLetters, .gap = core::neighbours::Gap::kSpaces});
+  const size_t end = static_cast<size_t>(letters.data() - text.data()) + letters.size();
+  if (letters.empty() || (end < text.size() && util::is_ascii_digit(text[end]))) return from;
+  const std::optional<std::string> unit = core::units::read_unit(letters, std::nullopt, UNITS);
   if (!unit) return from;
   reading = *unit;
   return end;

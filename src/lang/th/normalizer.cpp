@@ -9,7 +9,7 @@
 
 #include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
-#include "core/lead_words.hpp"
+#include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/passes.hpp"
 #include "core/reading_ranges.hpp"
@@ -26,6 +26,7 @@
 #include "lang/th/resources.hpp"
 #include "lang/th/segment.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -89,7 +90,6 @@ constexpr core::RangeWords kRanges = {
     .read_from = read_range_start,
 };
 
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // A day or month group: one or two ASCII digits, as every digit is by now.
 std::optional<uint32_t> value_of(std::string_view digits) {
@@ -145,7 +145,7 @@ void read_dates(std::string& text) {
     if (!day || !month || *day < 1 || *day > 31 || *month < 1 || *month > 12) return false;
     const std::optional<uint32_t> year = value_of(m.group(3));
     const bool christian_era = m.group(3).size() == 4 && year && *year < kFirstBuddhistEraYear;
-    const bool said = core::lead_words::said_before(m.subject(), m.start(), "ที่");
+    const bool said = core::neighbours::said_before(m.subject(), m.start(), "ที่");
     format_to(r, said ? " {} {} " : " วันที่ {} {} ", {num2th::n2w(m.group(1)), resources::TH_MONTH_NAMES[*month - 1]});
     format_to(r, christian_era ? "{} " : "พุทธศักราช {} ", {num2th::n2w(m.group(3))});
     return true;
@@ -246,49 +246,31 @@ void read_numbers(std::string& text) {
   });
 }
 
-// The ASCII letters of the unbroken run that ends just before `end`, up to
-// `enough`.
-size_t letters_ending_at(const std::u32string& c, size_t end, size_t enough) {
-  size_t n = 0;
-  while (n < enough && end > n && is_ascii_letter(c[end - 1 - n])) ++n;
-  return n;
-}
-
-size_t letters_starting_at(const std::u32string& c, size_t start, size_t enough) {
-  size_t n = 0;
-  while (n < enough && start + n < c.size() && is_ascii_letter(c[start + n])) ++n;
-  return n;
-}
-
 // A lone letter next to a Latin word, with only spaces between, belongs to
 // it ("I am", "vitamin C") and is not spelled. Only U+0020 is passed over.
-bool next_to_latin_word(const std::u32string& c, size_t i) {
-  size_t before = i;
-  while (before > 0 && c[before - 1] == U' ') --before;
-  if (before > 0 && letters_ending_at(c, before, 2) >= 2) return true;
-  size_t after = i + 1;
-  while (after < c.size() && c[after] == U' ') ++after;
-  return after < c.size() && letters_starting_at(c, after, 2) >= 2;
+bool next_to_latin_word(std::string_view text, size_t at) {
+  constexpr core::neighbours::Look kLatinWord = {.word = core::neighbours::Word::kAsciiLetters,
+                                                 .gap = core::neighbours::Gap::kSpaces};
+  return core::neighbours::word_before(text, at, kLatinWord).size() >= 2 ||
+         core::neighbours::word_after(text, at + 1, kLatinWord).size() >= 2;
 }
 
 // Every test reads the input, never what has been written: a letter spelled
-// here does not change how its neighbour is judged.
+// here does not change how its neighbour is judged. An ASCII letter is one
+// byte, and no byte of a longer character looks like one.
 std::string spell_lone_letters(std::string_view text) {
-  if (std::ranges::none_of(text, [](char b) { return is_ascii_letter(static_cast<unsigned char>(b)); })) {
-    return std::string(text);
-  }
-  const std::u32string c = util::unicode::decode_utf8(text);
+  if (std::ranges::none_of(text, util::is_ascii_letter<char>)) return std::string(text);
   const auto& names = resources::TH_LATIN_LETTERS();
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < c.size(); ++i) {
-    const bool lone = is_ascii_letter(c[i]) && (i == 0 || !is_ascii_letter(c[i - 1])) &&
-                      (i + 1 == c.size() || !is_ascii_letter(c[i + 1]));
-    if (lone && !next_to_latin_word(c, i)) {
-      const char32_t lower = c[i] | 0x20;
-      format_to(out, " {} ", {names.at(lower)});
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool lone = util::is_ascii_letter(c) && (at == 0 || !util::is_ascii_letter(text[at - 1])) &&
+                      (at + 1 == text.size() || !util::is_ascii_letter(text[at + 1]));
+    if (lone && !next_to_latin_word(text, at)) {
+      format_to(out, " {} ", {names.at(char32_t(util::ascii_lower(c)))});
     } else {
-      util::unicode::append_utf8(out, c[i]);
+      out += c;
     }
   }
   return out;
@@ -322,13 +304,13 @@ std::string space_digits_from_letters(std::string text) {
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
-    if (text[pos] < '0' || text[pos] > '9') continue;
+    if (!util::is_ascii_digit(text[pos])) continue;
     if (pos > copied && is_thai_letter_or_mark(char_before(text, pos))) {
       out.append(text, copied, pos - copied);
       out += ' ';
       copied = pos;
     }
-    while (pos + 1 < text.size() && text[pos + 1] >= '0' && text[pos + 1] <= '9') ++pos;
+    pos = util::skip_digits(text, pos + 1) - 1;
     if (is_thai_letter_or_mark(char_at(text, pos + 1))) {
       out.append(text, copied, pos + 1 - copied);
       out += ' ';
@@ -506,7 +488,7 @@ constexpr core::passes::Normalizer kPasses = {
     .audit =
         {
             .silent_marks = kSilentMarks,
-            .is_digit = is_ascii_digit,
+            .is_digit = util::is_ascii_digit<char32_t>,
             .unhandled_prime = unhandled_prime,
             // A compatibility form is judged as the plain characters it is
             // read as.

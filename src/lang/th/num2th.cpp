@@ -1,4 +1,5 @@
 #include "lang/th/num2th.hpp"
+#include "util/chars.hpp"
 
 #include <cstddef>
 
@@ -22,7 +23,6 @@ constexpr std::string_view kMillion = "ล้าน";
 constexpr std::string_view kPoint = "จุด";
 constexpr std::size_t kGroup = 6;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view word_of(char digit) { return TH_DIGIT_WORDS[digit - '0']; }
 
@@ -62,7 +62,7 @@ std::string n2w(std::string_view text) {
   std::string digits;
   for (const char c : text) {
     // Leading zeros are never kept.
-    if (is_digit(c) && (c != '0' || !digits.empty())) digits += c;
+    if (util::is_ascii_digit(c) && (c != '0' || !digits.empty())) digits += c;
   }
   if (digits.empty()) return std::string(kZero);
   // Each group of six repeats "ล้าน" once per later group, so the reading of
@@ -88,7 +88,7 @@ std::string n2w(std::string_view text) {
 std::string n2w_single(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    if (!is_digit(c)) continue;
+    if (!util::is_ascii_digit(c)) continue;
     if (!out.empty()) out += ' ';
     out += word_of(c);
   }
@@ -99,7 +99,7 @@ std::string n2w_decimal(std::string_view integer, std::string_view fraction) {
   std::string out = n2w(integer);
   out += kPoint;
   for (const char c : fraction) {
-    if (is_digit(c)) out += word_of(c);
+    if (util::is_ascii_digit(c)) out += word_of(c);
   }
   return out;
 }

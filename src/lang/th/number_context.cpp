@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
 #include "lang/th/num2th.hpp"
@@ -12,6 +13,8 @@
 
 namespace lang::th::normalizer {
 namespace {
+
+namespace nb = core::neighbours;
 
 // Units, currencies and counters that follow an amount. "คะแนน", "แต้ม",
 // "เกม" and "เซต" are not among them: after a pair of numbers in a match
@@ -73,14 +76,11 @@ void read_shop_names(std::string& text) {
   core::detail::replace_in(text, kSevenElevenShop(), [&](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (m.group(1) == "11") {
-      // Written with digits only, it is a range where its words say so.
-      const std::string_view after = s.substr(skip_spaces(s, m.end()));
-      const std::string_view before = s.substr(0, skip_spaces_back(s, m.start()));
-      if (unit_after(after) || starts_with_any(after, kHoursAfter)) return false;
-      for (const std::string_view month : resources::TH_MONTH_NAMES)
-        if (after.starts_with(month)) return false;
-      for (const std::string_view w : kRangeBefore)
-        if (before.ends_with(w)) return false;
+      // Written with digits only, it is a range where its words say so (a
+      // month after it is a unit).
+      if (unit_after(s.substr(m.end())) || nb::starts_with_any(s, m.end(), kHoursAfter, nb::Gap::kSpaces) ||
+          nb::ends_with_any(s, m.start(), kRangeBefore, nb::Gap::kSpaces))
+        return false;
       // In a sentence about a match it is the score ("แพ้ 7-11").
       if (core::scores::in_match_sentence(sentences, m.start(), TH_SCORE_WORDS)) return false;
     }
@@ -90,34 +90,11 @@ void read_shop_names(std::string& text) {
 }
 
 bool unit_after(std::string_view after) {
-  size_t start = 0;
-  while (start < after.size()) {
-    size_t next = start;
-    if (!util::unicode::is_white_space(util::unicode::decode_next(after, next))) break;
-    start = next;
-  }
-  after.remove_prefix(start);
-  for (const std::string_view w : kWhenWords)
-    if (after.starts_with(w)) return false;
-  for (const std::string_view w : kUnitWords)
-    if (after.starts_with(w)) return true;
+  static const nb::GluedWords when(kWhenWords), units(kUnitWords), months(resources::TH_MONTH_NAMES);
+  if (when.start_after(after, 0)) return false;
   // A month after two days makes them a range of dates ("10-15 มิถุนายน"),
   // whatever the sentence is about.
-  for (const std::string_view w : resources::TH_MONTH_NAMES)
-    if (after.starts_with(w)) return true;
-  return false;
-}
-
-std::string_view phrase_before(std::string_view text, size_t end) {
-  constexpr size_t kLongest = 256;
-  end = core::detail::end_without_white_space(text, end);
-  size_t start = end;
-  while (start > 0 && end - start < kLongest) {
-    size_t before = start;
-    if (util::unicode::is_white_space(util::unicode::decode_prev(text, before))) break;
-    start = before;
-  }
-  return text.substr(start, end - start);
+  return units.start_after(after, 0) || months.start_after(after, 0);
 }
 
 const core::ScoreWords TH_SCORE_WORDS = {

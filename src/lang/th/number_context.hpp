@@ -13,12 +13,6 @@ namespace lang::th::normalizer {
 // skipped). Latin units are Thai words by the time this is asked.
 bool unit_after(std::string_view after);
 
-// The run of text without white space that ends at `end`, white space
-// before `end` set aside: the phrase that Thai writes in one piece before a
-// number ("สายด่วนประกันสังคม", "วัดความดันได้"). Only its last 256 bytes
-// are taken, so that asking before every number of a text stays linear.
-std::string_view phrase_before(std::string_view text, size_t end);
-
 // The words that make a sentence one about a match, with the Thai joiner
 // of a score.
 extern const core::ScoreWords TH_SCORE_WORDS;

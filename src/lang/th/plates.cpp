@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
-#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
@@ -28,14 +28,14 @@ using core::detail::format_to;
 
 // The phrase right before a plate: its word, alone or glued to the
 // vehicle's ("ป้ายทะเบียน", "ทะเบียนรถ").
-constexpr std::string_view kPlateWord = "ทะเบียน";
+constexpr std::string_view kPlateWords[] = {"ทะเบียน"};
 
 }  // namespace
 
 void read_thai_plates(std::string& text) {
-  if (!util::contains(text, kPlateWord) || !core::detail::has_decimal_digit(text)) return;
+  if (!util::contains(text, kPlateWords[0]) || !core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kThaiPlate(), [](const util::Match& m, std::string& r) {
-    if (phrase_before(m.subject(), m.start()).find(kPlateWord) == std::string_view::npos) return false;
+    if (!core::neighbours::holds_word(core::neighbours::phrase_before(m.subject(), m.start()), kPlateWords, false)) return false;
     r += ' ';
     format_to(r, "{} ", {num2th::digit_word(static_cast<char32_t>(m.group(1)[0]))});
     const std::string_view letters = m.group(2);

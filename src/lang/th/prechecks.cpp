@@ -9,6 +9,7 @@
 #include "lang/th/num2th.hpp"
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
+#include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -77,8 +78,7 @@ bool may_hold_unreadable(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
       const char c = text[pos];
-      const bool kept = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        is_ascii_space(c) || c == ',' || c == '.' || c == '!' || c == '?';
+      const bool kept = util::is_ascii_alnum(c) || is_ascii_space(c) || c == ',' || c == '.' || c == '!' || c == '?';
       if (!kept) return true;
       ++pos;
       continue;
@@ -109,8 +109,7 @@ bool may_hold_punct_run(std::string_view text) {
   static constexpr ByteSet kMarks(".,!?;:");
   for (size_t pos = 0; pos < text.size(); ++pos) {
     if (!kMarks(text[pos])) continue;
-    size_t next = pos + 1;
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+    const size_t next = util::skip_blanks(text, pos + 1);
     if (next < text.size() && kMarks(text[next])) return true;
   }
   return false;

@@ -15,13 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "util/unicode.hpp"
 #include "lang/th/num2th.hpp"
-#include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
 
@@ -86,6 +86,7 @@ const util::Regex& kCountPerUnit() {
 
 namespace {
 
+namespace nb = core::neighbours;
 using core::detail::format_to;
 using core::detail::replace_in;
 
@@ -120,12 +121,9 @@ constexpr std::string_view kLaneWords[] = {"ซอย", "ตรอก"};
 // before it starts with a lane word, or the phrase before that one ends
 // with it.
 bool lane_number(std::string_view text, size_t start) {
-  const std::string_view name = phrase_before(text, start);
-  if (starts_with_any(name, kLaneWords)) return true;
-  const std::string_view before = phrase_before(text, static_cast<size_t>(name.data() - text.data()));
-  for (const std::string_view w : kLaneWords)
-    if (before.ends_with(w)) return true;
-  return false;
+  const std::string_view name = nb::phrase_before(text, start);
+  return nb::starts_with_any(name, 0, kLaneWords, nb::Gap::kNone) ||
+         nb::ends_with_any(text, static_cast<size_t>(name.data() - text.data()), kLaneWords);
 }
 
 // A year and the next one, written short: the season or crop year
@@ -145,11 +143,11 @@ bool year_and_next(std::string_view first, std::string_view second) {
 // document number or a blood pressure.
 bool numbered_with_slash(std::string_view text, size_t start, size_t end, std::string_view first,
                          std::string_view second) {
-  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
-  if (number_words->precede(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
+  static const util::Forever<nb::GluedWords> number_words(kNumberWords);
+  if (number_words->end_before(text, start) || is_era_year(second) || year_and_next(first, second)) return true;
   if (lane_number(text, start)) return true;
-  if (contains_any(phrase_before(text, start), kPressureWords)) return true;
-  return starts_with_any(core::detail::trim_white_space(text.substr(end, 64)), kAddressAfter);
+  if (nb::holds_word(nb::phrase_before(text, start), kPressureWords, false)) return true;
+  return nb::starts_with_any(text, end, kAddressAfter);
 }
 
 std::optional<unsigned> small_value(std::string_view digits) {
@@ -161,9 +159,9 @@ std::optional<unsigned> small_value(std::string_view digits) {
 
 // Every digit is said, the leading zero too: "ศูนย์ เจ็ด ศูนย์ สอง ทับ ...".
 void read_document_numbers(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, kDocumentNumber(), [](const util::Match& m, std::string& r) {
-    if (!m.matched(2) && date_words->precede(m.subject(), m.start())) return false;
+    if (!m.matched(2) && date_words->end_before(m.subject(), m.start())) return false;
     format_to(r, m.matched(2) ? " {} ทับ ว {} " : " {} ทับ {} ",
               {num2th::n2w_single(m.group(1)), num2th::n2w_single(m.group(3))});
     return true;
@@ -171,7 +169,7 @@ void read_document_numbers(std::string& text) {
 }
 
 void read_number_slashes(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, core::numeric::RE_FRACTION(), [](const util::Match& m, std::string& r) {
     const std::string_view a = m.group(1), b = m.group(2);
     // A second part that keeps its leading zero is the serial of a receipt,
@@ -187,7 +185,7 @@ void read_number_slashes(std::string& text) {
     }
     const std::optional<unsigned> day = small_value(a), month = small_value(b);
     if (day && month && *day >= 1 && *day <= 31 && *month >= 1 && *month <= 12 &&
-        date_words->precede(m.subject(), m.start())) {
+        date_words->end_before(m.subject(), m.start())) {
       format_to(r, " {} {} ", {num2th::n2w(a), resources::TH_MONTH_NAMES[*month - 1]});
       return true;
     }
@@ -197,7 +195,7 @@ void read_number_slashes(std::string& text) {
 
 // Units of a data rate: two numbers joined by a slash before one are the
 // download and upload speeds of a line ("1000/500 Mbps").
-constexpr std::string_view kDataRateUnits[] = {"mbps", "gbps", "kbps", "mb/s", "gb/s", "เมกะบิต", "กิกะบิต"};
+constexpr std::string_view kDataRateUnits[] = {"mbps", "gbps", "kbps", "mb/s", "gb/s"};
 
 // The codes of currencies and coins, upper case: two of them joined by a
 // slash are a trading pair, said one after the other.
@@ -206,12 +204,9 @@ constexpr std::string_view kCurrencyCodes[] = {
     "BTC", "ETH", "BNB", "XRP", "SOL", "ADA", "DOGE", "DOT", "KUB", "TRX", "MYR", "CHF",
 };
 
-// Whether a data rate unit starts the text after `end`, past blanks.
+// Whether a data rate unit starts the text after `end`, past spaces.
 bool data_rate_after(std::string_view text, size_t end) {
-  const std::string after = util::unicode::to_lower(text.substr(skip_spaces(text, end), 8));
-  for (const std::string_view unit : kDataRateUnits)
-    if (std::string_view(after).starts_with(unit)) return true;
-  return false;
+  return nb::starts_with_any(text, end, kDataRateUnits, nb::Gap::kSpaces);
 }
 
 // Whether a number word stands before the number at `start`, past the
@@ -219,21 +214,21 @@ bool data_rate_after(std::string_view text, size_t end) {
 // เลขที่ 1A 234/60", the code split into "1 A" by now): one to three
 // tokens of digits and capitals, at least one capital among them.
 bool number_word_past_code(std::string_view text, size_t start) {
-  static const util::Forever<core::detail::ContextWords> number_words(kNumberWords);
+  static const util::Forever<nb::GluedWords> number_words(kNumberWords);
   constexpr int kCodeTokens = 3;
   constexpr size_t kTokenMax = 3;
   bool capital = false;
   size_t pos = start;
   for (int n = 0; n < kCodeTokens; ++n) {
-    const size_t end = skip_spaces_back(text, pos);
+    const size_t end = util::skip_spaces_back(text, pos);
     size_t token = end;
     while (token > 0 && end - token < kTokenMax + 1 &&
-           ((text[token - 1] >= '0' && text[token - 1] <= '9') || (text[token - 1] >= 'A' && text[token - 1] <= 'Z'))) {
-      capital = capital || (text[token - 1] >= 'A' && text[token - 1] <= 'Z');
+           (util::is_ascii_digit(text[token - 1]) || util::is_ascii_upper(text[token - 1]))) {
+      capital = capital || util::is_ascii_upper(text[token - 1]);
       --token;
     }
     if (token == end || end - token > kTokenMax) return false;
-    if (capital && number_words->precede(text, token)) return true;
+    if (capital && number_words->end_before(text, token)) return true;
     pos = token;
   }
   return false;
@@ -291,35 +286,20 @@ constexpr std::string_view kTyreWords[] = {"ยาง", "ล้อ", "กระ�
 constexpr std::string_view kRatingWords[] = {"คะแนน", "รีวิว", "ดาว", "เรตติ้ง", "rating", "review", "ความพึงพอใจ"};
 constexpr std::string_view kRatingLeads[] = {"ให้"};
 
-template <size_t N>
-size_t suffix_in(std::string_view text, size_t end, const std::string_view (&words)[N]) {
-  const std::string_view head = text.substr(0, end);
-  size_t best = 0;
-  for (const std::string_view w : words)
-    if (w.size() > best && head.ends_with(w)) best = w.size();
-  return best;
-}
-
 // Whether an amount ends at `end`: digits, or the words of a number.
 bool amount_ends_at(std::string_view text, size_t end) {
-  end = skip_spaces_back(text, end);
-  if (end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9') return true;
-  return suffix_in(text, end, kNumberWordEnds) > 0;
+  end = util::skip_spaces_back(text, end);
+  if (end > 0 && util::is_ascii_digit(text[end - 1])) return true;
+  return nb::ends_with_any(text, end, kNumberWordEnds, nb::Gap::kNone);
 }
 
 // The length of the run of ASCII letters that ends at `end`, or starts at
 // `start`.
-bool is_latin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 size_t latin_ending_at(std::string_view text, size_t end) {
-  size_t n = 0;
-  while (n < end && is_latin(text[end - 1 - n])) ++n;
-  return n;
+  return nb::word_before(text, end, {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone}).size();
 }
 size_t latin_starting_at(std::string_view text, size_t start) {
-  size_t n = 0;
-  while (start + n < text.size() && is_latin(text[start + n])) ++n;
-  return n;
+  return nb::word_after(text, start, {.word = nb::Word::kAsciiLetters, .gap = nb::Gap::kNone}).size();
 }
 
 // The longest Latin unit symbol taken as such around a slash.
@@ -332,8 +312,8 @@ bool between_latin_units(std::string_view text, size_t left_end, size_t right_st
   const size_t left = latin_ending_at(text, left_end);
   const size_t right = latin_starting_at(text, right_start);
   if (left == 0 || left > kLatinUnitMax || right == 0 || right > kLatinUnitMax) return false;
-  const size_t before = skip_spaces_back(text, left_end - left);
-  return before > 0 && text[before - 1] >= '0' && text[before - 1] <= '9';
+  const size_t before = util::skip_spaces_back(text, left_end - left);
+  return before > 0 && util::is_ascii_digit(text[before - 1]);
 }
 
 // Whether a currency said after an amount ends at `left_end`, and a Thai
@@ -341,8 +321,8 @@ bool between_latin_units(std::string_view text, size_t left_end, size_t right_st
 // ("บาท/หุ้น", "บาท/KB"). A spaced slash after an amount sets the items of
 // a list apart ("10,000.- / คุณวิชัย").
 bool currency_per_noun(std::string_view text, size_t left_end, size_t right_start) {
-  const size_t currency = suffix_in(text, left_end, kCurrencies);
-  if (currency == 0 || !amount_ends_at(text, left_end - currency)) return false;
+  const std::string_view currency = nb::tail_word(text, left_end, kCurrencies, nb::Gap::kNone);
+  if (currency.empty() || !amount_ends_at(text, static_cast<size_t>(currency.data() - text.data()))) return false;
   if (starts_thai_word(char_at(text, right_start))) return text[right_start - 1] == '/';
   const size_t latin = latin_starting_at(text, right_start);
   return latin > 0 && latin <= kLatinUnitMax && text[right_start - 1] == '/';
@@ -413,9 +393,9 @@ void read_number_pairs(std::string& text) {
 // Open "24/7": "ยี่สิบสี่ ชั่วโมง เจ็ด วัน"; after a date word it is the
 // 24th of July.
 void read_round_the_clock(std::string& text) {
-  static const util::Forever<core::detail::ContextWords> date_words(kDateWords);
+  static const util::Forever<nb::GluedWords> date_words(kDateWords);
   replace_in(text, kRoundTheClock(), [](const util::Match& m, std::string& r) {
-    if (date_words->precede(m.subject(), m.start())) return false;
+    if (date_words->end_before(m.subject(), m.start())) return false;
     r += " ยี่สิบสี่ ชั่วโมง เจ็ด วัน ";
     return true;
   });
@@ -479,11 +459,11 @@ void read_counts_per_unit(std::string& text) {
 void read_rates_per_amount(std::string& text) {
   for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
     if (core::slashes::left_of(text, slash, kSlashWords) != core::slashes::Side::kRate) continue;
-    const size_t right = skip_spaces(text, slash + 1);
-    const bool amount = (right < text.size() && is_ascii_digit(static_cast<unsigned char>(text[right]))) ||
-                        starts_with_any(std::string_view(text).substr(right), kNumberWordEnds);
+    const size_t right = util::skip_spaces(text, slash + 1);
+    const bool amount = (right < text.size() && util::is_ascii_digit(text[right])) ||
+                        nb::starts_with_any(text, right, kNumberWordEnds, nb::Gap::kNone);
     if (!amount) continue;
-    const size_t left = skip_spaces_back(text, slash);
+    const size_t left = util::skip_spaces_back(text, slash);
     text.replace(left, right - left, " " + std::string(kSlashWords.per) + " ");
     slash = left;
   }
@@ -503,8 +483,7 @@ void read_letter_slashes(std::string& text) {
 void read_list_slashes(std::string& text) {
   replace_in(text, kSpacedSlash(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
-    const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
-    if (digit(char_before(s, m.start())) || digit(char_at(s, m.end()))) return false;
+    if (util::is_ascii_digit(char_before(s, m.start())) || util::is_ascii_digit(char_at(s, m.end()))) return false;
     r += " , ";
     return true;
   });

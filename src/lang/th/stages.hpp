@@ -1,6 +1,7 @@
 #pragma once
 // The stages of the Thai normalizer that live outside its driver, in the
-// order the driver runs them, and the small character tests they share.
+// order the driver runs them, and the small Thai character tests they
+// share.
 // Each rewrites the whole text in place; digits are ASCII by the time any
 // of them runs.
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/chars.hpp"
 #include "util/regex.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
@@ -239,8 +241,6 @@ inline bool starts_thai_word(char32_t c) { return is_thai_consonant(c) || (c >= 
 // Letters and marks of the Thai block; the baht sign U+0E3F is neither.
 inline bool is_thai_letter_or_mark(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E3F'; }
 
-inline bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // The character that ends at byte `pos`, or starts there; U+0000 at either
 // end of the text.
 inline char32_t char_before(std::string_view text, size_t pos) {
@@ -257,28 +257,12 @@ inline bool has_dash(std::string_view text) {
          text.find("\u2014") != std::string_view::npos;
 }
 
-// Whether one of `words` stands in `text`, or begins it.
+// Whether one of `words` stands in `text`.
 template <size_t N>
 bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
   for (const std::string_view w : words)
     if (util::contains(text, w)) return true;
   return false;
-}
-template <size_t N>
-bool starts_with_any(std::string_view text, const std::string_view (&words)[N]) {
-  for (const std::string_view w : words)
-    if (text.starts_with(w)) return true;
-  return false;
-}
-
-// `pos` moved over U+0020 spaces, forward or back.
-inline size_t skip_spaces(std::string_view text, size_t pos) {
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  return pos;
-}
-inline size_t skip_spaces_back(std::string_view text, size_t pos) {
-  while (pos > 0 && text[pos - 1] == ' ') --pos;
-  return pos;
 }
 
 }  // namespace lang::th::normalizer

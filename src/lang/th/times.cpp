@@ -1,11 +1,11 @@
 // Times written with colons and dots: durations, clock times and the
 // ranges of clock times.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/neighbours.hpp"
 #include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
@@ -34,6 +34,7 @@ const util::Regex& kDottedTimeRange() {
 
 namespace {
 
+namespace nb = core::neighbours;
 using core::detail::format_to;
 using core::detail::replace_in;
 
@@ -111,24 +112,20 @@ void read_clocks(std::string& text, const util::Regex& re) {
 // The names that a dash joins into a range of days or months.
 constexpr std::string_view kDayNames[] = {"จันทร์", "อังคาร", "พุธ", "พฤหัสบดี", "พฤหัส", "ศุกร์", "เสาร์", "อาทิตย์"};
 
-template <size_t N>
-size_t name_ending_at(std::string_view text, size_t end, const std::array<std::string_view, N>& names) {
-  for (const std::string_view n : names)
-    if (text.substr(0, end).ends_with(n)) return n.size();
-  return 0;
-}
+// The word a day's name may follow ("วันจันทร์").
+constexpr std::string_view kDayWords[] = {"วัน"};
 
 bool is_calendar_name_end(std::string_view text, size_t end) {
-  return name_ending_at(text, end, resources::TH_MONTH_NAMES) > 0 || name_ending_at(text, end, std::to_array(kDayNames)) > 0;
+  return nb::ends_with_any(text, end, resources::TH_MONTH_NAMES, nb::Gap::kNone) ||
+         nb::ends_with_any(text, end, kDayNames, nb::Gap::kNone);
 }
 
 bool is_calendar_name_start(std::string_view text, size_t start) {
-  const std::string_view rest = text.substr(start);
-  for (const std::string_view n : resources::TH_MONTH_NAMES)
-    if (rest.starts_with(n)) return true;
-  for (const std::string_view n : kDayNames)
-    if (rest.starts_with(n)) return true;
-  return rest.starts_with("วัน") && is_calendar_name_start(text, start + std::string_view("วัน").size());
+  if (nb::starts_with_any(text, start, resources::TH_MONTH_NAMES, nb::Gap::kNone) ||
+      nb::starts_with_any(text, start, kDayNames, nb::Gap::kNone))
+    return true;
+  return nb::starts_with_any(text, start, kDayWords, nb::Gap::kNone) &&
+         is_calendar_name_start(text, start + kDayWords[0].size());
 }
 
 bool is_dash_at(std::string_view text, size_t pos, size_t& after) {
@@ -137,32 +134,22 @@ bool is_dash_at(std::string_view text, size_t pos, size_t& after) {
   return c == U'-' || c == U'\u2013' || c == U'\u2014';
 }
 
-size_t skip_digits(std::string_view text, size_t pos) {
-  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
-  return pos;
-}
-
-size_t skip_digits_back(std::string_view text, size_t pos) {
-  while (pos > 0 && text[pos - 1] >= '0' && text[pos - 1] <= '9') --pos;
-  return pos;
-}
-
 // Whether a day or month ends at `end`, a year after a month aside
 // ("มกราคม 2567 - ธันวาคม 2567").
 bool range_start_before(std::string_view text, size_t end) {
-  end = skip_spaces_back(text, end);
+  end = util::skip_spaces_back(text, end);
   if (is_calendar_name_end(text, end)) return true;
-  const size_t digits = skip_digits_back(text, end);
-  return digits < end && is_calendar_name_end(text, skip_spaces_back(text, digits));
+  const size_t digits = util::skip_digits_back(text, end);
+  return digits < end && is_calendar_name_end(text, util::skip_spaces_back(text, digits));
 }
 
 // Whether a day or month starts at `start`, a day of the month before a
 // month aside ("31 สิงหาคม").
 bool range_end_after(std::string_view text, size_t start) {
-  start = skip_spaces(text, start);
+  start = util::skip_spaces(text, start);
   if (is_calendar_name_start(text, start)) return true;
-  const size_t digits = skip_digits(text, start);
-  return digits > start && is_calendar_name_start(text, skip_spaces(text, digits));
+  const size_t digits = util::skip_digits(text, start);
+  return digits > start && is_calendar_name_start(text, util::skip_spaces(text, digits));
 }
 
 // Words before a pair of dotted times that make it hours: opening hours,
@@ -174,9 +161,7 @@ constexpr std::string_view kTimeWords[] = {"เวลา", "เปิด", "ป�
 constexpr size_t kClockWordWindow = 200;
 
 bool reads_as_hours(std::string_view text, size_t start, size_t end) {
-  const std::string_view phrase = phrase_before(text, start);
-  for (const std::string_view w : kTimeWords)
-    if (phrase.find(w) != std::string_view::npos) return true;
+  if (nb::holds_word(nb::phrase_before(text, start), kTimeWords, false)) return true;
   std::string_view after = text.substr(end, kClockWordWindow);
   after = after.substr(0, after.find('\n'));
   return after.find(kOClock) != std::string_view::npos;
@@ -197,9 +182,9 @@ void read_calendar_ranges(std::string& text) {
     size_t after = pos;
     if (!is_dash_at(text, pos, after) || !range_start_before(text, pos) || !range_end_after(text, after)) continue;
     if (out.empty()) out.reserve(text.size() + 16);
-    out.append(text, copied, skip_spaces_back(text, pos) - copied);
+    out.append(text, copied, util::skip_spaces_back(text, pos) - copied);
     out += " ถึง ";
-    copied = skip_spaces(text, after);
+    copied = util::skip_spaces(text, after);
     pos = copied - 1;
   }
   if (copied == 0) return;
