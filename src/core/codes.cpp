@@ -256,7 +256,7 @@ std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& c
     // A word that ends its clause ends the search: a cue does not reach
     // past it.
     if (neighbours::is_clause_mark(s[end - 1])) return std::nullopt;
-    if (detail::char_count(s.substr(pos, end - pos)) > kGapWordChars) return std::nullopt;
+    if (util::unicode::char_count(s.substr(pos, end - pos)) > kGapWordChars) return std::nullopt;
     // The word as written: "SP:" ends a label, "AB" may be a plate's letters.
     before = s.substr(pos, end - pos);
     pos = end;

@@ -90,12 +90,6 @@ std::size_t word_end(std::string_view text, std::size_t start, Word word, std::s
   return end;
 }
 
-std::size_t char_count(std::string_view s) noexcept {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) uc::decode_next(s, pos);
-  return n;
-}
-
 // The longest entry of `words` in characters, and its most words.
 struct Reach {
   std::size_t chars = 0;
@@ -105,7 +99,7 @@ struct Reach {
 Reach reach_of(std::span<const std::string_view> words) {
   Reach r;
   for (const std::string_view w : words) {
-    r.chars = std::max(r.chars, char_count(w));
+    r.chars = std::max(r.chars, uc::char_count(w));
     r.words = std::max<std::size_t>(r.words, static_cast<std::size_t>(std::count(w.begin(), w.end(), ' ')) + 1);
   }
   return r;
@@ -377,19 +371,6 @@ bool head_starts_with(std::string_view head, std::span<const std::string_view> w
   return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return std::string_view(lower).starts_with(w); });
 }
 
-// The characters of a word of a list, well-formed UTF-8: its bytes that
-// start one.
-std::size_t chars_in(std::string_view word) noexcept {
-  return static_cast<std::size_t>(
-      std::count_if(word.begin(), word.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; }));
-}
-
-std::size_t longest_in(std::span<const std::string_view> words) noexcept {
-  std::size_t longest = 0;
-  for (const std::string_view w : words) longest = std::max(longest, chars_in(w));
-  return longest;
-}
-
 }  // namespace
 
 std::size_t skip_gap_back(std::string_view text, std::size_t pos, const Look& look) {
@@ -409,7 +390,7 @@ bool word_char_before(std::string_view text, std::size_t pos) {
 }
 
 GluedWords::GluedWords(std::span<const std::string_view> words, Gap gap)
-    : words_(words), gap_(gap), longest_(longest_in(words)) {}
+    : words_(words), gap_(gap), longest_(reach_of(words).chars) {}
 
 bool GluedWords::end_before(std::string_view text, std::size_t end) const {
   end = gap_start(text, std::min(end, text.size()), Look{.gap = gap_});
@@ -435,7 +416,7 @@ std::string_view tail_word(std::string_view text, std::size_t end, std::span<con
         continue;
       }
     }
-    std::size_t start = end, n = chars_in(w);
+    std::size_t start = end, n = uc::char_count(w);
     for (; n > 0 && start > 0; --n) uc::decode_prev(text, start);
     const std::string_view tail = text.substr(start, end - start);
     if (n == 0 && tail.size() > best.size() && lowers_to(tail, w)) best = tail;
@@ -484,7 +465,7 @@ bool starts_with_word(std::string_view text, std::span<const std::string_view> w
 
 bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
   end = std::min(end, text.size());
-  const std::size_t longest = longest_in(words);
+  const std::size_t longest = reach_of(words).chars;
   if (longest == 0) return false;
   // One character more than the longest word, to see what stands before it.
   std::size_t start = end;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "util/chars.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
@@ -113,7 +114,7 @@ void write_run(std::string& out, bool negative, std::string_view digits, const N
 // The character that ends `s` once its trailing white space is set aside;
 // 0 when nothing is left. `end` moves to that character's start.
 char32_t last_visible(std::string_view s, size_t& end) {
-  end = detail::end_without_white_space(s, end);
+  end = neighbours::skip_gap_back(s, end, {.gap = neighbours::Gap::kWhiteSpace});
   return end == 0 ? 0 : util::unicode::decode_prev(s, end);
 }
 
@@ -199,14 +200,6 @@ void read_scripts(std::string& text, const NumericWords& w, DigitWordFn digit_wo
   }
   text = std::move(out);
 }
-
-// One of the three dashes of the subtraction rule; without one, a search
-// for it would fail only after trying every position.
-bool has_dash(std::string_view s) noexcept {
-  return s.find('-') != std::string_view::npos || s.find("\u2013") != std::string_view::npos ||
-         s.find("\u2014") != std::string_view::npos;
-}
-
 
 // Whether a times sign ("x", "X", "*", "×") stands between two digits,
 // blanks allowed: the cheap test before the chain pattern.
@@ -301,7 +294,7 @@ void read_digit_rules(std::string& out, const NumericWords& w, ReadFn n2w) {
     replace_in(out, RE_TIMES(), binary(w.times));
   if (out.find('/') != std::string::npos) replace_in(out, RE_FRACTION(), binary(w.over));
   // One answer for the whole text: an equation reads its ranges as differences.
-  if (has_dash(out)) replace_in(out, RE_RANGE(), binary(RE_HAS_EQUALS().is_match(out) ? w.minus : w.to));
+  if (util::has_dash(out)) replace_in(out, RE_RANGE(), binary(RE_HAS_EQUALS().is_match(out) ? w.minus : w.to));
 
   // The character before the hyphen goes with the match; the leading space
   // of the reading takes its place.
@@ -334,7 +327,7 @@ void read_spaced_dashes(std::string& out, const NumericWords& w) {
   // A match takes the character after its dash, so of a chain "a - b - c"
   // the first pass reads every other dash; the dashes it left have both
   // neighbours free now, and a second pass reads them all.
-  if (has_dash(out)) replace_in(out, RE_SUBTRACT(), read);
+  if (util::has_dash(out)) replace_in(out, RE_SUBTRACT(), read);
 }
 
 }  // namespace
@@ -344,7 +337,7 @@ bool is_superscript_digit(char32_t c) noexcept { return superscript_digit(c) >= 
 void expand_in_place(std::string& text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {
   read_scripts(text, w, digit_word);
   if (detail::has_decimal_digit(text)) read_digit_rules(text, w, n2w);
-  if (has_dash(text)) read_spaced_dashes(text, w);
+  if (util::has_dash(text)) read_spaced_dashes(text, w);
 }
 
 std::string expand(std::string_view text, const NumericWords& w, DigitWordFn digit_word, ReadFn n2w) {

@@ -10,8 +10,6 @@ namespace {
 
 namespace uc = util::unicode;
 
-bool is_dash(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
 // The dashes that sign a number: the hyphen-minus, the en dash typed for it
 // and the minus sign itself.
 bool is_sign(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2212'; }
@@ -21,7 +19,7 @@ bool is_token_mark(char32_t c) noexcept { return c == U'.' || c == U',' || c == 
 // What may not stand right before a range's bare token: more of a number,
 // or a mark that chains it to one ("1-5-8", "2/5-8").
 bool chains_token(char32_t c) noexcept {
-  return uc::is_decimal_digit(c) || is_token_mark(c) || is_dash(c) || is_sign(c) || c == U'/';
+  return uc::is_decimal_digit(c) || is_token_mark(c) || util::is_dash(c) || is_sign(c) || c == U'/';
 }
 
 // `pos` moved back over white space, never below `floor`.
@@ -39,7 +37,7 @@ size_t skip_white_space_back(std::string_view text, size_t floor, size_t pos) {
 size_t separator_start(std::string_view text, size_t floor, size_t end, std::string_view to) {
   if (end <= floor) return std::string_view::npos;
   size_t before = end;
-  if (is_dash(uc::decode_prev(text, before))) return before;
+  if (util::is_dash(uc::decode_prev(text, before))) return before;
   if (!to.empty() && end - floor >= to.size() && text.substr(0, end).ends_with(to)) return end - to.size();
   return std::string_view::npos;
 }
@@ -126,7 +124,7 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size();) {
     const size_t at = pos;
-    if (!is_dash(util::unicode::decode_next(text, pos))) continue;
+    if (!util::is_dash(util::unicode::decode_next(text, pos))) continue;
     const size_t before = util::skip_blanks_back(text, at);
     if (before == 0 || !util::is_ascii_digit(text[before - 1])) continue;
     const size_t after = util::skip_blanks(text, pos);

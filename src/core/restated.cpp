@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/neighbours.hpp"
 #include "util/unicode.hpp"
 
 namespace core::restated {
@@ -54,7 +55,7 @@ bool says_number(std::string_view words, std::string_view number, const Restated
 // Whether the words before `end` (blanks skipped) end with the number's
 // reading, a whole word.
 bool words_before_say(std::string_view text, std::size_t end, std::string_view number, ReadFn read) {
-  end = detail::end_without_white_space(text, end);
+  end = neighbours::skip_gap_back(text, end, {.gap = neighbours::Gap::kWhiteSpace});
   for (const std::string& reading : readings_of(number, read)) {
     if (reading.empty()) continue;
     // The reading's words, each compared case-blind, with any blanks between.
@@ -64,7 +65,7 @@ bool words_before_say(std::string_view text, std::size_t end, std::string_view n
     while (r > 0 && same) {
       const std::size_t word_start = reading.rfind(' ', r - 1) == std::string::npos ? 0 : reading.rfind(' ', r - 1) + 1;
       const std::string_view word = std::string_view(reading).substr(word_start, r - word_start);
-      pos = detail::end_without_white_space(text, pos);
+      pos = neighbours::skip_gap_back(text, pos, {.gap = neighbours::Gap::kWhiteSpace});
       same = pos >= word.size() && util::unicode::to_lower(text.substr(pos - word.size(), word.size())) == word;
       if (same) pos -= word.size();
       r = word_start == 0 ? 0 : word_start - 1;

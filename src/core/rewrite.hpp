@@ -63,16 +63,6 @@ void replace_in(std::string& text, const util::Regex& re, F&& read) {
   if (auto out = replace_matches(text, re, std::forward<F>(read))) text = std::move(*out);
 }
 
-// The length of `s[0, end)` without its trailing white space.
-inline size_t end_without_white_space(std::string_view s, size_t end) noexcept {
-  while (end > 0) {
-    size_t start = end;
-    if (!util::unicode::is_white_space(util::unicode::decode_prev(s, start))) break;
-    end = start;
-  }
-  return end;
-}
-
 // The language normalizers trim their output through this name.
 using util::unicode::trim_white_space;
 
@@ -99,12 +89,6 @@ inline bool has_decimal_digit(std::string_view s) noexcept {
     }
   }
   return false;
-}
-
-inline size_t char_count(std::string_view s) noexcept {
-  size_t n = 0;
-  for (size_t pos = 0; pos < s.size(); ++n) util::unicode::decode_next(s, pos);
-  return n;
 }
 
 }  // namespace detail

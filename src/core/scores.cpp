@@ -13,8 +13,6 @@ namespace {
 namespace uc = util::unicode;
 
 
-bool is_dash(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
 // A letter or mark: what a whole word may not touch.
 
 // The character at `pos` (U+FFFD at the end), without moving.
@@ -23,7 +21,7 @@ char32_t peek(std::string_view text, size_t pos) noexcept { return uc::decode_ne
 // A mark that joins two numbers into one: a decimal, a time, a date, a
 // chain of dashes, a sum.
 bool joins_numbers(char32_t c) noexcept {
-  return c == U'.' || c == U',' || c == U':' || c == U'/' || c == U'+' || is_dash(c);
+  return c == U'.' || c == U',' || c == U':' || c == U'/' || c == U'+' || util::is_dash(c);
 }
 
 bool refused_sign(char32_t c) noexcept { return c == U'%' || c == U'\u00B0' || c == U'\u2030'; }
@@ -69,7 +67,7 @@ std::optional<Score> score_at(std::string_view text, size_t pos, size_t limit, c
   if (at >= limit) return std::nullopt;
   size_t after_dash = at;
   const char32_t joiner = uc::decode_next(text, after_dash);
-  if (!is_dash(joiner) && !(words.colon && joiner == U':')) return std::nullopt;
+  if (!util::is_dash(joiner) && !(words.colon && joiner == U':')) return std::nullopt;
   at = util::skip_blanks(text.substr(0, limit), after_dash);
   if (at >= limit || !util::is_ascii_digit(text[at])) return std::nullopt;
   const size_t second_end = util::skip_digits(text, at);

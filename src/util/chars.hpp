@@ -35,6 +35,17 @@ constexpr bool is_blank(C c) noexcept {
   return c == C(' ') || c == C('\t');
 }
 
+// The hyphen-minus, the en dash and the em dash: the dashes that join a
+// range or a code. (U+2212 MINUS SIGN is a sign, not one of them.)
+constexpr bool is_dash(char32_t c) noexcept { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
+
+// Whether `text` holds one of the three dashes: a reader that needs one is
+// skipped far more cheaply than its search fails.
+constexpr bool has_dash(std::string_view text) noexcept {
+  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
+         text.find("\u2014") != std::string_view::npos;
+}
+
 constexpr char ascii_lower(char c) noexcept { return is_ascii_upper(c) ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // Past the blanks from `pos` on; `pos` past the end stays where it is.

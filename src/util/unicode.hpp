@@ -110,6 +110,13 @@ std::u32string decode_utf8(std::string_view s);
 // Whether every byte of `s` is ASCII.
 bool all_ascii(std::string_view s) noexcept;
 
+// The number of characters of `s`, an invalid byte counting as one.
+inline std::size_t char_count(std::string_view s) noexcept {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) decode_next(s, pos);
+  return n;
+}
+
 // Appends the UTF-8 form of `c`; a surrogate or a value above U+10FFFF is
 // written as U+FFFD.
 void append_utf8(std::string& out, char32_t c);

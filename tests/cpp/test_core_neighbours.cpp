@@ -164,6 +164,17 @@ TEST(Chars, AsciiTestsTakeBytesAndCodePoints) {
   for (const char c : thai) EXPECT_FALSE(util::is_ascii_alnum(c) || util::is_blank(c));
 }
 
+TEST(Chars, TheThreeDashes) {
+  for (const char32_t c : {U'-', U'\u2013', U'\u2014'}) EXPECT_TRUE(util::is_dash(c));
+  // The minus sign, the hyphen and the figure dash are no dashes of a range.
+  for (const char32_t c : {U'\u2212', U'\u2010', U'\u2012', U'_', U'~'}) EXPECT_FALSE(util::is_dash(c));
+  for (const std::string_view text : {"a-b", "1\u20132", "x\u2014y"}) EXPECT_TRUE(util::has_dash(text)) << text;
+  // Characters that share the dashes' lead byte are none of them.
+  for (const std::string_view text : {"", "1\u22122", "a\u2010b", "\xE2\x80", "\u2192"}) {
+    EXPECT_FALSE(util::has_dash(text)) << text;
+  }
+}
+
 TEST(Chars, ScansStopAtTheirEnds) {
   EXPECT_EQ(util::skip_blanks(" \t x", 0), 3u);
   EXPECT_EQ(util::skip_blanks("  ", 0), 2u);

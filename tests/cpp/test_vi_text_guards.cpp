@@ -15,11 +15,11 @@ namespace {
 
 TEST(ViTextGuards, DashesAndMinusSignOnly) {
   for (const std::string_view text : {"a-b", "1\u20132", "1\u20142", "x \u2212 1", "-"}) {
-    EXPECT_TRUE(has_dash(text)) << text;
+    EXPECT_TRUE(has_dash_or_minus(text)) << text;
   }
   // Other dash-like characters share the lead byte E2 but no pattern reads them.
   for (const std::string_view text : {"", "abc", "a\u2010b", "a\u2011b", "a\u2015b", "\u2192", "\xE2", "\xE2\x80"}) {
-    EXPECT_FALSE(has_dash(text)) << text;
+    EXPECT_FALSE(has_dash_or_minus(text)) << text;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "lang/id/num2id.hpp"
 #include "lang/id/resources.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 #include "util/unicode.hpp"
@@ -162,7 +163,7 @@ void stage_ranges_to_words(std::string& text) {
 }
 
 void stage_dashed_month_dates(std::string& text) {
-  if ((!has_dash(text) && text.find('/') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
+  if ((!util::has_dash(text) && text.find('/') == std::string::npos) || !core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kDashedMonthDate(), [](const util::Match& m, std::string& r) {
     const std::string month = util::unicode::to_lower(m.group(3));
     for (const auto& [written, number] : kShortMonths) {

@@ -43,8 +43,6 @@ namespace {
 using core::detail::format_to;
 using core::detail::replace_in;
 
-bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-
 std::string stage_weekdays(std::string_view text) {
   return RE_WEEKDAY().replace_all(text, [](const util::Match& m, std::string& out) {
     out += m.group(1);
@@ -127,7 +125,7 @@ std::string magnitude_of(const util::Match& m, std::size_t g) {
 // own.
 std::string stage_rupiah(std::string_view input) {
   std::string text(input);
-  if (has_dash(text) && text.find('=') == std::string::npos) {
+  if (util::has_dash(text) && text.find('=') == std::string::npos) {
     replace_in(text, kRupiahRange(), [](const util::Match& m, std::string& out) {
       format_to(out, " {} {}{}", {read_number(m.group(1)), magnitude_of(m, 2), resources::ID_NUMERIC_WORDS.to});
       write_rupiah(out, m.group(3), magnitude_of(m, 4));
@@ -346,7 +344,7 @@ std::string stage_abbreviations(std::string_view text) {
     // would take it for a subtraction, so it becomes a space here.
     const std::string_view gap = text.substr(copied, m.start() - copied);
     std::size_t gap_pos = 0;
-    if (replaced && !gap.empty() && is_dash(util::unicode::decode_next(gap, gap_pos)) && gap_pos == gap.size()) {
+    if (replaced && !gap.empty() && util::is_dash(util::unicode::decode_next(gap, gap_pos)) && gap_pos == gap.size()) {
       out += ' ';
     } else {
       out += gap;
@@ -369,7 +367,7 @@ std::string strip_non_word_hyphens(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     const char32_t c = util::unicode::decode_next(text, pos);
     bool stays = true;
-    if (is_dash(c)) {
+    if (util::is_dash(c)) {
       size_t next = pos;
       stays = util::unicode::is_alphabetic(before) && next < text.size() &&
               util::unicode::is_alphabetic(util::unicode::decode_next(text, next));
@@ -535,7 +533,7 @@ bool may_hold_apostrophe(std::string_view text) {
 void apostrophes(std::string& text) { text = RE_APOSTROPHE().replace_all(text, "$1$2"); }
 
 // Without a dash the walk would only copy a well-formed text.
-bool may_hold_non_word_hyphen(std::string_view text) { return has_dash(text) || !util::unicode::valid_utf8(text); }
+bool may_hold_non_word_hyphen(std::string_view text) { return util::has_dash(text) || !util::unicode::valid_utf8(text); }
 
 // clang-format off
 constexpr Step kDropUnreadable[] = {

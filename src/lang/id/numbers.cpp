@@ -264,11 +264,6 @@ const core::ScoreWords ID_SCORE_WORDS = {.match_words = kMatchWords,
                                           .capital_after_word_is_name = false,
                                           .colon = true};
 
-bool has_dash(std::string_view text) {
-  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
-         text.find("\u2014") != std::string_view::npos;
-}
-
 bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char)) {
   for (size_t pos = 0; pos < text.size(); ++pos) {
     size_t end = pos + 1;
@@ -474,7 +469,7 @@ void stage_number_forms(std::string& text) {
       return true;
     });
   }
-  if (has_dash(text)) {
+  if (util::has_dash(text)) {
     core::detail::replace_in(text, kDayBefore(), [](const util::Match& m, std::string& r) {
       format_to(r, "H min {} ", {m.group(1)});
       return true;
@@ -516,7 +511,7 @@ const util::Regex& kSeparatedRange() {
 }
 
 void stage_separated_ranges(std::string& text) {
-  if (!has_separated_digits(text) || !has_dash(text)) return;
+  if (!has_separated_digits(text) || !util::has_dash(text)) return;
   const std::string_view word =
       text.find('=') == std::string::npos ? resources::ID_NUMERIC_WORDS.to : resources::ID_NUMERIC_WORDS.minus;
   core::detail::replace_in(text, kSeparatedRange(), [&](const util::Match& m, std::string& r) {

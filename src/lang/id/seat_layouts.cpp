@@ -10,6 +10,7 @@
 #include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
+#include "util/chars.hpp"
 
 namespace lang::id::normalizer {
 namespace {
@@ -46,7 +47,7 @@ const util::Regex& kSeatLayout() {
 }
 
 void stage_seat_layouts(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   core::SentenceContext sentences(text);
   if (!sentences.text_holds(kSeatWordSet)) return;
   core::detail::replace_in(text, kSeatLayout(), [&](const util::Match& m, std::string& r) {

@@ -184,7 +184,7 @@ void rates(std::string& text) {
 
 // Whether a digit stands before `pos`, blanks skipped.
 bool after_number(std::string_view text, std::size_t pos) {
-  const std::size_t before = core::detail::end_without_white_space(text, pos);
+  const std::size_t before = core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace});
   return before > 0 && util::is_ascii_digit(text[before - 1]);
 }
 

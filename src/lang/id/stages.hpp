@@ -232,7 +232,6 @@ std::optional<std::string_view> count_short_form(std::string_view written);
 // Whether "-", "–" or "—" stands in `text`; and whether one stands with a
 // character that `before` accepts before it and one that `after` accepts
 // after it, blanks between them skipped.
-bool has_dash(std::string_view text);
 bool dash_between(std::string_view text, bool (*before)(char), bool (*after)(char));
 
 // Whether a decimal digit of any script (\d) stands right before a byte

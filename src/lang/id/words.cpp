@@ -167,12 +167,12 @@ constexpr core::WordSet kMedicalWordSet{.words = kMedicalWords, .edge = core::Wo
 
 // The last character before `pos` that is not white space is `c`.
 bool after_char(std::string_view s, size_t pos, char c) {
-  const size_t end = core::detail::end_without_white_space(s, pos);
+  const size_t end = core::neighbours::skip_gap_back(s, pos, {.gap = core::neighbours::Gap::kWhiteSpace});
   return end > 0 && s[end - 1] == c;
 }
 
 bool after_digit(std::string_view s, size_t pos) {
-  const size_t end = core::detail::end_without_white_space(s, pos);
+  const size_t end = core::neighbours::skip_gap_back(s, pos, {.gap = core::neighbours::Gap::kWhiteSpace});
   return end > 0 && util::is_ascii_digit(s[end - 1]);
 }
 
@@ -271,7 +271,7 @@ void stage_versus(std::string& text) {
     return;
   core::detail::replace_in(text, kVersus(), [&](const util::Match& m, std::string& r) {
     // Only between two words: a name, a number or a word on each side.
-    const size_t before = core::detail::end_without_white_space(text, m.start());
+    const size_t before = core::neighbours::skip_gap_back(text, m.start(), {.gap = core::neighbours::Gap::kWhiteSpace});
     const size_t after = util::skip_blanks(text, m.end());
     if (!nb::word_char_before(text, before) || !nb::word_char_at(text, after)) return false;
     r += " versus ";

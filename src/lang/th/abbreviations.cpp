@@ -135,7 +135,7 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
 }
 
 bool is_word_end_key(std::string_view key) {
-  if (key.ends_with('.') && core::detail::char_count(key) == 2) return true;  // "น.", "ต."
+  if (key.ends_with('.') && util::unicode::char_count(key) == 2) return true;  // "น.", "ต."
   for (const std::string_view k : kWordEndKeys)
     if (k == key) return true;
   return false;

@@ -15,6 +15,7 @@
 #include "lang/th/number_context.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 
 namespace lang::th::normalizer {
 
@@ -151,7 +152,7 @@ bool dash_at(std::string_view text, size_t pos, size_t& after) {
 // A dash between an amount with its unit and another amount is a range:
 // "6 เดือน-2 ปี", "18 เดือน - 3 ปี", "2 วัน–1 สัปดาห์".
 void read_unit_ranges(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
@@ -193,7 +194,7 @@ std::string fraction_words(std::string_view numerator, std::string_view denomina
 }  // namespace
 
 void read_fraction_ranges(std::string& text) {
-  if (text.find('/') == std::string::npos || !has_dash(text)) return;
+  if (text.find('/') == std::string::npos || !util::has_dash(text)) return;
   replace_in(text, kFractionRange(), [](const util::Match& m, std::string& r) {
     if (!unit_after(m.subject().substr(m.end()))) return false;
     const std::string second = m.matched(4) ? fraction_words(m.group(3), m.group(4)) : num2th::n2w(m.group(3));

@@ -15,6 +15,7 @@
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -359,7 +360,7 @@ void read_lottery_sentence(std::string& out, std::string_view sentence) {
 }  // namespace
 
 void read_digit_chains(std::string& text) {
-  if (!has_dash(text) && text.find("\u2010") == std::string::npos && text.find("\u2011") == std::string::npos) return;
+  if (!util::has_dash(text) && text.find("\u2010") == std::string::npos && text.find("\u2011") == std::string::npos) return;
   replace_in(text, kDigitChain(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (!stands_alone(s, m.start(), m.end()) || is_dashed_date(m.group())) return false;
@@ -373,7 +374,7 @@ void read_digit_chains(std::string& text) {
 constexpr std::string_view kDashedCodeWords[] = {"ห้อง", "hn", "เวชระเบียน"};
 
 void read_dashed_codes(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   static const util::Forever<nb::GluedWords> code_words(kDashedCodeWords);
   replace_in(text, kDashedCode(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
@@ -502,7 +503,7 @@ void read_postal_codes(std::string& text) {
 }
 
 void read_number_ranges(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   const std::string_view word =
       text.find('=') == std::string::npos ? resources::TH_NUMERIC_WORDS.to : resources::TH_NUMERIC_WORDS.minus;
   replace_in(text, kNumberRange(), [word](const util::Match& m, std::string& r) {

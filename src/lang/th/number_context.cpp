@@ -9,6 +9,7 @@
 #include "lang/th/num2th.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -71,7 +72,7 @@ const util::Regex& kSevenElevenShop() {
 }
 
 void read_shop_names(std::string& text) {
-  if (text.find('7') == std::string::npos || !has_dash(text)) return;
+  if (text.find('7') == std::string::npos || !util::has_dash(text)) return;
   core::SentenceContext sentences(text);
   core::detail::replace_in(text, kSevenElevenShop(), [&](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
@@ -130,7 +131,7 @@ const util::Regex& kHighScore() {
 }
 
 void read_high_scores(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   static const core::ScoreWords kWords = {
       .match_words = kHighScoreWords,
       .whole_words = false,
@@ -150,7 +151,7 @@ void read_high_scores(std::string& text) {
 }
 
 void read_scores(std::string& text) {
-  if (has_dash(text)) core::scores::read_in_place(text, TH_SCORE_WORDS, num2th::n2w);
+  if (util::has_dash(text)) core::scores::read_in_place(text, TH_SCORE_WORDS, num2th::n2w);
 }
 
 }  // namespace lang::th::normalizer

@@ -250,13 +250,6 @@ inline char32_t char_at(std::string_view text, size_t pos) {
   return pos >= text.size() ? U'\0' : util::unicode::decode_next(text, pos);
 }
 
-// Whether the text holds one of the three dashes. Most range readers need
-// one, and the test is far cheaper than their search.
-inline bool has_dash(std::string_view text) {
-  return text.find('-') != std::string_view::npos || text.find("\u2013") != std::string_view::npos ||
-         text.find("\u2014") != std::string_view::npos;
-}
-
 // Whether one of `words` stands in `text`.
 template <size_t N>
 bool contains_any(std::string_view text, const std::string_view (&words)[N]) {

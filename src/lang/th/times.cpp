@@ -14,6 +14,7 @@
 #include "lang/th/readers.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -173,7 +174,7 @@ bool reads_as_hours(std::string_view text, size_t start, size_t end) {
 // "มกราคม-มีนาคม", "1 มิถุนายน - 31 สิงหาคม". The abbreviations are names by
 // now.
 void read_calendar_ranges(std::string& text) {
-  if (!has_dash(text)) return;
+  if (!util::has_dash(text)) return;
   std::string out;
   size_t copied = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) {
@@ -201,7 +202,7 @@ void read_clock_times(std::string& text) {
   if (text.find(':') != std::string::npos) read_clocks(text, RE_TIME_COLON());
   if (text.find('.') == std::string::npos) return;
   read_clocks(text, RE_TIME_DOT());
-  if (text.find('.') == std::string::npos || !has_dash(text)) return;
+  if (text.find('.') == std::string::npos || !util::has_dash(text)) return;
   replace_in(text, kDottedTimeRange(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
     if (unit_after(s.substr(m.end())) || !reads_as_hours(s, m.start(), m.end())) return false;

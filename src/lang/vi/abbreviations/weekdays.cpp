@@ -174,7 +174,7 @@ std::string read_weekday_ranges(std::string_view text) {
   // "thứ" and "chủ" in any case end in "hứ" or "hủ".
   const bool weekday = text.find("hứ") != std::string_view::npos || text.find("HỨ") != std::string_view::npos ||
                        text.find("hủ") != std::string_view::npos || text.find("HỦ") != std::string_view::npos;
-  if (!weekday || !has_dash(text)) return std::string(text);
+  if (!weekday || !has_dash_or_minus(text)) return std::string(text);
   return kWeekdayRange().replace_all(text, "$1 đến ");
 }
 

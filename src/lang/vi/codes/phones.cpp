@@ -166,7 +166,7 @@ bool after_grade_name(std::string_view text, size_t start) {
 }  // namespace
 
 std::string stage_dash_groups(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   const auto is_dash = [](char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; };
   return RE_NUMERIC_DASH_GROUPS().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view chain = m.group();

@@ -96,7 +96,7 @@ std::string spell_plate_tail(std::string_view tail) {
 namespace detail {
 
 std::string read_plates(std::string_view text) {
-  if (!has_dash(text) || !may_hold_digit_before_capital(text)) return std::string(text);
+  if (!has_dash_or_minus(text) || !may_hold_digit_before_capital(text)) return std::string(text);
   return RE_PLATE().replace_all(text, [](const util::Match& m, std::string& out) {
     out += n2w(m.group(1));
     out += ' ';

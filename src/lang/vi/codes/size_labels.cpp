@@ -31,7 +31,7 @@ const util::Regex& kSizeRange() {
 }
 
 std::string read_size_ranges(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return kSizeRange().replace_all(text, "$1$2$3 đến ");
 }
 

@@ -220,7 +220,7 @@ bool after_date_lead(std::string_view text, std::size_t start) {
   static const std::size_t longest = [] {
     std::size_t n = 0;
     for (const std::string_view word : resources::DATE_LEAD_WORDS()) {
-      n = std::max(n, core::detail::char_count(word));
+      n = std::max(n, util::unicode::char_count(word));
     }
     return n;
   }();

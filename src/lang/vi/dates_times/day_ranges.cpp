@@ -54,7 +54,7 @@ std::string read_bare_day_ranges(std::string_view text) {
 }  // namespace
 
 std::string stage_day_ranges(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return read_bare_day_ranges(kDayRangeMonth().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view month = m.group(5);
     if (!datestime::is_valid_date(m.group(3), month) || !datestime::is_valid_date(m.group(4), month)) {

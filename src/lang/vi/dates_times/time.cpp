@@ -170,7 +170,7 @@ std::string_view group_or(const util::Match& m, int first, int second) {
 
 std::string read_clock_ranges(std::string_view text) {
   // A range needs a dash and a digit right before ":", "h" or "H".
-  if (!has_dash(text) || (!has_ascii_digit_then(text, ":") && !has_ascii_digit_then(text, "h") &&
+  if (!has_dash_or_minus(text) || (!has_ascii_digit_then(text, ":") && !has_ascii_digit_then(text, "h") &&
                           !has_ascii_digit_then(text, "H"))) {
     return std::string(text);
   }

@@ -38,12 +38,12 @@ std::string stage_factorials(std::string_view text) {
 
 // Every pattern of the minus-sign stages below needs a dash or minus sign.
 std::string stage_neg_functions(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_NEG_FUNC().replace_all(text, " âm ");
 }
 
 std::string stage_minus_single_vars(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_MINUS_SINGLE_VARS().replace_all(text, "$1 trừ $2");
 }
 
@@ -195,7 +195,7 @@ void write_list(const util::Match& m, std::string& out) {
 
 std::string stage_context_dash(std::string_view text) {
   // A tilde joins ranges of quantities only.
-  if (!has_dash(text)) return text.find('~') == std::string_view::npos ? std::string(text) : read_quantity_ranges(text);
+  if (!has_dash_or_minus(text)) return text.find('~') == std::string_view::npos ? std::string(text) : read_quantity_ranges(text);
   const std::string lists = kDashedList().replace_all(kLetterSpan().replace_all(text, "$1 $2 đến $3"), write_list);
   const std::string ranges = read_quantity_ranges(lists);
   const std::string out =
@@ -218,12 +218,12 @@ std::string stage_context_dash(std::string_view text) {
 }
 
 std::string stage_eq_minus(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_EQ_MINUS().replace_all(text, "$1 trừ $2 =");
 }
 
 std::string stage_eq_neg(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_EQ_NEG().replace_all(text, "= âm $1");
 }
 
@@ -259,12 +259,12 @@ const util::Regex& RE_MATH_MINUS_COEFL() {
 }
 
 std::string stage_neg_vars(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_NEG_VAR2().replace_all(RE_NEG_VAR1().replace_all(text, " âm $1 "), " âm $1 ");
 }
 
 std::string stage_math_minus(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   std::string out = RE_MATH_MINUS_SUP().replace_all(text, " trừ ");
   out = RE_MATH_MINUS_COEF().replace_all(out, " trừ ");
   return RE_MATH_MINUS_COEFL().replace_all(out, " trừ ");

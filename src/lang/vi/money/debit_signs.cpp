@@ -60,7 +60,7 @@ bool account_number_before(std::string_view text, size_t end) {
 }  // namespace
 
 std::string read_debit_signs(std::string_view text) {
-  if (!has_dash(text) && text.find("\xE2\x88\x92") == std::string_view::npos) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   // Asked only of a sign set apart from an amount, and once.
   std::optional<bool> bank;
   const auto is_bank = [&] {

@@ -25,7 +25,7 @@ const util::Regex& RE_PCT_NEG() {
 }
 
 std::string stage_percentages(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);  // both patterns need one
+  if (!has_dash_or_minus(text)) return std::string(text);  // both patterns need one
   return RE_PCT_NEG().replace_all(RE_RANGE_PCT().replace_all(text, "$1 đến $2%"), " âm $1% ");
 }
 

@@ -11,6 +11,7 @@
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/numbers/roman_numerals.hpp"
 #include "lang/vi/text/text.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::vi::roman {
@@ -20,8 +21,6 @@ namespace uni = util::unicode;
 
 // The words that join two items of a list, each followed by white space.
 constexpr std::string_view kJoinerWords[] = {"và", "hoặc", "đến", "tới"};
-
-bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2014'; }
 
 struct Item {
   std::size_t start, end;
@@ -57,7 +56,7 @@ std::size_t joiner_end(std::string_view text, std::size_t pos, bool& dash) {
   std::size_t next = pos;
   const char32_t c = uni::decode_next(text, next);
   if (c == U',' || c == U'&') return next;
-  if (is_dash(c)) {
+  if (util::is_dash(c)) {
     dash = true;
     return next;
   }
@@ -100,7 +99,7 @@ std::size_t joiner_start(std::string_view text, std::size_t end) {
   if (end == 0) return std::string_view::npos;
   std::size_t before = end;
   const char32_t c = uni::decode_prev(text, before);
-  if (c == U',' || c == U'&' || is_dash(c)) return before;
+  if (c == U',' || c == U'&' || util::is_dash(c)) return before;
   for (const std::string_view word : kJoinerWords) {
     if (end < word.size() || text.substr(end - word.size(), word.size()) != word) continue;
     const std::size_t start = end - word.size();

@@ -25,7 +25,7 @@ namespace {
 std::size_t longest_roman_keyword() {
   static const std::size_t longest = [] {
     std::size_t n = 0;
-    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, core::detail::char_count(word));
+    for (const std::string_view word : resources::ROMAN_KEYWORDS()) n = std::max(n, util::unicode::char_count(word));
     return n;
   }();
   return longest;
@@ -75,7 +75,7 @@ std::string expand_roman_list_markers(std::string_view text) {
     const std::int32_t value = core::roman::value_of(m.group(2));
     // One letter is a list marker only before a word of two capitals or more.
     const bool marker =
-        value >= 1 && value <= 30 && (m.group(2).size() > 1 || core::detail::char_count(m.group(4)) >= 2);
+        value >= 1 && value <= 30 && (m.group(2).size() > 1 || util::unicode::char_count(m.group(4)) >= 2);
     if (!marker) {
       out += m.group();
       return;

@@ -142,7 +142,7 @@ std::string stage_ranges_signs(std::string_view text) {
     }
   });
   // Both range patterns need a dash.
-  if (!has_dash(out)) return out;
+  if (!has_dash_or_minus(out)) return out;
   // A prime stays glued to the second number ("3-5'"): the minute reader
   // reads it there.
   out = RE_RANGE().replace_all(out, [](const util::Match& m, std::string& out) {
@@ -186,7 +186,7 @@ std::string stage_dashes_arrows(std::string_view text) {
   const auto comma = [&](const util::Match& m, std::string& out) {
     out += roman::dash_joins_roman_run(text, m.start(), m.end()) ? m.group() : std::string_view(",");
   };
-  const std::string commas = has_dash(text) ? RE_DASH_TO_COMMA().replace_all(text, comma) : std::string(text);
+  const std::string commas = has_dash_or_minus(text) ? RE_DASH_TO_COMMA().replace_all(text, comma) : std::string(text);
   return RE_TO_SANG().replace_all(commas, " sang ");
 }
 

@@ -153,7 +153,7 @@ std::string read_result_lists(std::string_view text, Masks& masks) {
 
 std::string mask_team_tags(std::string_view text, Masks& masks) {
   // A tag stands beside a score: a dash and digits.
-  if (!has_dash(text) || (!has_ascii_digit_run(text, 1) && !has_non_ascii_digit(text))) return std::string(text);
+  if (!has_dash_or_minus(text) || (!has_ascii_digit_run(text, 1) && !has_non_ascii_digit(text))) return std::string(text);
   core::SentenceContext context(text);
   const std::string titles = kTeamTag().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view tag = m.group();

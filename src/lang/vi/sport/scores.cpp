@@ -90,13 +90,13 @@ void write_keyword_score(const util::Match& m, std::string& out) {
 }  // namespace
 
 std::string stage_scores_keyword(std::string_view text) {
-  std::string out = has_dash(text) ? RE_SCORE_KW().replace_all(text, write_keyword_score) : std::string(text);
+  std::string out = has_dash_or_minus(text) ? RE_SCORE_KW().replace_all(text, write_keyword_score) : std::string(text);
   if (out.find(':') == std::string::npos) return out;
   return kColonScoreAfterKeyword().replace_all(out, write_keyword_score);
 }
 
 std::string stage_scores_teams(std::string_view text) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return RE_SCORE_TEAMS().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view team = m.group(1);
     const size_t space = team.rfind(' ');
@@ -116,7 +116,7 @@ std::string stage_scores_teams(std::string_view text) {
 }
 
 std::string stage_match_scores(std::string_view text, Masks& masks) {
-  if (!has_dash(text)) return std::string(text);
+  if (!has_dash_or_minus(text)) return std::string(text);
   return core::scores::read_each(text, match_score_words(), [&](std::string_view first, std::string_view second,
                                                         std::string& out) {
     out += masks.mask(num2vi::n2w(first) + ' ' + num2vi::n2w(second));

@@ -149,7 +149,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
   }
   if (chunk.size() >= 2 && chunk.size() <= 4 && detail::all_upper_case(chunk)) return vi_letter_names(lower);
   if (lower.empty()) return lower;
-  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (util::unicode::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   if (auto syllables = camel_syllables(chunk)) return std::move(*syllables);
   return word_or_split(lower);
 }
@@ -157,7 +157,7 @@ std::string norm_letter_chunk(std::string_view chunk, bool has_vi, bool after_do
 std::string norm_letter_chunk_email(std::string_view chunk, bool has_vi) {
   const std::string lower = detail::lower_each(chunk);
   if (!has_vi) return en_marked(lower);
-  if (core::detail::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
+  if (util::unicode::char_count(lower) == 1 || !has_any_of(lower, kVowelsWithY)) return vi_letter_names(lower);
   return word_or_split(lower);
 }
 

@@ -7,7 +7,7 @@
 
 namespace lang::vi {
 
-bool has_dash(std::string_view text) {
+bool has_dash_or_minus(std::string_view text) {
   if (text.find('-') != std::string_view::npos) return true;
   // The other three are E2 80 93, E2 80 94 and E2 88 92 in UTF-8.
   for (size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {

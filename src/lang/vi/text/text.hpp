@@ -80,7 +80,7 @@ std::string rewrite_spaced_slashes(std::string_view text, Join join) {
 // Whether `text` holds a hyphen-minus, an en dash, an em dash or a minus
 // sign (U+2212): the patterns that read a dash need one of them, so a text
 // without any is left as it is without running them.
-bool has_dash(std::string_view text);
+bool has_dash_or_minus(std::string_view text);
 
 // Whether `text` holds a decimal digit (\d, that is Nd) outside ASCII.
 // Without one, every \d of a pattern can only match 0 to 9, which the

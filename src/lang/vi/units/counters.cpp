@@ -78,7 +78,7 @@ bool follows(std::string_view after, Nouns nouns) {
   namespace nb = core::neighbours;
   const std::string_view word =
       nb::word_after(after, 0, {.word = nb::Word::kWordChars, .gap = nb::Gap::kBlanksOrNbsp});
-  if (word.empty() || core::detail::char_count(word) > kLongestWord) return false;
+  if (word.empty() || util::unicode::char_count(word) > kLongestWord) return false;
   const std::string lower = uc::to_lower(word);
   return is_unit(lower) || counted(lower);
 }

@@ -75,7 +75,7 @@ std::string joined_reading(std::string_view number, std::string_view magnitude, 
 size_t longest_lead_word() {
   static const size_t longest = [] {
     size_t n = 0;
-    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, core::detail::char_count(word));
+    for (const std::string_view word : SIZE_LEAD_WORDS()) n = std::max(n, util::unicode::char_count(word));
     return n;
   }();
   return longest;
