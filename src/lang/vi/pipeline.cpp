@@ -69,13 +69,6 @@ namespace u = util::unicode;
 constexpr int kWordsToCount = 3;
 constexpr int kKnownToCount = 2;
 
-bool has_ascii_lower(std::string_view word) {
-  for (char c : word) {
-    if (util::is_ascii_lower(c)) return true;
-  }
-  return false;
-}
-
 bool all_ascii_lower(std::string_view word) {
   for (char c : word) {
     if (!util::is_ascii_lower(c)) return false;
@@ -129,7 +122,7 @@ bool english_context(std::string_view text, bool math_ctx, bool has_vi) {
     const std::string_view word = text.substr(start, end - start);
     pos = end;
     if (unit_after_number(text, start, word)) continue;
-    if (words < kWordsToCount && has_ascii_lower(word)) ++words;
+    if (words < kWordsToCount && std::ranges::any_of(word, util::is_ascii_lower<char>)) ++words;
     if (known < kKnownToCount && all_ascii_lower(word) && en::top_words::contains(word)) ++known;
   }
   return !math_ctx && !has_vi && (words >= kWordsToCount || known >= kKnownToCount);

@@ -1,5 +1,6 @@
 #include "lang/vi/text/camel_case.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,13 +31,6 @@ const util::Regex& RE_CAMEL_CASE() {
 
 namespace {
 
-bool has_ascii_lower(std::string_view word) {
-  for (const char c : word) {
-    if (util::is_ascii_lower(c)) return true;
-  }
-  return false;
-}
-
 // The runs of ASCII letters in the abbreviation table's keys that hold a
 // lower-case letter ("TTg" of "QĐ-TTg"): split, such a run would keep its
 // key from being found whole, and alone it is spelled as the key spells
@@ -54,7 +48,7 @@ const resources::TextSet& exception_key_pieces() {
         size_t end = pos;
         while (end < key.size() && util::is_ascii_letter(key[end])) ++end;
         const std::string_view piece = key.substr(pos, end - pos);
-        if (has_ascii_lower(piece)) pieces.push_back(piece);
+        if (std::ranges::any_of(piece, util::is_ascii_lower<char>)) pieces.push_back(piece);
         pos = end;
       }
     }
@@ -68,7 +62,7 @@ const resources::TextSet& exception_key_pieces() {
 // without a lower-case letter (an acronym or not) has no place where the
 // camel-case split could put a space, so it needs no test of its own.
 bool keeps_whole(std::string_view word) {
-  if (!has_ascii_lower(word)) return true;
+  if (!std::ranges::any_of(word, util::is_ascii_lower<char>)) return true;
   if (resources::is_chemical_formula(word)) return true;
   if (exception_key_pieces().contains(word)) return true;
   return units::is_unit_word(word);
