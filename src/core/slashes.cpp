@@ -5,8 +5,8 @@
 #include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "core/slash_scan.hpp"
-#include "util/chars.hpp"
 #include "util/cancel.hpp"
+#include "util/chars.hpp"
 #include "util/unicode.hpp"
 
 namespace core::slashes {

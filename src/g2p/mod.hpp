@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "core/dict.hpp"
-#include "util/rwlock.hpp"
 #include "util/once.hpp"
+#include "util/rwlock.hpp"
 
 namespace g2p {
 

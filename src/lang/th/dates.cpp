@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/dates.hpp"
-#include "core/reading_ranges.hpp"
 #include "core/neighbours.hpp"
+#include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"

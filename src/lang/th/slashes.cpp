@@ -20,10 +20,10 @@
 #include "core/rewrite.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
-#include "util/unicode.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
 // A document number: a first part with a leading zero, a slash, and the
