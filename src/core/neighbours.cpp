@@ -96,11 +96,19 @@ struct Reach {
   std::size_t words = 1;
 };
 
+// The words of a list are constants of the program, well-formed UTF-8: a
+// character is a byte that starts one. One pass over their bytes, since a
+// reader asks this once per candidate.
 Reach reach_of(std::span<const std::string_view> words) {
   Reach r;
   for (const std::string_view w : words) {
-    r.chars = std::max(r.chars, uc::char_count(w));
-    r.words = std::max<std::size_t>(r.words, static_cast<std::size_t>(std::count(w.begin(), w.end(), ' ')) + 1);
+    std::size_t chars = 0, spaces = 0;
+    for (const char b : w) {
+      chars += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+      spaces += b == ' ';
+    }
+    r.chars = std::max(r.chars, chars);
+    r.words = std::max(r.words, spaces + 1);
   }
   return r;
 }
@@ -355,8 +363,10 @@ bool lowers_to(std::string_view s, std::string_view word) {
 // with one.
 bool tail_ends_with(std::string_view tail, std::span<const std::string_view> words) {
   if (ascii_or_thai(tail)) {
+    // The last byte first: most words of a list end otherwise.
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
-      return w.size() <= tail.size() && folds_to(tail.substr(tail.size() - w.size()), w);
+      return !w.empty() && w.size() <= tail.size() && util::ascii_lower(tail.back()) == w.back() &&
+             folds_to(tail.substr(tail.size() - w.size()), w);
     });
   }
   const std::string lower = uc::to_lower(tail);
@@ -364,8 +374,10 @@ bool tail_ends_with(std::string_view tail, std::span<const std::string_view> wor
 }
 bool head_starts_with(std::string_view head, std::span<const std::string_view> words) {
   if (ascii_or_thai(head)) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view w) { return w.size() <= head.size() && folds_to(head.substr(0, w.size()), w); });
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
+      return !w.empty() && w.size() <= head.size() && util::ascii_lower(head.front()) == w.front() &&
+             folds_to(head.substr(0, w.size()), w);
+    });
   }
   const std::string lower = uc::to_lower(head);
   return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return std::string_view(lower).starts_with(w); });
@@ -399,15 +411,19 @@ bool GluedWords::end_before(std::string_view text, std::size_t end) const {
   return tail_ends_with(text.substr(start, end - start), words_);
 }
 
-bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
-  return GluedWords(words, gap).end_before(text, end);
-}
 
 std::string_view tail_word(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
   end = gap_start(text, std::min(end, text.size()), Look{.gap = gap});
+  if (end == 0) return {};
+  // Where the last character is ASCII or Thai, it lower-cases to itself
+  // with its ASCII capitals folded: a word that ends otherwise is none.
+  std::size_t last = end;
+  const char32_t c = uc::decode_prev(text, last);
+  const bool plain_last = c < 0x80 || (c >= 0x0E00 && c <= 0x0E7F);
+  const char last_byte = util::ascii_lower(text[end - 1]);
   std::string_view best;
   for (const std::string_view w : words) {
-    if (w.empty()) continue;
+    if (w.empty() || (plain_last && w.back() != last_byte)) continue;
     // As written in ASCII and Thai, the word takes as many bytes as it has.
     if (w.size() <= end && (static_cast<unsigned char>(text[end - w.size()]) & 0xC0) != 0x80) {
       const std::string_view tail = text.substr(end - w.size(), w.size());
@@ -431,8 +447,34 @@ bool GluedWords::start_after(std::string_view text, std::size_t pos) const {
   return head_starts_with(text.substr(start, end - start), words_);
 }
 
+// A list asked once, not kept as a GluedWords: each word is looked for on
+// its own, so the list's longest word is never measured.
+bool ends_with_any(std::string_view text, std::size_t end, std::span<const std::string_view> words, Gap gap) {
+  return !tail_word(text, end, words, gap).empty();
+}
+
 bool starts_with_any(std::string_view text, std::size_t pos, std::span<const std::string_view> words, Gap gap) {
-  return GluedWords(words, gap).start_after(text, pos);
+  const std::size_t start = gap_end(text, std::min(pos, text.size()), Look{.gap = gap});
+  if (start == text.size()) return false;
+  std::size_t after = start;
+  const char32_t c = uc::decode_next(text, after);
+  const bool plain_first = c < 0x80 || (c >= 0x0E00 && c <= 0x0E7F);
+  const char first_byte = util::ascii_lower(text[start]);
+  for (const std::string_view w : words) {
+    if (w.empty() || (plain_first && w.front() != first_byte)) continue;
+    // As written in ASCII and Thai, the word takes as many bytes as it has.
+    if (start + w.size() <= text.size()) {
+      const std::string_view head = text.substr(start, w.size());
+      if (ascii_or_thai(head)) {
+        if (folds_to(head, w)) return true;
+        continue;
+      }
+    }
+    std::size_t end = start, n = uc::char_count(w);
+    for (; n > 0 && end < text.size(); --n) uc::decode_next(text, end);
+    if (n == 0 && lowers_to(text.substr(start, end - start), w)) return true;
+  }
+  return false;
 }
 
 std::string_view phrase_before(std::string_view text, std::size_t end) {
