@@ -21,8 +21,6 @@ constexpr size_t kCountWindow = 40;
 // parted by a slash ("lần/ngày").
 constexpr size_t kLongestNoun = 8;
 
-bool is_horizontal_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
-
 // The byte length of a times sign at `pos`: "x", "X" or "×"; 0 for none.
 size_t sign_at(std::string_view s, size_t pos) {
   if (pos >= s.size()) return 0;
@@ -34,7 +32,7 @@ size_t sign_at(std::string_view s, size_t pos) {
 size_t skip_horizontal_space(std::string_view s, size_t pos) {
   while (pos < s.size()) {
     size_t next = pos;
-    if (!is_horizontal_space(uc::decode_next(s, next))) break;
+    if (!uc::is_blank_or_nbsp(uc::decode_next(s, next))) break;
     pos = next;
   }
   return pos;
@@ -95,7 +93,7 @@ bool count_before(std::string_view s, size_t end, bool spaced) {
     return uc::decode_prev(s, start);
   };
   size_t spaces = 0;
-  while (pos > 0 && is_horizontal_space(prev())) pos = start, ++spaces;
+  while (pos > 0 && uc::is_blank_or_nbsp(prev())) pos = start, ++spaces;
   if (spaced && spaces == 0) return false;
   for (int words = 0; pos > 0 && looked <= kCountWindow; ++words) {
     const char32_t c = prev();
@@ -114,7 +112,7 @@ bool count_before(std::string_view s, size_t end, bool spaced) {
     // A unit glued to its number: "70ml x 3".
     if (pos > 0 && uc::is_decimal_digit(prev())) return true;
     size_t gap = 0;
-    while (pos > 0 && looked <= kCountWindow && is_horizontal_space(prev())) pos = start, ++gap;
+    while (pos > 0 && looked <= kCountWindow && uc::is_blank_or_nbsp(prev())) pos = start, ++gap;
     if (gap == 0) return false;
   }
   return false;
@@ -196,7 +194,7 @@ std::string read_counted_times(std::string_view text, std::string_view times) {
     if (!count_before(text, pos, spaced)) continue;
     out.append(text, copied, pos - copied);
     size_t before = pos;
-    if (pos == 0 || !is_horizontal_space(uc::decode_prev(text, before))) out += ' ';
+    if (pos == 0 || !uc::is_blank_or_nbsp(uc::decode_prev(text, before))) out += ' ';
     out += times;
     if (digit == pos + length) out += ' ';
     copied = pos + length;
