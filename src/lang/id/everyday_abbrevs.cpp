@@ -134,10 +134,20 @@ constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::
 
 // Whether the number that starts at `first` is a year or a century by the
 // word right before it ("tahun 1293", "abad 14", "abad ke-8").
+// The second end of a range counts by the word before the first ("abad
+// ke-13 sampai ke-14").
 bool after_year_word(std::string_view text, size_t first) {
   constexpr std::string_view kYearWords[] = {"tahun", "abad", "thn"};
+  constexpr std::string_view kRangeWords[] = {"sampai", "hingga"};
   if (text.substr(0, first).ends_with("ke-")) first -= 3;
-  return nb::ends_with_word(text, first, kYearWords);
+  if (nb::ends_with_word(text, first, kYearWords)) return true;
+  const std::string_view range = nb::tail_word(text, first, kRangeWords, nb::Gap::kBlanks);
+  if (range.empty()) return false;
+  const size_t end = util::skip_blanks_back(text, static_cast<size_t>(range.data() - text.data()));
+  size_t start = util::skip_digits_back(text, end);
+  if (start == end || end - start > 4) return false;
+  if (text.substr(0, start).ends_with("ke-")) start -= 3;
+  return nb::ends_with_word(text, start, kYearWords);
 }
 
 // The era after a year or a century ("683 M", "800-an M", "abad ke-8 M",
@@ -341,6 +351,7 @@ constexpr CueRow kRows[] = {
     {"th", "tahun", "", kAny, kAnything, before_year},
     // The era after a year or a century, in a sentence about a time.
     {"M", "Masehi", "", kAny, kAnything, after_a_year},
+    {"SM", "Sebelum Masehi", "", kAny, kAnything, after_a_year},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
