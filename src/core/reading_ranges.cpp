@@ -179,13 +179,16 @@ bool end_stands_alone(std::string_view text, size_t end) {
 }
 
 // The end of the prefix that starts at `pos`: one to four Latin letters,
-// a full stop allowed after them ("C.301"), or a dotted abbreviation of
-// another script ("กม.", "พ.ศ."); `pos` when none starts there.
+// one or two digits allowed before them and a full stop after them
+// ("10A1", "C.301"), or a dotted abbreviation of another script ("กม.",
+// "พ.ศ."); `pos` when none starts there.
 size_t prefix_forward(std::string_view text, size_t pos) {
-  size_t end = pos;
+  // A class's grade may lead its letter ("10A1-10A5").
+  const size_t letters = util::skip_digits(text, pos) - pos <= 2 ? util::skip_digits(text, pos) : pos;
+  size_t end = letters;
   while (end < text.size() && util::is_ascii_letter(text[end])) ++end;
-  if (end > pos) {
-    if (end - pos > 4) return pos;
+  if (end > letters) {
+    if (end - letters > 4) return pos;
     if (end < text.size() && text[end] == '.') ++end;
     return end;
   }
@@ -311,16 +314,20 @@ std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
       }
       continue;
     }
-    // "Km12–Km18", "KM 12 - KM 18": one prefix at both ends.
+    // "Km12–Km18", "KM 12 - KM 18": one prefix at both ends, each number a
+    // whole one (the amounts of "Rp75.000–Rp100.000" are the money
+    // readers').
+    if (util::skip_digits_back(text, left_end) != left) continue;
     const size_t prefix_end = prefix_forward(text, right);
     if (prefix_end == right) continue;
     const size_t second = util::skip_blanks(text, prefix_end);
-    const size_t second_end = number_forward(text, second);
+    const size_t second_end = util::skip_digits(text, second);
     if (second_end == second || !end_stands_alone(text, second_end)) continue;
     const std::string_view prefix = text.substr(right, prefix_end - right);
     const size_t first_prefix_end = util::skip_blanks_back(text, left);
-    // A lone letter spaced from its number is as often a variable ("x 5 - x 3").
-    if (first_prefix_end < left && prefix.size() < 2) continue;
+    // A lone small letter spaced from its number is as often a variable
+    // ("x 5 - x 3").
+    if (first_prefix_end < left && prefix.size() < 2 && !util::is_ascii_upper(prefix[0])) continue;
     if (!ends_with_prefix(text, first_prefix_end, prefix)) continue;
     if (words.part_prefix && util::is_ascii_letter(prefix[0])) {
       const std::string_view letters = prefix.substr(0, prefix.find('.'));

@@ -37,7 +37,36 @@ bool value_follows(std::string_view text, size_t end, const SignWords& words) {
   return neighbours::starts_with_word(rest, words.degree_words);
 }
 
+// Past a currency written before an amount's digits: a sign ("$", "€") or
+// two or three Latin letters ("Rp", "US$"), glued to them; `pos` when none
+// stands there.
+size_t past_currency(std::string_view text, size_t pos) {
+  size_t at = pos;
+  int letters = 0;
+  bool sign = false;
+  for (int i = 0; i < 3 && at < text.size(); ++i) {
+    size_t next = at;
+    const char32_t c = uc::decode_next(text, next);
+    if (util::is_ascii_letter(c)) {
+      ++letters;
+    } else if (c == U'$' || c == U'\u20AC' || c == U'\u00A3' || c == U'\u00A5' || c == U'\u0E3F' || c == U'\u20AB' ||
+               c == U'\u20A9') {
+      sign = true;
+    } else {
+      break;
+    }
+    at = next;
+  }
+  const bool currency = sign || letters >= 2;
+  return currency && at < text.size() && util::is_ascii_digit(text[at]) ? at : pos;
+}
+
+bool is_sign(char32_t c) { return c == U'-' || c == U'+' || c == U'\u2013' || c == U'\u2212'; }
+
 enum class Change { kNone, kRise, kFall };
+
+// The most digits a change is written with before a grouping mark.
+constexpr size_t kLongestChange = 6;
 
 Change change_of(char32_t c) {
   switch (c) {
@@ -89,7 +118,14 @@ std::string minus_dashes(std::string_view text, const SignWords& words) {
         continue;
       }
     }
-    if (line_start && !value_follows(text, past_number(text, digits), words)) continue;
+    if (line_start) {
+      // Past the second end of a range ("–5–3°C").
+      size_t end = past_number(text, digits);
+      if (size_t next = end; end < text.size() && is_sign(uc::decode_next(text, next)) && next < text.size() &&
+                             util::is_ascii_digit(text[next]))
+        end = past_number(text, next);
+      if (!value_follows(text, end, words)) continue;
+    }
     out.append(text, copied, at - copied);
     out += '-';
     copied = digits;
@@ -122,7 +158,14 @@ std::string change_arrows(std::string_view text, const SignWords& words) {
           (change == Change::kFall && (sign == U'-' || sign == U'\u2013' || sign == U'\u2212')))
         number = next;
     }
-    if (number >= text.size() || !util::is_ascii_digit(text[number])) continue;
+    // An amount's currency may stand before its digits ("▲ Rp15.000"); a
+    // sign that says the other thing stays with them ("▲ -3").
+    size_t digits = past_currency(text, number);
+    if (size_t next = digits; digits < text.size() && is_sign(uc::decode_next(text, next))) digits = next;
+    if (digits >= text.size() || !util::is_ascii_digit(text[digits])) continue;
+    // A long run of digits is a telephone number or a code an arrow points
+    // at ("⬇ 0910311318"), not a change.
+    if (util::skip_digits(text, digits) - digits > kLongestChange) continue;
     out.append(text, copied, at - copied);
     detail::format_to(out, " {} ", {change == Change::kRise ? words.rise : words.fall});
     copied = number;
