@@ -102,6 +102,8 @@ std::string minus_dashes(std::string_view text, const SignWords& words) {
   for (size_t at = text.find(kEnDash); at != std::string_view::npos; at = text.find(kEnDash, at + 1)) {
     const size_t digits = at + kEnDash.size();
     if (digits >= text.size() || !util::is_ascii_digit(text[digits])) continue;
+    // Digits after a leading zero are a telephone number or a code.
+    if (text[digits] == '0' && digits + 1 < text.size() && util::is_ascii_digit(text[digits + 1])) continue;
     bool line_start = at == 0;
     if (at > 0) {
       size_t before = at;

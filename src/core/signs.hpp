@@ -30,6 +30,7 @@ namespace signs {
 // number stands right before it ("2020 –2025" is a range). At the start of
 // a line a dash glued to a number is a bullet ("–5 người tham gia") unless
 // a degree, a percent sign or the end of the clause follows the number.
+// Digits after a leading zero ("–0912…") are a telephone number, unsigned.
 // Linear.
 std::string minus_dashes(std::string_view text, const SignWords& words);
 

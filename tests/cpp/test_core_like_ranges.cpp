@@ -161,6 +161,7 @@ TEST(LikeRanges, Indonesian) {
       {"Kursi A12-B15", "Kursi A dua belas B lima belas"},
       {"Harga tiket Rp75.000-Rp100.000.", "Harga tiket tujuh puluh lima ribu sampai seratus ribu rupiah."},
       {"Lulusan SMA tahun 2010", "Lulusan es em a tahun dua ribu sepuluh"},
+      {"Ukuran baju 7 SM", "Ukuran baju tujuh SM"},  // no year, no era
   });
 }
 

@@ -43,6 +43,7 @@ TEST(Signs, AnEnDashGluedBeforeANumberIsItsMinus) {
       "10% \u20135%", "5\u00B0 \u20133\u00B0",
       "A\u20135", "5\u20133",  // glued to what stands before it
       "word \u2013word",
+      "call\n\u201309844327272.",  // digits after a leading zero: a telephone number
   });
 }
 

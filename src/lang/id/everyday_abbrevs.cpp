@@ -131,6 +131,10 @@ constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEd
 constexpr std::string_view kEraWords[] = {"masehi", "saka", "sm", "hijriah", "prasasti", "kerajaan",
                                           "dinasti", "wangsa", "zaman"};
 constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::kWholeWord};
+// The same without "sm", which cannot be the cue of its own row.
+constexpr std::string_view kOtherEraWords[] = {"masehi", "saka", "hijriah", "prasasti", "kerajaan",
+                                               "dinasti", "wangsa", "zaman"};
+constexpr core::WordSet kOtherEraWordSet{.words = kOtherEraWords, .edge = core::WordEdge::kWholeWord};
 
 // Whether the number that starts at `first` is a year or a century by the
 // word right before it ("tahun 1293", "abad 14", "abad ke-8").
@@ -168,6 +172,23 @@ bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   }
   if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || nb::word_char_before(text, first))) return false;
   return (after_year_word(text, first) || context.holds(start, kEraWordSet)) && !context.holds(start, kMoneyWordSet);
+}
+
+// "SM" is the era before Christ only after a year or a century in a
+// sentence about history; its own letters say nothing of the sentence.
+bool before_christ(core::SentenceContext& context, size_t start, size_t end) {
+  (void)end;
+  const std::string_view text = context.text();
+  const size_t year_end = util::skip_blanks_back(text, start);
+  const size_t first = util::skip_digits_back(text, year_end);
+  if (first == year_end || year_end - first > 4 || year_end == start) return false;
+  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || nb::word_char_before(text, first))) return false;
+  // The other end of a range in the era after Christ ("200 SM–100 M"),
+  // looked for only a few words on.
+  constexpr size_t kRangeReach = 24;
+  const bool era_after = text.substr(start, kRangeReach).find(" M") != std::string_view::npos;
+  return (after_year_word(text, first) || context.holds(start, kOtherEraWordSet) || era_after) &&
+         !context.holds(start, kMoneyWordSet);
 }
 
 bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
@@ -351,7 +372,7 @@ constexpr CueRow kRows[] = {
     {"th", "tahun", "", kAny, kAnything, before_year},
     // The era after a year or a century, in a sentence about a time.
     {"M", "Masehi", "", kAny, kAnything, after_a_year},
-    {"SM", "Sebelum Masehi", "", kAny, kAnything, after_a_year},
+    {"SM", "Sebelum Masehi", "", kAny, kAnything, before_christ},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},
