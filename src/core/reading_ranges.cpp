@@ -319,7 +319,7 @@ std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
     // readers').
     if (util::skip_digits_back(text, left_end) != left) continue;
     const size_t prefix_end = prefix_forward(text, right);
-    if (prefix_end == right) continue;
+    if (prefix_end == right || (!words.script_prefixes && !util::is_ascii_alnum(text[right]))) continue;
     const size_t second = util::skip_blanks(text, prefix_end);
     const size_t second_end = util::skip_digits(text, second);
     if (second_end == second || !end_stands_alone(text, second_end)) continue;

@@ -52,6 +52,9 @@ struct LikeEndWords {
   // without a full stop between them ("C.301" -> "C 301"), where the
   // language reads a letter glued to digits as one code.
   bool part_prefix = false;
+  // Whether a prefix may be a dotted abbreviation of a script outside
+  // Latin ("กม.12"), where the language writes such prefixes.
+  bool script_prefixes = false;
 };
 
 namespace reading_ranges {

@@ -27,6 +27,7 @@ constexpr core::LikeEndWords kWords = {
     .ordinal_marks = kOrdinalMarks,
     .degree_words = kDegreeWords,
     .temperature_words = kTemperatureWords,
+    .script_prefixes = true,
 };
 
 constexpr core::LikeEndWords kParted = {.to = "to", .part_prefix = true};
@@ -53,6 +54,8 @@ TEST(LikeRanges, OnePrefixAtBothEnds) {
       {"C.301–C.305", "C 301 to C 305"},
       {"A12-A15 and KM 1-KM 2", "A 12 to A 15 and KM 1 to KM 2"},
   });
+  // Only a language that writes them takes a prefix of another script.
+  tests::expect_unchanged(join_parted, {"ม.1-ม.3"});
 }
 
 TEST(LikeRanges, ErasOrdinalsAndSignedTemperatures) {

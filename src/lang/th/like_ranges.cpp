@@ -15,6 +15,7 @@ constexpr core::LikeEndWords kLikeEnds = {
     .to = "ถึง",
     .degree_words = kDegreeWords,
     .temperature_words = kTemperatureWords,
+    .script_prefixes = true,
 };
 
 }  // namespace

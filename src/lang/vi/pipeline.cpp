@@ -288,9 +288,11 @@ std::string step_codes_and_plates(std::string text, PipelineState&) {
 // between two like ends and the signs of a number after the weekdays,
 // whose ranges («T3–T7») are theirs, and before the codes and numbers take
 // «Km12–Km18» and «–5°C» apart.
-std::string step_labels(std::string text, PipelineState&) {
-  text = read_like_ranges(abbreviations::expand_weekdays(text));
-  return symbols::read_item_marks(codes::read_size_ranges(symbols::read_number_signs(text)));
+std::string step_labels(std::string text, PipelineState& state) {
+  text = abbreviations::expand_weekdays(text);
+  // An English text keeps its own words for a range and a change.
+  if (!state.flags.english_ctx) text = symbols::read_number_signs(read_like_ranges(text));
+  return symbols::read_item_marks(codes::read_size_ranges(text));
 }
 
 // Everyday abbreviations are read while their letters are still as written
