@@ -90,7 +90,7 @@ bool is_star(char32_t c) { return c == U'\u2605' || c == U'\u2606' || c == U'\u2
 // A run of stars, and the number glued or spaced before it.
 const util::Regex& kStarRun() {
   static const util::Forever<util::Regex> re(
-      R"((?:(?<![\d.,])(\d{1,2}+(?:[.,]\d)?+)[ \t]*+)?+((?:\x{2605}|\x{2606}|\x{2B50}\x{FE0F}?+)++))");
+      R"((?:(?<![\d.,:/])(\d{1,2}+(?:[.,]\d)?+)[ \t]*+)?+((?:\x{2605}|\x{2606}|\x{2B50}\x{FE0F}?+)++))");
   return re;
 }
 
@@ -188,6 +188,13 @@ std::string stars(std::string_view text, const SignWords& words) {
       for (char& c : number)
         if (c == '.' || c == ',') c = words.rating_point;
       detail::format_to(r, " {} {} ", {number, words.star});
+      return true;
+    }
+    // After the last number of a score or a chain ("4/5★"), which its own
+    // reader reads: the star word alone.
+    if (const size_t before = util::skip_blanks_back(text, m.start());
+        before > 0 && util::is_ascii_digit(text[before - 1])) {
+      detail::format_to(r, " {} ", {words.star});
       return true;
     }
     const std::string_view run = m.group(2);

@@ -42,8 +42,9 @@ std::string change_arrows(std::string_view text, const SignWords& words);
 // Reads a run of stars after a number of one or two digits (a decimal
 // allowed) as the number and the star word ("4.5 ★" -> "4,5 sao" where the
 // rating point is ","); a run of two or more stars with no number before
-// it as the count of its full stars ("★★★★☆" -> "4 sao"). A lone star with
-// no number is an ornament and stays. Linear.
+// it as the count of its full stars ("★★★★☆" -> "4 sao"). After the last
+// number of a chain ("4/5★") only the star word is written; a lone star
+// with no number is an ornament and stays. Linear.
 std::string stars(std::string_view text, const SignWords& words);
 
 }  // namespace signs

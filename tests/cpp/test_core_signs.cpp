@@ -75,10 +75,12 @@ TEST(Signs, StarsAfterANumberAreARating) {
       {"5 \u2605 from 200", " 5 stars  from 200"},
       {"\u2605\u2605\u2605\u2605\u2606 hotel", " 4 stars  hotel"},
       {"\u2B50\u2B50\u2B50", " 3 stars "},
+      {"rated 4/5\u2605", "rated 4/5 stars "},
+      {"12:81 \u2606", "12:81  stars "},
+      {"12345\u2605", "12345 stars "},  // a number too long for a rating is read as it stands
   });
   tests::expect_unchanged(stars, {
       "\u2605 new", "\u2606\u2606",  // an ornament, an empty rating
-      "12345\u2605",  // too long for a rating
   });
 }
 
@@ -102,6 +104,7 @@ TEST(Signs, Vietnamese) {
       {"Kết quả: 7 – 5 = 2", "kết quả, bảy trừ năm bằng hai"},
       {"Xem ↓ bên dưới", "xem bên dưới"},
       {"Mình chấm 4/5 sao", "mình chấm bốn trên năm sao"},
+      {"Mình chấm 4/5★", "mình chấm bốn trên năm sao"},
   });
 }
 
@@ -115,6 +118,7 @@ TEST(Signs, Thai) {
       {"ราคา ▲ ฿200", "ราคา เพิ่มขึ้น สองร้อย บาท"},
       {"รีวิว 4.8★ จาก 2,000 คน", "รีวิว สี่จุดแปด ดาว จาก สองพัน คน"},
       {"โรงแรม ⭐⭐⭐⭐⭐", "โรงแรม ห้า ดาว"},
+      {"ให้คะแนน 4.2/5★", "ให้คะแนน สี่จุดสอง เต็ม ห้า ดาว"},
       // Nearby forms keep their readings.
       {"กด ▼ เพื่อดูเพิ่ม", "กด เพื่อดูเพิ่ม"},
       {"HP 560 → 590", "HP ห้าร้อยหกสิบ เป็น ห้าร้อยเก้าสิบ"},
