@@ -111,6 +111,20 @@ _KINDS = (
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
+    # A dash between like ends, and the signs of a number, in each language
+    ("like ranges", VI, "Phòng ", "A1–A4 "),
+    ("like range chains", VI, "", "A1-A2-"),
+    ("signed ranges after a temperature word", VI, "Nhiệt độ ", "-5–3 "),
+    ("number signs", VI, "", "▲ 3% –5°C "),
+    ("rating stars", VI, "", "4.5★ "),
+    ("like ranges", TH, "ช่วง ", "กม.12-กม.18 "),
+    ("signed ranges after a temperature word", TH, "อุณหภูมิ ", "-5–3 "),
+    ("number signs", TH, "", "▲ 3% –5°C "),
+    ("roman ranges", TH, "บทที่ ", "IV–V "),
+    ("like ranges", ID, "Ruang ", "C.301–C.305 "),
+    ("era ranges", ID, "abad ke-", "13–14 M "),
+    ("number signs", ID, "", "▲ 3% –5°C 4,5★ "),
+    ("roman ranges", ID, "abad ", "XIX–XX "),
 )
 
 # name -> (method, lead, unit)

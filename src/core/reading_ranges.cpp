@@ -140,4 +140,212 @@ std::string dash_to_words(std::string_view text, std::span<const std::string_vie
   return out;
 }
 
+namespace {
+
+// Like ends: the pieces of "Km12–Km18", "200 SM–100 M", "ke-13–14" and
+// "-5–3°C".
+
+bool is_sign_or_dash(char32_t c) noexcept { return util::is_dash(c) || c == U'\u2212'; }
+
+// The start of the number (digits, at most one "." or "," and digits) that
+// ends at `end`, or npos.
+size_t number_back(std::string_view text, size_t end) {
+  size_t start = util::skip_digits_back(text, end);
+  if (start == end) return std::string_view::npos;
+  if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && util::is_ascii_digit(text[start - 2]))
+    start = util::skip_digits_back(text, start - 1);
+  return start;
+}
+
+// The end of the number that starts at `pos`, or `pos` when none does.
+size_t number_forward(std::string_view text, size_t pos) {
+  size_t end = util::skip_digits(text, pos);
+  if (end == pos) return pos;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1]))
+    end = util::skip_digits(text, end + 1);
+  return end;
+}
+
+// Whether a range's second end may stop at `end`: no Latin letter or digit
+// continues it, and no dash chains a third end to it ("A1-A2-A3").
+bool end_stands_alone(std::string_view text, size_t end) {
+  if (end >= text.size()) return true;
+  if (util::is_ascii_alnum(text[end])) return false;
+  size_t after = end;
+  const char32_t c = uc::decode_next(text, after);
+  if (c == U'.' || c == U',') return after >= text.size() || !util::is_ascii_digit(text[after]);
+  if (!is_sign_or_dash(c)) return true;
+  return after >= text.size() || !util::is_ascii_alnum(text[after]);
+}
+
+// The end of the prefix that starts at `pos`: one to four Latin letters,
+// one or two digits allowed before them and a full stop after them
+// ("10A1", "C.301"), or a dotted abbreviation of another script ("กม.",
+// "พ.ศ."); `pos` when none starts there.
+size_t prefix_forward(std::string_view text, size_t pos) {
+  // A class's grade may lead its letter ("10A1-10A5").
+  const size_t letters = util::skip_digits(text, pos) - pos <= 2 ? util::skip_digits(text, pos) : pos;
+  size_t end = letters;
+  while (end < text.size() && util::is_ascii_letter(text[end])) ++end;
+  if (end > letters) {
+    if (end - letters > 4) return pos;
+    if (end < text.size() && text[end] == '.') ++end;
+    return end;
+  }
+  size_t last_dot = pos;
+  bool other = false;
+  constexpr size_t kLongest = 32;
+  for (size_t at = pos; at < text.size() && at - pos <= kLongest;) {
+    const char32_t c = uc::decode_next(text, at);
+    if (c == U'.') {
+      last_dot = at;
+    } else if (c >= 0x80 && uc::is_letter_or_mark(c)) {
+      other = true;
+    } else {
+      break;
+    }
+  }
+  return other ? last_dot : pos;
+}
+
+// Whether `text[0, end)` ends with `prefix` (ASCII letters compared in any
+// case) at the start of a word: no letter, digit, dot or dash before it,
+// except a letter of a script written without spaces before a dotted
+// abbreviation.
+bool ends_with_prefix(std::string_view text, size_t end, std::string_view prefix) {
+  if (end < prefix.size()) return false;
+  const size_t start = end - prefix.size();
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (util::ascii_lower(text[start + i]) != util::ascii_lower(prefix[i])) return false;
+  if (start == 0) return true;
+  size_t before = start;
+  const char32_t c = uc::decode_prev(text, before);
+  if (c == U'.' || c == U'_' || is_sign_or_dash(c) || uc::is_decimal_digit(c)) return false;
+  if (c < 0x80) return !util::is_ascii_letter(static_cast<char>(c));
+  return !util::is_ascii_letter(prefix[0]) || !uc::is_letter_or_mark(c);
+}
+
+// Where a sign that opens a number stands before `start`: at the start of
+// the text, after white space or an opening bracket; npos when none does.
+size_t opening_sign(std::string_view text, size_t start) {
+  if (start == 0) return std::string_view::npos;
+  size_t sign = start;
+  if (!is_sign_or_dash(uc::decode_prev(text, sign))) return std::string_view::npos;
+  if (sign == 0) return sign;
+  size_t before = sign;
+  const char32_t c = uc::decode_prev(text, before);
+  return uc::is_white_space(c) || c == U'(' || c == U'[' || c == U':' ? sign : std::string_view::npos;
+}
+
+bool followed_by_degree(std::string_view text, size_t end, const LikeEndWords& words) {
+  const std::string_view rest = text.substr(util::skip_blanks(text, end));
+  return rest.starts_with("\u00B0") || rest.starts_with("\u2103") || rest.starts_with("\u2109") ||
+         neighbours::starts_with_word(rest, words.degree_words);
+}
+
+// How far back a temperature word may stand before a signed range.
+constexpr size_t kTemperatureReach = 64;
+
+// The era of `words` that `text[0, end)` ends with, after blanks and a
+// year; empty when none.
+bool ends_with_era(std::string_view text, size_t end, const LikeEndWords& words) {
+  for (const std::string_view era : words.eras) {
+    if (!text.substr(0, end).ends_with(era)) continue;
+    const size_t start = end - era.size();
+    const size_t year = util::skip_blanks_back(text, start);
+    if (year < start && year > 0 && util::is_ascii_digit(text[year - 1])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
+  std::string out;
+  size_t copied = 0;
+  const auto join = [&](size_t left_end, std::string_view second_lead, size_t resume) {
+    out.append(text, copied, left_end - copied);
+    detail::format_to(out, " {} {}", {words.to, second_lead});
+    copied = resume;
+  };
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t at = pos;
+    const char32_t c = uc::decode_next(text, pos);
+    if (!util::is_dash(c) || at < copied) continue;
+    const size_t left_end = util::skip_blanks_back(text, at);
+    const size_t right = util::skip_blanks(text, pos);
+    if (left_end == 0 || right >= text.size()) continue;
+    const size_t left = number_back(text, left_end);
+    if (left == std::string_view::npos) {
+      // "200 SM–100 M": an era after the first year.
+      const size_t second = number_forward(text, right);
+      if (second > right && ends_with_era(text, left_end, words) && end_stands_alone(text, second)) {
+        join(left_end, "", right);
+        pos = right;
+      }
+      continue;
+    }
+    // "ke-13–14": the second end is an ordinal too.
+    if (const std::string_view mark = neighbours::tail_word(text, left, words.ordinal_marks, neighbours::Gap::kNone);
+        !mark.empty() && !neighbours::word_char_before(text, left - mark.size())) {
+      const size_t second = number_forward(text, right);
+      if (second > right && end_stands_alone(text, second)) {
+        join(left_end, mark, right);
+        pos = right;
+      }
+      continue;
+    }
+    // "-5–3°C": a signed temperature and another.
+    if (const size_t sign = opening_sign(text, left); sign != std::string_view::npos && sign >= copied) {
+      size_t second = right;
+      if (size_t after = right; is_sign_or_dash(uc::decode_next(text, after)) && after < text.size() &&
+                                util::is_ascii_digit(text[after]))
+        second = after;
+      const size_t second_end = number_forward(text, second);
+      if (second_end > second && end_stands_alone(text, second_end) &&
+          (followed_by_degree(text, second_end, words) ||
+           neighbours::clause_holds(text, sign, words.temperature_words, kTemperatureReach))) {
+        out.append(text, copied, sign - copied);
+        out += '-';
+        out.append(text, left, left_end - left);
+        detail::format_to(out, " {} {}", {words.to, second > right ? "-" : ""});
+        copied = second;
+        pos = second;
+      }
+      continue;
+    }
+    // "Km12–Km18", "KM 12 - KM 18": one prefix at both ends, each number a
+    // whole one (the amounts of "Rp75.000–Rp100.000" are the money
+    // readers').
+    if (util::skip_digits_back(text, left_end) != left) continue;
+    const size_t prefix_end = prefix_forward(text, right);
+    if (prefix_end == right || (!words.script_prefixes && !util::is_ascii_alnum(text[right]))) continue;
+    const size_t second = util::skip_blanks(text, prefix_end);
+    const size_t second_end = util::skip_digits(text, second);
+    if (second_end == second || !end_stands_alone(text, second_end)) continue;
+    const std::string_view prefix = text.substr(right, prefix_end - right);
+    const size_t first_prefix_end = util::skip_blanks_back(text, left);
+    // A lone small letter spaced from its number is as often a variable
+    // ("x 5 - x 3").
+    if (first_prefix_end < left && prefix.size() < 2 && !util::is_ascii_upper(prefix[0])) continue;
+    if (!ends_with_prefix(text, first_prefix_end, prefix)) continue;
+    if (words.part_prefix && util::is_ascii_letter(prefix[0])) {
+      const std::string_view letters = prefix.substr(0, prefix.find('.'));
+      const size_t first_prefix = first_prefix_end - prefix.size();
+      if (first_prefix < copied) continue;
+      out.append(text, copied, first_prefix - copied);
+      detail::format_to(out, "{} {} {} {} {}", {letters, text.substr(left, left_end - left), words.to, letters,
+                                               text.substr(second, second_end - second)});
+      copied = second_end;
+      pos = second_end;
+      continue;
+    }
+    join(left_end, "", right);
+    pos = right;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace core::reading_ranges

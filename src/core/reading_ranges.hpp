@@ -35,7 +35,42 @@ struct RangeWords {
   std::optional<std::string> (*read_from)(std::string_view token) = nullptr;
 };
 
+// The words with which a language joins two like ends of a range, where
+// the ends themselves say what they are ("Km12–Km18", "200 SM–100 M").
+struct LikeEndWords {
+  std::string_view to;  // between the two ends
+  // Era words written after a year ("SM", "TCN"), as written.
+  std::span<const std::string_view> eras = {};
+  // Marks glued before an ordinal's digits ("ke-"), lower case: the second
+  // end of "ke-13–14" is an ordinal too, and is written with the mark.
+  std::span<const std::string_view> ordinal_marks = {};
+  // Words (lower case) after a number that make it a temperature ("độ"),
+  // and words before one that a temperature follows ("nhiệt độ").
+  std::span<const std::string_view> degree_words = {};
+  std::span<const std::string_view> temperature_words = {};
+  // Whether a Latin prefix is written apart from the number of each end,
+  // without a full stop between them ("C.301" -> "C 301"), where the
+  // language reads a letter glued to digits as one code.
+  bool part_prefix = false;
+  // Whether a prefix may be a dotted abbreviation of a script outside
+  // Latin ("กม.12"), where the language writes such prefixes.
+  bool script_prefixes = false;
+};
+
 namespace reading_ranges {
+
+// Reads each dash between two ends of one kind as `to` between spaces, so
+// that no later reader takes it for a pause, a code's dash or a minus:
+//  - two numbers after one prefix, glued or spaced: "Km12–Km18", "KM 12 -
+//    KM 18", "A1–A4", "กม.12-กม.18" (a prefix of one to four Latin
+//    letters, or a dotted abbreviation);
+//  - a year with its era and another year: "200 SM–100 M";
+//  - an ordinal and a bare number: "ke-13–14" reads "ke-13 to ke-14";
+//  - a signed number and another, where a degree follows or a temperature
+//    word stands before: "-5–3°C" reads "-5 to 3°C", every sign written as
+//    the hyphen-minus that each language reads.
+// A chain of three ends ("A1-A2-A3") is no range and stays. Linear.
+std::string join_like_ends(std::string_view text, const LikeEndWords& words);
 
 // Reads each dash between a number and one of `end_words` (lower case, a
 // word that ends a range: "08.00-selesai") as `to` between spaces: no

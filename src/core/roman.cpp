@@ -207,20 +207,52 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
   return out ? std::move(*out) : std::string(text);
 }
 
+namespace {
+
+// The end of a second numeral joined by a dash to the one that ends at
+// `end` ("IV–V", "XIX - XX"): a standard numeral in capitals, greater than
+// `first`, that no letter or digit continues; npos when none is.
+size_t range_end(std::string_view text, size_t end, std::int32_t first, std::int32_t& second) {
+  size_t pos = util::skip_blanks(text, end);
+  if (pos >= text.size()) return std::string_view::npos;
+  if (!util::is_dash(util::unicode::decode_next(text, pos))) return std::string_view::npos;
+  pos = util::skip_blanks(text, pos);
+  size_t stop = pos;
+  while (stop < text.size() && is_numeral_letter(text[stop])) ++stop;
+  if (stop == pos || (stop < text.size() && neighbours::word_char_at(text, stop))) return std::string_view::npos;
+  second = standard_value(text.substr(pos, stop - pos));
+  return second > first ? stop : std::string_view::npos;
+}
+
+}  // namespace
+
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (!may_hold_readable_numeral(text)) return std::string(text);
   const neighbours::GluedWords context(words.context);
-  std::optional<std::string> out = detail::replace_matches(text, RE_ROMAN(), [&](const util::Match& m, std::string& r) {
+  std::string out;
+  size_t copied = 0;
+  RE_ROMAN().for_each(text, [&](const util::Match& m) {
     const std::string_view numeral = m.group(1);
     // Empty matches and single letters ("I" in "Perang Dunia I") stay.
-    if (numeral.size() < 2 || !readable_case(numeral) || !context.end_before(text, m.start())) return false;
+    if (m.start() < copied || numeral.size() < 2 || !readable_case(numeral) || !context.end_before(text, m.start()))
+      return;
     const std::int32_t sum = value_of(numeral);
-    if (sum <= 0) return false;
-    r += n2w(std::to_string(sum));
-    r += ' ';
-    return true;
+    if (sum <= 0) return;
+    out.append(text, copied, m.start() - copied);
+    out += n2w(std::to_string(sum));
+    out += ' ';
+    copied = m.end();
+    // A second numeral after a dash ends a range, one letter too ("IV–V").
+    std::int32_t second = 0;
+    if (const size_t end = words.range_word.empty() ? std::string_view::npos : range_end(text, m.end(), sum, second);
+        end != std::string_view::npos) {
+      detail::format_to(out, "{} {} ", {words.range_word, n2w(std::to_string(second))});
+      copied = end;
+    }
   });
-  return out ? std::move(*out) : std::string(text);
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 }  // namespace core::roman

@@ -28,7 +28,9 @@ namespace roman {
 
 // Reads each numeral of two or more letters that follows a context word
 // (the text before it, without trailing white space and lower-cased, ends
-// with the word) as `n2w` of its value, followed by one space.
+// with the word) as `n2w` of its value, followed by one space; a greater
+// numeral joined to it by a dash, one letter too, ends a range read with
+// `range_word` where the language has one ("IV–V").
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w);
 
 // Reads each numeral in capitals I, V and X (1 to 39, standard form) after

@@ -287,9 +287,10 @@ TEST(ViWeekdays, WeekdayAndSizeRangesInMessages) {
       {"Làm việc từ T2-T6.", "làm việc từ thứ hai đến thứ sáu."},
       {"Áo thun size M-XL, giá 129.000đ.", "áo thun size mờ đến ích lờ, giá một trăm hai mươi chín nghìn đồng."},
       {"Áo cỡ S–L.", "áo cỡ ét đến lờ."},
-      // A list of days is days too; towers and a single size as before.
+      // A list of days is days too; a single size as before. Towers are
+      // no days: the dash between two of them is a range of towers.
       {"Mở T2, T4, T6.", "mở thứ hai, thứ tư, thứ sáu."},
-      {"Tòa T2-T5 khu đô thị.", "tòa tê hai tê năm khu đô thị."},
+      {"Tòa T2-T5 khu đô thị.", "tòa tê hai đến tê năm khu đô thị."},
       {"Áo size M.", "áo size mờ."},
   });
 }

@@ -54,7 +54,8 @@ TEST(ViSigns, ANumberSignBeforeANumberIsSo) {
 TEST(ViSigns, MarksBetweenTheItemsOfAListingLine) {
   expect_heard({
       {"Quán cách bạn 1,8 km · 25 phút", "quán cách bạn một phẩy tám ki lô mét hai mươi lăm phút"},
-      {"đánh giá 4.6★", "đánh giá bốn chấm sáu sao"},
+      // A rating's point is said as every decimal's.
+      {"đánh giá 4.6★", "đánh giá bốn phẩy sáu sao"},
       {"5 ★ từ 200 khách", "năm sao từ hai trăm khách"},
       // A dot between two values glued to it is a product.
       {"a·b", "a nhân bê"},

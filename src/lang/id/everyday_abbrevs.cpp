@@ -131,13 +131,27 @@ constexpr core::WordSet kMoneyWordSet{.words = kMoneyWords, .edge = core::WordEd
 constexpr std::string_view kEraWords[] = {"masehi", "saka", "sm", "hijriah", "prasasti", "kerajaan",
                                           "dinasti", "wangsa", "zaman"};
 constexpr core::WordSet kEraWordSet{.words = kEraWords, .edge = core::WordEdge::kWholeWord};
+// The same without "sm", which cannot be the cue of its own row.
+constexpr std::string_view kOtherEraWords[] = {"masehi", "saka", "hijriah", "prasasti", "kerajaan",
+                                               "dinasti", "wangsa", "zaman"};
+constexpr core::WordSet kOtherEraWordSet{.words = kOtherEraWords, .edge = core::WordEdge::kWholeWord};
 
 // Whether the number that starts at `first` is a year or a century by the
 // word right before it ("tahun 1293", "abad 14", "abad ke-8").
+// The second end of a range counts by the word before the first ("abad
+// ke-13 sampai ke-14").
 bool after_year_word(std::string_view text, size_t first) {
   constexpr std::string_view kYearWords[] = {"tahun", "abad", "thn"};
+  constexpr std::string_view kRangeWords[] = {"sampai", "hingga"};
   if (text.substr(0, first).ends_with("ke-")) first -= 3;
-  return nb::ends_with_word(text, first, kYearWords);
+  if (nb::ends_with_word(text, first, kYearWords)) return true;
+  const std::string_view range = nb::tail_word(text, first, kRangeWords, nb::Gap::kBlanks);
+  if (range.empty()) return false;
+  const size_t end = util::skip_blanks_back(text, static_cast<size_t>(range.data() - text.data()));
+  size_t start = util::skip_digits_back(text, end);
+  if (start == end || end - start > 4) return false;
+  if (text.substr(0, start).ends_with("ke-")) start -= 3;
+  return nb::ends_with_word(text, start, kYearWords);
 }
 
 // The era after a year or a century ("683 M", "800-an M", "abad ke-8 M",
@@ -158,6 +172,23 @@ bool after_a_year(core::SentenceContext& context, size_t start, size_t) {
   }
   if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || nb::word_char_before(text, first))) return false;
   return (after_year_word(text, first) || context.holds(start, kEraWordSet)) && !context.holds(start, kMoneyWordSet);
+}
+
+// "SM" is the era before Christ only after a year or a century in a
+// sentence about history; its own letters say nothing of the sentence.
+bool before_christ(core::SentenceContext& context, size_t start, size_t end) {
+  (void)end;
+  const std::string_view text = context.text();
+  const size_t year_end = util::skip_blanks_back(text, start);
+  const size_t first = util::skip_digits_back(text, year_end);
+  if (first == year_end || year_end - first > 4 || year_end == start) return false;
+  if (first > 0 && (text[first - 1] == '.' || text[first - 1] == ',' || nb::word_char_before(text, first))) return false;
+  // The other end of a range in the era after Christ ("200 SM–100 M"),
+  // looked for only a few words on.
+  constexpr size_t kRangeReach = 24;
+  const bool era_after = text.substr(start, kRangeReach).find(" M") != std::string_view::npos;
+  return (after_year_word(text, first) || context.holds(start, kOtherEraWordSet) || era_after) &&
+         !context.holds(start, kMoneyWordSet);
 }
 
 bool beside_female_range(core::SentenceContext& context, size_t start, size_t) {
@@ -341,6 +372,7 @@ constexpr CueRow kRows[] = {
     {"th", "tahun", "", kAny, kAnything, before_year},
     // The era after a year or a century, in a sentence about a time.
     {"M", "Masehi", "", kAny, kAnything, after_a_year},
+    {"SM", "Sebelum Masehi", "", kAny, kAnything, before_christ},
     {"gol.", "golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"Gol.", "Golongan", "pangkat|pns|asn|pegawai|nip|jabatan|darah|ruang"},
     {"mis.", "misalnya"},

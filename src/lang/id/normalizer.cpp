@@ -30,7 +30,7 @@
 #include "lang/id/readers.hpp"
 #include "lang/id/refusals.hpp"
 #include "lang/id/resources.hpp"
-#include "lang/id/room_ranges.hpp"
+#include "lang/id/like_ranges.hpp"
 #include "lang/id/spec_numbers.hpp"
 #include "lang/id/stages.hpp"
 #include "lang/id/web_domains.hpp"
@@ -427,8 +427,12 @@ constexpr Step kBeforeFormulas[] = {
     {"tariff classes",         stage_tariff_classes},
     {"engine sizes",           stage_engine_sizes},
     {"dashed month dates",     stage_dashed_month_dates},
-    // Before the spans and codes take "C.301–C.305" for one code.
-    {"room ranges",            stage_room_ranges},
+    // Before the spans and codes take "C.301–C.305" for one code, and the
+    // ordinals "ke-13–14" apart.
+    {"like ranges",            stage_like_ranges},
+    // Before the codes, ranges and numbers take "–5" for a dash and "▲ 3%"
+    // apart, and the ratings "4,5★".
+    {"number signs",           stage_number_signs},
     {"spans",                  spans},
     {"web domains",            stage_web_domains},
     // Before the ranges, phones and amounts take a code's groups apart.

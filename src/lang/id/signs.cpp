@@ -10,6 +10,7 @@
 
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/signs.hpp"
 #include "core/units.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/readers.hpp"
@@ -22,6 +23,12 @@ namespace lang::id::normalizer {
 namespace {
 
 using core::detail::format_to;
+
+constexpr std::string_view kDegreeWords[] = {"derajat"};
+
+// A rating's point is said "koma", as in every other decimal.
+constexpr core::SignWords kSigns = {
+    .rise = "naik", .fall = "turun", .star = "bintang", .rating_point = ',', .degree_words = kDegreeWords};
 
 struct Fraction {
   std::string_view written;  // a glyph, or "n/d"
@@ -96,6 +103,10 @@ const util::Regex& kCurrencySign() {
 // As with "Rp", the currency is said after the amount and its magnitude:
 // "US$140,2 miliar" is "... koma dua miliar dolar AS". Full stops that end
 // the amount follow the currency word.
+void stage_number_signs(std::string& text) {
+  text = core::signs::stars(core::signs::change_arrows(core::signs::minus_dashes(text, kSigns), kSigns), kSigns);
+}
+
 void stage_currency_signs(std::string& text) {
   if (!core::detail::has_decimal_digit(text)) return;
   core::detail::replace_in(text, kCurrencySign(), [](const util::Match& m, std::string& r) {

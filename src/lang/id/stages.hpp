@@ -61,6 +61,10 @@ const util::Regex& kSpecificGravity();
 // (ratings.cpp).
 void stage_ratings(std::string& text);
 
+// An arrow of a rise or a fall before a number ("▲ 3%"), an en dash that
+// signs one ("–5°C") and the stars of a rating ("4,5★"; signs.cpp).
+void stage_number_signs(std::string& text);
+
 // Short forms of addresses, letters and listings read as their words;
 // "Dr." and "dr." become "dokter" only before a capitalised name, so
 // that "dr" is still "dari" elsewhere. Runs before the abbreviations of

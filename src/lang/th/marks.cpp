@@ -9,6 +9,7 @@
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "core/signs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/stages.hpp"
 #include "util/unicode.hpp"
@@ -38,7 +39,10 @@ constexpr std::string_view kDots = "จุด";
 constexpr std::string_view kStar = "ดาว";
 constexpr std::string_view kAnd = "แอนด์";
 
-bool is_star(char32_t c) { return c == U'\u2605' || c == U'\u2606' || c == U'\u2B50'; }
+constexpr std::string_view kDegreeWords[] = {"องศา"};
+
+constexpr core::SignWords kSigns = {
+    .rise = "เพิ่มขึ้น", .fall = "ลดลง", .star = kStar, .rating_point = '.', .degree_words = kDegreeWords};
 
 // Words of the phrase right before a number with an asterisk that make the
 // asterisk the star of a hotel's class ("โรงแรมระดับ 4*", "โรงแรม 5*");
@@ -59,13 +63,6 @@ const util::Regex& kAsteriskStar() {
 const util::Regex& kPlusGrade() {
   static const util::Forever<util::Regex> re(
       R"((?<![\p{L}\p{N}+._])([A-Z]|\d{1,2}+)\+(?![\p{L}\p{N}+=]|[ \t]*+[\d(]))");
-  return re;
-}
-
-// A run of stars, and the number glued or spaced before it.
-const util::Regex& kStarRun() {
-  static const util::Forever<util::Regex> re(
-      R"((?:(?<![\d.,])(\d{1,2}+(?:\.\d)?+)[ \t]*+)?+((?:\x{2605}|\x{2606}|\x{2B50}\x{FE0F}?+)++))");
   return re;
 }
 
@@ -103,30 +100,10 @@ void read_plus_grades(std::string& text) {
   });
 }
 
-// "5★" and "4.5 ★" are that many stars; a run of stars with no number is
-// counted by its full stars ("★★★☆☆" is three stars). A lone star with no
-// number is an ornament, left to the symbol pass.
-void read_star_ratings(std::string& text) {
-  if (text.find("\xE2\x98\x85") == std::string::npos && text.find("\xE2\x98\x86") == std::string::npos &&
-      text.find("\xE2\xAD\x90") == std::string::npos)
-    return;
-  replace_in(text, kStarRun(), [](const util::Match& m, std::string& r) {
-    if (m.matched(1)) {
-      format_to(r, " {} {} ", {m.group(1), kStar});
-      return true;
-    }
-    const std::string_view run = m.group(2);
-    size_t stars = 0, full = 0;
-    for (size_t pos = 0; pos < run.size();) {
-      const char32_t c = util::unicode::decode_next(run, pos);
-      if (!is_star(c)) continue;
-      ++stars;
-      if (c != U'\u2606') ++full;
-    }
-    if (stars < 2 || full == 0) return false;
-    format_to(r, " {} {} ", {num2th::n2w(std::to_string(full)), kStar});
-    return true;
-  });
+void read_star_ratings(std::string& text) { text = core::signs::stars(text, kSigns); }
+
+void read_number_signs(std::string& text) {
+  text = core::signs::change_arrows(core::signs::minus_dashes(text, kSigns), kSigns);
 }
 
 // "4*" after a hotel or its class: the asterisk is the star, "สี่ ดาว".

@@ -346,6 +346,9 @@ constexpr Step kBeforeFormulas[] = {
     {"digits",                    rebuilt<fold_digits>},
     {"digits apart from letters", taken<space_digits_from_letters>},
     {"spans",                     when<may_hold_span, spans>},
+    // Before the codes, abbreviations and units take "กม.12-กม.18" apart,
+    // and the dates "พ.ศ.2500–พ.ศ.2510".
+    {"like ranges",               read_like_ranges},
     // Before the letters, units, phones and ranges take a code's groups
     // apart; the labelled hotlines before the code reader reads the first of
     // them.
@@ -363,6 +366,8 @@ constexpr Step kBeforeFormulas[] = {
     {"network generations",       read_network_generations},
     {"side sums",                 read_side_sums},
     {"change arrows",             read_change_arrows},
+    // Before the ranges and numbers take "–5" for a dash and "▲ 5%" apart.
+    {"number signs",              read_number_signs},
     // Before the dates and ranges, which would take "2-1-50" apart.
     {"land areas",                read_land_areas},
     {"plus grades",               read_plus_grades},

@@ -58,7 +58,7 @@ inline constexpr std::array<std::string_view, 11> kRomanContextWords = {
     "รัชกาลที่", "รัชกาล",   "ที่",       "เล่มที่", "บทที่",   "ครั้งที่",
     "ศตวรรษที่", "ลำดับที่", "ฉบับที่", "ภาคที่",  "สมัยที่",
 };
-inline constexpr core::RomanWords ROMAN_CONTEXT_TH = {kRomanContextWords};
+inline constexpr core::RomanWords ROMAN_CONTEXT_TH = {kRomanContextWords, {}, "ถึง"};
 
 // The words after which a plate-like code is read letter by letter and
 // digit by digit.

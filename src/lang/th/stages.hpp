@@ -37,6 +37,12 @@ void read_tour_lengths(std::string& text);
 void read_glued_ampersands(std::string& text);
 // An arrow between two amounts, a change of value ("560 → 590"; marks.cpp).
 void read_change_arrows(std::string& text);
+// An arrow of a rise or a fall before a number ("▲ 5%"), and an en dash
+// that signs one ("–5°C"; marks.cpp).
+void read_number_signs(std::string& text);
+// A dash between two ends of one kind ("กม.12-กม.18", "พ.ศ.2500–พ.ศ.2510",
+// "-5–3°C") read "ถึง" (like_ranges.cpp).
+void read_like_ranges(std::string& text);
 // "5G", a generation of mobile networks (ratings.cpp).
 void read_network_generations(std::string& text);
 // "ก+ย+ส": the sides of a box added up (ratings.cpp).
@@ -222,7 +228,6 @@ const util::Regex& kMillionMark();
 const util::Regex& kThousandMark();
 const util::Regex& kLandArea();
 const util::Regex& kPlusGrade();
-const util::Regex& kStarRun();
 const util::Regex& kGluedAmpersand();
 const util::Regex& kDotLevel();
 const util::Regex& kFractionGlyph();

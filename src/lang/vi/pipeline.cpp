@@ -55,6 +55,7 @@
 #include "lang/vi/text/marks.hpp"
 #include "lang/vi/text/standalone_letters.hpp"
 #include "lang/vi/units/coordinates.hpp"
+#include "lang/vi/units/ranges_quantity.hpp"
 #include "lang/vi/units/units.hpp"
 #include "util/cancel.hpp"
 #include "util/chars.hpp"
@@ -283,9 +284,15 @@ std::string step_codes_and_plates(std::string text, PipelineState&) {
 }
 
 // The weekdays, then a range of sizes, whose dash a later step would take
-// for a pause; the marks between the items of a listing line.
-std::string step_labels(std::string text, PipelineState&) {
-  return symbols::read_item_marks(codes::read_size_ranges(abbreviations::expand_weekdays(text)));
+// for a pause; the marks between the items of a listing line. The dash
+// between two like ends and the signs of a number after the weekdays,
+// whose ranges («T3–T7») are theirs, and before the codes and numbers take
+// «Km12–Km18» and «–5°C» apart.
+std::string step_labels(std::string text, PipelineState& state) {
+  text = abbreviations::expand_weekdays(text);
+  // An English text keeps its own words for a range and a change.
+  if (!state.flags.english_ctx) text = symbols::read_number_signs(read_like_ranges(text));
+  return symbols::read_item_marks(codes::read_size_ranges(text));
 }
 
 // Everyday abbreviations are read while their letters are still as written

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/reading_ranges.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/tables.hpp"
 #include "util/chars.hpp"
@@ -12,6 +13,17 @@
 
 namespace lang::vi {
 namespace {
+
+constexpr std::string_view kEras[] = {"TCN", "SCN", "CN"};
+constexpr std::string_view kDegreeWords[] = {"độ"};
+constexpr std::string_view kTemperatureWords[] = {"nhiệt độ", "nhiệt", "trời", "thời tiết"};
+
+constexpr core::LikeEndWords kLikeEnds = {
+    .to = "đến",
+    .eras = kEras,
+    .degree_words = kDegreeWords,
+    .temperature_words = kTemperatureWords,
+};
 
 namespace uc = util::unicode;
 
@@ -194,6 +206,11 @@ std::string read_quantity_ranges(std::string_view text) {
   if (copied == 0) return std::string(text);
   out.append(text, copied);
   return out;
+}
+
+std::string read_like_ranges(std::string_view text) {
+  if (!util::has_dash(text)) return std::string(text);
+  return core::reading_ranges::join_like_ends(text, kLikeEnds);
 }
 
 }  // namespace lang::vi

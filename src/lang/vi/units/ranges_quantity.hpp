@@ -28,4 +28,9 @@ namespace lang::vi {
 // "10A-12A" stay. A text that holds "=" is a formula and stays.
 std::string read_quantity_ranges(std::string_view text);
 
+// Every dash between two ends of one kind made " đến ": two numbers after
+// one prefix («Km12–Km18», «P1 - P3»), a year with its era and another
+// («200 TCN–100 SCN»), a signed temperature and another («–5–3°C»).
+std::string read_like_ranges(std::string_view text);
+
 }  // namespace lang::vi
