@@ -302,7 +302,11 @@ std::string step_money(std::string text, PipelineState&) {
 }
 
 std::string step_units(std::string text, PipelineState& state) {
+  // After the dates, phones and ranges have taken theirs, before the units
+  // and numbers read a group as an amount.
+  text = read_digit_groups(text, &state.masks);
   text = technical::read_limits(technical::read_heat_times(text));  // while "km" and "°C" are still written
+  text = technical::read_quantity_lists(text);  // after the limits, which are "hoặc"; while units are written
   text = units::read_chainages(text);
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);
