@@ -460,7 +460,8 @@ bool identifier_run(std::span<const std::string_view> groups, char mark) {
 bool run_goes_on(std::string_view s, size_t end, bool glued_script) {
   if (end >= s.size()) return false;
   const char c = s[end];
-  if (util::is_ascii_alnum(c)) return true;
+  // A unit sign makes the last group a measure ("062°C", "25%").
+  if (util::is_ascii_alnum(c) || c == '%' || s.substr(end).starts_with("\u00B0")) return true;
   if (std::string_view(".,/:-").find(c) != std::string_view::npos && end + 1 < s.size() && util::is_ascii_digit(s[end + 1]))
     return true;
   return !glued_script && uc::is_word_char(char_at(s, end));
@@ -473,7 +474,12 @@ bool run_comes_from(std::string_view s, size_t start, bool glued_script) {
   const char c = s[start - 1];
   if (util::is_ascii_alnum(c) || std::string_view(".,/:-+#").find(c) != std::string_view::npos) return true;
   size_t before = start;
-  return !glued_script && uc::is_word_char(uc::decode_prev(s, before));
+  if (!glued_script && uc::is_word_char(uc::decode_prev(s, before))) return true;
+  // A currency sign makes the first group an amount ("$ 100 …").
+  size_t sign = util::skip_blanks_back(s, start);
+  if (sign == 0) return false;
+  const char32_t cs = uc::decode_prev(s, sign);
+  return cs == U'$' || (cs >= U'\u00A2' && cs <= U'\u00A5') || (cs >= U'\u20A0' && cs <= U'\u20CF') || cs == U'\u0E3F';
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/slash_quantities.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "util/cancel.hpp"
@@ -12,8 +13,9 @@ namespace {
 namespace uc = util::unicode;
 
 // What a number counts has at most this many words ("phòng ngủ", "nhân
-// khẩu") and bytes; a longer run before a slash is a phrase, no noun.
-constexpr int kNounWords = 3;
+// khẩu") and bytes; a longer run before a slash is a phrase, or words an
+// earlier reader has said, no noun.
+constexpr int kNounWords = 2;
 constexpr size_t kNounReach = 48;
 
 // A character of the word a number counts: letters and marks, the hyphen
@@ -89,6 +91,8 @@ std::optional<Quantity> quantity_ending_at(std::string_view text, size_t end, bo
       return Quantity{number, noun, end};
     }
     if (gap == start) return std::nullopt;  // the word touches a sign
+    // A full stop ends a sentence before the noun's last word.
+    if (text[gap - 1] == '.') return std::nullopt;
     pos = gap;
   }
   return std::nullopt;
@@ -99,6 +103,11 @@ std::optional<Quantity> quantity_ending_at(std::string_view text, size_t end, bo
 std::optional<Quantity> quantity_starting_at(std::string_view text, size_t start) {
   if (start >= text.size() || !util::is_ascii_digit(text[start])) return std::nullopt;
   const size_t end = number_end(text, start);
+  // A capital and small letters start a name or a sentence ("2025 Thu"),
+  // no noun of a count.
+  const size_t noun_at = util::skip_blanks(text, end);
+  if (noun_at + 1 < text.size() && util::is_ascii_upper(text[noun_at]) && util::is_ascii_lower(text[noun_at + 1]))
+    return std::nullopt;
   // A number of a longer chain ("5/10/2024") is a date's or a list's.
   if (end < text.size() && (text[end] == '/' || text[end] == ':')) return std::nullopt;
   const size_t noun = util::skip_blanks(text, end);
@@ -183,11 +192,22 @@ std::string read_quantity_lists(std::string_view text, const SlashWords& words) 
     if (!left) continue;
     const std::optional<Quantity> right = quantity_starting_at(text, right_start);
     if (!right) continue;
-    // A lone letter after a number is a code's ("10A/10B"), not a noun.
+    // A lone letter after a number is a code's ("10A/10B", "80D"), not a
+    // noun.
     size_t second = left->noun;
     uc::decode_next(text, second);
     const bool lone_letter = second == left->noun_end;
+    size_t right_second = right->noun;
+    uc::decode_next(text, right_second);
+    const bool right_letter = right_second == right->noun_end;
     const std::string_view noun = text.substr(left->noun, left->noun_end - left->noun);
+    // Capitals of Roman numerals count nothing ("34 III/2025"); a noun of
+    // two words is one of small letters ("phòng ngủ"), not a code and a
+    // letter ("50 MP f/1.8").
+    if (noun.find_first_not_of("IVXLCDM") == std::string_view::npos) continue;
+    if (noun.find_first_of(" \t") != std::string_view::npos &&
+        std::ranges::any_of(noun, [](char c) { return util::is_ascii_upper(c); }))
+      continue;
     std::string_view joint;
     if (same_measure(text, *left, *right, words.spaced)) {
       // Two of one measure are rather a part of a whole or a rate per a
@@ -198,7 +218,7 @@ std::string read_quantity_lists(std::string_view text, const SlashWords& words) 
       options_end = right->number;
       joint = words.quantity_options;
     } else {
-      if (lone_letter || measured(noun, words)) continue;
+      if (lone_letter || right_letter || measured(noun, words)) continue;
       joint = words.quantity_break;
     }
     out.append(text, copied, left_end - copied);

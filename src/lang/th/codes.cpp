@@ -31,8 +31,8 @@ constexpr core::CodeCue kCues[] = {
     {"คำสั่งซื้อ",          1,  4,  0},
     {"ออเดอร์",            1,  4,  0},
     {"order",              1,  4,  0},
-    // Secrets and meeting numbers typed in, never amounts.
-    {"pin",                 1,  4,  0},
+    // Secrets and meeting numbers typed in, never amounts; a bare "pin"
+    // is as often a battery.
     {"otp",                 3,  4,  0},
     {"passcode",            1,  4,  0},
     {"password",            1,  4,  0},
