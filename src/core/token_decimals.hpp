@@ -9,21 +9,27 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewrite.hpp"
+
 namespace core {
 
 // What one language says for such a token.
 struct TokenDecimalWords {
   // The word for the point ("chấm").
   std::string_view point;
+  // The decimals, one word per digit, as a decimal written with a point is
+  // said ("08": "không tám").
+  ReadFn digits = nullptr;
 };
 
 namespace token_decimals {
 
 // Every run of one to six Latin letters glued to a number with one decimal
-// point ("PM2.5"), standing alone (no letter, digit or further ".5" on
+// point and one or two decimals ("PM2.5"; "Rp350.000" groups thousands),
+// standing alone (no letter, digit or further ".5" on
 // either side): the letters and the whole part stay as written, for the
 // readers of letters glued to digits, and the point becomes `point` before
-// the decimals ("PM2 chấm 5").
+// the decimals said digit by digit ("PM2 chấm năm").
 std::string read(std::string_view text, const TokenDecimalWords& words);
 
 }  // namespace token_decimals

@@ -245,7 +245,7 @@ const util::Regex& kThousandsBeforeFullStop() {
 std::string read_token_decimals(std::string_view text) {
   // A point written in a name is read as the dotted decimals and versions
   // of running text are.
-  static constexpr core::TokenDecimalWords kWords{.point = "chấm"};
+  static constexpr core::TokenDecimalWords kWords{.point = "chấm", .digits = num2vi::n2w_single};
   return core::token_decimals::read(text, kWords);
 }
 
