@@ -91,11 +91,10 @@ size_t joiner_width(std::string_view s, size_t pos) {
   return 0;
 }
 
-bool identifier_run(std::span<const std::string_view> groups, char mark);
+bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued);
 
 // Whether the digit groups joined by dots from `pos` are an identifier a
-// cue announces: no amount, date or version («1903.2456.7788»), and no
-// telephone number, which the phone readers say.
+// cue announces: no amount, date or version («1903.2456.7788»).
 bool dotted_identifier(std::string_view s, size_t pos) {
   std::vector<std::string_view> groups;
   size_t end = util::skip_digits(s, pos);
@@ -105,7 +104,7 @@ bool dotted_identifier(std::string_view s, size_t pos) {
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
-  return identifier_run(groups, '.');
+  return identifier_run(groups, '.', true);
 }
 
 // The letters and digits from `pos`, in the groups the writer made: dashes
@@ -434,8 +433,9 @@ bool is_year(std::string_view digits) {
 
 // Whether the run of `groups` joined by `mark` is an identifier, not an
 // amount, a date, a version or an address (no group of four digits), a
-// list of years, or a telephone number, which the phone readers say.
-bool identifier_run(std::span<const std::string_view> groups, char mark) {
+// list of years, or, without a cue, a telephone number, which the phone
+// readers say.
+bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued) {
   if (groups.size() < 3) return false;
   std::vector<size_t> lengths;
   size_t digits = 0;
@@ -447,7 +447,8 @@ bool identifier_run(std::span<const std::string_view> groups, char mark) {
     all_long = all_long && g.size() >= 3;
     all_years = all_years && is_year(g);
   }
-  const bool telephone = groups.front().front() == '0' && digits >= kPhoneDigitsMin && digits <= kPhoneDigitsMax;
+  const bool telephone =
+      !cued && groups.front().front() == '0' && digits >= kPhoneDigitsMin && digits <= kPhoneDigitsMax;
   if (digits < kIdentifierDigits || telephone || is_grouped_amount(lengths) || all_years) return false;
   if (mark == ' ') return all_long;
   // A day, a month and a year ("12.03.2024", "2024.03.12").
@@ -510,7 +511,7 @@ std::string read_digit_groups(std::string_view text, const CodeWords& w, const S
     }
     pos = end;
     if (run_comes_from(text, start, w.glued_script) || run_goes_on(text, end, w.glued_script) ||
-        !identifier_run(groups, mark) || (w.amount_follows != nullptr && w.amount_follows(text.substr(end))))
+        !identifier_run(groups, mark, false) || (w.amount_follows != nullptr && w.amount_follows(text.substr(end))))
       continue;
     out.append(text, copied, start - copied);
     out += ' ';
