@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/slash_scan.hpp"
 #include "util/cancel.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
@@ -41,20 +42,13 @@ struct Quantity {
   size_t noun_end;
 };
 
-// The start of the number with its group and decimal marks that ends at
-// `end`.
-size_t number_start(std::string_view text, size_t end) noexcept {
-  while (end > 0 && (util::is_ascii_digit(text[end - 1]) || text[end - 1] == '.' || text[end - 1] == ',')) --end;
-  while (!util::is_ascii_digit(text[end])) ++end;
-  return end;
-}
+using namespace scan;  // the byte scans every slash reader shares
 
-// The end of the number with its group and decimal marks that starts at
-// `pos`.
-size_t number_end(std::string_view text, size_t pos) noexcept {
-  size_t end = util::skip_digits(text, pos);
-  while (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1]))
-    end = util::skip_digits(text, end + 1);
+// The start of the number with its group and decimal marks that ends at
+// `end` (a digit before it).
+size_t number_start(std::string_view text, size_t end) noexcept {
+  end = digits_back(text, end);
+  while (!util::is_ascii_digit(text[end])) ++end;
   return end;
 }
 
