@@ -97,11 +97,6 @@ std::optional<Quantity> quantity_ending_at(std::string_view text, size_t end, bo
 std::optional<Quantity> quantity_starting_at(std::string_view text, size_t start) {
   if (start >= text.size() || !util::is_ascii_digit(text[start])) return std::nullopt;
   const size_t end = number_end(text, start);
-  // A capital and small letters start a name or a sentence ("2025 Thu"),
-  // no noun of a count.
-  const size_t noun_at = util::skip_blanks(text, end);
-  if (noun_at + 1 < text.size() && util::is_ascii_upper(text[noun_at]) && util::is_ascii_lower(text[noun_at + 1]))
-    return std::nullopt;
   // A number of a longer chain ("5/10/2024") is a date's or a list's.
   if (end < text.size() && (text[end] == '/' || text[end] == ':')) return std::nullopt;
   const size_t noun = util::skip_blanks(text, end);
@@ -212,7 +207,11 @@ std::string read_quantity_lists(std::string_view text, const SlashWords& words) 
       options_end = right->number;
       joint = words.quantity_options;
     } else {
-      if (lone_letter || right_letter || measured(noun, words)) continue;
+      // A capital and small letters start a name or a sentence ("2025
+      // Thu"), no noun of a count.
+      const bool name = right->noun + 1 < text.size() && util::is_ascii_upper(text[right->noun]) &&
+                        util::is_ascii_lower(text[right->noun + 1]);
+      if (lone_letter || right_letter || name || measured(noun, words)) continue;
       joint = words.quantity_break;
     }
     out.append(text, copied, left_end - copied);

@@ -21,11 +21,14 @@ TEST(SlashQuantities, Vietnamese) {
       {"Chạy 3km/5km/10km", "chạy ba ki lô mét, năm ki lô mét, mười ki lô mét"},
       {"Cự ly 5 km/10 km/21 km.", "cự ly năm ki lô mét, mười ki lô mét, hai mươi mốt ki lô mét."},
       {"Gói 6 tháng/12 tháng/24 tháng", "gói sáu tháng, mười hai tháng, hai mươi bốn tháng"},
+      {"Các cự ly 5 Km / 10 Km / 21 Km", "các cự ly năm ki lô mét, mười ki lô mét, hai mươi mốt ki lô mét"},
       // Counts of different things side by side.
       {"Xã có 250 hộ/980 nhân khẩu", "xã có hai trăm năm mươi hộ, chín trăm tám mươi nhân khẩu"},
       {"Căn hộ 2 phòng ngủ/2 phòng tắm", "căn hộ hai phòng ngủ, hai phòng tắm"},
       {"Lớp có 18 nam / 20 nữ", "lớp có mười tám nam, hai mươi nữ"},
       {"Đoàn gồm 1 vợ/2 con", "đoàn gồm một vợ, hai con"},
+      {"Trường có 35 lớp/1.200 học sinh", "trường có ba mươi lăm lớp, một nghìn hai trăm học sinh"},
+      {"Đội hình 4 hậu vệ/3 tiền vệ/3 tiền đạo", "đội hình bốn hậu vệ, ba tiền vệ, ba tiền đạo"},
       // Rates: an amount of money, time or a unit per a quantity.
       {"Giá 20.000 đồng/kg", "giá hai mươi nghìn đồng trên ki lô gam"},
       {"Tốc độ 60 km/h", "tốc độ sáu mươi ki lô mét trên giờ"},
@@ -49,6 +52,7 @@ TEST(SlashQuantities, Thai) {
       {"ระยะ 5 กม./10 กม./21 กม.", "ระยะ ห้า กิโลเมตร หรือ สิบ กิโลเมตร หรือ ยี่สิบเอ็ด กิโลเมตร"},
       {"มี 250 ครัวเรือน/980 คน", "มี สองร้อยห้าสิบ ครัวเรือน เก้าร้อยแปดสิบ คน"},
       {"บ้าน 3 ห้องนอน/2 ห้องน้ำ", "บ้าน สาม ห้องนอน สอง ห้องน้ำ"},
+      {"แพ็กเกจ 30 วัน/60 วัน/90 วัน", "แพ็กเกจ สามสิบ วัน หรือ หกสิบ วัน หรือ เก้าสิบ วัน"},
       // Rates, words and numbers with a slash keep their readings.
       {"ราคา 500 บาท/คน", "ราคา ห้าร้อย บาท ต่อ คน"},
       {"ค่าเช่า 1,500 บาท/5 วัน", "ค่าเช่า หนึ่งพันห้าร้อย บาท ต่อ ห้า วัน"},
@@ -65,6 +69,9 @@ TEST(SlashQuantities, Indonesian) {
       {"Ada 250 KK/980 jiwa", "Ada dua ratus lima puluh KK, sembilan ratus delapan puluh jiwa"},
       {"Terdiri atas 12 laki-laki/15 perempuan", "Terdiri atas dua belas laki-laki, lima belas perempuan"},
       {"Rumah 3 kamar tidur/2 kamar mandi", "Rumah tiga kamar tidur, dua kamar mandi"},
+      {"Paket 30 hari/60 hari/90 hari", "Paket tiga puluh hari atau enam puluh hari atau sembilan puluh hari"},
+      {"Desa dengan 300 rumah/1.200 penduduk", "Desa dengan tiga ratus rumah, seribu dua ratus penduduk"},
+      {"Kuota 10GB/30 hari", "Kuota sepuluh gigabita per tiga puluh hari"},
       // Rates, a reference quantity and choices between words.
       {"Harga Rp20.000/kg", "Harga dua puluh ribu rupiah per kilogram"},
       {"Dosis 120 mg/5 ml", "Dosis seratus dua puluh miligram per lima mililiter"},
