@@ -107,16 +107,31 @@ bool dotted_identifier(std::string_view s, size_t pos) {
   return identifier_run(groups, '.', true);
 }
 
+// Whether the digit groups joined by single blanks from `pos` are an
+// identifier a cue announces, its last group shorter («1234 5678 90»).
+bool spaced_identifier(std::string_view s, size_t pos) {
+  std::vector<std::string_view> groups;
+  size_t end = util::skip_digits(s, pos);
+  groups.push_back(s.substr(pos, end - pos));
+  while (end + 1 < s.size() && s[end] == ' ' && util::is_ascii_digit(s[end + 1])) {
+    const size_t next = util::skip_digits(s, end + 1);
+    groups.push_back(s.substr(end + 1, next - end - 1));
+    end = next;
+  }
+  return identifier_run(groups, ' ', true);
+}
+
 // The letters and digits from `pos`, in the groups the writer made: dashes
 // join any groups; dots join digit groups that make no amount
 // («1903.2456.7788»); one blank joins digit groups when the number is
-// spaced like a telephone's (a leading zero) or every group has three
-// digits or more («1903 5566 7788»).
+// spaced like a telephone's (a leading zero), every group has three digits
+// or more («1903 5566 7788»), or but the last («1234 5678 90»).
 std::optional<Token> scan_token(std::string_view s, size_t pos) {
   Token t;
   t.start = pos;
   size_t q = pos;
-  std::optional<bool> dots_join;  // asked at the first dot
+  std::optional<bool> dots_join;    // asked at the first dot
+  std::optional<bool> blanks_join;  // asked at the first blank
   bool pause_before = false;
   while (true) {
     const size_t g = q;
@@ -146,7 +161,9 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
     }
     if (q + 1 < s.size() && util::is_blank(s[q]) && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
       const size_t next_end = util::skip_digits(s, q + 1);
-      const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3);
+      if (!blanks_join) blanks_join = spaced_identifier(s, g);
+      const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3) ||
+                          *blanks_join;
       const bool whole = next_end >= s.size() || !util::is_ascii_alnum(s[next_end]);
       if (spaced && whole) {
         ++q;
@@ -440,11 +457,13 @@ bool identifier_run(std::span<const std::string_view> groups, char mark, bool cu
   std::vector<size_t> lengths;
   size_t digits = 0;
   bool long_group = false, all_long = true, all_years = true;
-  for (const std::string_view g : groups) {
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const std::string_view g = groups[i];
     lengths.push_back(g.size());
     digits += g.size();
     long_group = long_group || g.size() >= 4;
-    all_long = all_long && g.size() >= 3;
+    // The last group of a spaced number may be shorter («1234 5678 90»).
+    all_long = all_long && g.size() >= (i + 1 == groups.size() ? 2 : 3);
     all_years = all_years && is_year(g);
   }
   const bool telephone =

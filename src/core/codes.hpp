@@ -109,7 +109,8 @@ bool is_grouped_amount(std::span<const size_t> lengths) noexcept;
 // years or telephone number, read digit by digit with `group_pause`
 // between the groups: «1903.2456.7788», «0071.00.456», «915 2746 3380».
 // Such a run has three groups or more and seven digits or more; dots need
-// a group of four digits or more, spaces groups of three or more. Runs
+// a group of four digits or more, spaces groups of three or more (the
+// last of two or more). Runs
 // joined by dashes are left to each language's phone and dashed-group
 // readers.
 std::string read_digit_groups(std::string_view text, const CodeWords& words, const SealFn& seal = {});

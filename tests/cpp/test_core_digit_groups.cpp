@@ -27,6 +27,9 @@ TEST(DigitGroups, Vietnamese) {
       // Secrets typed in are never amounts.
       {"Mật khẩu 4821", "mật khẩu bốn tám hai một"},
       {"mật khẩu wifi là 58293746", "mật khẩu wifi là năm tám hai chín ba bảy bốn sáu"},
+      {"Mật khẩu mặc định là 123456", "mật khẩu mặc định là một hai ba bốn năm sáu"},
+      {"Chuyển khoản tới 1903.2456.7788.01 nhé", "chuyển khoản tới một chín không ba, hai bốn năm sáu, bảy bảy tám tám, không một nhé"},
+      {"Các năm 2019 2020 2021 đều tăng", "các năm hai nghìn không trăm mười chín hai nghìn không trăm hai mươi hai nghìn không trăm hai mươi mốt đều tăng"},
       // Amounts, dates, versions, decimals and telephones keep theirs.
       {"Giá 1.200.000 đồng", "giá một triệu hai trăm nghìn đồng"},
       {"Dân số 1 200 000 người", "dân số một triệu hai trăm nghìn người"},
@@ -45,6 +48,7 @@ TEST(DigitGroups, Thai) {
       {"บัญชี 1903.2456.7788", "บัญชี หนึ่ง เก้า ศูนย์ สาม สอง สี่ ห้า หก เจ็ด เจ็ด แปด แปด"},
       {"Meeting ID 915 2746 3380", "Meeting ID เก้า หนึ่ง ห้า สอง เจ็ด สี่ หก สาม สาม แปด ศูนย์"},
       {"โอนเข้า 1903.2456.7788 ได้เลย", "โอนเข้า หนึ่ง เก้า ศูนย์ สาม สอง สี่ ห้า หก เจ็ด เจ็ด แปด แปด ได้เลย"},
+      {"รหัส OTP 482 193 ใช้ได้ 5 นาที", "รหัส OTP สี่ แปด สอง หนึ่ง เก้า สาม ใช้ได้ ห้า นาที"},
       {"ราคา 1,500,000 บาท", "ราคา หนึ่งล้านห้าแสน บาท"},
       {"เวอร์ชัน 2.1.3", "เวอร์ชัน สองจุดหนึ่งจุดสาม"},
       {"น้ำหนัก 3.5 kg", "น้ำหนัก สามจุดห้า กิโลกรัม"},
@@ -58,6 +62,9 @@ TEST(DigitGroups, Indonesian) {
       {"Meeting ID 915 2746 3380 kode sandi 123456",
        "Meeting ID sembilan satu lima, dua tujuh empat enam, tiga tiga delapan nol kode sandi satu dua tiga empat lima enam"},
       {"Password 4821", "Password empat delapan dua satu"},
+      {"Transfer ke rekening 1234 5678 90", "Transfer ke rekening satu dua tiga empat, lima enam tujuh delapan, sembilan nol"},
+      {"NIK 3171.0123.4567.0001", "NIK tiga satu tujuh satu, nol satu dua tiga, empat lima enam tujuh, nol nol nol satu"},
+      {"Kata sandi Wi-Fi: 88776655", "Kata sandi Wi-Fi, delapan delapan tujuh tujuh enam enam lima lima"},
       {"Transfer ke 1234.5678.90 ya", "Transfer ke satu dua tiga empat, lima enam tujuh delapan, sembilan nol ya"},
       {"Harga Rp 1.500.000", "Harga satu juta lima ratus ribu rupiah"},
       {"Penduduk 1.500.000 jiwa", "Penduduk satu juta lima ratus ribu jiwa"},

@@ -29,7 +29,7 @@ constexpr core::CodeCue kCues[] = {
     {"otp",                 3,  4,  0},
     // Secrets and meeting numbers typed in, never amounts («mật khẩu 4821»);
     // a bare «pin» is a battery.
-    {"mật khẩu",            2,  4,  0},
+    {"mật khẩu",            3,  4,  0},
     {"mã pin",              1,  4,  0},
     {"passcode",            1,  4,  0},
     {"password",            1,  4,  0},
