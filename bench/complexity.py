@@ -60,6 +60,11 @@ _KINDS = (
     ("thousands without a money word", VI, "", "30K "),
     ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
     ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
+    ("quantity lists", VI, "Chạy ", "3km/5km/"),
+    ("counts side by side", VI, "Có ", "250 hộ/980 nhân khẩu/"),
+    ("digit groups after a cue", VI, "Số tài khoản ", "1903.2456.7788 "),
+    ("digit groups", VI, "", "915 2746 "),
+    ("decimals in names", VI, "Bụi ", "PM2.5 "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -84,6 +89,9 @@ _KINDS = (
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
     ("dot levels", TH, "ตั้งระดับ ", "•• "),
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
+    ("quantity lists", TH, "วิ่ง ", "3km/5km/"),
+    ("counts side by side", TH, "มี ", "2 ห้องนอน/1 ห้องน้ำ/"),
+    ("digit groups", TH, "โอนเข้า ", "1903.2456.7788 "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -125,6 +133,9 @@ _KINDS = (
     ("era ranges", ID, "abad ke-", "13–14 M "),
     ("number signs", ID, "", "▲ 3% –5°C 4,5★ "),
     ("roman ranges", ID, "abad ", "XIX–XX "),
+    ("quantity lists", ID, "Lari ", "3km/5km/"),
+    ("counts side by side", ID, "Ada ", "250 KK/980 jiwa/"),
+    ("digit groups", ID, "Meeting ID ", "915 2746 "),
 )
 
 # name -> (method, lead, unit)

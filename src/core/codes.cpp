@@ -28,6 +28,9 @@ constexpr size_t kWordLetters = 4;
 // The fewest digits, and the fewest characters, of a code with letters.
 constexpr size_t kMixedDigits = 2;
 constexpr size_t kMixedLength = 5;
+// The digits of a telephone number with its leading zero.
+constexpr size_t kPhoneDigitsMin = 10;
+constexpr size_t kPhoneDigitsMax = 11;
 // The digits a code starts with that make it a serial, whatever letters
 // follow them.
 constexpr size_t kSerialDigits = 6;
@@ -70,6 +73,9 @@ struct Token {
   size_t start = 0;
   size_t end = 0;
   std::vector<std::string_view> groups;
+  // Whether each group follows a dot or a blank that set it apart: said as
+  // a pause.
+  std::vector<bool> paused;
   size_t digits = 0;
   size_t letter_count = 0;
   bool letters = false;
@@ -85,20 +91,56 @@ size_t joiner_width(std::string_view s, size_t pos) {
   return 0;
 }
 
+bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued);
+
+// Whether the digit groups joined by dots from `pos` are an identifier a
+// cue announces: no amount, date or version («1903.2456.7788»).
+bool dotted_identifier(std::string_view s, size_t pos) {
+  std::vector<std::string_view> groups;
+  size_t end = util::skip_digits(s, pos);
+  groups.push_back(s.substr(pos, end - pos));
+  while (end + 1 < s.size() && s[end] == '.' && util::is_ascii_digit(s[end + 1])) {
+    const size_t next = util::skip_digits(s, end + 1);
+    groups.push_back(s.substr(end + 1, next - end - 1));
+    end = next;
+  }
+  return identifier_run(groups, '.', true);
+}
+
+// Whether the digit groups joined by single blanks from `pos` are an
+// identifier a cue announces, its last group shorter («1234 5678 90»).
+bool spaced_identifier(std::string_view s, size_t pos) {
+  std::vector<std::string_view> groups;
+  size_t end = util::skip_digits(s, pos);
+  groups.push_back(s.substr(pos, end - pos));
+  while (end + 1 < s.size() && s[end] == ' ' && util::is_ascii_digit(s[end + 1])) {
+    const size_t next = util::skip_digits(s, end + 1);
+    groups.push_back(s.substr(end + 1, next - end - 1));
+    end = next;
+  }
+  return identifier_run(groups, ' ', true);
+}
+
 // The letters and digits from `pos`, in the groups the writer made: dashes
-// join any groups; one blank joins digit groups when the number is spaced
-// like a telephone's (a leading zero) or every group has three digits or
-// more («1903 5566 7788»).
+// join any groups; dots join digit groups that make no amount
+// («1903.2456.7788»); one blank joins digit groups when the number is
+// spaced like a telephone's (a leading zero), every group has three digits
+// or more («1903 5566 7788»), or but the last («1234 5678 90»).
 std::optional<Token> scan_token(std::string_view s, size_t pos) {
   Token t;
   t.start = pos;
   size_t q = pos;
+  std::optional<bool> dots_join;    // asked at the first dot
+  std::optional<bool> blanks_join;  // asked at the first blank
+  bool pause_before = false;
   while (true) {
     const size_t g = q;
     while (q < s.size() && util::is_ascii_alnum(s[q]) && q - pos < kLongestCode) ++q;
     if (q == g || (q < s.size() && util::is_ascii_alnum(s[q]))) return std::nullopt;
     const std::string_view group = s.substr(g, q - g);
     t.groups.push_back(group);
+    t.paused.push_back(pause_before);
+    pause_before = false;
     for (const char c : group) {
       t.digits += util::is_ascii_digit(c);
       t.letter_count += util::is_ascii_letter(c);
@@ -109,9 +151,19 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
       q += dash;
       continue;
     }
+    if (q + 1 < s.size() && s[q] == '.' && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
+      if (!dots_join) dots_join = dotted_identifier(s, g);
+      if (*dots_join) {
+        ++q;
+        pause_before = true;
+        continue;
+      }
+    }
     if (q + 1 < s.size() && util::is_blank(s[q]) && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
       const size_t next_end = util::skip_digits(s, q + 1);
-      const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3);
+      if (!blanks_join) blanks_join = spaced_identifier(s, g);
+      const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3) ||
+                          *blanks_join;
       const bool whole = next_end >= s.size() || !util::is_ascii_alnum(s[next_end]);
       if (spaced && whole) {
         ++q;
@@ -208,12 +260,13 @@ std::string digit_words(std::string_view digits, const CodeWords& w, const SealF
   return seal ? seal(w.digits(digits)) : w.digits(digits);
 }
 
+std::string_view pause(const CodeWords& w) { return w.group_pause.empty() ? w.group_join : w.group_pause; }
+
 void append_reading(std::string& out, const Token& t, const CodeWords& w, const SealFn& seal) {
   out += ' ';
-  bool first_group = true;
-  for (const std::string_view g : t.groups) {
-    if (!first_group) out += w.group_join;
-    first_group = false;
+  for (size_t i = 0; i < t.groups.size(); ++i) {
+    const std::string_view g = t.groups[i];
+    if (i > 0) out += t.paused[i] ? pause(w) : w.group_join;
     for (size_t pos = 0; pos < g.size();) {
       const bool digit = util::is_ascii_digit(g[pos]);
       size_t end = pos;
@@ -376,6 +429,121 @@ std::string read(std::string_view text, const CodeWords& w, const SealFn& seal) 
     r += ' ';
   });
   return read_cued(dialled, w, seal);
+}
+
+bool is_grouped_amount(std::span<const size_t> lengths) noexcept {
+  if (lengths.empty() || lengths[0] == 0 || lengths[0] > 3) return false;
+  return std::ranges::all_of(lengths.subspan(1), [](size_t n) { return n == 3; });
+}
+
+namespace {
+
+// The fewest digits of an identifier that no cue announces: shorter runs
+// are more often two numbers, a time or a short list.
+constexpr size_t kIdentifierDigits = 7;
+// The digits of a year, which a list of years is made of.
+constexpr size_t kYearDigits = 4;
+
+bool is_year(std::string_view digits) {
+  return digits.size() == kYearDigits && (digits.starts_with("19") || digits.starts_with("20"));
+}
+
+// Whether the run of `groups` joined by `mark` is an identifier, not an
+// amount, a date, a version or an address (no group of four digits), a
+// list of years, or, without a cue, a telephone number, which the phone
+// readers say.
+bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued) {
+  if (groups.size() < 3) return false;
+  std::vector<size_t> lengths;
+  size_t digits = 0;
+  bool long_group = false, all_long = true, all_years = true;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const std::string_view g = groups[i];
+    lengths.push_back(g.size());
+    digits += g.size();
+    long_group = long_group || g.size() >= 4;
+    // The last group of a spaced number may be shorter («1234 5678 90»).
+    all_long = all_long && g.size() >= (i + 1 == groups.size() ? 2 : 3);
+    all_years = all_years && is_year(g);
+  }
+  const bool telephone =
+      !cued && groups.front().front() == '0' && digits >= kPhoneDigitsMin && digits <= kPhoneDigitsMax;
+  if (digits < kIdentifierDigits || telephone || is_grouped_amount(lengths) || all_years) return false;
+  if (mark == ' ') return all_long;
+  // A day, a month and a year ("12.03.2024", "2024.03.12").
+  const size_t a = lengths[0], b = lengths[1], c = lengths[2];
+  if (groups.size() == 3 && ((a <= 2 && b <= 2 && (c == 2 || c == 4)) || (a == 4 && b <= 2 && c <= 2))) return false;
+  return long_group;
+}
+
+// Whether the run that ends at `end` goes on into another number or a code.
+bool run_goes_on(std::string_view s, size_t end, bool glued_script) {
+  if (end >= s.size()) return false;
+  const char c = s[end];
+  // A unit sign makes the last group a measure ("062°C", "25%").
+  if (util::is_ascii_alnum(c) || c == '%' || s.substr(end).starts_with("\u00B0")) return true;
+  if (std::string_view(".,/:-").find(c) != std::string_view::npos && end + 1 < s.size() && util::is_ascii_digit(s[end + 1]))
+    return true;
+  return !glued_script && uc::is_word_char(char_at(s, end));
+}
+
+// Whether the run that starts at `start` goes on from a number, a code or
+// a sign before it ("+84", "#12", "v1.2").
+bool run_comes_from(std::string_view s, size_t start, bool glued_script) {
+  if (start == 0) return false;
+  const char c = s[start - 1];
+  if (util::is_ascii_alnum(c) || std::string_view(".,/:-+#").find(c) != std::string_view::npos) return true;
+  size_t before = start;
+  if (!glued_script && uc::is_word_char(uc::decode_prev(s, before))) return true;
+  // A currency sign makes the first group an amount ("$ 100 …").
+  size_t sign = util::skip_blanks_back(s, start);
+  if (sign == 0) return false;
+  const char32_t cs = uc::decode_prev(s, sign);
+  return cs == U'$' || (cs >= U'\u00A2' && cs <= U'\u00A5') || (cs >= U'\u20A0' && cs <= U'\u20CF') || cs == U'\u0E3F';
+}
+
+}  // namespace
+
+std::string read_digit_groups(std::string_view text, const CodeWords& w, const SealFn& seal) {
+  std::string out;
+  size_t copied = 0;
+  size_t step = 0;
+  std::vector<std::string_view> groups;
+  for (size_t pos = 0; pos < text.size();) {
+    if (!util::is_ascii_digit(text[pos])) {
+      ++pos;
+      continue;
+    }
+    util::cancellation_point(++step);
+    const size_t start = pos;
+    size_t end = util::skip_digits(text, pos);
+    pos = end;
+    if (end + 1 >= text.size() || (text[end] != '.' && text[end] != ' ') || !util::is_ascii_digit(text[end + 1]))
+      continue;
+    const char mark = text[end];
+    groups.clear();
+    groups.push_back(text.substr(start, end - start));
+    while (end + 1 < text.size() && text[end] == mark && util::is_ascii_digit(text[end + 1])) {
+      const size_t next = util::skip_digits(text, end + 1);
+      groups.push_back(text.substr(end + 1, next - end - 1));
+      end = next;
+    }
+    pos = end;
+    if (run_comes_from(text, start, w.glued_script) || run_goes_on(text, end, w.glued_script) ||
+        !identifier_run(groups, mark, false) || (w.amount_follows != nullptr && w.amount_follows(text.substr(end))))
+      continue;
+    out.append(text, copied, start - copied);
+    out += ' ';
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (i > 0) out += pause(w);
+      out += digit_words(groups[i], w, seal);
+    }
+    out += ' ';
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
 }
 
 }  // namespace core::codes

@@ -63,6 +63,10 @@ struct CodeWords {
   ReadFn digits;   // one digit word per digit
   ReadFn letters;  // a run of letters inside a code
   std::string_view group_join;  // between two groups the writer set apart
+  // Between two groups set apart by a dot or a space in a number that is
+  // no amount («1903.2456.7788», «915 2746 3380»): a pause, never the dot's
+  // word. Empty: `group_join`.
+  std::string_view group_pause = {};
   std::string_view star;        // "*" of a dialled code
   std::string_view hash;        // "#" of a dialled code
   // Whether the text right after a number makes it an amount (a unit, a
@@ -94,6 +98,22 @@ using SealFn = std::function<std::string(std::string)>;
 // Each star code read; then each cued code (and the numbers of its list).
 // Everything else stays as written.
 std::string read(std::string_view text, const CodeWords& words, const SealFn& seal = {});
+
+// Whether digit groups of these lengths, joined by one mark, make an
+// amount with grouped thousands: one to three digits, then groups of
+// exactly three («1.200.000», «1 500 000»).
+bool is_grouped_amount(std::span<const size_t> lengths) noexcept;
+
+// Every run of digit groups joined by dots or by single spaces that no
+// cue announces and that is no amount, date, version, address, list of
+// years or telephone number, read digit by digit with `group_pause`
+// between the groups: «1903.2456.7788», «0071.00.456», «915 2746 3380».
+// Such a run has three groups or more and seven digits or more; dots need
+// a group of four digits or more, spaces groups of three or more (the
+// last of two or more). Runs
+// joined by dashes are left to each language's phone and dashed-group
+// readers.
+std::string read_digit_groups(std::string_view text, const CodeWords& words, const SealFn& seal = {});
 
 }  // namespace codes
 }  // namespace core

@@ -17,4 +17,19 @@ inline bool free_before(std::string_view text, size_t start) noexcept {
   return !util::is_ascii_digit(c) && c != '/' && c != '.' && c != ',' && !util::is_ascii_letter(c);
 }
 
+// The start of the digits, group and decimal marks that end at `end`.
+inline size_t digits_back(std::string_view text, size_t end) noexcept {
+  while (end > 0 && (util::is_ascii_digit(text[end - 1]) || text[end - 1] == '.' || text[end - 1] == ',')) --end;
+  return end;
+}
+
+// The end of a number with its group and decimal marks that starts at
+// `pos`.
+inline size_t number_end(std::string_view text, size_t pos) noexcept {
+  size_t end = util::skip_digits(text, pos);
+  while (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1]))
+    end = util::skip_digits(text, end + 1);
+  return end;
+}
+
 }  // namespace core::slashes::scan

@@ -61,19 +61,6 @@ size_t word_starting_at(std::string_view text, size_t start, std::span<const std
   return best;
 }
 
-size_t digits_back(std::string_view text, size_t end) noexcept {
-  while (end > 0 && (util::is_ascii_digit(text[end - 1]) || text[end - 1] == '.' || text[end - 1] == ',')) --end;
-  return end;
-}
-
-
-// A number with its group and decimal marks that starts at `pos`.
-size_t number_end(std::string_view text, size_t pos) noexcept {
-  size_t end = util::skip_digits(text, pos);
-  while (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1]))
-    end = util::skip_digits(text, end + 1);
-  return end;
-}
 
 // Whether a number ends at `end`: digits (a price mark ".-" after them
 // too), or the last word of a number already said.

@@ -109,6 +109,12 @@ struct SlashWords {
   std::string_view quote_to = {};
   std::span<const std::string_view> quote_words = {};
   ReadFn digits = nullptr;
+  // Between two quantities of one measure, the options of a choice
+  // ("3km/5km/10km"), and between the counts of two different things
+  // ("250 hộ/980 nhân khẩu"). Empty `quantity_options`: such slashes are
+  // left to the other readers.
+  std::string_view quantity_options = {};
+  std::string_view quantity_break = {};
 };
 
 namespace slashes {

@@ -23,6 +23,15 @@ constexpr core::CodeCue kCues[] = {
     {"order",               1,  4,  0},
     {"pin",                 1,  4,  0},
     {"otp",                 3,  4,  0},
+    // Secrets and meeting numbers typed in, never amounts ("password 4821").
+    {"password",            1,  4,  0},
+    {"kata sandi",          1,  4,  0},
+    {"sandi",               1,  4,  0},
+    {"passcode",            1,  4,  0},
+    {"meeting id",          1,  6,  0},
+    {"zoom id",             1,  6,  0},
+    {"id rapat",            1,  6,  0},
+    {"id meeting",          1,  6,  0},
     {"pelanggan",           1,  6,  0},
     {"seri",                2,  4,  0},
     {"sn",                  0,  4,  0},
@@ -80,5 +89,7 @@ const core::CodeWords& ID_CODE_WORDS() {
 }
 
 std::string read_codes(std::string_view text) { return core::codes::read(text, ID_CODE_WORDS()); }
+
+void stage_digit_groups(std::string& text) { text = core::codes::read_digit_groups(text, ID_CODE_WORDS()); }
 
 }  // namespace lang::id::normalizer

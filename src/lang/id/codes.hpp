@@ -17,4 +17,9 @@ const core::CodeWords& ID_CODE_WORDS();
 // nol».
 std::string read_codes(std::string_view text);
 
+// Digit groups joined by dots or spaces that make no amount, with no cue
+// before them («1903.2456.7788», «915 2746 3380»), digit by digit with a
+// pause between the groups.
+void stage_digit_groups(std::string& text);
+
 }  // namespace lang::id::normalizer

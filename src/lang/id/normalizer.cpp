@@ -469,6 +469,8 @@ constexpr Step kBeforeFormulas[] = {
     {"paces and ratios",       stage_paces_and_ratios},
     // Before the rates of the slashes take "/m³" for "per meter" and a power.
     {"cubic units",            stage_cubic_units},
+    // Before the rates and choices, which would say "per" between two counts.
+    {"quantity lists",         stage_quantity_lists},
     {"slashes",                stage_slashes},
     {"ranges to words",        stage_ranges_to_words},
     // Before the abbreviations: "tgl" and "s.d." are its cue words.
@@ -489,6 +491,9 @@ constexpr Step kBeforeFormulas[] = {
     {"postal codes",           stage_postal_codes},
     {"phone numbers",          rebuilt<stage_phone_numbers>},
     {"dashed groups",          stage_dashed_groups},
+    // After the dates and phones, before the numbers read a group as an
+    // amount or a dot as "titik".
+    {"digit groups",           stage_digit_groups},
     {"seat layouts",           stage_seat_layouts},
     {"scores",                 stage_scores},
     {"label colons",           stage_label_colons},

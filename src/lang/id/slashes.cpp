@@ -13,6 +13,7 @@
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/scores.hpp"
+#include "core/slash_quantities.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/id/num2id.hpp"
@@ -365,6 +366,8 @@ constexpr core::SlashWords kSlashWords = {
     .is_unit = is_unit,
     // "8/256GB": RAM and storage, said one after the other.
     .memory_pair = " ",
+    .quantity_options = "atau",
+    .quantity_break = ", ",
 };
 
 // Whether a slash stands between two digits, blanks allowed: what a law
@@ -446,6 +449,11 @@ const util::Regex& kWordChain() {
 void stage_field_breaks(std::string& text) {
   if (text.find('/') == std::string::npos) return;
   text = core::slashes::read_field_breaks(text, kSlashWords);
+}
+
+void stage_quantity_lists(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  text = core::slashes::read_quantity_lists(text, kSlashWords);
 }
 
 void stage_slashes(std::string& text) {

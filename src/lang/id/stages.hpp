@@ -109,6 +109,10 @@ void stage_slashes(std::string& text);
 // 2", "3KT/2KM") only separates them: said as a pause, the labels then read
 // as in any listing.
 void stage_field_breaks(std::string& text);
+// Two quantities joined by a slash that make no rate: the options of one
+// measure ("3km/5km/10km": "atau") or counts of two things side by side
+// ("250 KK/980 jiwa": a pause).
+void stage_quantity_lists(std::string& text);
 // Shopping days, dates written year first, and dates after a word of dates
 // or deadlines or before a clock time.
 void stage_undated_dates(std::string& text);

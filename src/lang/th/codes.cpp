@@ -31,6 +31,13 @@ constexpr core::CodeCue kCues[] = {
     {"คำสั่งซื้อ",          1,  4,  0},
     {"ออเดอร์",            1,  4,  0},
     {"order",              1,  4,  0},
+    // Secrets and meeting numbers typed in, never amounts; a bare "pin"
+    // is as often a battery.
+    {"otp",                 3,  4,  0},
+    {"passcode",            1,  4,  0},
+    {"password",            1,  4,  0},
+    {"meeting id",          1,  6,  0},
+    {"zoom id",             1,  6,  0},
     {"s/n",                 1,  4,  0},
     {"hn",                  0,  3,  0},
     {"เวชระเบียน",          1,  3,  0},
@@ -126,6 +133,11 @@ const core::CodeWords& TH_CODE_WORDS() {
       .glued_script = true,
   };
   return words;
+}
+
+void read_digit_groups(std::string& text) {
+  if (!core::detail::has_decimal_digit(text)) return;
+  text = core::codes::read_digit_groups(text, TH_CODE_WORDS());
 }
 
 std::string read_code_groups(std::string_view text) {

@@ -423,6 +423,9 @@ constexpr Step kBeforeFormulas[] = {
     {"phones",                    read_phones},
     {"grouped phones",            read_grouped_phones},
     {"digit chains",              read_digit_chains},
+    // After the dates and phones, before the numbers read a group as an
+    // amount or a dot as "จุด".
+    {"digit groups",              read_digit_groups},
     {"dashed codes",              read_dashed_codes},
     {"hotlines",                  read_hotlines},
     {"postal codes",              read_postal_codes},
@@ -433,6 +436,8 @@ constexpr Step kBeforeFormulas[] = {
     {"million marks",             read_million_marks},
     {"thousand marks",            read_thousand_marks},
     {"casual thousands",          read_casual_thousands},
+    // Before the units, while a quantity's unit is written as its symbol.
+    {"quantity lists",            read_quantity_lists},
     {"units",                     units},
     // After the units, which read feet and inches together.
     {"inch marks",                read_inch_marks},

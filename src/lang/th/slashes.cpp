@@ -18,6 +18,7 @@
 #include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/rewrite.hpp"
+#include "core/slash_quantities.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/th/num2th.hpp"
@@ -344,6 +345,12 @@ constexpr std::string_view kQuoteWords[] = {
     "ดอลลาร์", "ค่าเงิน", "อัตราแลกเปลี่ยน", "ยูโร", "เยน", "หยวน", "ปอนด์", "usd", "thb", "eur", "jpy",
 };
 
+// A unit symbol, Latin ("mg") or Thai ("กม."): an amount of one over
+// another quantity is a rate ("120 mg/5 ml").
+bool is_unit(std::string_view written) {
+  return resources::TH_LATIN_UNITS().contains(util::unicode::to_lower(written)) || resources::TH_UNITS().contains(written);
+}
+
 constexpr core::SlashWords kSlashWords = {
     .per = "ต่อ",
     .alternative = "หรือ",
@@ -365,11 +372,14 @@ constexpr core::SlashWords kSlashWords = {
     .n2w = num2th::n2w,
     .decimal = read_decimal,
     .also_rate = latin_or_currency_rate,
+    .is_unit = is_unit,
     .memory_pair = "ทับ",
     .memory_options = "หรือ",
     .quote_to = "ถึง",
     .quote_words = kQuoteWords,
     .digits = num2th::n2w_single,
+    .quantity_options = "หรือ",
+    .quantity_break = " ",
 };
 
 // Slashes between two numbers that are neither a fraction nor a number
@@ -496,6 +506,11 @@ void read_slash_values(std::string& text) {
   text = core::slashes::read_memory_options(text, kSlashWords);
   text = core::slashes::read_bid_asks(text, kSlashWords);
   text = core::slashes::read_label_breaks(text, kSlashWords);
+}
+
+void read_quantity_lists(std::string& text) {
+  if (text.find('/') == std::string::npos) return;
+  text = core::slashes::read_quantity_lists(text, kSlashWords);
 }
 
 void read_slashes(std::string& text) {

@@ -154,6 +154,10 @@ std::optional<char32_t> unhandled_prime(std::string_view text);
 void read_slash_values(std::string& text);
 // Slashes between numbers and between unit words (slashes.cpp).
 void read_slashes(std::string& text);
+// Two quantities joined by a slash that make no rate, read while their
+// units are written: the options of one measure ("3km/5km": "หรือ") or
+// counts of two things side by side ("2 ห้องนอน/1 ห้องน้ำ": a pause).
+void read_quantity_lists(std::string& text);
 // A count out of a total, "งวดที่ 37/360", "ยิงเข้ากรอบ 7/15 ครั้ง": "จาก"
 // between them (counts_out_of.cpp).
 void read_counts_out_of(std::string& text);

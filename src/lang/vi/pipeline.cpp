@@ -309,7 +309,14 @@ std::string step_money(std::string text, PipelineState&) {
 }
 
 std::string step_units(std::string text, PipelineState& state) {
+  // After the dates, phones and ranges have taken theirs, before the units
+  // and numbers read a group as an amount.
+  text = read_digit_groups(text, &state.masks);
+  // While "PM2.5" is whole: the letter and symbol readers would part it at
+  // its point and leave a full stop.
+  text = read_token_decimals(text);
   text = technical::read_limits(technical::read_heat_times(text));  // while "km" and "°C" are still written
+  text = technical::read_quantity_lists(text);  // after the limits, which are "hoặc"; while units are written
   text = units::read_chainages(text);
   text = units::expand_scientific_notation(text);
   text = units::expand_height_weight(text);

@@ -27,6 +27,16 @@ constexpr core::CodeCue kCues[] = {
     {"tài khoản số",        1,  6,  0},
     {"stk",                 2,  6,  0},
     {"otp",                 3,  4,  0},
+    // Secrets and meeting numbers typed in, never amounts («mật khẩu 4821»);
+    // a bare «pin» is a battery.
+    {"mật khẩu",            3,  4,  0},
+    {"mã pin",              1,  4,  0},
+    {"passcode",            1,  4,  0},
+    {"password",            1,  4,  0},
+    {"meeting id",          1,  6,  0},
+    {"zoom id",             1,  6,  0},
+    {"id cuộc họp",         1,  6,  0},
+    {"id phòng họp",        1,  6,  0},
     {"số hiệu",             1,  4,  0},
     {"số đăng ký",          1,  4,  0},
     {"sđk",                 1,  4,  0},
@@ -96,11 +106,18 @@ const core::CodeWords& VI_CODE_WORDS() {
       .digits = &num2vi::n2w_single,
       .letters = &core::codes::as_written,
       .group_join = " ",
+      .group_pause = ", ",
       .star = "sao",
       .hash = "thăng",
       .amount_follows = &amount_follows,
   };
   return words;
+}
+
+std::string read_digit_groups(std::string_view text, Masks* masks) {
+  if (masks == nullptr) return core::codes::read_digit_groups(text, VI_CODE_WORDS());
+  return core::codes::read_digit_groups(text, VI_CODE_WORDS(),
+                                        [masks](std::string words) { return masks->mask(std::move(words)); });
 }
 
 std::string read_codes(std::string_view text, Masks* masks) {

@@ -20,4 +20,9 @@ const core::CodeWords& VI_CODE_WORDS();
 // (one of them folds a doubled «năm», which a code's digits may hold).
 std::string read_codes(std::string_view text, Masks* masks = nullptr);
 
+// Digit groups joined by dots or spaces that make no amount, with no cue
+// before them («1903.2456.7788», «915 2746 3380»), digit by digit with a
+// pause between the groups; each run of digit words hidden as above.
+std::string read_digit_groups(std::string_view text, Masks* masks = nullptr);
+
 }  // namespace lang::vi

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/token_decimals.hpp"
 #include "lang/vi/dates_times/datestime.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/numbers/roman_lists.hpp"
@@ -239,6 +240,13 @@ const util::Regex& RE_STRIP_DOT_SEP() {
 const util::Regex& kThousandsBeforeFullStop() {
   static const util::Forever<util::Regex> re(R"((?<![\d.])\d++(?:\.\d{3})++(?=\.(?!\d)))");
   return re;
+}
+
+std::string read_token_decimals(std::string_view text) {
+  // A point written in a name is read as the dotted decimals and versions
+  // of running text are.
+  static constexpr core::TokenDecimalWords kWords{.point = "chấm", .digits = num2vi::n2w_single};
+  return core::token_decimals::read(text, kWords);
 }
 
 std::string stage_decimals(std::string_view text) {

@@ -66,6 +66,9 @@ const util::Regex& kThousandsBeforeFullStop();
 // 1,2,3 -> "một phẩy hai phẩy ba"; 3,14 -> " ba phẩy một bốn ", a minus
 // sign before it read "âm"; 1.000.000 -> 1000000.
 std::string stage_decimals(std::string_view text);
+// A decimal glued to the letters of a name ("PM2.5", "M6.1", "v2.1"): its
+// point said "chấm", never taken for a full stop.
+std::string read_token_decimals(std::string_view text);
 
 // --- Doubled minus word, dots between digits ----------------------------------
 

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "core/neighbours.hpp"
+#include "core/slash_quantities.hpp"
 #include "core/slash_values.hpp"
 #include "core/slashes.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/technical/letters.hpp"
 #include "lang/vi/technical/technical.hpp"
+#include "lang/vi/units/tables.hpp"
 #include "util/chars.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi::technical {
 namespace {
@@ -48,8 +51,19 @@ constexpr std::string_view kListLeads[] = {
     "type", "types", "típ", "týp", "tuýp", "genotype", "kiểu gen", "chủng", "nhóm",
 };
 
+// Words an amount is measured in besides the unit symbols: money, time and
+// units written as words. Such an amount over another quantity is a rate
+// ("50.000 đồng/2 người", "40 giờ/2 tuần", "3 lít/100 km").
+constexpr std::string_view kAmountUnits[] = {
+    "đồng",  "đ",    "vnđ",   "đô",  "nghìn", "ngàn", "triệu", "tỷ",  "tỉ",  "giây", "phút", "giờ", "tiếng", "ngày", "đêm", "tuần",
+    "tháng", "quý",  "năm",   "lít", "mét", "gam",  "ký",   "cân", "lạng",  "tạ",   "tấn", "độ",
+};
+
+bool is_unit(std::string_view written) { return units::ALL_UNITS_MAP().contains(util::unicode::to_lower(written)); }
+
 // The rates, alternatives and scores of Vietnamese slashes are read by
-// their own passes; this record serves the tyre sizes and value lists.
+// their own passes; this record serves the tyre sizes, value lists and
+// lists of quantities.
 constexpr core::SlashWords kSlashWords = {
     .per = "trên",
     .alternative = "hoặc",
@@ -58,7 +72,7 @@ constexpr core::SlashWords kSlashWords = {
     .rim = "vành",
     .radial = "rờ",
     .out_of = "trên",
-    .amount_units = {},
+    .amount_units = kAmountUnits,
     .rate_words = {},
     .time_words = {},
     .number_words = kNumberWords,
@@ -67,9 +81,14 @@ constexpr core::SlashWords kSlashWords = {
     .limit_times = kLimitTimes,
     .limit_distances = kLimitDistances,
     .list_leads = kListLeads,
+    .is_unit = is_unit,
     // "8/256GB": the RAM and the storage, or the sizes of a model, said as
     // a list.
     .memory_pair = ", ",
+    // Both a choice of distances ("3km/5km/10km") and two counts side by
+    // side ("250 hộ/980 nhân khẩu") are said as a list.
+    .quantity_options = ", ",
+    .quantity_break = ", ",
 };
 
 }  // namespace
@@ -83,6 +102,8 @@ std::string read_memory_options(std::string_view text) {
 }
 
 std::string read_limits(std::string_view text) { return core::slashes::read_limits(text, kSlashWords); }
+
+std::string read_quantity_lists(std::string_view text) { return core::slashes::read_quantity_lists(text, kSlashWords); }
 
 namespace {
 

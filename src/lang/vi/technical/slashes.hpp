@@ -39,6 +39,10 @@ std::string read_memory_options(std::string_view text);
 // A span of time and a distance joined by a slash, two limits of a
 // warranty or a service interval ("3 năm/30.000 km"): "hoặc".
 std::string read_limits(std::string_view text);
+// Two quantities joined by a slash that make no rate: the options of one
+// measure ("3km/5km/10km") or counts of two things side by side ("250
+// hộ/980 nhân khẩu"), said as a list, never "trên".
+std::string read_quantity_lists(std::string_view text);
 
 // A heat and the time it is held joined by a slash, the steps of a
 // recipe or an appliance's programme ("160°C/15 phút"): "trong".
