@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
 constexpr size_t npos = std::string_view::npos;
+constexpr char kCompass = 'e';
 
 // Two-mark forms first: "''" after seconds is one mark, not a minute mark
 // and a stray one.
@@ -71,20 +72,23 @@ struct Coordinate {
   std::string_view degrees;
   std::string_view minutes;
   std::string_view seconds;
-  std::string_view hemisphere;  // its reading; empty where none is written
+  const HemisphereWord* hemisphere = nullptr;  // null where none is written
+  // Where the coordinate ends without its hemisphere.
+  size_t before_hemisphere = 0;
+  // A single letter after a bare degree value, spaced from it: a
+  // hemisphere only beside another coordinate with one.
+  bool tentative = false;
   // With minutes or a hemisphere: a coordinate standing alone.
-  bool whole() const { return !minutes.empty() || !hemisphere.empty(); }
+  bool whole() const { return !minutes.empty() || hemisphere != nullptr; }
 };
 
-// The hemisphere written at `pos` that ends its word; the longest fits.
-std::optional<std::pair<size_t, std::string_view>> hemisphere_at(std::string_view text, size_t pos, bool minutes,
-                                                                const CoordinateWords& words) {
-  std::optional<std::pair<size_t, std::string_view>> found;
+// The hemisphere written at `pos` that ends its word; the longest fits,
+// the first row of those as long.
+const HemisphereWord* hemisphere_at(std::string_view text, size_t pos, const CoordinateWords& words) {
+  const HemisphereWord* found = nullptr;
   for (const HemisphereWord& h : words.hemispheres) {
-    if ((h.after_minutes && !minutes) || !text.substr(pos).starts_with(h.written)) continue;
-    const size_t end = pos + h.written.size();
-    if (neighbours::word_char_at(text, end)) continue;
-    if (!found || end > found->first) found.emplace(end, h.reading);
+    if (!text.substr(pos).starts_with(h.written) || neighbours::word_char_at(text, pos + h.written.size())) continue;
+    if (found == nullptr || h.written.size() > found->written.size()) found = &h;
   }
   return found;
 }
@@ -112,13 +116,78 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
       }
     }
   }
-  if (const auto hemisphere = hemisphere_at(text, util::skip_blanks(text, c.end), !c.minutes.empty(), words)) {
-    c.end = hemisphere->first;
-    c.hemisphere = hemisphere->second;
+  c.before_hemisphere = c.end;
+  const size_t at = util::skip_blanks(text, c.end);
+  if (const HemisphereWord* h = hemisphere_at(text, at, words)) {
+    c.hemisphere = h;
+    c.end = at + h->written.size();
+    c.tentative = h->single_letter && c.minutes.empty() && at != c.before_hemisphere &&
+                  c.degrees.find_first_of(".,") == std::string_view::npos;
   }
   // A number glued after the value ("45°5") is no coordinate's end.
   if (!c.whole() && c.end < text.size() && util::is_ascii_digit(text[c.end])) return std::nullopt;
   return c;
+}
+
+// Whether the coordinates ending at `from` and starting at `to` are a
+// pair: a few words at most between them, no sentence or clause end.
+bool pair_gap(std::string_view text, size_t from, size_t to) {
+  constexpr size_t kLongestGap = 40;  // ", kinh độ ", " ลองจิจูด "
+  if (to < from || to - from > kLongestGap) return false;
+  return text.substr(from, to - from).find_first_of(".!?\n") == std::string_view::npos;
+}
+
+// Whether `written` stands in two notations, each with its reading.
+bool ambiguous(std::string_view written, const CoordinateWords& words) {
+  const HemisphereWord* first = nullptr;
+  for (const HemisphereWord& h : words.hemispheres) {
+    if (h.written != written) continue;
+    if (first == nullptr) first = &h;
+    else if (h.notation != first->notation) return true;
+  }
+  return false;
+}
+
+// The row of `h`'s letter in `notation`; `h` where it has none.
+const HemisphereWord* in_notation(const HemisphereWord* h, char notation, const CoordinateWords& words) {
+  for (const HemisphereWord& row : words.hemispheres)
+    if (row.written == h->written && row.notation == notation) return &row;
+  return h;
+}
+
+// Settles each hemisphere by the other coordinate of its pair: a spaced
+// single letter after a bare value stays one only beside another
+// hemisphere, and a letter of two notations takes its partner's.
+void settle_pairs(std::string_view text, std::vector<Coordinate>& found, const CoordinateWords& words) {
+  std::vector<const HemisphereWord*> written(found.size());
+  for (size_t i = 0; i < found.size(); ++i) written[i] = found[i].hemisphere;
+  const auto partner = [&](size_t i, size_t j) {
+    const size_t first = std::min(i, j), second = std::max(i, j);
+    return written[j] != nullptr && pair_gap(text, found[first].end, found[second].start);
+  };
+  for (size_t i = 0; i < found.size(); ++i) {
+    Coordinate& c = found[i];
+    if (c.hemisphere == nullptr) continue;
+    const bool after = i + 1 < found.size() && partner(i, i + 1);
+    const bool before = i > 0 && partner(i, i - 1);
+    if (c.tentative && !after && !before) {
+      c.hemisphere = nullptr;
+      c.end = c.before_hemisphere;
+      continue;
+    }
+    if (!ambiguous(c.hemisphere->written, words)) continue;
+    bool settled = false;
+    for (const size_t j : {after ? i + 1 : npos, before ? i - 1 : npos}) {
+      if (j == npos || ambiguous(written[j]->written, words)) continue;
+      c.hemisphere = in_notation(c.hemisphere, written[j]->notation, words);
+      settled = true;
+      break;
+    }
+    // A decimal point, not a comma, is how the compass notation writes its
+    // values ("10.76°N").
+    if (!settled && c.degrees.find('.') != std::string_view::npos)
+      c.hemisphere = in_notation(c.hemisphere, kCompass, words);
+  }
 }
 
 // Whether only a dash, blanks around it, stands in [from, to).
@@ -147,7 +216,7 @@ void append_reading(const Coordinate& c, const CoordinateWords& words, std::stri
   // Whole minutes written with their seconds ("51'00\"") are said without them.
   if (!c.seconds.empty() && c.seconds.find_first_not_of("0.,") != std::string_view::npos)
     detail::format_to(out, " {} {}", {spoken_number(c.seconds, words), words.second});
-  if (!c.hemisphere.empty()) detail::format_to(out, " {}", {c.hemisphere});
+  if (c.hemisphere != nullptr) detail::format_to(out, " {}", {c.hemisphere->reading});
 }
 
 }  // namespace
@@ -164,6 +233,7 @@ std::string read(std::string_view text, const CoordinateWords& words,
       found.push_back(*c);
     }
   }
+  settle_pairs(text, found, words);
   std::string out;
   size_t copied = 0;
   std::string reading;

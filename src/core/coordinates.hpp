@@ -8,7 +8,9 @@
 // A coordinate is a degree value with minutes or with a hemisphere after
 // it; a bare degree value ("45°", "30°C") is one only where a dash joins it
 // to a coordinate ("95°–141° BT"), and is otherwise left to the readers of
-// angles and temperatures. Minutes take "'", "′" or "’"; seconds "\"",
+// angles and temperatures. The other coordinate of a pair is the one next
+// to it in the same sentence, a few words at most between them
+// ("vĩ độ 10°45'N, kinh độ 106°40'E"). Minutes take "'", "′" or "’"; seconds "\"",
 // "″", "”" or two of the minute marks. A degree value has at most three
 // digits before its decimal mark and minutes and seconds at most two, so a
 // dot or a comma in one is its decimal mark.
@@ -31,9 +33,19 @@ struct HemisphereWord {
   // As written, case and all ("LS", "B"); it must end its word.
   std::string_view written;
   std::string_view reading;
-  // Only after minutes: a single letter after a bare degree value may be a
-  // scale or another word.
-  bool after_minutes = false;
+  // A single letter, which after a bare degree value may be a scale or
+  // another word ("30° B" of a triangle's angles): there it counts glued to
+  // the sign ("21°N"), after a decimal value ("10.76° N") or beside another
+  // coordinate with a hemisphere ("21° N, 105° E"). After minutes it always
+  // counts.
+  bool single_letter = false;
+  // The notation the way belongs to ('e' for the compass letters N, S, E,
+  // W; any other tag for a language's own). One letter written in two
+  // notations (the Vietnamese "N" is "nam", the compass "N" north) reads as
+  // the notation of the other coordinate of its pair ("10°45'N 106°40'E");
+  // alone, or beside one as ambiguous, as its first row, or in the compass
+  // notation after a value with a decimal point ("10.76°N").
+  char notation = 0;
 };
 
 // What one language says for a coordinate.

@@ -6,8 +6,7 @@ namespace lang::id::normalizer {
 namespace {
 
 // The letters of the English hemispheres agree with the Indonesian ones
-// where they meet ("S"), so both are read; a single letter only after
-// minutes, where it can be nothing else.
+// where they meet ("S"), so both are read.
 constexpr core::HemisphereWord kHemispheres[] = {
     {"LU", "Lintang Utara"},
     {"LS", "Lintang Selatan"},

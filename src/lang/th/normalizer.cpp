@@ -19,6 +19,7 @@
 #include "core/units.hpp"
 #include "lang/th/at_least.hpp"
 #include "lang/th/codes.hpp"
+#include "lang/th/coordinates.hpp"
 #include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/prechecks.hpp"
@@ -346,6 +347,8 @@ constexpr Step kBeforeFormulas[] = {
     {"digits",                    rebuilt<fold_digits>},
     {"digits apart from letters", taken<space_digits_from_letters>},
     {"spans",                     when<may_hold_span, spans>},
+    // Before the units take "13°45'" apart and the letters spell its "N".
+    {"coordinates",               read_coordinates},
     // Before the letters, units, phones and ranges take a code's groups
     // apart; the labelled hotlines before the code reader reads the first of
     // them.
