@@ -325,6 +325,10 @@ std::string space_digits_from_letters(std::string text) {
 
 void spans(std::string& text) { text = core::spans::expand(text, TH_SPAN_WORDS); }
 
+void roman_ranks(std::string& text) { text = core::roman::expand_ranks(text, resources::ROMAN_RANKS_TH, num2th::n2w); }
+
+void roman_months(std::string& text) { text = core::roman::months_in_codes(text); }
+
 void roman_after_script_words(std::string& text) {
   text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
 }
@@ -349,6 +353,8 @@ constexpr Step kBeforeFormulas[] = {
     {"spans",                     when<may_hold_span, spans>},
     // Before the units take "13°45'" apart and the letters spell its "N".
     {"coordinates",               read_coordinates},
+    // Before the dates, codes and slashes read "45/XII/2024" part by part.
+    {"roman months",              roman_months},
     // Before the letters, units, phones and ranges take a code's groups
     // apart; the labelled hotlines before the code reader reads the first of
     // them.
@@ -427,6 +433,7 @@ constexpr Step kBeforeFormulas[] = {
     {"plates",                    taken<read_plates>},
     {"roman numerals",            taken<read_roman_numerals>},
     {"roman after script words",  roman_after_script_words},
+    {"roman ranks",               roman_ranks},
     // Before the units, which would take "M" for the metre.
     {"million marks",             read_million_marks},
     {"thousand marks",            read_thousand_marks},
