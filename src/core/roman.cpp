@@ -195,14 +195,22 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
 
 namespace {
 
-// Whether a titled rank word ends right before `end`: written with a
-// capital, after a word edge.
-bool titled_before(std::string_view text, std::size_t end, std::span<const std::string_view> titled) {
-  if (titled.empty()) return false;
-  const std::string_view word = neighbours::tail_word(text, end, titled);
-  if (word.empty() || !util::is_ascii_upper(word.front())) return false;
-  const auto start = static_cast<std::size_t>(word.data() - text.data());
-  return !neighbours::word_char_before(text, start);
+// The word of `words` that ends right before `end`, after a word edge;
+// empty where none does.
+std::string_view rank_word_before(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
+  if (words.empty()) return {};
+  const std::string_view word = neighbours::tail_word(text, end, words);
+  if (word.empty() || neighbours::word_char_before(text, static_cast<std::size_t>(word.data() - text.data())))
+    return {};
+  return word;
+}
+
+// Whether a rank word, or a titled one written with a capital, ends right
+// before `end`.
+bool rank_before(std::string_view text, std::size_t end, const RomanWords& words) {
+  if (!rank_word_before(text, end, words.ranks).empty()) return true;
+  const std::string_view titled = rank_word_before(text, end, words.titled);
+  return !titled.empty() && util::is_ascii_upper(titled.front());
 }
 
 }  // namespace
@@ -210,7 +218,6 @@ bool titled_before(std::string_view text, std::size_t end, std::span<const std::
 std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if ((words.ranks.empty() && words.titled.empty()) || text.find_first_of("IVX") == std::string_view::npos)
     return std::string(text);
-  const neighbours::GluedWords ranks(words.ranks);
   const auto standard = [](std::string_view numeral) {
     const std::int32_t sum = standard_value(numeral);
     return sum > 0 && sum < 40 ? sum : 0;
@@ -219,7 +226,8 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
     const std::int32_t first = standard(m.group(1));
     const std::int32_t second = m.matched(3) ? standard(m.group(3)) : 0;
     if (first == 0 || (m.matched(3) && second == 0)) return false;
-    if (!ranks.end_before(text, m.start()) && !titled_before(text, m.start(), words.titled)) return false;
+    if (!words.lettered && (m.matched(2) || m.matched(4))) return false;
+    if (!rank_before(text, m.start(), words)) return false;
     detail::format_to(r, "{} ", {n2w(std::to_string(first))});
     if (m.matched(2)) detail::format_to(r, "{} ", {m.group(2)});
     if (m.matched(3)) {

@@ -17,15 +17,19 @@ namespace core {
 struct RomanWords {
   std::span<const std::string_view> context;
   // Words of a rank, a grade or a part ("golongan", "kelas", "bab"): after
-  // one, a numeral of one capital I, V or X is read too ("kelas X"), a
-  // small letter glued after a numeral is spelt after its number ("IIIa"),
-  // and two numerals joined by a dash are a range read with `range_word`.
+  // one, a numeral of one capital I, V or X is read too
+  // ("kelas X"), and two numerals joined by a dash are a range read with
+  // `range_word`.
   std::span<const std::string_view> ranks = {};
   std::string_view range_word = {};
   // Rank words that count only written with a capital, as a heading or a
   // name writes them ("Phase II", "Level IV"): English words met in any
   // language's text, where "the level I expect" holds the pronoun.
   std::span<const std::string_view> titled = {};
+  // Whether a small letter glued after a rank's numeral is spelt after its
+  // number ("golongan IIIa"): a language whose grades are written so. In
+  // another, "loại Xe" holds a word.
+  bool lettered = false;
 };
 
 namespace roman {

@@ -235,7 +235,7 @@ namespace {
 
 constexpr std::string_view kRankContext[] = {"abad"};
 constexpr std::string_view kRanks[] = {"golongan", "gol.", "kelas", "bab"};
-constexpr RomanWords kRankWords = {kRankContext, kRanks, "sampai"};
+constexpr RomanWords kRankWords = {kRankContext, kRanks, "sampai", {}, true};
 
 std::string ranks(std::string_view text) { return core::roman::expand_ranks(text, kRankWords, fake_n2w); }
 
@@ -260,6 +260,7 @@ TEST(RomanRanks, WhatStaysAsWritten) {
       "kelas Xyz",      // a word
       "kelas IIII",     // not a standard numeral
       "kelas x",        // small letters
+      "sebab X",        // no word edge before the rank word
       "bab IIX",        // not a standard numeral
       "bab I–IIII",     // a range whose end is no numeral
   });
@@ -282,10 +283,12 @@ TEST(RomanRanks, EnglishWordsCountWithACapital) {
       {"kelas II-2024", "kelas N(2) 2024"},
       {"Phase III – 2025", "Phase N(3) 2025"},
       {"Phase II-12", "Phase N(2) -12"},  // a dash before no year stays
+      {"kelas IV", "kelas N(4) "},
   });
   tests::expect_unchanged(titled, {
       "the level I expect",  // the pronoun after a small word
       "Multilevel II",       // no word edge
+      "kelas Xe",            // a word: the record spells no letter after a numeral
       "Phase IIII",          // no standard numeral
   });
 }

@@ -40,6 +40,7 @@ TEST(RomanCounts, Vietnamese) {
       {"kích thước 3 X 4", "kích thước ba nhân bốn"},
       {"She said I love you", "she said i love you"},
       {"Trận MIX", "trận mờ i ích"},
+      {"Chọn loại Xe tải", "chọn loại xe tải"},
   });
 }
 

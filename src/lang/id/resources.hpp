@@ -69,7 +69,7 @@ inline constexpr std::string_view ROMAN_RANK_WORDS_ID[] = {
     "tipe", "stadium", "derajat", "zona", "wilayah",
 };
 inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai",
-                                                      core::roman::ENGLISH_RANK_WORDS};
+                                                      core::roman::ENGLISH_RANK_WORDS, true};
 
 // Words that announce a plate, a number, a code or a flight.
 inline constexpr std::array<std::string_view, 6> PLATE_KEYWORDS_ID = {
