@@ -60,6 +60,10 @@ _KINDS = (
     ("thousands without a money word", VI, "", "30K "),
     ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
     ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
+    ("coordinate pairs", VI, "Tọa độ ", "10°45'N 106°40'E "),
+    ("spaced hemisphere letters", VI, "góc ", "60° B "),
+    ("roman months in codes", VI, "Số ", "45/QĐ/XII/2024 "),
+    ("rank numerals", VI, "pha ", "II, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -84,6 +88,9 @@ _KINDS = (
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
     ("dot levels", TH, "ตั้งระดับ ", "•• "),
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
+    ("coordinate pairs", TH, "พิกัด ", "13°45'N 100°30'E "),
+    ("roman months in codes", TH, "เลขที่ ", "45/XII/2024 "),
+    ("rank numerals", TH, "โครงการ ", "Phase II "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -111,6 +118,9 @@ _KINDS = (
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
+    ("coordinate pairs", ID, "Koordinat ", "6°10'S 106°49'E "),
+    ("roman months in codes", ID, "Nomor ", "45/KEP/XII/2024 "),
+    ("rank numerals", ID, "", "tahap II, "),
 )
 
 # name -> (method, lead, unit)
