@@ -34,8 +34,6 @@ const util::Regex& kNumeralRun() {
   return re;
 }
 
-
-
 const util::Regex& kNumeralAfterBlank() {
   static const util::Forever<util::Regex> re(R"((?<=[ \t])([IVX]{1,7}+)(?![\p{L}\p{N}&'_\-]))");
   return re;
@@ -268,7 +266,8 @@ bool token_holds_year(std::string_view text, std::size_t from, std::size_t to) {
       continue;
     }
     const std::string_view part = text.substr(pos, stop - pos);
-    if (part.size() == 4 && (part.starts_with("19") || part.starts_with("20")) &&
+    // A year of the common era, or of the Buddhist one Thai writes ("2567").
+    if (part.size() == 4 && (part.starts_with("19") || part.starts_with("20") || part.starts_with("25")) &&
         std::ranges::all_of(part, util::is_ascii_digit<char>))
       return true;
     pos = stop;

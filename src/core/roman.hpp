@@ -74,9 +74,10 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
 // Writes in digits each Roman month (I to XII, in capitals) that stands
 // inside a date or a document number: between two parts of one token
 // joined by the same "/", "." or "-" on both sides, a token that also holds
-// a year of four digits ("12/IV/2024" -> "12/4/2024", "45/KEP/XII/2024",
-// "SK/III/2025", "12.IV.2024"). The language's readers of dates and codes
-// then read it as the month it is. Linear.
+// a year of four digits, 19xx, 20xx or the Buddhist 25xx ("12/IV/2024" ->
+// "12/4/2024", "45/KEP/XII/2024", "SK/III/2025", "12.IV.2024"). The
+// language's readers of dates and codes then read it as the month it is.
+// Linear.
 std::string months_in_codes(std::string_view text);
 
 // Whether `text` holds a numeral that `expand` may read: a run of two or
