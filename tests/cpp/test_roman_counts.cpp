@@ -20,6 +20,7 @@ std::string indonesian(const std::string& text) { return lang::id::normalizer::n
 TEST(RomanCounts, Vietnamese) {
   tests::expect_cases(vietnamese, {
       {"Doanh thu quý III tăng mạnh", "doanh thu quý ba tăng mạnh"},
+      {"Quý II-2024 tăng", "quý hai năm hai nghìn không trăm hai mươi bốn tăng"},
       {"Dự án bước vào giai đoạn II", "dự án bước vào giai đoạn hai"},
       {"khóa XII và vòng II, cấp IV", "khóa mười hai và vòng hai, cấp bốn"},
       {"thử nghiệm lâm sàng pha III", "thử nghiệm lâm sàng pha ba"},
