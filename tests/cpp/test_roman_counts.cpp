@@ -87,6 +87,8 @@ TEST(RomanCounts, Indonesian) {
       // A region, a word, a lone letter, volts and English stay as they read.
       {"DI Yogyakarta dan MIX", "DI Yogyakarta dan MIX"},
       {"Tim X menang", "Tim X menang"},
+      {"diabetes tipe II", "diabetes tipe dua"},
+      {"Innova tipe V", "Innova tipe V"},
       {"listrik 220 V", "listrik dua ratus dua puluh volt"},
       {"I think so", "I think so"},
   });

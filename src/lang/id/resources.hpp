@@ -52,9 +52,10 @@ inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
 // Lower case: the shared reader compares them with lower-cased text. The
 // alley of an address ("Gg. III", read "gang" first) is numbered too.
 // The count of a prescription ("No. XV", read "nomor" first) too.
-inline constexpr std::array<std::string_view, 13> ROMAN_CONTEXT_WORDS_ID = {
+// A type takes two letters or more only: "Innova tipe V" is a car's trim.
+inline constexpr std::array<std::string_view, 14> ROMAN_CONTEXT_WORDS_ID = {
     "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
-    "gang", "nomor",
+    "gang", "nomor", "tipe",
 };
 // Ranks, grades and parts, after which one letter ("kelas X"), a letter
 // after the numeral ("golongan IIIa") and a range ("Bab I–III") are read.
@@ -66,7 +67,7 @@ inline constexpr std::string_view ROMAN_RANK_WORDS_ID[] = {
     "lampiran", "buku", "bagian", "babak", "periode",
     "kuartal", "triwulan", "caturwulan", "semester", "trimester", "sesi", "tahap", "gelombang", "termin",
     "kelompok", "kategori", "rumah tangga", "angkatan", "fase", "putaran", "ronde", "level", "edisi",
-    "tipe", "stadium", "derajat", "zona", "wilayah",
+    "stadium", "derajat", "zona", "wilayah",
 };
 inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai",
                                                       core::roman::ENGLISH_RANK_WORDS, true};
