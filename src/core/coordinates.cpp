@@ -239,8 +239,12 @@ std::string read(std::string_view text, const CoordinateWords& words,
   std::string reading;
   for (size_t i = 0; i < found.size(); ++i) {
     const Coordinate& c = found[i];
-    const bool range = i + 1 < found.size() && dash_between(text, c.end, found[i + 1].start) &&
-                       (c.whole() || found[i + 1].whole());
+    const bool dashed = i + 1 < found.size() && dash_between(text, c.end, found[i + 1].start);
+    // A latitude and a longitude joined by a dash are one place, said with
+    // a pause between them, never a range.
+    const bool place = dashed && c.hemisphere != nullptr && found[i + 1].hemisphere != nullptr &&
+                       c.hemisphere->longitude != found[i + 1].hemisphere->longitude;
+    const bool range = dashed && !place && (c.whole() || found[i + 1].whole());
     if (!range && !c.whole()) continue;
     reading.clear();
     append_reading(c, words, reading);
@@ -256,6 +260,10 @@ std::string read(std::string_view text, const CoordinateWords& words,
     out += finish ? finish(std::move(reading)) : reading;
     out += ' ';
     copied = end;
+    if (place) {
+      out += ", ";
+      copied = found[i + 1].start;
+    }
   }
   if (copied == 0) return std::string(text);
   out.append(text, copied);

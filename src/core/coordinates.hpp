@@ -2,8 +2,8 @@
 // Geographic coordinates: a degree value, perhaps its minutes and seconds,
 // and the hemisphere after it ("6° LU", "10,5°LS", "6°12'30\" LS",
 // "8°34'B"). The hemisphere is said as its words, the marks as the units
-// they stand for, and a dash between two coordinates is a range ("95° BT –
-// 141° BT"), never a minus sign.
+// they stand for, and a dash between two coordinates of a kind is a range
+// ("95° BT – 141° BT"), never a minus sign.
 //
 // A coordinate is a degree value with minutes or with a hemisphere after
 // it; a bare degree value ("45°", "30°C") is one only where a dash joins it
@@ -46,6 +46,10 @@ struct HemisphereWord {
   // alone, or beside one as ambiguous, as its first row, or in the compass
   // notation after a value with a decimal point ("10.76°N").
   char notation = 0;
+  // East or west: a dash between a latitude and a longitude
+  // ("15.2°N - 112.5°E") parts the two halves of one place, while one
+  // between two of a kind is a range.
+  bool longitude = false;
 };
 
 // What one language says for a coordinate.

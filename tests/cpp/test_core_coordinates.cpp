@@ -20,11 +20,11 @@ constexpr core::HemisphereWord kHemispheres[] = {
     {"LS", "south"},
     {"LU", "north"},
     {"L", "ell"},
-    {"E", "east", true, 'e'},
+    {"E", "east", true, 'e', true},
     // One letter in two notations: its own first, the compass one beside a
     // compass partner.
     {"N", "nam", true, 'v'},
-    {"D", "dong", true, 'v'},
+    {"D", "dong", true, 'v', true},
     {"N", "north", true, 'e'},
 };
 
@@ -111,6 +111,9 @@ TEST(Coordinates, ALetterOfTwoNotationsTakesItsPartners) {
       {"10.5°N", " N10,5 deg north "},
       // A sentence end parts two coordinates.
       {"10°45'N. 106°40'E", " N10 deg N45 min nam .  N106 deg N40 min east "},
+      // A dash between a latitude and a longitude parts one place.
+      {"15.2°N - 112.5°E", " N15,2 deg north ,  N112,5 deg east "},
+      {"(10°N–106°D)", "( N10 deg nam ,  N106 deg dong )"},
   });
 }
 
@@ -160,6 +163,8 @@ TEST(Coordinates, IndonesianWords) {
       {"pusat gempa 0.92°S", "pusat gempa nol koma sembilan dua derajat Lintang Selatan"},
       {"antara 6° S dan 107° E", "antara enam derajat Lintang Selatan dan seratus tujuh derajat Bujur Timur"},
       {"titik 7°U 110°T", "titik tujuh derajat Lintang Utara seratus sepuluh derajat Bujur Timur"},
+      {"posisi 2°LS - 128°BT",
+       "posisi dua derajat Lintang Selatan , seratus dua puluh delapan derajat Bujur Timur"},
       // Temperatures and angles keep their readings; a spaced letter after
       // an angle is no hemisphere.
       {"sudut 60° B", "sudut enam puluh derajat B"},
@@ -190,6 +195,7 @@ TEST(Coordinates, VietnameseWords) {
       {"Bão ở khoảng 17.5°N 112.3°E, di chuyển chậm.",
        "bão ở khoảng mười bảy phẩy năm độ bắc một trăm mười hai phẩy ba độ đông, di chuyển chậm."},
       {"vĩ độ 20° N, kinh độ 106° E", "vĩ độ hai mươi độ bắc, kinh độ một trăm lẻ sáu độ đông"},
+      {"Tâm bão ở 15.2°N - 112.5°E", "tâm bão ở mười lăm phẩy hai độ bắc, một trăm mười hai phẩy năm độ đông"},
       {"Sydney nằm ở 33°52′S 151°12′E",
        "sydney nằm ở ba mươi ba độ năm mươi hai phút nam một trăm năm mươi mốt độ mười hai phút đông"},
       {"Điểm cực Nam ở 8°34'N 104°40'Đ.",
@@ -215,6 +221,8 @@ TEST(Coordinates, ThaiWords) {
       {"จุด 13°45'30\"N 100°30'15\"E ครับ", "จุด สิบสาม องศา สี่สิบห้า ลิปดา สามสิบ ฟิลิปดา เหนือ หนึ่งร้อย องศา "
                                              "สามสิบ ลิปดา สิบห้า ฟิลิปดา ตะวันออก ครับ"},
       {"เกาะ 7°53'N", "เกาะ เจ็ด องศา ห้าสิบสาม ลิปดา เหนือ"},
+      {"กรุงเทพ 13°45′N–100°30′E",
+       "กรุงเทพ สิบสาม องศา สี่สิบห้า ลิปดา เหนือ , หนึ่งร้อย องศา สามสิบ ลิปดา ตะวันออก"},
       // Temperatures and angles keep their readings.
       {"อุณหภูมิ 30°C", "อุณหภูมิ สามสิบ องศาเซลเซียส"},
       {"มุม 45° เท่ากับ", "มุม สี่สิบห้า องศา เท่ากับ"},

@@ -8,8 +8,8 @@ namespace {
 constexpr core::HemisphereWord kHemispheres[] = {
     {"N", "เหนือ", true, 'e'},
     {"S", "ใต้", true, 'e'},
-    {"E", "ตะวันออก", true, 'e'},
-    {"W", "ตะวันตก", true, 'e'},
+    {"E", "ตะวันออก", true, 'e', true},
+    {"W", "ตะวันตก", true, 'e', true},
 };
 
 // The reader hands a decimal value with a comma ("18,79").

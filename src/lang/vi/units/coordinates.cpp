@@ -11,12 +11,12 @@ namespace {
 constexpr core::HemisphereWord kHemispheres[] = {
     {"B", "bắc", true, 'v'},
     {"N", "nam", true, 'v'},
-    {"\u0110", "đông", true, 'v'},  // Đ
-    {"T", "tây", true, 'v'},
+    {"\u0110", "đông", true, 'v', true},  // Đ
+    {"T", "tây", true, 'v', true},
     {"N", "bắc", true, 'e'},
     {"S", "nam", true, 'e'},
-    {"E", "đông", true, 'e'},
-    {"W", "tây", true, 'e'},
+    {"E", "đông", true, 'e', true},
+    {"W", "tây", true, 'e', true},
 };
 
 }  // namespace
