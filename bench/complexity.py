@@ -119,6 +119,7 @@ _KINDS = (
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
     ("coordinate pairs", ID, "Koordinat ", "6°10'S 106°49'E "),
+    ("coordinates without a sign", ID, "Gempa ", "3,45 LS 128,6 BT "),
     ("roman months in codes", ID, "Nomor ", "45/KEP/XII/2024 "),
     ("rank numerals", ID, "", "tahap II, "),
 )

@@ -1,5 +1,6 @@
 #include "core/coordinates.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,11 @@ size_t degree_start(std::string_view text, size_t end, size_t floor) {
     return npos;
   }
   if (start == 0) return start;
+  // A mark after a word ("LU,126.25 BT") ends it; after a digit, the value
+  // is the tail of a longer number.
   const char before = text[start - 1];
-  if (before == '.' || before == ',') return npos;
+  if ((before == '.' || before == ',') && start >= 2 && util::is_ascii_digit(text[start - 2])) return npos;
+  if (before == '.' || before == ',') return start;
   size_t at = start;
   if (util::unicode::is_word_char(util::unicode::decode_prev(text, at))) return npos;
   return start;
@@ -219,11 +223,49 @@ void append_reading(const Coordinate& c, const CoordinateWords& words, std::stri
   if (c.hemisphere != nullptr) detail::format_to(out, " {}", {c.hemisphere->reading});
 }
 
+// Whether `value` reads as degrees with no sign to say so: a decimal
+// value, no more than a half-turn (a quarter for a latitude), its whole
+// part without a padding zero ("07.15" is a clock time).
+bool plain_degrees(std::string_view value, bool longitude) {
+  const size_t mark = value.find_first_of(".,");
+  if (mark == std::string_view::npos || (mark > 1 && value[0] == '0')) return false;
+  int whole = 0;
+  for (const char c : value.substr(0, mark)) whole = whole * 10 + (c - '0');
+  return whole <= (longitude ? 180 : 90);
+}
+
+// The coordinates written without a degree sign: a decimal value and a
+// hemisphere of two letters or more, as quake reports write them ("3,45 LS
+// dan 128,6 BT"); a single letter after a bare number is anything.
+void add_unsigned(std::string_view text, const CoordinateWords& words, std::vector<Coordinate>& found) {
+  const size_t signed_count = found.size();
+  for (const HemisphereWord& h : words.hemispheres) {
+    if (h.written.size() < 2 || h.single_letter) continue;
+    for (size_t pos = text.find(h.written); pos != npos; pos = text.find(h.written, pos + 1)) {
+      const size_t end = pos + h.written.size();
+      if (neighbours::word_char_before(text, pos) || neighbours::word_char_at(text, end)) continue;
+      const size_t value_end = util::skip_blanks_back(text, pos);
+      const size_t start = degree_start(text, value_end, 0);
+      if (start == npos) continue;
+      const std::string_view value = text.substr(start, value_end - start);
+      if (!plain_degrees(value, h.longitude)) continue;
+      Coordinate c;
+      c.start = start;
+      c.end = end;
+      c.before_hemisphere = value_end;
+      c.degrees = value;
+      c.hemisphere = &h;
+      found.push_back(c);
+    }
+  }
+  if (found.size() == signed_count) return;
+  std::ranges::sort(found, {}, &Coordinate::start);
+}
+
 }  // namespace
 
 std::string read(std::string_view text, const CoordinateWords& words,
                  const std::function<std::string(std::string)>& finish) {
-  if (text.find(kDegreeSign) == npos) return std::string(text);
   std::vector<Coordinate> found;
   size_t floor = 0;
   for (size_t sign = text.find(kDegreeSign); sign != npos; sign = text.find(kDegreeSign, sign + 1)) {
@@ -233,6 +275,8 @@ std::string read(std::string_view text, const CoordinateWords& words,
       found.push_back(*c);
     }
   }
+  add_unsigned(text, words, found);
+  if (found.empty()) return std::string(text);
   settle_pairs(text, found, words);
   std::string out;
   size_t copied = 0;

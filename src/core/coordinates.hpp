@@ -8,7 +8,9 @@
 // A coordinate is a degree value with minutes or with a hemisphere after
 // it; a bare degree value ("45°", "30°C") is one only where a dash joins it
 // to a coordinate ("95°–141° BT"), and is otherwise left to the readers of
-// angles and temperatures. The other coordinate of a pair is the one next
+// angles and temperatures. A decimal value with a hemisphere of two
+// letters or more after it is one without its sign ("3,45 LS"). The other
+// coordinate of a pair is the one next
 // to it in the same sentence, a few words at most between them
 // ("vĩ độ 10°45'N, kinh độ 106°40'E"). Minutes take "'", "′" or "’"; seconds "\"",
 // "″", "”" or two of the minute marks. A degree value has at most three
@@ -18,7 +20,7 @@
 // Every language reads them through a record of its own words, as the score
 // reader does with `ScoreWords`. Pure functions; any thread; any bytes
 // (invalid UTF-8 is copied as it is). Linear in the text: each degree sign
-// looks back over its own number only.
+// and each hemisphere word looks back over its own number only.
 #include <functional>
 #include <span>
 #include <string>
@@ -70,8 +72,8 @@ namespace coordinates {
 // `text` with every coordinate and range of coordinates read, each reading
 // between single spaces. `finish`, where given, turns each reading into
 // what is written in its place (a language that keeps finished readings
-// apart from its later passes). A text without a degree sign comes back
-// as it is.
+// apart from its later passes). A text without a coordinate comes back as
+// it is.
 std::string read(std::string_view text, const CoordinateWords& words,
                  const std::function<std::string(std::string)>& finish = {});
 

@@ -84,7 +84,11 @@ TEST(Coordinates, AnglesTemperaturesAndCodesStayAsWritten) {
       "A6° LS",       // glued to a word
       "1.2.6° LS",    // ... or to a longer number
       "8°34",         // minutes without their mark
-      "no degree sign: 6 LS",
+      "no degree sign: 6 LS",  // a whole number
+      "2,5 S",                 // a single letter
+      "nilai 2,5 LSX",
+      "pukul 07.15 LS",        // a clock time's padding zero
+      "nilai 95,5 LS",         // beyond a latitude
       "",
   });
 }
@@ -163,6 +167,12 @@ TEST(Coordinates, IndonesianWords) {
       {"pusat gempa 0.92°S", "pusat gempa nol koma sembilan dua derajat Lintang Selatan"},
       {"antara 6° S dan 107° E", "antara enam derajat Lintang Selatan dan seratus tujuh derajat Bujur Timur"},
       {"titik 7°U 110°T", "titik tujuh derajat Lintang Utara seratus sepuluh derajat Bujur Timur"},
+      // Quake reports write the hemisphere after a decimal value alone.
+      {"Gempa M5,6 berpusat di 3,45 LS dan 128,6 BT", "Gempa magnitudo lima koma enam berpusat di tiga koma empat lima "
+                                                    "derajat Lintang Selatan dan seratus dua puluh delapan koma enam "
+                                                    "derajat Bujur Timur"},
+      {"Lokasi: 2.71 LU,126.25 BT", "Lokasi, dua koma tujuh satu derajat Lintang Utara , seratus dua puluh enam koma "
+                                    "dua lima derajat Bujur Timur"},
       {"posisi 2°LS - 128°BT",
        "posisi dua derajat Lintang Selatan , seratus dua puluh delapan derajat Bujur Timur"},
       // Temperatures and angles keep their readings; a spaced letter after

@@ -32,9 +32,6 @@ const core::CoordinateWords ID_COORDINATE_WORDS = {
     .number = &read_number,
 };
 
-void stage_coordinates(std::string& text) {
-  if (text.find("\u00B0") == std::string::npos) return;
-  text = core::coordinates::read(text, ID_COORDINATE_WORDS);
-}
+void stage_coordinates(std::string& text) { text = core::coordinates::read(text, ID_COORDINATE_WORDS); }
 
 }  // namespace lang::id::normalizer
