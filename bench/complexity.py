@@ -65,6 +65,10 @@ _KINDS = (
     ("digit groups after a cue", VI, "Số tài khoản ", "1903.2456.7788 "),
     ("digit groups", VI, "", "915 2746 "),
     ("decimals in names", VI, "Bụi ", "PM2.5 "),
+    ("coordinate pairs", VI, "Tọa độ ", "10°45'N 106°40'E "),
+    ("spaced hemisphere letters", VI, "góc ", "60° B "),
+    ("roman months in codes", VI, "Số ", "45/QĐ/XII/2024 "),
+    ("rank numerals", VI, "pha ", "II, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -92,6 +96,9 @@ _KINDS = (
     ("quantity lists", TH, "วิ่ง ", "3km/5km/"),
     ("counts side by side", TH, "มี ", "2 ห้องนอน/1 ห้องน้ำ/"),
     ("digit groups", TH, "โอนเข้า ", "1903.2456.7788 "),
+    ("coordinate pairs", TH, "พิกัด ", "13°45'N 100°30'E "),
+    ("roman months in codes", TH, "เลขที่ ", "45/XII/2024 "),
+    ("rank numerals", TH, "โครงการ ", "Phase II "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -136,6 +143,10 @@ _KINDS = (
     ("quantity lists", ID, "Lari ", "3km/5km/"),
     ("counts side by side", ID, "Ada ", "250 KK/980 jiwa/"),
     ("digit groups", ID, "Meeting ID ", "915 2746 "),
+    ("coordinate pairs", ID, "Koordinat ", "6°10'S 106°49'E "),
+    ("coordinates without a sign", ID, "Gempa ", "3,45 LS 128,6 BT "),
+    ("roman months in codes", ID, "Nomor ", "45/KEP/XII/2024 "),
+    ("rank numerals", ID, "", "tahap II, "),
 )
 
 # name -> (method, lead, unit)

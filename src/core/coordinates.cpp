@@ -1,5 +1,6 @@
 #include "core/coordinates.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
 constexpr size_t npos = std::string_view::npos;
+constexpr char kCompass = 'e';
 
 // Two-mark forms first: "''" after seconds is one mark, not a minute mark
 // and a stray one.
@@ -58,8 +60,11 @@ size_t degree_start(std::string_view text, size_t end, size_t floor) {
     return npos;
   }
   if (start == 0) return start;
+  // A mark after a word ("LU,126.25 BT") ends it; after a digit, the value
+  // is the tail of a longer number.
   const char before = text[start - 1];
-  if (before == '.' || before == ',') return npos;
+  if ((before == '.' || before == ',') && start >= 2 && util::is_ascii_digit(text[start - 2])) return npos;
+  if (before == '.' || before == ',') return start;
   size_t at = start;
   if (util::unicode::is_word_char(util::unicode::decode_prev(text, at))) return npos;
   return start;
@@ -71,20 +76,23 @@ struct Coordinate {
   std::string_view degrees;
   std::string_view minutes;
   std::string_view seconds;
-  std::string_view hemisphere;  // its reading; empty where none is written
+  const HemisphereWord* hemisphere = nullptr;  // null where none is written
+  // Where the coordinate ends without its hemisphere.
+  size_t before_hemisphere = 0;
+  // A single letter after a bare degree value, spaced from it: a
+  // hemisphere only beside another coordinate with one.
+  bool tentative = false;
   // With minutes or a hemisphere: a coordinate standing alone.
-  bool whole() const { return !minutes.empty() || !hemisphere.empty(); }
+  bool whole() const { return !minutes.empty() || hemisphere != nullptr; }
 };
 
-// The hemisphere written at `pos` that ends its word; the longest fits.
-std::optional<std::pair<size_t, std::string_view>> hemisphere_at(std::string_view text, size_t pos, bool minutes,
-                                                                const CoordinateWords& words) {
-  std::optional<std::pair<size_t, std::string_view>> found;
+// The hemisphere written at `pos` that ends its word; the longest fits,
+// the first row of those as long.
+const HemisphereWord* hemisphere_at(std::string_view text, size_t pos, const CoordinateWords& words) {
+  const HemisphereWord* found = nullptr;
   for (const HemisphereWord& h : words.hemispheres) {
-    if ((h.after_minutes && !minutes) || !text.substr(pos).starts_with(h.written)) continue;
-    const size_t end = pos + h.written.size();
-    if (neighbours::word_char_at(text, end)) continue;
-    if (!found || end > found->first) found.emplace(end, h.reading);
+    if (!text.substr(pos).starts_with(h.written) || neighbours::word_char_at(text, pos + h.written.size())) continue;
+    if (found == nullptr || h.written.size() > found->written.size()) found = &h;
   }
   return found;
 }
@@ -112,13 +120,78 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
       }
     }
   }
-  if (const auto hemisphere = hemisphere_at(text, util::skip_blanks(text, c.end), !c.minutes.empty(), words)) {
-    c.end = hemisphere->first;
-    c.hemisphere = hemisphere->second;
+  c.before_hemisphere = c.end;
+  const size_t at = util::skip_blanks(text, c.end);
+  if (const HemisphereWord* h = hemisphere_at(text, at, words)) {
+    c.hemisphere = h;
+    c.end = at + h->written.size();
+    c.tentative = h->single_letter && c.minutes.empty() && at != c.before_hemisphere &&
+                  c.degrees.find_first_of(".,") == std::string_view::npos;
   }
   // A number glued after the value ("45°5") is no coordinate's end.
   if (!c.whole() && c.end < text.size() && util::is_ascii_digit(text[c.end])) return std::nullopt;
   return c;
+}
+
+// Whether the coordinates ending at `from` and starting at `to` are a
+// pair: a few words at most between them, no sentence or clause end.
+bool pair_gap(std::string_view text, size_t from, size_t to) {
+  constexpr size_t kLongestGap = 40;  // ", kinh độ ", " ลองจิจูด "
+  if (to < from || to - from > kLongestGap) return false;
+  return text.substr(from, to - from).find_first_of(".!?\n") == std::string_view::npos;
+}
+
+// Whether `written` stands in two notations, each with its reading.
+bool ambiguous(std::string_view written, const CoordinateWords& words) {
+  const HemisphereWord* first = nullptr;
+  for (const HemisphereWord& h : words.hemispheres) {
+    if (h.written != written) continue;
+    if (first == nullptr) first = &h;
+    else if (h.notation != first->notation) return true;
+  }
+  return false;
+}
+
+// The row of `h`'s letter in `notation`; `h` where it has none.
+const HemisphereWord* in_notation(const HemisphereWord* h, char notation, const CoordinateWords& words) {
+  for (const HemisphereWord& row : words.hemispheres)
+    if (row.written == h->written && row.notation == notation) return &row;
+  return h;
+}
+
+// Settles each hemisphere by the other coordinate of its pair: a spaced
+// single letter after a bare value stays one only beside another
+// hemisphere, and a letter of two notations takes its partner's.
+void settle_pairs(std::string_view text, std::vector<Coordinate>& found, const CoordinateWords& words) {
+  std::vector<const HemisphereWord*> written(found.size());
+  for (size_t i = 0; i < found.size(); ++i) written[i] = found[i].hemisphere;
+  const auto partner = [&](size_t i, size_t j) {
+    const size_t first = std::min(i, j), second = std::max(i, j);
+    return written[j] != nullptr && pair_gap(text, found[first].end, found[second].start);
+  };
+  for (size_t i = 0; i < found.size(); ++i) {
+    Coordinate& c = found[i];
+    if (c.hemisphere == nullptr) continue;
+    const bool after = i + 1 < found.size() && partner(i, i + 1);
+    const bool before = i > 0 && partner(i, i - 1);
+    if (c.tentative && !after && !before) {
+      c.hemisphere = nullptr;
+      c.end = c.before_hemisphere;
+      continue;
+    }
+    if (!ambiguous(c.hemisphere->written, words)) continue;
+    bool settled = false;
+    for (const size_t j : {after ? i + 1 : npos, before ? i - 1 : npos}) {
+      if (j == npos || ambiguous(written[j]->written, words)) continue;
+      c.hemisphere = in_notation(c.hemisphere, written[j]->notation, words);
+      settled = true;
+      break;
+    }
+    // A decimal point, not a comma, is how the compass notation writes its
+    // values ("10.76°N").
+    if (!settled && c.degrees.find('.') != std::string_view::npos)
+      c.hemisphere = in_notation(c.hemisphere, kCompass, words);
+  }
 }
 
 // Whether only a dash, blanks around it, stands in [from, to).
@@ -147,14 +220,52 @@ void append_reading(const Coordinate& c, const CoordinateWords& words, std::stri
   // Whole minutes written with their seconds ("51'00\"") are said without them.
   if (!c.seconds.empty() && c.seconds.find_first_not_of("0.,") != std::string_view::npos)
     detail::format_to(out, " {} {}", {spoken_number(c.seconds, words), words.second});
-  if (!c.hemisphere.empty()) detail::format_to(out, " {}", {c.hemisphere});
+  if (c.hemisphere != nullptr) detail::format_to(out, " {}", {c.hemisphere->reading});
+}
+
+// Whether `value` reads as degrees with no sign to say so: a decimal
+// value, no more than a half-turn (a quarter for a latitude), its whole
+// part without a padding zero ("07.15" is a clock time).
+bool plain_degrees(std::string_view value, bool longitude) {
+  const size_t mark = value.find_first_of(".,");
+  if (mark == std::string_view::npos || (mark > 1 && value[0] == '0')) return false;
+  int whole = 0;
+  for (const char c : value.substr(0, mark)) whole = whole * 10 + (c - '0');
+  return whole <= (longitude ? 180 : 90);
+}
+
+// The coordinates written without a degree sign: a decimal value and a
+// hemisphere of two letters or more, as quake reports write them ("3,45 LS
+// dan 128,6 BT"); a single letter after a bare number is anything.
+void add_unsigned(std::string_view text, const CoordinateWords& words, std::vector<Coordinate>& found) {
+  const size_t signed_count = found.size();
+  for (const HemisphereWord& h : words.hemispheres) {
+    if (h.written.size() < 2 || h.single_letter) continue;
+    for (size_t pos = text.find(h.written); pos != npos; pos = text.find(h.written, pos + 1)) {
+      const size_t end = pos + h.written.size();
+      if (neighbours::word_char_before(text, pos) || neighbours::word_char_at(text, end)) continue;
+      const size_t value_end = util::skip_blanks_back(text, pos);
+      const size_t start = degree_start(text, value_end, 0);
+      if (start == npos) continue;
+      const std::string_view value = text.substr(start, value_end - start);
+      if (!plain_degrees(value, h.longitude)) continue;
+      Coordinate c;
+      c.start = start;
+      c.end = end;
+      c.before_hemisphere = value_end;
+      c.degrees = value;
+      c.hemisphere = &h;
+      found.push_back(c);
+    }
+  }
+  if (found.size() == signed_count) return;
+  std::ranges::sort(found, {}, &Coordinate::start);
 }
 
 }  // namespace
 
 std::string read(std::string_view text, const CoordinateWords& words,
                  const std::function<std::string(std::string)>& finish) {
-  if (text.find(kDegreeSign) == npos) return std::string(text);
   std::vector<Coordinate> found;
   size_t floor = 0;
   for (size_t sign = text.find(kDegreeSign); sign != npos; sign = text.find(kDegreeSign, sign + 1)) {
@@ -164,13 +275,20 @@ std::string read(std::string_view text, const CoordinateWords& words,
       found.push_back(*c);
     }
   }
+  add_unsigned(text, words, found);
+  if (found.empty()) return std::string(text);
+  settle_pairs(text, found, words);
   std::string out;
   size_t copied = 0;
   std::string reading;
   for (size_t i = 0; i < found.size(); ++i) {
     const Coordinate& c = found[i];
-    const bool range = i + 1 < found.size() && dash_between(text, c.end, found[i + 1].start) &&
-                       (c.whole() || found[i + 1].whole());
+    const bool dashed = i + 1 < found.size() && dash_between(text, c.end, found[i + 1].start);
+    // A latitude and a longitude joined by a dash are one place, said with
+    // a pause between them, never a range.
+    const bool place = dashed && c.hemisphere != nullptr && found[i + 1].hemisphere != nullptr &&
+                       c.hemisphere->longitude != found[i + 1].hemisphere->longitude;
+    const bool range = dashed && !place && (c.whole() || found[i + 1].whole());
     if (!range && !c.whole()) continue;
     reading.clear();
     append_reading(c, words, reading);
@@ -186,6 +304,10 @@ std::string read(std::string_view text, const CoordinateWords& words,
     out += finish ? finish(std::move(reading)) : reading;
     out += ' ';
     copied = end;
+    if (place) {
+      out += ", ";
+      copied = found[i + 1].start;
+    }
   }
   if (copied == 0) return std::string(text);
   out.append(text, copied);

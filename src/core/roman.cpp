@@ -24,7 +24,13 @@ const util::Regex& kRomanAfterName() {
 
 const util::Regex& kRankNumeral() {
   static const util::Forever<util::Regex> re(
-      R"(\b([IVX]{1,7}+)([a-z])?+(?:[ \t]*+[\-\x{2013}\x{2014}][ \t]*+([IVX]{1,7}+)([a-z])?+)?+\b)");
+      R"(\b([IVX]{1,7}+)([a-z])?+)"
+      R"((?:[ \t]*+[\-\x{2013}\x{2014}][ \t]*+(?:([IVX]{1,7}+)([a-z])?+|(?=(?:19|20)\d\d\b)))?+\b)");
+  return re;
+}
+
+const util::Regex& kNumeralRun() {
+  static const util::Forever<util::Regex> re(R"(\b[IVX]{1,4}+\b)");
   return re;
 }
 
@@ -185,9 +191,31 @@ std::string expand_after_script_words(std::string_view text, bool (*script_lette
   return out ? std::move(*out) : std::string(text);
 }
 
+namespace {
+
+// The word of `words` that ends right before `end`, after a word edge;
+// empty where none does.
+std::string_view rank_word_before(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
+  if (words.empty()) return {};
+  const std::string_view word = neighbours::tail_word(text, end, words);
+  if (word.empty() || neighbours::word_char_before(text, static_cast<std::size_t>(word.data() - text.data())))
+    return {};
+  return word;
+}
+
+// Whether a rank word, or a titled one written with a capital, ends right
+// before `end`.
+bool rank_before(std::string_view text, std::size_t end, const RomanWords& words) {
+  if (!rank_word_before(text, end, words.ranks).empty()) return true;
+  const std::string_view titled = rank_word_before(text, end, words.titled);
+  return !titled.empty() && util::is_ascii_upper(titled.front());
+}
+
+}  // namespace
+
 std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w) {
-  if (words.ranks.empty() || text.find_first_of("IVX") == std::string_view::npos) return std::string(text);
-  const neighbours::GluedWords ranks(words.ranks);
+  if ((words.ranks.empty() && words.titled.empty()) || text.find_first_of("IVX") == std::string_view::npos)
+    return std::string(text);
   const auto standard = [](std::string_view numeral) {
     const std::int32_t sum = standard_value(numeral);
     return sum > 0 && sum < 40 ? sum : 0;
@@ -195,7 +223,9 @@ std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn 
   std::optional<std::string> out = detail::replace_matches(text, kRankNumeral(), [&](const util::Match& m, std::string& r) {
     const std::int32_t first = standard(m.group(1));
     const std::int32_t second = m.matched(3) ? standard(m.group(3)) : 0;
-    if (first == 0 || (m.matched(3) && second == 0) || !ranks.end_before(text, m.start())) return false;
+    if (first == 0 || (m.matched(3) && second == 0)) return false;
+    if (!words.lettered && (m.matched(2) || m.matched(4))) return false;
+    if (!rank_before(text, m.start(), words)) return false;
     detail::format_to(r, "{} ", {n2w(std::to_string(first))});
     if (m.matched(2)) detail::format_to(r, "{} ", {m.group(2)});
     if (m.matched(3)) {
@@ -224,7 +254,62 @@ size_t range_end(std::string_view text, size_t end, std::int32_t first, std::int
   return second > first ? stop : std::string_view::npos;
 }
 
+constexpr std::string_view kCodeJoints = "/.-";
+
+std::size_t part_end(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && util::is_ascii_alnum(text[pos])) ++pos;
+  return pos;
+}
+
+// Whether a year of four digits stands as a whole part of the token that
+// holds [from, to), and the token is no address ("//"): the token runs to
+// white space on either side, and a document number is short, so only so
+// far is looked at.
+bool token_holds_year(std::string_view text, std::size_t from, std::size_t to) {
+  constexpr std::size_t kReach = 40;  // "No. 045/KEP/DIR-SDM/XII/2024"
+  const std::size_t floor = from > kReach ? from - kReach : 0;
+  const std::size_t ceiling = std::min(text.size(), to + kReach);
+  std::size_t start = from;
+  while (start > floor && !util::is_blank(text[start - 1]) && text[start - 1] != '\n') --start;
+  std::size_t end = to;
+  while (end < ceiling && !util::is_blank(text[end]) && text[end] != '\n') ++end;
+  if (text.substr(start, end - start).find("//") != std::string_view::npos) return false;
+  for (std::size_t pos = start; pos < end;) {
+    const std::size_t stop = part_end(text, pos);
+    if (stop == pos) {
+      ++pos;
+      continue;
+    }
+    const std::string_view part = text.substr(pos, stop - pos);
+    // A year of the common era, or of the Buddhist one Thai writes ("2567").
+    if (part.size() == 4 && (part.starts_with("19") || part.starts_with("20") || part.starts_with("25")) &&
+        std::ranges::all_of(part, util::is_ascii_digit<char>))
+      return true;
+    pos = stop;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string months_in_codes(std::string_view text) {
+  if (text.find_first_of("IVX") == std::string_view::npos || text.find_first_of(kCodeJoints) == std::string_view::npos)
+    return std::string(text);
+  std::optional<std::string> out = detail::replace_matches(text, kNumeralRun(), [&](const util::Match& m, std::string& r) {
+    const std::int32_t month = standard_value(m.group());
+    if (month < 1 || month > 12 || m.start() < 2 || m.end() + 1 >= text.size()) return false;
+    const char joint = text[m.start() - 1];
+    if (kCodeJoints.find(joint) == std::string_view::npos || text[m.end()] != joint) return false;
+    // A part on each side, letters or digits ("QĐ/XII"): no edge of a
+    // sentence, no dotted abbreviation ("Tr. IV.").
+    if (!neighbours::word_char_before(text, m.start() - 1) || !neighbours::word_char_at(text, m.end() + 1))
+      return false;
+    if (!token_holds_year(text, m.start(), m.end())) return false;
+    r += std::to_string(month);
+    return true;
+  });
+  return out ? std::move(*out) : std::string(text);
+}
 
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w) {
   if (!may_hold_readable_numeral(text)) return std::string(text);

@@ -17,14 +17,28 @@ namespace core {
 struct RomanWords {
   std::span<const std::string_view> context;
   // Words of a rank, a grade or a part ("golongan", "kelas", "bab"): after
-  // one, a numeral of one capital I, V or X is read too ("kelas X"), a
-  // small letter glued after a numeral is spelt after its number ("IIIa"),
-  // and two numerals joined by a dash are a range read with `range_word`.
+  // one, a numeral of one capital I, V or X is read too
+  // ("kelas X"), and two numerals joined by a dash are a range read with
+  // `range_word`.
   std::span<const std::string_view> ranks = {};
   std::string_view range_word = {};
+  // Rank words that count only written with a capital, as a heading or a
+  // name writes them ("Phase II", "Level IV"): English words met in any
+  // language's text, where "the level I expect" holds the pronoun.
+  std::span<const std::string_view> titled = {};
+  // Whether a small letter glued after a rank's numeral is spelt after its
+  // number ("golongan IIIa"): a language whose grades are written so. In
+  // another, "loại Xe" holds a word.
+  bool lettered = false;
 };
 
 namespace roman {
+
+// The English words that count or order, which every language's text
+// borrows ("Phase II", "Stage IV", "Level I"), for `RomanWords::titled`.
+inline constexpr std::string_view ENGLISH_RANK_WORDS[] = {
+    "phase", "stage", "level", "round", "season", "part", "tier", "grade", "type", "class", "category", "chapter",
+};
 
 // Reads each numeral of two or more letters that follows a context word
 // (the text before it, without trailing white space and lower-cased, ends
@@ -34,9 +48,12 @@ namespace roman {
 std::string expand(std::string_view text, const RomanWords& words, ReadFn n2w);
 
 // Reads each numeral in capitals I, V and X (1 to 39, standard form) after
-// one of the rank words of `words`: "kelas X" -> "kelas " n2w("10") " ",
+// one of the rank words of `words`, or a titled word of it written with a
+// capital after a word edge: "kelas X" -> "kelas " n2w("10") " ",
 // "golongan IIIa" -> "golongan " n2w("3") " a ", "Bab I–III" -> "Bab "
-// n2w("1") " " range_word " " n2w("3") " ". Linear.
+// n2w("1") " " range_word " " n2w("3") " ". A dash between the numeral and
+// a year goes with the numeral ("kuartal II-2024" -> "kuartal " n2w("2")
+// " 2024"), so that no minus is read. Linear.
 std::string expand_ranks(std::string_view text, const RomanWords& words, ReadFn n2w);
 
 // Reads each regnal numeral right after a capitalised name ("Charles III",
@@ -55,6 +72,15 @@ std::string expand_after_names(std::string_view text, ReadFn n2w);
 // "X" is as often a letter ("แกน X"). Each as `n2w` of its value followed
 // by one space. Linear.
 std::string expand_after_script_words(std::string_view text, bool (*script_letter)(char32_t), ReadFn n2w);
+
+// Writes in digits each Roman month (I to XII, in capitals) that stands
+// inside a date or a document number: between two parts of one token
+// joined by the same "/", "." or "-" on both sides, a token that also holds
+// a year of four digits, 19xx, 20xx or the Buddhist 25xx ("12/IV/2024" ->
+// "12/4/2024", "45/KEP/XII/2024", "SK/III/2025", "12.IV.2024"). The
+// language's readers of dates and codes then read it as the month it is.
+// Linear.
+std::string months_in_codes(std::string_view text);
 
 // Whether `text` holds a numeral that `expand` may read: a run of two or
 // more Roman letters (no other Roman letter beside it, as the word edges
@@ -93,8 +119,10 @@ const util::Regex& kRomanAfterName();
 // joining mark continues.
 const util::Regex& kNumeralAfterBlank();
 // A numeral in the capitals I, V, X with an optional small letter, and an
-// optional second one after a dash.
+// optional second one, or a year's dash, after a dash.
 const util::Regex& kRankNumeral();
+// A run of the capitals I, V, X between two word edges.
+const util::Regex& kNumeralRun();
 
 }  // namespace roman
 }  // namespace core

@@ -1,6 +1,6 @@
 // Coordinates: a degree value with its minutes, seconds and hemisphere,
-// and ranges of two; through a made-up record, then through the Indonesian
-// and Vietnamese normalizers with their own words.
+// and ranges of two; through a made-up record, then through the Indonesian,
+// Vietnamese and Thai normalizers with their own words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/coordinates.hpp"
 #include "lang/id/normalizer.hpp"
+#include "lang/th/normalizer.hpp"
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
 
@@ -19,7 +20,12 @@ constexpr core::HemisphereWord kHemispheres[] = {
     {"LS", "south"},
     {"LU", "north"},
     {"L", "ell"},
-    {"E", "east", true},
+    {"E", "east", true, 'e', true},
+    // One letter in two notations: its own first, the compass one beside a
+    // compass partner.
+    {"N", "nam", true, 'v'},
+    {"D", "dong", true, 'v', true},
+    {"N", "north", true, 'e'},
 };
 
 constexpr core::CoordinateWords kWords = {
@@ -72,13 +78,46 @@ TEST(Coordinates, AnglesTemperaturesAndCodesStayAsWritten) {
       "30°C-35°C",
       "20° - 30°",
       "6° LSX",       // no hemisphere: a longer word
-      "6°E",          // a single letter only after minutes
+      "6° E",         // a spaced letter after a bare value, alone
+      "A = 60° E = 40°",  // ... beside a value without one: angles
       "12345° LS",    // too many digits for a degree value
       "A6° LS",       // glued to a word
       "1.2.6° LS",    // ... or to a longer number
       "8°34",         // minutes without their mark
-      "no degree sign: 6 LS",
+      "no degree sign: 6 LS",  // a whole number
+      "2,5 S",                 // a single letter
+      "nilai 2,5 LSX",
+      "pukul 07.15 LS",        // a clock time's padding zero
+      "nilai 95,5 LS",         // beyond a latitude
       "",
+  });
+}
+
+TEST(Coordinates, ASingleLetterAfterABareValue) {
+  tests::expect_cases(read, {
+      // Glued to the sign, or after a decimal value.
+      {"6°E", " N6 deg east "},
+      {"at 10.76° E.", "at  N10,76 deg east ."},
+      // Spaced, beside a partner with a hemisphere.
+      {"21° N, 105° E", " N21 deg north ,  N105 deg east "},
+      {"12° N – 15° N", " N12 deg nam to N15 deg nam "},
+  });
+}
+
+TEST(Coordinates, ALetterOfTwoNotationsTakesItsPartners) {
+  tests::expect_cases(read, {
+      {"10°45'N 106°40'E", " N10 deg N45 min north   N106 deg N40 min east "},
+      {"106°40'E, lat 10°45'N", " N106 deg N40 min east , lat  N10 deg N45 min north "},
+      {"10°45'N 106°40'D", " N10 deg N45 min nam   N106 deg N40 min dong "},
+      // Alone: the first row, or the compass after a decimal point.
+      {"10°45'N", " N10 deg N45 min nam "},
+      {"10,5°N", " N10,5 deg nam "},
+      {"10.5°N", " N10,5 deg north "},
+      // A sentence end parts two coordinates.
+      {"10°45'N. 106°40'E", " N10 deg N45 min nam .  N106 deg N40 min east "},
+      // A dash between a latitude and a longitude parts one place.
+      {"15.2°N - 112.5°E", " N15,2 deg north ,  N112,5 deg east "},
+      {"(10°N–106°D)", "( N10 deg nam ,  N106 deg dong )"},
   });
 }
 
@@ -117,7 +156,28 @@ TEST(Coordinates, IndonesianWords) {
        "antara sembilan puluh lima derajat sampai seratus empat puluh satu derajat Bujur Barat"},
       {"titik 6°10'S 106°49'E", "titik enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh "
                                 "sembilan menit Bujur Timur"},
-      // Temperatures and angles keep their readings.
+      // The compass letters of maps and news, with minutes, decimals or a
+      // partner.
+      {"Posisi kapal 5°33'N 95°19'E", "Posisi kapal lima derajat tiga puluh tiga menit Lintang Utara sembilan puluh "
+                                      "lima derajat sembilan belas menit Bujur Timur"},
+      {"Tokyo 35°41′N 139°41′W", "Tokyo tiga puluh lima derajat empat puluh satu menit Lintang Utara seratus tiga "
+                                 "puluh sembilan derajat empat puluh satu menit Bujur Barat"},
+      {"Gempa di 2.45° LS 128.6° BT", "Gempa di dua koma empat lima derajat Lintang Selatan seratus dua puluh "
+                                      "delapan koma enam derajat Bujur Timur"},
+      {"pusat gempa 0.92°S", "pusat gempa nol koma sembilan dua derajat Lintang Selatan"},
+      {"antara 6° S dan 107° E", "antara enam derajat Lintang Selatan dan seratus tujuh derajat Bujur Timur"},
+      {"titik 7°U 110°T", "titik tujuh derajat Lintang Utara seratus sepuluh derajat Bujur Timur"},
+      // Quake reports write the hemisphere after a decimal value alone.
+      {"Gempa M5,6 berpusat di 3,45 LS dan 128,6 BT", "Gempa magnitudo lima koma enam berpusat di tiga koma empat lima "
+                                                    "derajat Lintang Selatan dan seratus dua puluh delapan koma enam "
+                                                    "derajat Bujur Timur"},
+      {"Lokasi: 2.71 LU,126.25 BT", "Lokasi, dua koma tujuh satu derajat Lintang Utara , seratus dua puluh enam koma "
+                                    "dua lima derajat Bujur Timur"},
+      {"posisi 2°LS - 128°BT",
+       "posisi dua derajat Lintang Selatan , seratus dua puluh delapan derajat Bujur Timur"},
+      // Temperatures and angles keep their readings; a spaced letter after
+      // an angle is no hemisphere.
+      {"sudut 60° B", "sudut enam puluh derajat B"},
       {"Suhu 24–33°C", "Suhu dua puluh empat sampai tiga puluh tiga derajat Celsius"},
       {"sudut 45°", "sudut empat puluh lima derajat"},
   });
@@ -135,8 +195,47 @@ TEST(Coordinates, VietnameseWords) {
       {"điểm 21°01'40\"B", "điểm hai mươi mốt độ một phút bốn mươi giây bắc"},
       // Whole minutes are said without their zero seconds.
       {"kinh độ 105°51'00\" Đ", "kinh độ một trăm lẻ năm độ năm mươi mốt phút đông"},
-      // Temperatures keep their readings.
-      {"nhiệt độ 30°C", "nhiệt độ ba mươi độ xê"},
+      // The compass letters of maps and devices: "N" beside an "E" or a
+      // "W", or after a decimal point, is north; beside "Đ" or "T" it is
+      // the Vietnamese "nam".
+      {"Tọa độ 10°45'N 106°40'E", "tọa độ mười độ bốn mươi lăm phút bắc một trăm lẻ sáu độ bốn mươi phút đông"},
+      {"Hà Nội 21°01′40″N 105°51′E",
+       "hà nội hai mươi mốt độ một phút bốn mươi giây bắc một trăm lẻ năm độ năm mươi mốt phút đông"},
+      {"New York ở 40°42'N 73°56'W", "new york ở bốn mươi độ bốn mươi hai phút bắc bảy mươi ba độ năm mươi sáu phút tây"},
+      {"Bão ở khoảng 17.5°N 112.3°E, di chuyển chậm.",
+       "bão ở khoảng mười bảy phẩy năm độ bắc một trăm mười hai phẩy ba độ đông, di chuyển chậm."},
+      {"vĩ độ 20° N, kinh độ 106° E", "vĩ độ hai mươi độ bắc, kinh độ một trăm lẻ sáu độ đông"},
+      {"Tâm bão ở 15.2°N - 112.5°E", "tâm bão ở mười lăm phẩy hai độ bắc, một trăm mười hai phẩy năm độ đông"},
+      {"Sydney nằm ở 33°52′S 151°12′E",
+       "sydney nằm ở ba mươi ba độ năm mươi hai phút nam một trăm năm mươi mốt độ mười hai phút đông"},
+      {"Điểm cực Nam ở 8°34'N 104°40'Đ.",
+       "điểm cực nam ở tám độ ba mươi bốn phút nam một trăm lẻ bốn độ bốn mươi phút đông."},
+      // Temperatures and the angles of a triangle keep their readings.
+      {"nhiệt độ 30°C, sau đó 25°C", "nhiệt độ ba mươi độ xê, sau đó hai mươi lăm độ xê"},
+      {"góc A = 60° B = 40°", "góc a bằng sáu mươi độ bê bằng bốn mươi độ"},
+  });
+}
+
+std::string thai(const std::string& text) { return lang::th::normalizer::normalize(text); }
+
+TEST(Coordinates, ThaiWords) {
+  tests::expect_cases(thai, {
+      {"พิกัด 13°45'N 100°30'E", "พิกัด สิบสาม องศา สี่สิบห้า ลิปดา เหนือ หนึ่งร้อย องศา สามสิบ ลิปดา ตะวันออก"},
+      {"เชียงใหม่อยู่ที่ 18.79°N 98.98°E",
+       "เชียงใหม่อยู่ที่ สิบแปดจุดเจ็ดเก้า องศา เหนือ เก้าสิบแปดจุดเก้าแปด องศา ตะวันออก"},
+      {"ซิดนีย์ 33°52′S 151°12′E",
+       "ซิดนีย์ สามสิบสาม องศา ห้าสิบสอง ลิปดา ใต้ หนึ่งร้อยห้าสิบเอ็ด องศา สิบสอง ลิปดา ตะวันออก"},
+      {"ลอสแอนเจลิส 34°03'N 118°15'W",
+       "ลอสแอนเจลิส สามสิบสี่ องศา สาม ลิปดา เหนือ หนึ่งร้อยสิบแปด องศา สิบห้า ลิปดา ตะวันตก"},
+      {"ละติจูด 15° N ลองจิจูด 101° E", "ละติจูด สิบห้า องศา เหนือ ลองจิจูด หนึ่งร้อยเอ็ด องศา ตะวันออก"},
+      {"จุด 13°45'30\"N 100°30'15\"E ครับ", "จุด สิบสาม องศา สี่สิบห้า ลิปดา สามสิบ ฟิลิปดา เหนือ หนึ่งร้อย องศา "
+                                             "สามสิบ ลิปดา สิบห้า ฟิลิปดา ตะวันออก ครับ"},
+      {"เกาะ 7°53'N", "เกาะ เจ็ด องศา ห้าสิบสาม ลิปดา เหนือ"},
+      {"กรุงเทพ 13°45′N–100°30′E",
+       "กรุงเทพ สิบสาม องศา สี่สิบห้า ลิปดา เหนือ , หนึ่งร้อย องศา สามสิบ ลิปดา ตะวันออก"},
+      // Temperatures and angles keep their readings.
+      {"อุณหภูมิ 30°C", "อุณหภูมิ สามสิบ องศาเซลเซียส"},
+      {"มุม 45° เท่ากับ", "มุม สี่สิบห้า องศา เท่ากับ"},
   });
 }
 

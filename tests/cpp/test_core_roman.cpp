@@ -235,7 +235,7 @@ namespace {
 
 constexpr std::string_view kRankContext[] = {"abad"};
 constexpr std::string_view kRanks[] = {"golongan", "gol.", "kelas", "bab"};
-constexpr RomanWords kRankWords = {kRankContext, kRanks, "sampai"};
+constexpr RomanWords kRankWords = {kRankContext, kRanks, "sampai", {}, true};
 
 std::string ranks(std::string_view text) { return core::roman::expand_ranks(text, kRankWords, fake_n2w); }
 
@@ -260,10 +260,67 @@ TEST(RomanRanks, WhatStaysAsWritten) {
       "kelas Xyz",      // a word
       "kelas IIII",     // not a standard numeral
       "kelas x",        // small letters
+      "sebab X",        // no word edge before the rank word
       "bab IIX",        // not a standard numeral
       "bab I–IIII",     // a range whose end is no numeral
   });
   EXPECT_EQ(core::roman::expand_ranks("kelas X", kWords, fake_n2w), "kelas X");  // a record without ranks
+}
+
+constexpr RomanWords kTitledWords = {.context = {}, .ranks = kRanks, .range_word = "to",
+                                     .titled = core::roman::ENGLISH_RANK_WORDS};
+
+std::string titled(std::string_view text) { return core::roman::expand_ranks(text, kTitledWords, fake_n2w); }
+
+TEST(RomanRanks, EnglishWordsCountWithACapital) {
+  tests::expect_cases(titled, {
+      {"Phase II trial", "Phase N(2)  trial"},
+      {"Stage IV", "Stage N(4) "},
+      {"Level I.", "Level N(1) ."},
+      {"Part I–III", "Part N(1) to N(3) "},
+      {"kelas X", "kelas N(10) "},  // the record's own words in any case
+      // A year after a dash goes with the numeral: no minus.
+      {"kelas II-2024", "kelas N(2) 2024"},
+      {"Phase III – 2025", "Phase N(3) 2025"},
+      {"Phase II-12", "Phase N(2) -12"},  // a dash before no year stays
+      {"kelas IV", "kelas N(4) "},
+  });
+  tests::expect_unchanged(titled, {
+      "the level I expect",  // the pronoun after a small word
+      "Multilevel II",       // no word edge
+      "kelas Xe",            // a word: the record spells no letter after a numeral
+      "Phase IIII",          // no standard numeral
+  });
+}
+
+TEST(RomanMonths, AMonthInsideADateOrADocumentNumber) {
+  tests::expect_cases(core::roman::months_in_codes, {
+      {"12/IV/2024", "12/4/2024"},
+      {"No. 45/KEP/XII/2024.", "No. 45/KEP/12/2024."},
+      {"SK/III/2025", "SK/3/2025"},
+      {"số 7/QĐ/IX/2023", "số 7/QĐ/9/2023"},
+      {"12.IV.2024 dan 3-XI-1999", "12.4.2024 dan 3-11-1999"},
+      {"045/A/I/2024, 046/A/II/2024", "045/A/1/2024, 046/A/2/2024"},
+  });
+  tests::expect_unchanged(core::roman::months_in_codes, {
+      "Quý IV/2024",       // the numeral starts its token
+      "12/IV",             // no year
+      "12/XIII/2024",      // no month
+      "12/IV-2024",        // two different joints
+      "12/IIII/2024",      // no standard numeral
+      "http://a.id/IV/2024",
+      "12 / IV / 2024",    // parts of no one token
+  });
+}
+
+TEST(RomanMonths, ALongTokenStaysLinear) {
+  // 125 KB of one token of months without a year: each month looks at its
+  // own neighbourhood only.
+  const std::string months = tests::repeat("1/IV/", 25'000);
+  EXPECT_EQ(core::roman::months_in_codes(months), months);
+  const std::string dated = core::roman::months_in_codes(months + "2024");
+  EXPECT_TRUE(dated.ends_with("1/4/2024")) << dated.substr(dated.size() - 20);
+  EXPECT_EQ(dated.substr(0, 100), months.substr(0, 100));
 }
 
 TEST(RomanRanks, AdversarialInputs) {

@@ -34,6 +34,8 @@ TEST(ViDateQuarters, Readings) {
       // Arabic-Indic 2 is no ASCII digit: valued as a Roman numeral, 0.
       {"quý \xD9\xA2/2024", "quý không năm " + kY2024},
       {"quý\n3/2024", "quý ba năm " + kY2024},
+      {"Quý IV-2024", "quý bốn năm " + kY2024},
+      {"quý 2 – 2023", "quý hai năm " + kY2023},
   });
   // A line break never joins the quarter to its year.
   expect_unchanged(dt::read_quarters, {"quý 2\n/2024", "quý 2/\n2024", "quý V/2024", "quý 2/20245"});

@@ -6,20 +6,19 @@ namespace lang::id::normalizer {
 namespace {
 
 // The letters of the English hemispheres agree with the Indonesian ones
-// where they meet ("S"), so both are read; a single letter only after
-// minutes, where it can be nothing else.
+// where they meet ("S"), so both are read.
 constexpr core::HemisphereWord kHemispheres[] = {
-    {"LU", "Lintang Utara"},
-    {"LS", "Lintang Selatan"},
-    {"BT", "Bujur Timur"},
-    {"BB", "Bujur Barat"},
-    {"U", "Lintang Utara", true},
-    {"N", "Lintang Utara", true},
-    {"S", "Lintang Selatan", true},
-    {"T", "Bujur Timur", true},
-    {"E", "Bujur Timur", true},
-    {"B", "Bujur Barat", true},
-    {"W", "Bujur Barat", true},
+    {.written = "LU", .reading = "Lintang Utara"},
+    {.written = "LS", .reading = "Lintang Selatan"},
+    {.written = "BT", .reading = "Bujur Timur", .longitude = true},
+    {.written = "BB", .reading = "Bujur Barat", .longitude = true},
+    {.written = "U", .reading = "Lintang Utara", .single_letter = true},
+    {.written = "N", .reading = "Lintang Utara", .single_letter = true},
+    {.written = "S", .reading = "Lintang Selatan", .single_letter = true},
+    {.written = "T", .reading = "Bujur Timur", .single_letter = true, .longitude = true},
+    {.written = "E", .reading = "Bujur Timur", .single_letter = true, .longitude = true},
+    {.written = "B", .reading = "Bujur Barat", .single_letter = true, .longitude = true},
+    {.written = "W", .reading = "Bujur Barat", .single_letter = true, .longitude = true},
 };
 
 }  // namespace
@@ -33,9 +32,6 @@ const core::CoordinateWords ID_COORDINATE_WORDS = {
     .number = &read_number,
 };
 
-void stage_coordinates(std::string& text) {
-  if (text.find("\u00B0") == std::string::npos) return;
-  text = core::coordinates::read(text, ID_COORDINATE_WORDS);
-}
+void stage_coordinates(std::string& text) { text = core::coordinates::read(text, ID_COORDINATE_WORDS); }
 
 }  // namespace lang::id::normalizer

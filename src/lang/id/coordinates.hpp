@@ -1,6 +1,7 @@
 #pragma once
-// Coordinates of maps and weather reports ("6° LU – 11° LS", "10,5°LS",
-// "121,3°BT") read with the words of latitude and longitude.
+// Coordinates of maps, weather and quake reports ("6° LU – 11° LS",
+// "10,5°LS", "121,3°BT", "3,45 LS") read with the words of latitude and
+// longitude.
 #include <string>
 
 #include "core/coordinates.hpp"

@@ -395,11 +395,11 @@ void roman_ranks(std::string& text) {
   text = core::roman::expand_ranks(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w);
 }
 
+void roman_months(std::string& text) { text = core::roman::months_in_codes(text); }
+
 void roman_numerals(std::string& text) { text = core::roman::expand(text, resources::ROMAN_CONTEXT_ID, &num2id::n2w); }
 
 void roman_after_names(std::string& text) { text = core::roman::expand_after_names(text, &num2id::n2w); }
-
-void period_numerals(std::string& text) { stage_period_numerals(text, &num2id::n2w); }
 
 void units(std::string& text) { text = core::units::expand(text, UNITS); }
 
@@ -421,6 +421,8 @@ constexpr Step kBeforeFormulas[] = {
     // Before the ranges and signs take the dash of "95° BT – 141° BT" for
     // a minus and its letters for a code.
     {"coordinates",            stage_coordinates},
+    // Before the dates, codes and slashes read "45/KEP/XII/2024" part by part.
+    {"roman months",           roman_months},
     // Before the spans and codes take "f/1.8" and "R1/900" for paths and
     // codes, and the units "1.3 G" for grams.
     {"apertures",              stage_apertures},
@@ -502,7 +504,6 @@ constexpr Step kBeforeFormulas[] = {
     {"roman ranks",            roman_ranks},
     {"roman numerals",         roman_numerals},
     {"roman after names",      roman_after_names},
-    {"period numerals",        period_numerals},
     {"ordinals",               rebuilt<stage_ordinals>},
     {"fractions",              stage_fractions},
     // "jt" and "rb" before the rupiah magnitudes.

@@ -52,19 +52,25 @@ inline constexpr core::NumericWords ID_NUMERIC_WORDS = {
 // Lower case: the shared reader compares them with lower-cased text. The
 // alley of an address ("Gg. III", read "gang" first) is numbered too.
 // The count of a prescription ("No. XV", read "nomor" first) too.
-inline constexpr std::array<std::string_view, 13> ROMAN_CONTEXT_WORDS_ID = {
+// A type takes two letters or more only: "Innova tipe V" is a car's trim.
+inline constexpr std::array<std::string_view, 14> ROMAN_CONTEXT_WORDS_ID = {
     "perang dunia", "abad", "abad ke-", "bab", "jilid", "ke-", "kelas", "periode", "seri", "bagian", "pasal",
-    "gang", "nomor",
+    "gang", "nomor", "tipe",
 };
 // Ranks, grades and parts, after which one letter ("kelas X"), a letter
 // after the numeral ("golongan IIIa") and a range ("Bab I–III") are read.
 // The parts of a document or a match are numbered the same way ("Lampiran
-// I", "Buku II", "babak I").
-inline constexpr std::array<std::string_view, 13> ROMAN_RANK_WORDS_ID = {
+// I", "Buku II", "babak I"), and so are periods, stages, rounds and groups
+// ("triwulan II", "tahap I", "angkatan IX", "stadium III").
+inline constexpr std::string_view ROMAN_RANK_WORDS_ID[] = {
     "golongan", "gol.", "gol", "eselon", "tingkat", "kelas", "bab", "jilid",
     "lampiran", "buku", "bagian", "babak", "periode",
+    "kuartal", "triwulan", "caturwulan", "semester", "trimester", "sesi", "tahap", "gelombang", "termin",
+    "kelompok", "kategori", "rumah tangga", "angkatan", "fase", "putaran", "ronde", "level", "edisi",
+    "stadium", "derajat", "zona", "wilayah",
 };
-inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai"};
+inline constexpr core::RomanWords ROMAN_CONTEXT_ID = {ROMAN_CONTEXT_WORDS_ID, ROMAN_RANK_WORDS_ID, "sampai",
+                                                      core::roman::ENGLISH_RANK_WORDS, true};
 
 // Words that announce a plate, a number, a code or a flight.
 inline constexpr std::array<std::string_view, 6> PLATE_KEYWORDS_ID = {

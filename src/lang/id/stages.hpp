@@ -81,10 +81,6 @@ void stage_reduplication(std::string& text);
 // "Senin–Jumat" is "Senin sampai Jumat"; short month names are said whole.
 void stage_name_ranges(std::string& text);
 
-// A Roman numeral after a period or stage noun is its number ("kuartal
-// II", "sesi I"), said with `n2w`.
-void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view));
-
 // A house listing counts its bedrooms and bathrooms: "KT" and "KM" after
 // or before a count, in a text that holds both ("3 KT, 2 KM", "KT 3, KM
 // 2"), are "kamar tidur" and "kamar mandi". "KM" alone stays the
@@ -258,7 +254,6 @@ const util::Regex& kReduplication();
 const util::Regex& kVersus();
 const util::Regex& kNameRange();
 const util::Regex& kRoomCount();
-const util::Regex& kPeriodNumeral();
 const util::Regex& kWeekdayDate();
 const util::Regex& kDottedDate();
 const util::Regex& kLawNumber();

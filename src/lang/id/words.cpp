@@ -12,7 +12,6 @@
 
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
-#include "core/roman.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/stages.hpp"
 #include "util/chars.hpp"
@@ -379,32 +378,6 @@ void stage_name_ranges(std::string& text) {
     const Name* second = name_of(m.group(2));
     if (first == nullptr || second == nullptr || first->month != second->month) return false;
     core::detail::format_to(r, " {} sampai {} ", {said(*first, m.group(1)), said(*second, m.group(2))});
-    return true;
-  });
-}
-
-// A period or stage noun and a Roman numeral in capitals, "I" alone
-// included; lower-case letters after them are words ("tahap di mana"). A
-// dash between the numeral and a year joins them ("kuartal II-2024"): it
-// goes with the numeral, so that no minus is read.
-const util::Regex& kPeriodNumeral() {
-  static const util::Forever<util::Regex> re(
-      R"((?i)\b(kuartal|triwulan|caturwulan|semester|trimester|sesi|tahap|gelombang|termin|golongan|kelompok|kategori|rumah[ \t]++tangga)([ \t]++)((?-i:[IVX]{1,6}+))\b)"
-      R"((?:[ \t]*+-[ \t]*+(?=(?:19|20)\d\d\b))?+)");
-  return re;
-}
-
-void stage_period_numerals(std::string& text, std::string (*n2w)(std::string_view)) {
-  bool numeral = false;
-  for (size_t pos = 1; pos < text.size() && !numeral; ++pos)
-    numeral = (text[pos] == 'I' || text[pos] == 'V' || text[pos] == 'X') && util::is_blank(text[pos - 1]);
-  if (!numeral) return;
-  core::detail::replace_in(text, kPeriodNumeral(), [&](const util::Match& m, std::string& r) {
-    // Six of the capitals I, V and X spell at most 39 in standard form
-    // ("XXXIX"); "IIII" and "VX" are none.
-    const std::int32_t value = core::roman::standard_value(m.group(3));
-    if (value == 0) return false;
-    core::detail::format_to(r, "{}{}{} ", {m.group(1), m.group(2), n2w(std::to_string(value))});
     return true;
   });
 }

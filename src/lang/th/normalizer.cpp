@@ -19,6 +19,7 @@
 #include "core/units.hpp"
 #include "lang/th/at_least.hpp"
 #include "lang/th/codes.hpp"
+#include "lang/th/coordinates.hpp"
 #include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/prechecks.hpp"
@@ -324,6 +325,10 @@ std::string space_digits_from_letters(std::string text) {
 
 void spans(std::string& text) { text = core::spans::expand(text, TH_SPAN_WORDS); }
 
+void roman_ranks(std::string& text) { text = core::roman::expand_ranks(text, resources::ROMAN_RANKS_TH, num2th::n2w); }
+
+void roman_months(std::string& text) { text = core::roman::months_in_codes(text); }
+
 void roman_after_script_words(std::string& text) {
   text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
 }
@@ -349,6 +354,10 @@ constexpr Step kBeforeFormulas[] = {
     // Before the codes, abbreviations and units take "กม.12-กม.18" apart,
     // and the dates "พ.ศ.2500–พ.ศ.2510".
     {"like ranges",               read_like_ranges},
+    // Before the units take "13°45'" apart and the letters spell its "N".
+    {"coordinates",               read_coordinates},
+    // Before the dates, codes and slashes read "45/XII/2024" part by part.
+    {"roman months",              roman_months},
     // Before the letters, units, phones and ranges take a code's groups
     // apart; the labelled hotlines before the code reader reads the first of
     // them.
@@ -432,6 +441,7 @@ constexpr Step kBeforeFormulas[] = {
     {"plates",                    taken<read_plates>},
     {"roman numerals",            taken<read_roman_numerals>},
     {"roman after script words",  roman_after_script_words},
+    {"roman ranks",               roman_ranks},
     // Before the units, which would take "M" for the metre.
     {"million marks",             read_million_marks},
     {"thousand marks",            read_thousand_marks},

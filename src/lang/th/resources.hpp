@@ -59,6 +59,10 @@ inline constexpr std::array<std::string_view, 11> kRomanContextWords = {
     "ศตวรรษที่", "ลำดับที่", "ฉบับที่", "ภาคที่",  "สมัยที่",
 };
 inline constexpr core::RomanWords ROMAN_CONTEXT_TH = {kRomanContextWords, {}, "ถึง"};
+// Thai words before a numeral are read by the script-word reader; the
+// English ones that Thai text borrows ("Phase II") through these.
+inline constexpr core::RomanWords ROMAN_RANKS_TH = {.context = {}, .ranks = {}, .range_word = "ถึง",
+                                                    .titled = core::roman::ENGLISH_RANK_WORDS};
 
 // The words after which a plate-like code is read letter by letter and
 // digit by digit.

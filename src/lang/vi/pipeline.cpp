@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/roman.hpp"
 #include "lang/en/top_words.hpp"
 #include "lang/vi/abbreviations/acronyms.hpp"
 #include "lang/vi/abbreviations/address.hpp"
@@ -190,6 +191,11 @@ std::string step_technical(std::string text, PipelineState& state) {
   // codes, which would read a name's number digit by digit.
   text = units::read_video_modes(text);  // before the symbols read its "@"
   if (!state.flags.english_ctx) {
+    // Before the codes, slashes and dates read "45/QĐ/XII/2024" part by
+    // part: its Roman month in digits.
+    text = core::roman::months_in_codes(text);
+    // A quarter and its year while the codes would take "II-2024" for one.
+    text = datestime::read_quarters(text);
     // A card's mask while its dashed groups are whole ("xxxx-xxxx-1234").
     text = codes::read_card_masks(text);
     // Before the slash, the dots and the colons of these are read as a

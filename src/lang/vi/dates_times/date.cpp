@@ -42,7 +42,8 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
 
 const util::Regex& RE_QUY_YEAR() {
   static const util::Forever<util::Regex> re(
-      joined({R"((?i)\b(quý)\s+(\d{1,2}|IV|III|II|I))", kHorizontalSpace, "*/", kHorizontalSpace, R"(*(\d{4})\b)"}));
+      joined({R"((?i)\b(quý)\s+(\d{1,2}|IV|III|II|I))", kHorizontalSpace, R"(*[/\-\x{2013}])", kHorizontalSpace,
+              R"(*(\d{4})\b)"}));
   return re;
 }
 
@@ -188,8 +189,10 @@ bool is_valid_date(std::string_view day, std::string_view month) {
 
 // Each pass first checks for what its pattern cannot match without.
 
+// The year after a slash or a dash ("quý IV-2024"): a quarter joined to its
+// year, never a range or a date.
 std::string read_quarters(std::string_view text) {
-  if (text.find('/') == std::string_view::npos) return std::string(text);
+  if (text.find_first_of("/-\xE2") == std::string_view::npos) return std::string(text);
   return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";

@@ -112,6 +112,20 @@ bool name_goes_on(std::string_view text, std::size_t end) {
 
 }  // namespace
 
+namespace {
+
+// Words of a stage, a region, a degree or a kind, numbered in I, V and X
+// only ("pha III", "vùng I", "bậc II", "loại IV"); the words of
+// resources::ROMAN_KEYWORDS take their numerals first.
+constexpr std::string_view kRankWords[] = {"pha", "vùng", "bậc", "loại", "mức", "chặng"};
+
+constexpr core::RomanWords kRanks = {
+    .context = {}, .ranks = kRankWords, .range_word = "đến", .titled = core::roman::ENGLISH_RANK_WORDS};
+
+}  // namespace
+
+std::string expand_ranks(std::string_view text) { return core::roman::expand_ranks(text, kRanks, n2w); }
+
 std::string expand_roman_letters(std::string_view text) {
   if (!has_lone_ascii_letter(text, "IVX")) return std::string(text);
   return RE_ROMAN_SINGLE().replace_all(text, [text](const util::Match& m, std::string& out) {

@@ -39,4 +39,9 @@ std::string expand_roman_numbers(std::string_view text);
 // Chương V -> Chương năm: a lone I, V or X after such a word.
 std::string expand_roman_letters(std::string_view text);
 
+// pha III -> "pha ba ", vùng I–II -> "vùng một đến hai ", Phase II ->
+// "Phase hai ": a numeral of I, V and X after a word that counts or orders
+// stages, regions and levels, through core::roman's rank reader.
+std::string expand_ranks(std::string_view text);
+
 }  // namespace lang::vi::roman

@@ -44,6 +44,8 @@ std::string normalize_others(std::string text, bool english_ctx) {
   if (!english_ctx) text = abbreviations::expand_exceptions(text);
   text = technical::normalize_slashes(text);
   text = expand_domain_suffixes(text);
+  // Before the list markers, which would read the "I" of "pha I." as one.
+  if (!english_ctx) text = roman::expand_ranks(text);
   text = roman::expand_roman_list_markers(text);
   text = roman::expand_roman_numbers(roman::expand_roman_lists(text));
   text = roman::expand_roman_letters(text);

@@ -5,13 +5,18 @@
 namespace lang::vi {
 namespace {
 
-// A single letter after a bare degree value may be a scale ("30°C") or a
-// word: the compass letters count after minutes only.
+// Vietnamese writes its own compass letters (B, N, Đ, T); maps and
+// devices write the English ones. "N" is in both: "nam" in the first,
+// north beside an "E" or a "W".
 constexpr core::HemisphereWord kHemispheres[] = {
-    {"B", "bắc", true},
-    {"N", "nam", true},
-    {"\u0110", "đông", true},  // Đ
-    {"T", "tây", true},
+    {"B", "bắc", true, 'v'},
+    {"N", "nam", true, 'v'},
+    {"\u0110", "đông", true, 'v', true},  // Đ
+    {"T", "tây", true, 'v', true},
+    {"N", "bắc", true, 'e'},
+    {"S", "nam", true, 'e'},
+    {"E", "đông", true, 'e', true},
+    {"W", "tây", true, 'e', true},
 };
 
 }  // namespace
