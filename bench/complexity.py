@@ -60,6 +60,7 @@ _KINDS = (
     ("thousands without a money word", VI, "", "30K "),
     ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
     ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
+    ("page references", VI, "Xem ", "tr. 45, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -84,6 +85,10 @@ _KINDS = (
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
     ("dot levels", TH, "ตั้งระดับ ", "•• "),
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
+    ("dotted initials", TH, "หน่วยงาน ", "สตช. "),
+    ("glued place abbreviations", TH, "ร้านอยู่", "ในซ.ลาดพร้าว "),
+    ("latin compounds", TH, "กด ", "e-money "),
+    ("hyphenated letters", TH, "", "a-b-"),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -111,6 +116,8 @@ _KINDS = (
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
+    ("short capitals", ID, "Hubungi ", "CS HP "),
+    ("latin compounds", ID, "", "e-KTP Top-up "),
 )
 
 # name -> (method, lead, unit)

@@ -42,29 +42,42 @@ bool english_compound(std::span<const std::string_view> parts, const WordTest& o
   bool all_same = true;
   for (const std::string_view part : parts) {
     const std::string lower = util::unicode::to_lower(part);
-    if (lower.size() > 1 && !english(lower)) return false;
+    if (part.size() == 1 ? !util::is_ascii_lower(part.front()) : !english(lower)) return false;
     all_own = all_own && own_word(lower);
     all_same = all_same && util::unicode::to_lower(parts.front()) == lower;
   }
   return !all_own && !all_same;
 }
 
-std::size_t compound_end(std::string_view text, std::size_t pos) noexcept {
-  const auto letters_end = [&](std::size_t at) {
-    while (at < text.size() && util::is_ascii_letter(text[at])) ++at;
-    return at;
-  };
-  std::size_t end = letters_end(pos);
-  if (end == pos) return pos;
-  bool long_part = end - pos >= 2;
-  std::size_t parts = 1;
-  while (end + 1 < text.size() && text[end] == '-' && util::is_ascii_letter(text[end + 1])) {
-    const std::size_t next = letters_end(end + 1);
-    long_part = long_part || next - end - 1 >= 2;
-    end = next;
-    ++parts;
+namespace {
+
+std::size_t letters_end(std::string_view text, std::size_t at) noexcept {
+  while (at < text.size() && util::is_ascii_letter(text[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+// Longer runs of letters and hyphens are no word ("a-b-c-d-…"); the bound
+// keeps asking at every letter of such a run linear.
+constexpr std::size_t kLongestCompound = 48;
+
+std::string_view compound_around(std::string_view text, std::size_t pos) noexcept {
+  std::size_t start = pos;
+  while (start > 0 && (util::is_ascii_letter(text[start - 1]) ||
+                       (text[start - 1] == '-' && start >= 2 && util::is_ascii_letter(text[start - 2])))) {
+    if (pos - start >= kLongestCompound) return {};
+    --start;
   }
-  return parts >= 2 && long_part ? end : pos;
+  std::size_t end = letters_end(text, start);
+  if (end == start) return {};
+  while (end + 1 < text.size() && text[end] == '-' && util::is_ascii_letter(text[end + 1]) &&
+         end - start < kLongestCompound)
+    end = letters_end(text, end + 1);
+  if (end - start > kLongestCompound) return {};
+  // A letter or a hyphen glued on either side is some longer token.
+  if ((start > 0 && text[start - 1] == '-') || (end < text.size() && text[end] == '-')) return {};
+  return pos < end && text.find('-', start) < end ? text.substr(start, end - start) : std::string_view{};
 }
 
 }  // namespace core::latin_tokens

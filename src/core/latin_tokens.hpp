@@ -51,15 +51,16 @@ Reading read_capitals(std::string_view token, const LatinWords& words, const Wor
 std::vector<std::string_view> compound_parts(std::string_view token);
 
 // Whether a compound is English whole: every part an English word or a
-// single letter ("e-", "T-"), and no reduplication or compound of the
-// language's own words ("main-main", "kupu-kupu").
+// single small letter before one ("e-money", "e-book"), and no
+// reduplication or compound of the language's own words ("main-main",
+// "kupu-kupu"). A capital letter is a letter said by its name ("A-Level",
+// "O-NET"), and capitals beside it an acronym ("e-KTP").
 bool english_compound(std::span<const std::string_view> parts, const WordTest& own_word,
                       const WordTest& english);
 
-// The end of the compound of Latin letters that starts at `pos` of `text`
-// (`pos` when none starts there): letters, then hyphens each followed by
-// letters, with a part of two letters at least. The Thai normalizer keeps
-// such a compound whole for the English reader.
-std::size_t compound_end(std::string_view text, std::size_t pos) noexcept;
+// The compound of Latin letters around the ASCII letter at `pos` of `text`
+// ("e-money" around its "e"), as `compound_parts` takes it; empty where the
+// letter stands in none.
+std::string_view compound_around(std::string_view text, std::size_t pos) noexcept;
 
 }  // namespace core::latin_tokens
