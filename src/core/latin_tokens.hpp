@@ -19,8 +19,6 @@ enum class Reading : unsigned char {
   kWord,
   // Letter by letter, with the language's letter names.
   kSpelled,
-  // By the English reader.
-  kEnglish,
 };
 
 // What one language needs to decide.

@@ -6,15 +6,13 @@
 // forms that keep their reading.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/dict.hpp"
 #include "core/latin_tokens.hpp"
+#include "engine_fixture.hpp"
 #include "lang/id/mod.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/vi/mod.hpp"
@@ -130,16 +128,10 @@ TEST(CoreAcronyms, ThaiLeavesEnglishCompoundsToTheEnglishReader) {
   });
 }
 
-std::unique_ptr<PhonemeDict> dict(std::string_view name) {
-  auto loaded = PhonemeDict::load(std::string(TARVEK_FIXTURE_DIR) + "/" + std::string(name));
-  if (auto* error = std::get_if<core::dict::LoadError>(&loaded)) throw std::runtime_error(error->message);
-  return std::make_unique<PhonemeDict>(std::move(std::get<PhonemeDict>(loaded)));
-}
-
 TEST(CoreAcronyms, IndonesianShortCapitalsAreSpelled) {
-  const auto d = dict("id_words.trvk");
+  const PhonemeDict& d = tests::fixture_dict("id_words.trvk");
   const lang::id::EnglishReader english = [](std::string_view w) { return "EN[" + std::string(w) + "]"; };
-  const auto read = [&](const std::string& text) { return lang::id::phonemize_normalized(text, *d, english); };
+  const auto read = [&](const std::string& text) { return lang::id::phonemize_normalized(text, d, english); };
   tests::expect_cases(read, {
       {"IG DM", "i ɡe de em"},
       {"CS PR HP", "t͡ʃe es pe er ha pe"},
@@ -163,10 +155,10 @@ TEST(CoreAcronyms, IndonesianShortCapitalsAreSpelled) {
 }
 
 TEST(CoreAcronyms, IndonesianNormalizerWritesLetterNames) {
-  const auto d = dict("id_words.trvk");
+  const PhonemeDict& d = tests::fixture_dict("id_words.trvk");
   const lang::id::EnglishReader english = [](std::string_view w) { return "EN[" + std::string(w) + "]"; };
   const lang::id::Indonesian indonesian;
-  const auto read = [&](const std::string& text) { return indonesian.phonemize_with(text, *d, english); };
+  const auto read = [&](const std::string& text) { return indonesian.phonemize_with(text, d, english); };
   tests::expect_cases(read, {
       {"Cek IG", "t͡ʃək i ɡe"},
       {"DPR rapat", "de pe er ra pat"},

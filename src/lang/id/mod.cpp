@@ -98,10 +98,7 @@ std::string_view named_letter(std::string_view word) {
 
 // One to six capitals: a token that may be an acronym, or a letter said by
 // its name ("Vitamin C", "Blok B").
-bool is_capitals(std::string_view kept) {
-  return !kept.empty() && kept.size() <= 6 &&
-         std::all_of(kept.begin(), kept.end(), util::is_ascii_upper<char>);
-}
+bool is_capitals(std::string_view kept) { return kept.size() <= 6 && core::latin_tokens::is_capitals(kept); }
 
 // Two to six letters with no vowel ("bmkg", "cs", "mp", "SpPD"): no
 // Indonesian word, so letters to spell. "y" counts as a vowel, for the
