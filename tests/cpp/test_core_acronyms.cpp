@@ -96,6 +96,8 @@ TEST(CoreAcronyms, ThaiDottedConsonantsAreSpelled) {
   EXPECT_EQ(th("กทม. ประกาศ"), "กรุงเทพมหานคร ประกาศ");
   EXPECT_EQ(th("ฝุ่น 35 มคก. วันนี้").find("มอ คอ"), std::string::npos);
   EXPECT_EQ(th("เปิด พฤ. นี้").find("พอ"), std::string::npos);
+  // An everyday short form out of its cue words keeps its form.
+  EXPECT_EQ(th("ยอด บช. นี้").find("บอ ชอ"), std::string::npos);
 }
 
 TEST(CoreAcronyms, ThaiPlaceAbbreviationsGluedToTheirWords) {

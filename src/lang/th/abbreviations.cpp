@@ -8,14 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
+#include "core/cue_abbrevs.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/patterns.hpp"
 #include "lang/th/prechecks.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/forever.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
 
@@ -230,6 +234,18 @@ const util::Regex& kLetterChain() {
   return re;
 }
 
+// Whether an everyday abbreviation is written so: its rows read it where
+// their cue words stand, and elsewhere it keeps its form ("บช." is an
+// account, "ทล." a highway, never their letters).
+bool is_everyday_key(std::string_view run) {
+  static const util::Forever<std::unordered_set<std::string_view>> keys([] {
+    std::unordered_set<std::string_view> out;
+    for (const core::cue_abbrevs::CueRow& row : everyday_abbrev_rows()) out.insert(row.abbreviation);
+    return out;
+  }());
+  return keys->contains(run);
+}
+
 // Whether a dotted run of consonants is an acronym to spell: two pieces or
 // more, or one piece of two letters or more that no table reads and no
 // number counts ("5 กม.", "35 มคก./ลบ.ม." are units). ฤ and ฦ are vowels:
@@ -248,7 +264,8 @@ bool is_initials(std::string_view run, std::string_view text, size_t start, size
     from = dot + 1;
   }
   if (!long_piece) return pieces >= 2;
-  if (resources::TH_ABBREV().contains(run) || resources::TH_UNITS().contains(run)) return false;
+  if (resources::TH_ABBREV().contains(run) || resources::TH_UNITS().contains(run) || is_everyday_key(run))
+    return false;
   if (util::is_ascii_digit(previous_visible(text, start)) || char_at(text, end) == U'/') return false;
   // Two letters alone are as often a word with a full stop after it
   // ("คน."): an acronym has its sentence go on after it ("สส. ลงมติ").
