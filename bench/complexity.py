@@ -69,6 +69,7 @@ _KINDS = (
     ("spaced hemisphere letters", VI, "góc ", "60° B "),
     ("roman months in codes", VI, "Số ", "45/QĐ/XII/2024 "),
     ("rank numerals", VI, "pha ", "II, "),
+    ("page references", VI, "Xem ", "tr. 45, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -99,6 +100,10 @@ _KINDS = (
     ("coordinate pairs", TH, "พิกัด ", "13°45'N 100°30'E "),
     ("roman months in codes", TH, "เลขที่ ", "45/XII/2024 "),
     ("rank numerals", TH, "โครงการ ", "Phase II "),
+    ("dotted initials", TH, "หน่วยงาน ", "สตช. "),
+    ("glued place abbreviations", TH, "ร้านอยู่", "ในซ.ลาดพร้าว "),
+    ("latin compounds", TH, "กด ", "e-money "),
+    ("hyphenated letters", TH, "", "a-b-"),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -147,6 +152,8 @@ _KINDS = (
     ("coordinates without a sign", ID, "Gempa ", "3,45 LS 128,6 BT "),
     ("roman months in codes", ID, "Nomor ", "45/KEP/XII/2024 "),
     ("rank numerals", ID, "", "tahap II, "),
+    ("short capitals", ID, "Hubungi ", "CS HP "),
+    ("latin compounds", ID, "", "e-KTP Top-up "),
 )
 
 # name -> (method, lead, unit)

@@ -178,27 +178,29 @@ TEST(IdPhonemize, EmptyReadingsStillMakePieces) {
                       });
 }
 
-// Capitals that no Indonesian syllables carry, one to six of them, are
-// spelled with the Indonesian letter names, each name read from section 5
-// or by the rules, never by the English reader.
+// Capitals that no Indonesian syllables carry, one to six of them, and any
+// two or three that are no Indonesian word, are spelled with the
+// Indonesian letter names, each "e" of a name a full /e/, never by the
+// English reader.
 TEST(IdPhonemize, AcronymsWithoutSyllablesAreSpelled) {
   const auto d = dict("id_words.trvk");
   English english;
   const auto read = [&](const char* text) { return phonemize_normalized(text, *d, english.reader()); };
-  EXPECT_EQ(read("NPWP"), "ən pe wə pe");
-  EXPECT_EQ(read("BPJS"), "bə pe d͡ʒə əs");
-  EXPECT_EQ(read("OJK"), "o d͡ʒə ka");
-  EXPECT_EQ(read("UMR"), "u əm ər");
-  EXPECT_EQ(read("LTE"), "əl tə ə");
-  EXPECT_EQ(read("KTP, NPWPQX."), "ka tə pe, ən pe wə pe ki əks.");
+  EXPECT_EQ(read("NPWP"), "en pe we pe");
+  EXPECT_EQ(read("BPJS"), "be pe d͡ʒe es");
+  EXPECT_EQ(read("OJK"), "o d͡ʒe ka");
+  EXPECT_EQ(read("UMR"), "u em er");
+  EXPECT_EQ(read("LTE"), "el te e");
+  EXPECT_EQ(read("KTP, NPWPQX."), "ka te pe, en pe we pe ki eks.");
   // English in the merged table, yet an Indonesian acronym.
   EXPECT_EQ(read("HP"), "ha pe");
   // A lone capital consonant is a letter too.
-  EXPECT_EQ(read("Vitamin C, Blok B"), "vi ta min t͡ʃə, blok bə");
+  EXPECT_EQ(read("Vitamin C, Blok B"), "vi ta min t͡ʃe, blok be");
   EXPECT_TRUE(english.calls.empty());
-  // Read as words: syllables carry them, section 5 holds them, or they
-  // are no acronym of two to six capitals.
-  EXPECT_EQ(read("SIM WIB PAUD"), "sim wib pa ud");
+  // Read as words: said as a word (SIM), syllables carry a longer one,
+  // section 5 holds it, or it is no acronym of two to six capitals; a
+  // short one that syllables could carry is still spelled (WIB).
+  EXPECT_EQ(read("SIM WIB PAUD"), "sim we i be pa ud");
   EXPECT_EQ(read("MPR"), "mpr");
   EXPECT_EQ(read("NPWPQXZ"), "npwpkksz");  // q is k, x is k s
   EXPECT_EQ(read("A n"), "a n");  // a vowel reads as its name anyway; a lone small letter is no acronym
@@ -214,11 +216,11 @@ TEST(IdPhonemize, WordsWithoutVowelsAreSpelled) {
   const auto d = dict("id_words.trvk");
   English english;
   const auto read = [&](const char* text) { return phonemize_normalized(text, *d, english.reader()); };
-  EXPECT_EQ(read("titik bmkg titik"), "ti tik bə əm ka ɡə ti tik");
-  EXPECT_EQ(read("cs at"), "t͡ʃə əs at");
-  EXPECT_EQ(read("mp empat"), "əm pe əm pat");
-  EXPECT_EQ(read("Npwp npwp."), "ən pe wə pe ən pe wə pe.");
-  EXPECT_EQ(read("Sp.PD"), "əs pe pe də");
+  EXPECT_EQ(read("titik bmkg titik"), "ti tik be em ka ɡe ti tik");
+  EXPECT_EQ(read("cs at"), "t͡ʃe es at");
+  EXPECT_EQ(read("mp empat"), "em pe əm pat");
+  EXPECT_EQ(read("Npwp npwp."), "en pe we pe en pe we pe.");
+  EXPECT_EQ(read("Sp.PD"), "es pe pe de");
   EXPECT_TRUE(english.calls.empty());
   // Held by the dictionary: its reading; marked English: the English reader.
   EXPECT_EQ(read("hm mpr"), "hm mpr");
@@ -315,8 +317,8 @@ TEST(IdPhonemizeText, NormalizesThenReads) {
   const Case from_words[] = {
       {"SAYA", "sa ja"},
       // Lower-case letters without a vowel left by the normalizer.
-      {"di www.bmkg.go.id", "di wə wə wə ti tik bə əm ka ɡə ti tik ɡo ti tik id"},
-      {"Dia PD banget", "di a pe də ba ŋət"},
+      {"di www.bmkg.go.id", "di we we we ti tik be em ka ɡe ti tik ɡo ti tik id"},
+      {"Dia PD banget", "di a pe de ba ŋət"},
       {"anak-anak!", "a nak ʔa nak!"},
       {"Saya, hello.", "sa ja, EN[hello]."},
   };
@@ -344,7 +346,7 @@ TEST(IdPhonemizeText, SentencesOfMessagesAndNews) {
   };
   const auto phonemize = [&](std::string_view text) { return lang::id::Indonesian().phonemize_with(text, dict, english); };
   tests::expect_cases(phonemize, {
-      {"Rapat pukul 14.30 WIB.", "ra pat pu kul əm pat bə las lə wat ti ɡa pu luh mə nit wib."},
+      {"Rapat pukul 14.30 WIB.", "ra pat pu kul əm pat bə las lə wat ti ɡa pu luh mə nit we i be."},
       {"Rp1jt", "sa tu d͡ʒu ta ru pi ah"},
       {"0812-3456", "nol də la pan sa tu du a, ti ɡa əm pat li ma ə nam"},
       {"Gagal \u2014 coba lagi.", "ɡa ɡal, t͡ʃo ba la ɡi."},

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "core/latin_tokens.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/readers.hpp"
+#include "lang/id/resources.hpp"
 #include "lang/id/rules.hpp"
 #include "lang/id/syllable.hpp"
 #include "util/cancel.hpp"
@@ -52,15 +54,6 @@ std::vector<std::string_view> split_white_space(std::string_view text) {
   return out;
 }
 
-std::string join_blank(const std::vector<std::string>& parts) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += parts[i];
-  }
-  return out;
-}
-
 std::string syllables_of(std::span<const std::string_view> phones) {
   std::string out;
   syllable::append_syllables(out, phones);
@@ -73,26 +66,39 @@ bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) 
   return dict.lookup_common(word).has_value();
 }
 
-// A hyphenated word that section 5 lacks, every part of it marked English
-// and none an Indonesian word ("check-in", "check-out"; not "main-main",
-// whose part section 5 holds). The English reader reads its parts.
-bool english_compound(const core::dict::PhonemeDict& dict, std::string_view word) {
-  if (word.find('-') == std::string_view::npos) return false;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(word.find('-', start), word.size());
-    const std::string_view part = word.substr(start, end - start);
-    if (part.empty() || dict.lookup_section(kIndonesianSection, part) || !marked_english(dict, part)) return false;
-    if (end == word.size()) return true;
-    start = end + 1;
-  }
+bool in_section(const core::dict::PhonemeDict& dict, std::string_view word) {
+  return dict.lookup_section(kIndonesianSection, word).has_value();
+}
+
+// The phones of the Indonesian letter names, each "e" a full /e/ where the
+// letter rules would read a schwa: "D" is "de", never "də".
+constexpr std::pair<char, std::string_view> kLetterNamePhones[] = {
+    {'a', "a"},     {'b', "b e"}, {'c', "t͡ʃ e"}, {'d', "d e"},   {'e', "e"},   {'f', "e f"}, {'g', "ɡ e"},
+    {'h', "h a"},   {'i', "i"},   {'j', "d͡ʒ e"}, {'k', "k a"},   {'l', "e l"}, {'m', "e m"}, {'n', "e n"},
+    {'o', "o"},     {'p', "p e"}, {'q', "k i"},   {'r', "e r"},   {'s', "e s"}, {'t', "t e"}, {'u', "u"},
+    {'v', "v e"},   {'w', "w e"}, {'x', "e k s"}, {'y', "j e"},   {'z', "z e t"},
+};
+
+std::string_view letter_name_phones(char letter) {
+  for (const auto& [c, phones] : kLetterNamePhones)
+    if (c == letter) return phones;
+  return {};
+}
+
+// The phones of a word that is the name of a consonant, as the normalizer
+// writes a spelled acronym ("de pe er", "ka"); empty for any other word.
+// The names of the vowels are words of their own ("a", "e").
+std::string_view named_letter(std::string_view word) {
+  if (word.size() < 2 || word.size() > 3) return {};
+  const auto& names = resources::ID_LETTER_NAMES();
+  for (const auto& [c, phones] : kLetterNamePhones)
+    if (const auto it = names.find(char32_t(c)); it != names.end() && it->second == word) return phones;
+  return {};
 }
 
 // One to six capitals: a token that may be an acronym, or a letter said by
 // its name ("Vitamin C", "Blok B").
-bool is_capitals(std::string_view kept) {
-  return !kept.empty() && kept.size() <= 6 &&
-         std::all_of(kept.begin(), kept.end(), util::is_ascii_upper<char>);
-}
+bool is_capitals(std::string_view kept) { return kept.size() <= 6 && core::latin_tokens::is_capitals(kept); }
 
 // Two to six letters with no vowel ("bmkg", "cs", "mp", "SpPD"): no
 // Indonesian word, so letters to spell. "y" counts as a vowel, for the
@@ -118,36 +124,59 @@ bool is_interjection(std::string_view word) {
   return true;
 }
 
-// The Indonesian letter names of `word`, each read as an Indonesian word:
-// from section 5 or by the rules, never by the English reader ("be" and
-// "a" are English words too).
-std::string spelled(std::string_view word, const core::dict::PhonemeDict& dict) {
-  const std::string names = normalizer::spell_latin(word);
-  std::vector<std::string> readings;
-  for (const std::string_view name : split_white_space(names)) {
-    const auto value = dict.lookup_section(kIndonesianSection, name);
-    readings.push_back(value ? syllables_of(split_white_space(*value)) : syllables_of(rules::phones_of(name)));
+// The Indonesian letter names of `word`, each a syllable of its own.
+std::string spelled(std::string_view word) {
+  std::string out;
+  for (const char c : word) {
+    const std::string_view phones = letter_name_phones(util::ascii_lower(c));
+    if (phones.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += syllables_of(split_white_space(phones));
   }
-  return join_blank(readings);
+  return out;
 }
 
 // `kept` is the token's word characters as written, `word` them lower-cased.
 // A word in lower or mixed case with no vowel is spelled unless the
-// dictionary holds it. An acronym that section 5 lacks and that no Indonesian syllables can
-// carry ("NPWP", "OJK", "HP", a lone "C") is spelled, even when the
-// dictionary marks it English.
+// dictionary holds it. A short acronym that is no Indonesian word ("HP",
+// "DM", "ATM") is spelled even when English has the word ("IT"); a longer
+// one is spelled where no Indonesian syllables can carry it ("NPWP"). A
+// letter name the normalizer wrote is read as that name.
 std::string read_word(std::string_view kept, std::string_view word, const core::dict::PhonemeDict& dict,
                       const EnglishReader& english) {
+  namespace latin = core::latin_tokens;
+  if (const std::string_view phones = named_letter(word); !phones.empty()) {
+    return syllables_of(split_white_space(phones));
+  }
   if (const auto value = dict.lookup_section(kIndonesianSection, word)) {
     return syllables_of(split_white_space(*value));
   }
+  const latin::WordTest own = [&dict](std::string_view w) { return in_section(dict, w); };
+  if (latin::is_capitals(kept) &&
+      latin::read_capitals(kept, resources::ID_LATIN_WORDS, own) == latin::Reading::kSpelled) {
+    return spelled(word);
+  }
+  if (const std::vector<std::string_view> parts = latin::compound_parts(kept); !parts.empty()) {
+    const latin::WordTest en = [&dict](std::string_view w) { return marked_english(dict, w); };
+    if (latin::english_compound(parts, own, en)) return english(word);
+    // An acronym or a letter in a compound of no English ("e-KTP") keeps
+    // its own reading beside the rest.
+    if (std::ranges::any_of(parts, [](std::string_view p) { return p.size() == 1 || latin::is_capitals(p); })) {
+      std::string out;
+      for (const std::string_view part : parts) {
+        if (!out.empty()) out += ' ';
+        out += part.size() == 1 ? spelled(part) : read_word(part, util::unicode::to_lower(part), dict, english);
+      }
+      return out;
+    }
+  }
   if (!is_capitals(kept)) {
-    if (marked_english(dict, word) || english_compound(dict, word)) return english(word);
-    if (has_no_vowel(word) && !is_interjection(word)) return spelled(word, dict);
+    if (marked_english(dict, word)) return english(word);
+    if (has_no_vowel(word) && !is_interjection(word)) return spelled(word);
     return syllables_of(rules::phones_of(word));
   }
   const std::vector<std::string_view> phones = rules::phones_of(word);
-  if (!syllable::splits_into_syllables(phones)) return spelled(word, dict);
+  if (!syllable::splits_into_syllables(phones)) return spelled(word);
   if (marked_english(dict, word)) return english(word);
   return syllables_of(phones);
 }

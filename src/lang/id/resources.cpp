@@ -70,6 +70,16 @@ constexpr std::string_view kSpelled[] = {
     "DPR", "MPR", "NKRI", "KPK", "TNI", "PNS", "SMA", "SMP", "SD", "PLN", "KTT", "HUT", "RT", "RW",
 };
 
+// Acronyms people say as words, not letter by letter: the short ones that
+// would otherwise be spelled, and longer ones written in capitals.
+constexpr std::string_view kSaidAsWords[] = {
+    "SIM", "HAM", "ASI",  "BOS", "KUR",   "NIK",     "NIP",    "PIN",    "RAM",     "ROM",   "LAN",     "SAR",
+    "OK",  "PAN", "KIP",  "KIS", "BIN",   "PON",     "BEM",    "TAP",    "POLRI",   "PEMILU", "BASARNAS",
+    "PILKADA", "PILPRES", "PILEG", "BULOG", "BAPPENAS", "BANSOS", "ORMAS", "PUSKESMAS", "POSYANDU", "TILANG",
+    // English words of shop signs and posts, written in capitals.
+    "NEW", "HOT", "TOP", "BIG", "YES", "WOW", "FUN", "DAY",
+};
+
 constexpr std::pair<char32_t, std::string_view> kLetterNames[] = {
     {U'a', "a"},  {U'b', "be"}, {U'c', "ce"}, {U'd', "de"}, {U'e', "e"},   {U'f', "ef"},  {U'g', "ge"},
     {U'h', "ha"}, {U'i', "i"},  {U'j', "je"}, {U'k', "ka"}, {U'l', "el"},  {U'm', "em"},  {U'n', "en"},
@@ -171,6 +181,8 @@ const AbbrevTable& ID_ABBREV() {
   }();
   return table;
 }
+
+const core::latin_tokens::LatinWords ID_LATIN_WORDS = {.said_as_words = kSaidAsWords, .spelled_up_to = 3};
 
 const CharMap& ID_LETTER_NAMES() {
   static const util::Forever<CharMap> map = map_of<CharMap>(kLetterNames);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/abbrev.hpp"
+#include "core/latin_tokens.hpp"
 #include "core/numeric.hpp"
 #include "core/roman.hpp"
 #include "core/units.hpp"
@@ -25,6 +26,10 @@ using TextMap = std::unordered_map<std::string_view, std::string_view>;
 const core::abbrev::AbbrevTable& ID_ABBREV();
 // A lower-case ASCII letter to its Indonesian name.
 const CharMap& ID_LETTER_NAMES();
+
+// Capitals said as Indonesian words though short, and how long a run of
+// capitals is spelled whatever its letters ("HP", "ATM").
+extern const core::latin_tokens::LatinWords ID_LATIN_WORDS;
 // A symbol to its spoken word, with one space on each side.
 const CharMap& ID_SYMBOLS();
 // A lower-case unit abbreviation to its unit word.

@@ -8,14 +8,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
+#include "core/cue_abbrevs.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "lang/th/everyday_abbrevs.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/patterns.hpp"
 #include "lang/th/prechecks.hpp"
 #include "lang/th/resources.hpp"
 #include "lang/th/stages.hpp"
+#include "util/forever.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace lang::th::normalizer {
@@ -44,6 +49,17 @@ constexpr std::string_view kDistrictAfter[] = {"จ.", "จังหวัด"};
 constexpr std::string_view kVillageBefore[] = {"เลขที่", "บ้าน",  "ที่อยู่", "ที่ตั้ง", "ศาลาประชาคม",
                                               "อบต.",  "กำนัน", "องค์การบริหารส่วนตำบล", "ตลาด"};
 constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "อำเภอ", "จ.", "จังหวัด", "ถ.", "ถนน", "ซ.", "ซอย"};
+
+// Words after which a place stands: "อ." before a name there is a district
+// ("ที่ อ.แม่ริม", "ในอ.เมือง"), never a teacher.
+constexpr std::string_view kPlaceCues[] = {"ที่", "ใน", "แถว", "ย่าน", "ใกล้", "อยู่", "บริเวณ", "ภายใน"};
+
+// Keys of a place that a writer glues to the word before and the name
+// after ("ในซ.ลาดพร้าว", "ใกล้ถ.ประดิษฐ์"): a full stop with Thai letters
+// on both sides ends no word, nor one before a number. Those that stand for other words too are
+// taken so only after a word of place.
+constexpr std::string_view kStreetKeys[] = {"ซ.", "ถ."};
+constexpr std::string_view kPlaceKeys[] = {"ต.", "อ.", "จ."};
 
 // "อ." before it is the capital district of a province ("อ.เมือง").
 constexpr std::string_view kCapitalDistrictWords[] = {"เมือง"};
@@ -100,6 +116,10 @@ bool in_address(std::string_view text, size_t start, size_t end, const std::stri
   return contains_any(text.substr(from, start - from), before) || contains_any(text.substr(end, to - end), after);
 }
 
+bool place_cue_before(std::string_view text, size_t start) {
+  return core::neighbours::ends_with_any(text, start, kPlaceCues, core::neighbours::Gap::kSpaces);
+}
+
 // Whether the number that ends before `start` follows a count of hours:
 // "30 น." of "9 ชม. 30 น." is thirty minutes, not half past a clock hour.
 bool minutes_after_hours(std::string_view text, size_t start) {
@@ -126,12 +146,26 @@ std::optional<std::string_view> context_reading(std::string_view key, std::strin
   if (key == "จ.") return name_after ? std::optional(table_text) : std::nullopt;
   if (key == "อ.") {
     if (!name_after) return std::nullopt;
+    if (place_cue_before(text, start)) return table_text;
     if (core::neighbours::starts_with_any(text, past_one_space(text, end), kCapitalDistrictWords,
                                           core::neighbours::Gap::kNone))
       return table_text;
     return in_address(text, start, end, kDistrictBefore, kDistrictAfter) ? std::optional(table_text) : std::nullopt;
   }
   return table_text;
+}
+
+template <size_t N>
+bool is_one_of(std::string_view key, const std::string_view (&keys)[N]) {
+  return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+// Whether a key of a place glued to the Thai word before it stands before
+// the name it abbreviates, glued to it too.
+// A street takes a number as well ("ทางเข้าซ.5").
+bool glued_place(std::string_view key, std::string_view text, size_t start, size_t end) {
+  if (is_one_of(key, kStreetKeys)) return starts_thai_word(char_at(text, end)) || util::is_ascii_digit(next_visible(text, end));
+  return starts_thai_word(char_at(text, end)) && is_one_of(key, kPlaceKeys) && place_cue_before(text, start);
 }
 
 bool is_word_end_key(std::string_view key) {
@@ -150,7 +184,9 @@ void read_abbreviations(std::string& text) {
   replace_in(text, RE_ABBREV(), [&](const util::Match& m, std::string& r) {
     const std::string_view key = m.group();
     const std::string_view s = m.subject();
-    if (is_word_end_key(key) && is_thai_letter_or_mark(char_before(s, m.start()))) return false;
+    if (is_word_end_key(key) && is_thai_letter_or_mark(char_before(s, m.start())) &&
+        !glued_place(key, s, m.start(), m.end()))
+      return false;
     // "ล." of "ก.ล.ต." is no litre: a chain the table does not know stays
     // whole.
     if (is_letter_chain(key) && (piece_ends_at(s, m.start()) || piece_starts_at(s, m.end()))) return false;
@@ -191,10 +227,50 @@ const util::Regex& kSchoolGrade() {
   return re;
 }
 
-// Two or more pieces of one Thai consonant and a full stop.
+// Pieces of Thai consonants, each closed by a full stop: a chain of single
+// letters ("ก.พ.ร.") or of runs of them ("สตช.", "ศอ.บต.").
 const util::Regex& kLetterChain() {
-  static const util::Forever<util::Regex> re(R"((?:[\u{0E01}-\u{0E2E}]\.){2,}+)");
+  static const util::Forever<util::Regex> re(R"((?:[\u{0E01}-\u{0E2E}]{1,5}+\.)++)");
   return re;
+}
+
+// Whether an everyday abbreviation is written so: its rows read it where
+// their cue words stand, and elsewhere it keeps its form ("บช." is an
+// account, "ทล." a highway, never their letters).
+bool is_everyday_key(std::string_view run) {
+  static const util::Forever<std::unordered_set<std::string_view>> keys([] {
+    std::unordered_set<std::string_view> out;
+    for (const core::cue_abbrevs::CueRow& row : everyday_abbrev_rows()) out.insert(row.abbreviation);
+    return out;
+  }());
+  return keys->contains(run);
+}
+
+// Whether a dotted run of consonants is an acronym to spell: two pieces or
+// more, or one piece of two letters or more that no table reads and no
+// number counts ("5 กม.", "35 มคก./ลบ.ม." are units). ฤ and ฦ are vowels:
+// a piece that holds one is a word ("พฤ.").
+bool is_initials(std::string_view run, std::string_view text, size_t start, size_t end) {
+  size_t pieces = 0;
+  bool long_piece = false;
+  for (size_t from = 0; from < run.size();) {
+    const size_t dot = run.find('.', from);
+    const std::string_view piece = run.substr(from, dot - from);
+    ++pieces;
+    if (uc::char_count(piece) > 1) {
+      long_piece = true;
+      if (util::contains(piece, "ฤ") || util::contains(piece, "ฦ")) return false;
+    }
+    from = dot + 1;
+  }
+  if (!long_piece) return pieces >= 2;
+  if (resources::TH_ABBREV().contains(run) || resources::TH_UNITS().contains(run) || is_everyday_key(run))
+    return false;
+  if (util::is_ascii_digit(previous_visible(text, start)) || char_at(text, end) == U'/') return false;
+  // Two letters alone are as often a word with a full stop after it
+  // ("คน."): an acronym has its sentence go on after it ("สส. ลงมติ").
+  if (pieces == 1 && uc::char_count(run) == 3) return starts_thai_word(char_at(text, util::skip_spaces(text, end)));
+  return true;
 }
 
 const util::Regex& kReignNumber() {
@@ -235,21 +311,27 @@ void read_school_grades(std::string& text) {
   });
 }
 
-// A chain that no table expands ("ภ.ง.ด.", "ก.ล.ต.") is said letter by
-// letter, each consonant by its name, the dots silent.
+// A chain that no table expands ("ภ.ง.ด.", "ก.ล.ต.", "สตช.") is said
+// letter by letter, each consonant by its name, the dots silent: how a Thai
+// listener hears an acronym nobody has listed.
 void read_letter_chains(std::string& text) {
   if (text.find('.') == std::string::npos) return;
   replace_in(text, kLetterChain(), [](const util::Match& m, std::string& r) {
-    if (is_thai_letter_or_mark(char_before(m.subject(), m.start()))) return false;
+    const std::string_view s = m.subject();
+    if (is_thai_letter_or_mark(char_before(s, m.start()))) return false;
     const std::string_view chain = m.group();
+    if (!is_initials(chain, s, m.start(), m.end())) return false;
     r += ' ';
     for (size_t pos = 0; pos < chain.size();) {
+      if (chain[pos] == '.') {
+        ++pos;
+        continue;
+      }
       const size_t start = pos;
       uc::decode_next(chain, pos);
       r.append(chain, start, pos - start);
       r += kLetterVowel;
       r += ' ';
-      ++pos;  // the full stop
     }
     return true;
   });

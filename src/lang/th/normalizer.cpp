@@ -9,6 +9,7 @@
 
 #include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
+#include "core/latin_tokens.hpp"
 #include "core/neighbours.hpp"
 #include "core/numeric.hpp"
 #include "core/passes.hpp"
@@ -17,6 +18,7 @@
 #include "core/roman.hpp"
 #include "core/spans.hpp"
 #include "core/units.hpp"
+#include "lang/en/top_words.hpp"
 #include "lang/th/at_least.hpp"
 #include "lang/th/codes.hpp"
 #include "lang/th/coordinates.hpp"
@@ -256,6 +258,12 @@ bool next_to_latin_word(std::string_view text, size_t at) {
          core::neighbours::word_after(text, at + 1, kLatinWord).size() >= 2;
 }
 
+bool in_english_compound(std::string_view text, size_t at) {
+  namespace latin = core::latin_tokens;
+  const std::vector<std::string_view> parts = latin::compound_parts(latin::compound_around(text, at));
+  return latin::english_compound(parts, [](std::string_view) { return false; }, lang::en::top_words::contains);
+}
+
 // Every test reads the input, never what has been written: a letter spelled
 // here does not change how its neighbour is judged. An ASCII letter is one
 // byte, and no byte of a longer character looks like one.
@@ -268,7 +276,9 @@ std::string spell_lone_letters(std::string_view text) {
     const char c = text[at];
     const bool lone = util::is_ascii_letter(c) && (at == 0 || !util::is_ascii_letter(text[at - 1])) &&
                       (at + 1 == text.size() || !util::is_ascii_letter(text[at + 1]));
-    if (lone && !next_to_latin_word(text, at)) {
+    // A letter of an English compound ("e-money") is read with it by the
+    // English reader.
+    if (lone && !next_to_latin_word(text, at) && !in_english_compound(text, at)) {
       format_to(out, " {} ", {names.at(char32_t(util::ascii_lower(c)))});
     } else {
       out += c;

@@ -209,6 +209,7 @@ std::string step_technical(std::string text, PipelineState& state) {
     text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = read_ratio_lists(read_disease_codes(text, &state.masks), &state.masks);
     text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
+    text = read_references(std::move(text));  // "Tr.12-15" is a page range, no dotted code
   }
   const std::vector<technical::TokenSpan> tokens = technical::find_technical_tokens(text);
   if (tokens.empty()) return text;

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "util/forever.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi {
 
@@ -22,6 +24,21 @@ const util::Regex& kRoadNumber() {
 
 namespace {
 
+// Short forms of a reference to a part of a book or a text, written before
+// the part's number ("tr. 45", "Ch.3"): page and chapter. Keys are lower
+// case; the text may write them capitalised.
+constexpr std::pair<std::string_view, std::string_view> kReferences[] = {
+    {"tr", "trang"},
+    {"ch", "chương"},
+};
+
+// A reference key with its dot, at the start of a word, before a number;
+// not after a number, where "tr." is the millions of money slang ("5 tr.").
+const util::Regex& kReferenceBeforeNumber() {
+  static const util::Forever<util::Regex> re(R"((?<!\d[ \t])(?<![\d.,])\b(?i:(tr|ch))\.[ \t]*+(?=\d))");
+  return re;
+}
+
 std::string read_road_numbers(std::string_view text) {
   if (text.find("QL") == std::string_view::npos && text.find("ĐT.") == std::string_view::npos &&
       text.find("TL.") == std::string_view::npos) {
@@ -33,6 +50,21 @@ std::string read_road_numbers(std::string_view text) {
 }
 
 }  // namespace
+
+std::string read_references(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  return kReferenceBeforeNumber().replace_all(text, [](const util::Match& m, std::string& out) {
+    const std::string key = util::unicode::to_lower(m.group(1));
+    for (const auto& [k, word] : kReferences) {
+      if (k != key) continue;
+      out += ' ';
+      out += word;
+      out += ' ';
+      return;
+    }
+    out += m.group();
+  });
+}
 
 std::string stage_abbreviations(std::string_view text) {
   const std::string roads = read_road_numbers(text);
