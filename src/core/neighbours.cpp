@@ -525,4 +525,9 @@ bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const
   return false;
 }
 
+bool cue_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words, bool glued) {
+  pos = skip_gap_back(text, pos, {.gap = Gap::kBlanks, .marks = ":"});
+  return glued ? ends_with_any(text, pos, words, Gap::kNone) : ends_with_lone_word(text, pos, words);
+}
+
 }  // namespace core::neighbours

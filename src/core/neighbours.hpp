@@ -206,4 +206,10 @@ bool starts_with_word(std::string_view text, std::span<const std::string_view> w
 // word after it does ("8011berlaku 7/7/08").
 bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
 
+// Whether one of `words` (lower case) ends where the blanks and a label's
+// colon before `pos` begin ("lúc 7:30", "Pukul: 14:30"): glued to what
+// precedes it for a script written without spaces (`glued`), otherwise with
+// no letter before it.
+bool cue_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words, bool glued);
+
 }  // namespace core::neighbours
