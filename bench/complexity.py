@@ -60,6 +60,8 @@ _KINDS = (
     ("thousands without a money word", VI, "", "30K "),
     ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
     ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
+    ("colon lengths", VI, "Video dài ", "3:45 "),
+    ("colon divisions", VI, "Tính ", "45 : 9 = "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -84,6 +86,8 @@ _KINDS = (
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
     ("dot levels", TH, "ตั้งระดับ ", "•• "),
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
+    ("colon lengths", TH, "ความยาว ", "3:45 "),
+    ("colon divisions", TH, "จงหาค่า ", "45 : 9 "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -111,6 +115,8 @@ _KINDS = (
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
+    ("colon lengths", ID, "durasi ", "0:37 "),
+    ("colon divisions", ID, "Hitung ", "45 : 9 = "),
 )
 
 # name -> (method, lead, unit)

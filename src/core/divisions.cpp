@@ -67,6 +67,14 @@ bool clock_shape(std::string_view left, std::string_view right) {
          value_of(right) < 60;
 }
 
+// Whether an equals sign stands, past blanks, right before `start` or
+// right after `end`.
+bool equals_beside(std::string_view text, size_t start, size_t end) {
+  const size_t before = util::skip_blanks_back(text, start);
+  const size_t after = util::skip_blanks(text, end);
+  return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
+}
+
 bool ratio_word_before(std::string_view text, size_t pos, const DivisionWords& w) {
   const size_t start = neighbours::clause_start(text, pos, kRatioWordReach);
   return neighbours::holds_word(text.substr(start, pos - start), w.ratio_words, !w.glued);
@@ -102,11 +110,22 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     } else if (!neighbours::cue_before(text, *left_start, words.clock_words, words.glued)) {
       const std::string_view left = std::string_view(text).substr(*left_start, left_end - *left_start);
       const std::string_view right = std::string_view(text).substr(right_start, *right_end - right_start);
-      const bool equals = context.holds(colon, kEqualsSet);
-      const bool glued_clock = !blank_before && !blank_after && clock_shape(left, right);
-      const bool calculation_sentence =
-          equals || context.holds(colon, calculation) || (blank_before && blank_after && context.holds(colon, kQuestionSet));
-      if (calculation_sentence && (equals || !glued_clock)) word = words.divided_by;
+      // Spaced, the colon is a division in any sentence of a calculation;
+      // glued, where the sentence asks for one or an equals sign stands
+      // right beside it ("56:7 = 8"), and only so where it has the shape of
+      // a clock time.
+      const bool spaced = blank_before && blank_after;
+      const bool beside_equals = equals_beside(text, *left_start, *right_end);
+      bool division = false;
+      if (spaced) {
+        division = context.holds(colon, kEqualsSet) || context.holds(colon, calculation) ||
+                   context.holds(colon, kQuestionSet);
+      } else if (clock_shape(left, right)) {
+        division = beside_equals;
+      } else {
+        division = beside_equals || context.holds(colon, calculation);
+      }
+      if (division) word = words.divided_by;
     }
     if (word.empty()) continue;
     if (out.empty()) out.reserve(text.size() + text.size() / 8);

@@ -104,8 +104,23 @@ struct Reading {
   bool lead_said = false;
 };
 
+// Whether a dash joins the figures to a number on either side: a range of
+// times, the clock readers'.
+bool in_range(std::string_view text, size_t start, size_t end) {
+  size_t after = util::skip_blanks(text, end);
+  if (after < text.size() && util::is_dash(uc::decode_next(text, after))) {
+    after = util::skip_blanks(text, after);
+    if (after < text.size() && util::is_ascii_digit(text[after])) return true;
+  }
+  size_t before = util::skip_blanks_back(text, start);
+  if (before == 0 || !util::is_dash(uc::decode_prev(text, before))) return false;
+  before = util::skip_blanks_back(text, before);
+  return before > 0 && util::is_ascii_digit(text[before - 1]);
+}
+
 Reading decide(std::string_view text, const util::Match& m, const DurationWords& w) {
   const bool seconds = m.matched(3);
+  if (in_range(text, m.start(), m.end())) return {.kind = Kind::kNone, .end = m.end()};
   Reading r{.kind = Kind::kNone, .hours_first = seconds, .end = m.end()};
   if (const auto end = unit_after(text, m.end(), w.hour_units, w.glued)) {
     return {.kind = Kind::kLength, .hours_first = true, .end = *end};
@@ -133,11 +148,11 @@ Reading decide(std::string_view text, const util::Match& m, const DurationWords&
     return r;
   }
   // An hour of a lone zero is the minutes of a length ("0:37"); an hour
-  // past the day's last, or of one digit, beside its seconds is a length
-  // too ("1:02:03"); a two-digit hour of the day beside its seconds is
-  // the time of an event ("14:30:15").
+  // of zero, past the day's last or of one digit beside its seconds is a
+  // length too ("00:01:23" of a video, "1:02:03"); a two-digit hour of the
+  // day beside its seconds is the time of an event ("14:30:15").
   const std::string_view first = m.group(1);
-  if (first == "0") {
+  if (first == "0" || (seconds && value_of(first) == 0)) {
     r.kind = Kind::kLength;
   } else if (seconds) {
     r.kind = first.size() == 1 || value_of(first) > kLastHour ? Kind::kLength : Kind::kClock;
@@ -160,14 +175,12 @@ void write_length(std::string& out, const util::Match& m, bool hours_first, cons
     parts[count++] = {m.group(1), hours_first ? w.hours : w.minutes};
     parts[count++] = {m.group(2), hours_first ? w.minutes : w.seconds};
   }
-  bool any = false;
   for (size_t i = 0; i < count; ++i) {
     if (value_of(parts[i].digits) == 0) continue;
-    format_to(out, " {} {} ", {n2w(without_leading_zeros(parts[i].digits)), parts[i].unit});
-    any = true;
+    format_to(out, out.empty() ? "{} {}" : " {} {}", {n2w(without_leading_zeros(parts[i].digits)), parts[i].unit});
   }
   // A length of nothing is said in its smallest unit.
-  if (!any) format_to(out, " {} {} ", {n2w("0"), parts[count - 1].unit});
+  if (out.empty()) format_to(out, "{} {}", {n2w("0"), parts[count - 1].unit});
 }
 
 }  // namespace
@@ -184,9 +197,7 @@ void read_in_place(std::string& text, const DurationWords& words, ReadFn n2w) {
       write_length(reading, m, r.hours_first, words, n2w);
     } else if (r.kind == Kind::kClock && m.matched(3) && words.clock != nullptr &&
                value_of(m.group(1)) <= kLastHour) {
-      reading = ' ';
-      reading += words.clock(m.group(1), m.group(2), m.group(3), r.lead_said);
-      reading += ' ';
+      reading = words.clock(m.group(1), m.group(2), m.group(3), r.lead_said);
     } else {
       return;
     }

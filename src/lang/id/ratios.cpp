@@ -76,7 +76,7 @@ constexpr std::string_view kCalculationWords[] = {
 // Lower case: the words that make the two numbers after them a ratio: fuel
 // use, a mix, a scale.
 constexpr std::string_view kRatioWords[] = {
-    "bbm", "rasio", "perbandingan", "skala", "takaran", "campuran", "dicampur", "banding",
+    "bbm", "rasio", "perbandingan", "skala", "berskala", "takaran", "campuran", "dicampur", "banding",
 };
 
 constexpr std::string_view kClockWords[] = {"pukul", "jam", "pkl"};

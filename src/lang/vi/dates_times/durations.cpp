@@ -13,8 +13,8 @@ namespace {
 // are a length.
 constexpr std::string_view kLengthWords[] = {
     "thời lượng", "dài", "độ dài", "kéo dài", "đã xem", "xem được", "video", "clip", "bài hát", "ca khúc",
-    "về đích", "cán đích", "thành tích", "hoàn thành", "kỷ lục", "kỉ lục", "marathon", "hết", "mất",
-    "trong vòng", "tua đến", "tua tới", "còn lại", "đếm ngược", "nhanh hơn", "chậm hơn",
+    "về đích", "cán đích", "thành tích", "hoàn thành", "kỷ lục", "kỉ lục", "marathon", "chạy hết", "bơi hết",
+    "tua đến", "tua tới", "còn lại", "đếm ngược", "nhanh hơn", "chậm hơn",
 };
 
 // Lower case: the words right before a time of day.
