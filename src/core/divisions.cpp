@@ -12,10 +12,8 @@
 namespace core::divisions {
 namespace {
 
-namespace uc = util::unicode;
-
 // How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3").
-constexpr size_t kRatioWordReach = 64;
+constexpr size_t kRatioWordReach = 40;
 
 // The largest hour of a day: "7:30" glued is a time, not a division, unless
 // an equals sign says otherwise.
@@ -33,7 +31,11 @@ bool number_mark(char c) { return c == '.' || c == ','; }
 // there; nothing when neither stands there.
 std::optional<size_t> operand_start(std::string_view text, size_t end) {
   if (end == 0) return std::nullopt;
-  if (text[end - 1] == ')') return end - 1;
+  // A bracket closes a sum ("(12 + 6) : 3"), not a smiley.
+  if (text[end - 1] == ')') {
+    const size_t inside = util::skip_blanks_back(text, end - 1);
+    return inside > 0 && util::is_ascii_digit(text[inside - 1]) ? std::optional<size_t>(end - 1) : std::nullopt;
+  }
   if (!util::is_ascii_digit(text[end - 1])) return std::nullopt;
   size_t start = util::skip_digits_back(text, end);
   while (start >= 2 && number_mark(text[start - 1]) && util::is_ascii_digit(text[start - 2]))
@@ -44,7 +46,10 @@ std::optional<size_t> operand_start(std::string_view text, size_t end) {
 // The end of the number (or the opening bracket) that starts at `start`.
 std::optional<size_t> operand_end(std::string_view text, size_t start) {
   if (start >= text.size()) return std::nullopt;
-  if (text[start] == '(') return start + 1;
+  if (text[start] == '(') {
+    const size_t inside = util::skip_blanks(text, start + 1);
+    return inside < text.size() && util::is_ascii_digit(text[inside]) ? std::optional<size_t>(start + 1) : std::nullopt;
+  }
   if (!util::is_ascii_digit(text[start])) return std::nullopt;
   size_t end = util::skip_digits(text, start);
   while (end + 1 < text.size() && number_mark(text[end]) && util::is_ascii_digit(text[end + 1]))
@@ -75,9 +80,10 @@ bool equals_beside(std::string_view text, size_t start, size_t end) {
   return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
 }
 
-bool ratio_word_before(std::string_view text, size_t pos, const DivisionWords& w) {
-  const size_t start = neighbours::clause_start(text, pos, kRatioWordReach);
-  return neighbours::holds_word(text.substr(start, pos - start), w.ratio_words, !w.glued);
+// Whether only the terms of one ratio stand between `from` and `to`: a
+// proportion after its ratio word ("tỉ lệ 1 : 3 = 2 : 6").
+bool same_ratio(std::string_view text, size_t from, size_t to) {
+  return text.substr(from, to - from).find_first_not_of("0123456789.,:= \t") == std::string_view::npos;
 }
 
 }  // namespace
@@ -90,6 +96,8 @@ void read_in_place(std::string& text, const DivisionWords& words) {
   std::string out;
   size_t copied = 0;
   size_t step = 0;
+  // Where the right term of the latest ratio starts.
+  size_t ratio_from = std::string::npos;
   for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
     util::cancellation_point(++step);
     const size_t left_end = util::skip_blanks_back(text, colon);
@@ -105,25 +113,23 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     const bool blank_after = right_start > colon + 1;
     if (!blank_before && blank_after) continue;  // a label: "Bài 2: 45"
     std::string_view word;
-    if (ratio_word_before(text, *left_start, words)) {
+    if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) ||
+        neighbours::cue_in_clause(text, *left_start, words.ratio_words, kRatioWordReach, words.glued)) {
       word = words.ratio;
+      ratio_from = right_start;
     } else if (!neighbours::cue_before(text, *left_start, words.clock_words, words.glued)) {
       const std::string_view left = std::string_view(text).substr(*left_start, left_end - *left_start);
       const std::string_view right = std::string_view(text).substr(right_start, *right_end - right_start);
       // Spaced, the colon is a division in any sentence of a calculation;
       // glued, where the sentence asks for one or an equals sign stands
-      // right beside it ("56:7 = 8"), and only so where it has the shape of
-      // a clock time.
-      const bool spaced = blank_before && blank_after;
-      const bool beside_equals = equals_beside(text, *left_start, *right_end);
+      // right beside it ("56:7 = 8"), and never where it has the shape of a
+      // clock time.
       bool division = false;
-      if (spaced) {
+      if (blank_before && blank_after) {
         division = context.holds(colon, kEqualsSet) || context.holds(colon, calculation) ||
                    context.holds(colon, kQuestionSet);
-      } else if (clock_shape(left, right)) {
-        division = beside_equals;
-      } else {
-        division = beside_equals || context.holds(colon, calculation);
+      } else if (!clock_shape(left, right)) {
+        division = equals_beside(text, *left_start, *right_end) || context.holds(colon, calculation);
       }
       if (division) word = words.divided_by;
     }

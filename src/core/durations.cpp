@@ -51,11 +51,6 @@ bool letter_at(std::string_view text, size_t pos) {
   return uc::is_letter_or_mark(uc::decode_next(text, pos));
 }
 
-bool letter_before(std::string_view text, size_t pos) {
-  if (pos == 0) return false;
-  return uc::is_letter_or_mark(uc::decode_prev(text, pos));
-}
-
 // Whether `word` (lower case) is written at `pos` in any case.
 bool word_at(std::string_view text, size_t pos, std::string_view word) {
   if (word.empty() || pos + word.size() > text.size()) return false;
@@ -73,26 +68,6 @@ std::optional<size_t> unit_after(std::string_view text, size_t pos, std::span<co
     if (!end || pos + w.size() > *end) end = pos + w.size();
   }
   return end;
-}
-
-// Whether a length word stands earlier in the clause of `pos` with no
-// number between it and `pos`: "Video dài 3:45", not "phim dài 120 phút,
-// chiếu 19:30".
-bool length_word_in_clause(std::string_view text, size_t pos, const DurationWords& words) {
-  const size_t start = neighbours::clause_start(text, pos, kLengthWordReach);
-  const std::string clause = uc::to_lower(text.substr(start, pos - start));
-  size_t latest_end = std::string::npos;
-  for (const std::string_view w : words.length_words) {
-    for (size_t at = clause.rfind(w); at != std::string::npos; at = at == 0 ? std::string::npos : clause.rfind(w, at - 1)) {
-      const size_t end = at + w.size();
-      if (!words.glued && (letter_before(clause, at) || letter_at(clause, end))) continue;
-      if (latest_end == std::string::npos || end > latest_end) latest_end = end;
-      break;
-    }
-  }
-  if (latest_end == std::string::npos) return false;
-  return std::none_of(clause.begin() + static_cast<std::ptrdiff_t>(latest_end), clause.end(),
-                      [](char c) { return util::is_ascii_digit(c); });
 }
 
 struct Reading {
@@ -143,7 +118,7 @@ Reading decide(std::string_view text, const util::Match& m, const DurationWords&
     r.lead_said = neighbours::cue_before(text, m.start(), w.clock_leads, w.glued);
   }
   if (r.kind != Kind::kNone) return r;
-  if (length_word_in_clause(text, m.start(), w)) {
+  if (neighbours::cue_in_clause(text, m.start(), w.length_words, kLengthWordReach, w.glued)) {
     r.kind = Kind::kLength;
     return r;
   }

@@ -212,4 +212,11 @@ bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const
 // no letter before it.
 bool cue_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words, bool glued);
 
+// Whether one of `words` (lower case) stands in the clause before `pos`,
+// at most `reach` bytes back, with no digit between it and `pos`: a cue a
+// few words before the number it names ("thời lượng video là 3:45", not
+// "phim dài 120 phút chiếu 19:30"). Unless `glued`, no letter touches it.
+bool cue_in_clause(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                   std::size_t reach, bool glued);
+
 }  // namespace core::neighbours

@@ -97,13 +97,17 @@ TEST(CoreDivisions, WhatItLeaves) {
       {"45 : 9", "45 : 9"},
       {"7:30 ?", "7:30 ?"},
       {"= x 7:30", "= x 7:30"},
-      {"7:30 = 450 min", "7 DIV 30 = 450 min"},
+      {"7:30 = 450 min", "7:30 = 450 min"},
+      {"ratio 12 kg, 7 : 4 ?", "ratio 12 kg, 7 DIV 4 ?"},
+      {"ratio 12 x 7 : 4", "ratio 12 x 7 : 4"},
       // A clock time, a label, a letter touching a number.
       {"calc 7:30", "calc 7:30"},
       {"calc at 7 : 30", "calc at 7 : 30"},
       {"calc 2: 45", "calc 2: 45"},
       {"calc A1:B2", "calc A1:B2"},
       {"calc 3:45pm", "calc 3:45pm"},
+      {"calc 18 :( ok", "calc 18 :( ok"},
+      {"calc (x) : 2", "calc (x) : 2"},
   });
 }
 
