@@ -13,7 +13,7 @@ namespace core::divisions {
 namespace {
 
 // How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3").
-constexpr size_t kRatioWordReach = 40;
+constexpr size_t kRatioWordReach = 64;
 
 // The largest hour of a day: "7:30" glued is a time, not a division, unless
 // an equals sign says otherwise.
