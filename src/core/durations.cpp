@@ -57,11 +57,11 @@ bool word_at(std::string_view text, size_t pos, std::string_view word) {
   return uc::to_lower(text.substr(pos, word.size())) == word;
 }
 
-// The end of the word of `words` that starts after the blanks at `pos`;
+// The end of the word of `words` that starts after the spaces at `pos`;
 // nothing when none does. Unless words are glued, no letter may continue it.
 std::optional<size_t> unit_after(std::string_view text, size_t pos, std::span<const std::string_view> words,
                                  bool glued) {
-  pos = util::skip_blanks(text, pos);
+  pos = neighbours::skip_gap(text, pos, {.gap = neighbours::Gap::kLineSpace});
   std::optional<size_t> end;
   for (const std::string_view w : words) {
     if (!word_at(text, pos, w) || (!glued && letter_at(text, pos + w.size()))) continue;
