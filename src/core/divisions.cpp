@@ -131,7 +131,8 @@ void read_in_place(std::string& text, const DivisionWords& words) {
       } else if (!clock_shape(left, right)) {
         division = equals_beside(text, *left_start, *right_end) || context.holds(colon, calculation);
       }
-      if (division) word = words.divided_by;
+      if (division && !(words.match != nullptr && scores::in_match_sentence(context, colon, *words.match)))
+        word = words.divided_by;
     }
     if (word.empty()) continue;
     if (out.empty()) out.reserve(text.size() + text.size() / 8);

@@ -5,7 +5,8 @@
 // "มาตราส่วน 1:50,000"). A sentence is a calculation when it holds "=", one
 // of the language's calculation words, or, for a colon with blanks around
 // it, a question mark. The ratio word wins over the calculation, and a
-// clock word right before the numbers keeps them for the clock readers; a
+// clock word right before the numbers keeps them for the clock readers, a
+// match word in the sentence for the score readers; a
 // colon glued to the number before it and followed by a blank ends a label
 // ("Bài 2: 45 : 9") and stays.
 //
@@ -15,6 +16,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/scores.hpp"
 
 namespace core {
 
@@ -28,6 +31,10 @@ struct DivisionWords {
   std::span<const std::string_view> ratio_words;
   // Lower-case words right before a time of day ("lúc", "pukul", "เวลา").
   std::span<const std::string_view> clock_words = {};
+  // The words of a match: in a sentence about one, two numbers joined by a
+  // colon are its score, never a division ("Skor akhir 3 : 1?"). Null where
+  // the scores are read before.
+  const ScoreWords* match = nullptr;
   // Whether words are written without spaces around them (Thai).
   bool glued = false;
 };

@@ -56,6 +56,7 @@ TEST(CoreDivisions, Indonesian) {
       // Nearby forms keep their readings.
       {"Rapat pukul 14:30, berapa orang hadir?", "Rapat pukul empat belas lewat tiga puluh menit , berapa orang hadir?"},
       {"skor 2:1", "skor dua satu"},
+      {"Skor akhir 3 : 1?", "Skor akhir tiga satu?"},
   });
 }
 
@@ -70,6 +71,7 @@ TEST(CoreDivisions, Thai) {
       {"อัตราส่วน 1 : 3", "อัตราส่วน หนึ่ง ต่อ สาม"},
       // Nearby forms keep their readings.
       {"ข้าว 2 ถ้วย : น้ำ 3 ถ้วย", "ข้าว สอง ถ้วย ต่อ น้ำ สาม ถ้วย"},
+      {"ไทยชนะ 3 : 1 ใช่ไหม?", "ไทยชนะ สาม ต่อ หนึ่ง ใช่ไหม?"},
       {"ประชุมเวลา 13:30 ใครมาบ้าง?", "ประชุมเวลา สิบสาม นาฬิกา สามสิบ นาที ใครมาบ้าง?"},
   });
 }

@@ -4,6 +4,7 @@
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/stages.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -87,6 +88,7 @@ constexpr core::DivisionWords kDivisions = {
     .calculation_words = kCalculationWords,
     .ratio_words = kRatioWords,
     .clock_words = kClockWords,
+    .match = &ID_SCORE_WORDS,
 };
 
 }  // namespace

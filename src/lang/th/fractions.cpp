@@ -9,6 +9,7 @@
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
@@ -163,6 +164,7 @@ constexpr core::DivisionWords kDivisions = {
     .calculation_words = kCalculationWords,
     .ratio_words = kRatioWords,
     .clock_words = kClockWords,
+    .match = &TH_SCORE_WORDS,
     .glued = true,
 };
 
