@@ -105,15 +105,18 @@ Reading decide(std::string_view text, const util::Match& m, const DurationWords&
       return {.kind = Kind::kLength, .hours_first = false, .end = *end};
     }
   }
+  // A unit after the figures says most; then a length word right before
+  // them, a part of the day after them, a clock word right before them.
   if (const auto end = unit_after(text, m.end(), w.clock_units, w.glued)) {
     r.kind = Kind::kClock;
     r.end = *end;
+  } else if (neighbours::cue_before(text, m.start(), w.length_words, w.glued)) {
+    r.kind = Kind::kLength;
+    return r;
   } else if (unit_after(text, m.end(), w.day_words, w.glued)) {
     r.kind = Kind::kClock;
   }
-  if (r.kind == Kind::kNone && neighbours::cue_before(text, m.start(), w.length_words, w.glued)) {
-    r.kind = Kind::kLength;
-  } else if (neighbours::cue_before(text, m.start(), w.clock_words, w.glued)) {
+  if (neighbours::cue_before(text, m.start(), w.clock_words, w.glued)) {
     if (r.kind == Kind::kNone) r.kind = Kind::kClock;
     r.lead_said = neighbours::cue_before(text, m.start(), w.clock_leads, w.glued);
   }

@@ -40,6 +40,7 @@ TEST(CoreDurations, Vietnamese) {
       {"Động đất xảy ra 21:05:40.", "động đất xảy ra hai mươi mốt giờ năm phút bốn mươi giây."},
       {"Phim dài 120 phút, chiếu 19:30", "phim dài một trăm hai mươi phút, chiếu mười chín giờ ba mươi phút"},
       {"Video dài nhưng đăng lúc 20:15", "video dài nhưng đăng lúc hai mươi giờ mười lăm phút"},
+      {"Xem video trận đấu 19:30 hôm nay", "xem video trận đấu mười chín giờ ba mươi phút hôm nay"},
       {"Tỷ số 2:1 nghiêng về chủ nhà", "tỷ số hai một nghiêng về chủ nhà"},
       {"Bài hát dài 7:00 - 7:30 sáng", "bài hát dài bảy giờ đến bảy giờ ba mươi phút sáng"},
   });
@@ -62,6 +63,7 @@ TEST(CoreDurations, Indonesian) {
       // Nearby forms keep their readings.
       {"Rapat pukul 14:30 WIB", "Rapat pukul empat belas lewat tiga puluh menit WIB"},
       {"Rapat pukul 09.00", "Rapat pukul sembilan"},
+      {"Tonton videonya 19:30 nanti malam", "Tonton videonya pukul sembilan belas lewat tiga puluh menit nanti malam"},
       {"Yoh 3:16", "Yohanes tiga ayat enam belas"},
       {"skor 2:1", "skor dua satu"},
   });

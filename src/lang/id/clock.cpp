@@ -185,7 +185,11 @@ constexpr std::string_view kClockLeads[] = {"pukul", "jam"};
 
 constexpr std::string_view kHourUnits[] = {"jam"};
 constexpr std::string_view kMinuteUnits[] = {"menit"};
-constexpr std::string_view kDayWords[] = {"wib", "wita", "wit", "pagi", "siang", "sore", "malam"};
+// A zone, a part of the day or a day after the figures makes them a time
+// of day.
+constexpr std::string_view kDayWords[] = {
+    "wib", "wita", "wit", "pagi", "siang", "sore", "malam", "tanggal", "hari", "besok", "nanti",
+};
 
 // "pukul empat belas lewat tiga puluh menit lima belas detik".
 std::string clock_with_seconds(std::string_view hour, std::string_view minutes, std::string_view seconds,

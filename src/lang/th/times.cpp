@@ -59,6 +59,9 @@ std::string clock_with_seconds(std::string_view hour, std::string_view minutes, 
   return out;
 }
 
+// A day or a part of the day after the figures makes them a time of day.
+constexpr std::string_view kDayPartWords[] = {"วัน", "เช้า", "บ่าย", "เย็น", "คืน"};
+
 constexpr core::DurationWords kDurations = {
     .hours = kHours,
     .minutes = "นาที",
@@ -67,6 +70,7 @@ constexpr core::DurationWords kDurations = {
     .clock_words = kClockWords,
     .hour_units = kHourUnits,
     .minute_units = kMinuteUnits,
+    .day_words = kDayPartWords,
     .clock_units = kClockUnits,
     .clock = clock_with_seconds,
     .glued = true,

@@ -24,7 +24,10 @@ constexpr std::string_view kClockWords[] = {
 
 constexpr std::string_view kHourUnits[] = {"tiếng"};
 constexpr std::string_view kMinuteUnits[] = {"phút"};
-constexpr std::string_view kDayParts[] = {"sáng", "trưa", "chiều", "tối", "khuya", "đêm", "am", "pm"};
+// A part of the day or a day after the figures makes them a time of day.
+constexpr std::string_view kDayParts[] = {
+    "sáng", "trưa", "chiều", "tối", "khuya", "đêm", "am", "pm", "ngày", "hôm", "mỗi ngày", "hằng ngày", "hàng ngày",
+};
 
 constexpr core::DurationWords kDurations = {
     .hours = "giờ",
