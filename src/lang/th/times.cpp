@@ -42,7 +42,7 @@ constexpr std::string_view kLengthWords[] = {
 };
 
 // The words right before a time of day.
-constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "จนถึง", "ถึง", "ตอน", "เปิด", "ปิด", "ก่อน", "หลัง"};
+constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "จนถึง", "ตอน", "เปิด", "ปิด", "ก่อน", "หลัง"};
 
 constexpr std::string_view kHours = "ชั่วโมง";
 constexpr std::string_view kOClock = "นาฬิกา";
