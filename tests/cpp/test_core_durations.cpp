@@ -55,6 +55,7 @@ TEST(CoreDurations, Indonesian) {
       {"Lagu itu panjangnya 4:05 menit", "Lagu itu panjangnya empat menit lima detik"},
       {"Perjalanan 1:30 jam", "Perjalanan satu jam tiga puluh menit"},
       {"Klip 0:45", "Klip empat puluh lima detik"},
+      {"Tonton mulai menit 12:08 ya", "Tonton mulai menit dua belas menit delapan detik ya"},
       // A time of day with its seconds, after its clock word or with a
       // two-digit hour.
       {"pukul 14:30:15 WIB", "pukul empat belas lewat tiga puluh menit lima belas detik WIB"},
@@ -79,6 +80,7 @@ TEST(CoreDurations, Thai) {
       {"เพลงนี้ 3:45 นาที", "เพลงนี้ สาม นาที สี่สิบห้า วินาที"},
       {"1:30 ชม.", "หนึ่ง ชั่วโมง สามสิบ นาที"},
       {"คลิป 4:36\u00a0นาที", "คลิป สี่ นาที สามสิบหก วินาที"},
+      {"เริ่มดูที่นาที 12:08", "เริ่มดูที่นาที สิบสอง นาที แปด วินาที"},
       {"คลิปยาวถึง 1:12:30", "คลิปยาวถึง หนึ่ง ชั่วโมง สิบสอง นาที สามสิบ วินาที"},
       // A time of day with its seconds.
       {"เวลา 14:30:15 น.", "เวลา สิบสี่ นาฬิกา สามสิบ นาที สิบห้า วินาที"},

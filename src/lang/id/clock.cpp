@@ -175,6 +175,8 @@ constexpr std::string_view kLengthWords[] = {
     "durasi",   "berdurasi", "panjang",  "lama",     "selama",   "lamanya",  "waktu tempuh", "catatan waktu",
     "mencatat waktu", "mencatatkan waktu", "finis", "finish", "ditonton", "menonton", "video", "klip", "lagu",
     "sisa waktu", "hitung mundur", "rekor", "dalam waktu", "tercepat", "maraton", "marathon",
+    // A place in a video or a match: "menit 12:08".
+    "menit",
 };
 
 // Lower case: the words right before a time of day.
