@@ -1,6 +1,5 @@
 #include "core/durations.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -110,7 +109,8 @@ Reading decide(std::string_view text, const util::Match& m, const DurationWords&
   if (const auto end = unit_after(text, m.end(), w.clock_units, w.glued)) {
     r.kind = Kind::kClock;
     r.end = *end;
-  } else if (neighbours::cue_before(text, m.start(), w.length_words, w.glued)) {
+  } else if (neighbours::cue_before(text, m.start(), w.length_words, w.glued) ||
+             neighbours::cue_before(text, m.start(), w.length_leads, w.glued)) {
     r.kind = Kind::kLength;
     return r;
   } else if (unit_after(text, m.end(), w.day_words, w.glued)) {

@@ -29,6 +29,9 @@ struct DurationWords {
   // Lower-case words that make the figures after them, in their clause with
   // no other number between, a length: "thời lượng", "durasi", "ใช้เวลา".
   std::span<const std::string_view> length_words;
+  // Lower-case words that make a length only right before the figures: a
+  // minute word before a place in a video or a match ("menit 12:08").
+  std::span<const std::string_view> length_leads = {};
   // Lower-case words that, right before the figures, make them a time of
   // day: "lúc", "pukul", "เวลา". A length word that ends with one ("ใช้เวลา")
   // is asked first.

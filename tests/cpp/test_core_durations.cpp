@@ -56,6 +56,9 @@ TEST(CoreDurations, Indonesian) {
       {"Perjalanan 1:30 jam", "Perjalanan satu jam tiga puluh menit"},
       {"Klip 0:45", "Klip empat puluh lima detik"},
       {"Tonton mulai menit 12:08 ya", "Tonton mulai menit dua belas menit delapan detik ya"},
+      // A minute word a few words back names no place in a video.
+      {"Rapat molor beberapa menit lalu dimulai 14:30",
+       "Rapat molor beberapa menit lalu dimulai pukul empat belas lewat tiga puluh menit"},
       // A time of day with its seconds, after its clock word or with a
       // two-digit hour.
       {"pukul 14:30:15 WIB", "pukul empat belas lewat tiga puluh menit lima belas detik WIB"},

@@ -175,9 +175,10 @@ constexpr std::string_view kLengthWords[] = {
     "durasi",   "berdurasi", "panjang",  "lama",     "selama",   "lamanya",  "waktu tempuh", "catatan waktu",
     "mencatat waktu", "mencatatkan waktu", "finis", "finish", "ditonton", "menonton", "video", "klip", "lagu",
     "sisa waktu", "hitung mundur", "rekor", "dalam waktu", "tercepat", "maraton", "marathon",
-    // A place in a video or a match: "menit 12:08".
-    "menit",
 };
+
+// A place in a video or a match: "menit 12:08".
+constexpr std::string_view kLengthLeads[] = {"menit"};
 
 // Lower case: the words right before a time of day.
 constexpr std::string_view kClockWords[] = {
@@ -209,6 +210,7 @@ constexpr core::DurationWords kDurations = {
     .minutes = "menit",
     .seconds = "detik",
     .length_words = kLengthWords,
+    .length_leads = kLengthLeads,
     .clock_words = kClockWords,
     .hour_units = kHourUnits,
     .minute_units = kMinuteUnits,

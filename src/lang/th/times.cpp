@@ -39,9 +39,10 @@ constexpr std::string_view kLengthWords[] = {
     "ความยาว", "ยาว",     "ใช้เวลา", "ระยะเวลา", "นาน",     "เวลารวม", "รวมเวลา", "เวลาที่ใช้", "ด้วยเวลา", "ทำเวลา",
     "ดูไป",    "ดูแล้ว",   "คลิป",    "วิดีโอ",    "เพลง",    "สถิติ",    "เข้าเส้นชัย", "จับเวลา", "เหลือเวลา", "นับถอยหลัง",
     "มาราธอน",
-    // A place in a video or a match: "นาที 12:08".
-    "นาที",
 };
+
+// A place in a video or a match: "นาที 12:08".
+constexpr std::string_view kLengthLeads[] = {"นาที"};
 
 // The words right before a time of day.
 constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "จนถึง", "ตอน", "เปิด", "ปิด", "ก่อน", "หลัง"};
@@ -69,6 +70,7 @@ constexpr core::DurationWords kDurations = {
     .minutes = "นาที",
     .seconds = "วินาที",
     .length_words = kLengthWords,
+    .length_leads = kLengthLeads,
     .clock_words = kClockWords,
     .hour_units = kHourUnits,
     .minute_units = kMinuteUnits,
