@@ -70,6 +70,8 @@ _KINDS = (
     ("roman months in codes", VI, "Số ", "45/QĐ/XII/2024 "),
     ("rank numerals", VI, "pha ", "II, "),
     ("page references", VI, "Xem ", "tr. 45, "),
+    ("colon lengths", VI, "Video dài ", "3:45 "),
+    ("colon divisions", VI, "Tính ", "45 : 9 = "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -104,6 +106,8 @@ _KINDS = (
     ("glued place abbreviations", TH, "ร้านอยู่", "ในซ.ลาดพร้าว "),
     ("latin compounds", TH, "กด ", "e-money "),
     ("hyphenated letters", TH, "", "a-b-"),
+    ("colon lengths", TH, "ความยาว ", "3:45 "),
+    ("colon divisions", TH, "จงหาค่า ", "45 : 9 "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -154,6 +158,8 @@ _KINDS = (
     ("rank numerals", ID, "", "tahap II, "),
     ("short capitals", ID, "Hubungi ", "CS HP "),
     ("latin compounds", ID, "", "e-KTP Top-up "),
+    ("colon lengths", ID, "durasi ", "0:37 "),
+    ("colon divisions", ID, "Hitung ", "45 : 9 = "),
 )
 
 # name -> (method, lead, unit)

@@ -525,4 +525,28 @@ bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const
   return false;
 }
 
+bool cue_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words, bool glued) {
+  pos = skip_gap_back(text, pos, {.gap = Gap::kBlanks, .marks = ":"});
+  return glued ? ends_with_any(text, pos, words, Gap::kNone) : ends_with_lone_word(text, pos, words);
+}
+
+bool cue_in_clause(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                   std::size_t reach, bool glued) {
+  pos = std::min(pos, text.size());
+  const std::size_t start = clause_start(text, pos, reach);
+  const std::string clause = uc::to_lower(text.substr(start, pos - start));
+  const auto letter_before = [&](std::size_t at) { return at > 0 && uc::is_letter_or_mark(uc::decode_prev(clause, at)); };
+  const auto letter_at = [&](std::size_t at) { return at < clause.size() && uc::is_letter_or_mark(uc::decode_next(clause, at)); };
+  std::size_t latest_end = std::string::npos;
+  for (const std::string_view w : words) {
+    if (w.empty()) continue;
+    for (std::size_t at = clause.rfind(w); at != std::string::npos; at = at == 0 ? std::string::npos : clause.rfind(w, at - 1)) {
+      if (!glued && (letter_before(at) || letter_at(at + w.size()))) continue;
+      if (latest_end == std::string::npos || at + w.size() > latest_end) latest_end = at + w.size();
+      break;
+    }
+  }
+  return latest_end != std::string::npos && clause.find_first_of("0123456789", latest_end) == std::string::npos;
+}
+
 }  // namespace core::neighbours

@@ -206,4 +206,17 @@ bool starts_with_word(std::string_view text, std::span<const std::string_view> w
 // word after it does ("8011berlaku 7/7/08").
 bool ends_with_lone_word(std::string_view text, std::size_t end, std::span<const std::string_view> words);
 
+// Whether one of `words` (lower case) ends where the blanks and a label's
+// colon before `pos` begin ("lúc 7:30", "Pukul: 14:30"): glued to what
+// precedes it for a script written without spaces (`glued`), otherwise with
+// no letter before it.
+bool cue_before(std::string_view text, std::size_t pos, std::span<const std::string_view> words, bool glued);
+
+// Whether one of `words` (lower case) stands in the clause before `pos`,
+// at most `reach` bytes back, with no digit between it and `pos`: a cue a
+// few words before the number it names ("thời lượng video là 3:45", not
+// "phim dài 120 phút chiếu 19:30"). Unless `glued`, no letter touches it.
+bool cue_in_clause(std::string_view text, std::size_t pos, std::span<const std::string_view> words,
+                   std::size_t reach, bool glued);
+
 }  // namespace core::neighbours

@@ -139,6 +139,30 @@ TEST(Neighbours, ClauseEndsAtItsMarksAndLineBreaks) {
   for (const char c : std::string_view(" :-/'\"()")) EXPECT_FALSE(nb::is_clause_mark(c)) << c;
 }
 
+// A cue right before a number, past blanks and a label's colon; and a cue
+// a few words back in its clause, with no other number between.
+TEST(Neighbours, CuesBeforeANumber) {
+  constexpr std::string_view kClock[] = {"lúc", "vào lúc"};
+  constexpr std::string_view kThai[] = {"เวลา"};
+  const auto before = [&](std::string_view text, std::span<const std::string_view> words, bool glued) {
+    return nb::cue_before(text, at(text, "7"), words, glued);
+  };
+  EXPECT_TRUE(before("Lúc 7:30", kClock, false));
+  EXPECT_TRUE(before("vào lúc: 7:30", kClock, false));
+  EXPECT_FALSE(before("mọilúc 7:30", kClock, false));
+  EXPECT_FALSE(before("lúc ấy 7:30", kClock, false));
+  EXPECT_TRUE(before("ประชุมเวลา 7:30", kThai, true));
+  EXPECT_FALSE(before("ประชุมเวลา 7:30", kThai, false));
+
+  constexpr std::string_view kLength[] = {"thời lượng", "dài"};
+  const auto in_clause = [&](std::string_view text) { return nb::cue_in_clause(text, at(text, "3:"), kLength, 64, false); };
+  EXPECT_TRUE(in_clause("Thời lượng của video là 3:45"));
+  EXPECT_TRUE(in_clause("Video dài 3:45"));
+  EXPECT_FALSE(in_clause("Phim dài 120 phút chiếu 3:45"));
+  EXPECT_FALSE(in_clause("Video dài, đăng 3:45"));
+  EXPECT_FALSE(in_clause("Áo dàii 3:45"));
+}
+
 // A word as long as the text asked about once per position stays linear:
 // the scan stops past the longest word of the set.
 TEST(Neighbours, LongWordsAreNotScannedPastTheLongestEntry) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/durations.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/id/num2id.hpp"
@@ -165,6 +166,62 @@ void stage_clock_spans(std::string& text) {
     return true;
   });
 }
+
+namespace {
+
+// Lower case: the words after which, in their clause, figures with colons
+// are a length.
+constexpr std::string_view kLengthWords[] = {
+    "durasi",   "berdurasi", "panjang",  "lama",     "selama",   "lamanya",  "waktu tempuh", "catatan waktu",
+    "mencatat waktu", "mencatatkan waktu", "finis", "finish", "ditonton", "menonton", "video", "klip", "lagu",
+    "sisa waktu", "hitung mundur", "rekor", "dalam waktu", "tercepat", "maraton", "marathon",
+};
+
+// A place in a video or a match: "menit 12:08".
+constexpr std::string_view kLengthLeads[] = {"menit"};
+
+// Lower case: the words right before a time of day.
+constexpr std::string_view kClockWords[] = {
+    "pukul", "jam", "pkl", "sejak", "mulai", "hingga", "sampai", "tiba", "berangkat", "buka", "tutup", "antara",
+};
+constexpr std::string_view kClockLeads[] = {"pukul", "jam"};
+
+constexpr std::string_view kHourUnits[] = {"jam"};
+constexpr std::string_view kMinuteUnits[] = {"menit"};
+// A zone, a part of the day or a day after the figures makes them a time
+// of day.
+constexpr std::string_view kDayWords[] = {
+    "wib", "wita", "wit", "pagi", "siang", "sore", "malam", "tanggal", "hari", "besok", "nanti",
+};
+
+// "pukul empat belas lewat tiga puluh menit lima belas detik".
+std::string clock_with_seconds(std::string_view hour, std::string_view minutes, std::string_view seconds,
+                               bool lead_said) {
+  const auto zero = [](std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; };
+  std::string out = lead_said ? "" : "pukul ";
+  out += num2id::n2w(hour);
+  if (!zero(minutes)) format_to(out, " lewat {} menit", {num2id::n2w(minutes)});
+  if (!zero(seconds)) format_to(out, zero(minutes) ? " lewat {} detik" : " {} detik", {num2id::n2w(seconds)});
+  return out;
+}
+
+constexpr core::DurationWords kDurations = {
+    .hours = "jam",
+    .minutes = "menit",
+    .seconds = "detik",
+    .length_words = kLengthWords,
+    .length_leads = kLengthLeads,
+    .clock_words = kClockWords,
+    .hour_units = kHourUnits,
+    .minute_units = kMinuteUnits,
+    .day_words = kDayWords,
+    .clock = clock_with_seconds,
+    .clock_leads = kClockLeads,
+};
+
+}  // namespace
+
+void stage_durations(std::string& text) { core::durations::read_in_place(text, kDurations, &num2id::n2w); }
 
 const util::Regex& kWeekdayDate() {
   static const util::Forever<util::Regex> re(

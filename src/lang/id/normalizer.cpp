@@ -486,6 +486,8 @@ constexpr Step kBeforeFormulas[] = {
     {"reduplication",          stage_reduplication},
     // Before the clock times take "USD 10.30" for a time.
     {"currency codes",         stage_currency_codes},
+    // Before the clock times take "durasi 0:37" for a time of day.
+    {"durations",              stage_durations},
     {"clock spans",            stage_clock_spans},
     {"times",                  stage_times},
     // After dates and clock times, which keep their readings.

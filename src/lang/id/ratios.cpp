@@ -1,8 +1,10 @@
 #include "lang/id/ratios.hpp"
 
+#include "core/divisions.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
+#include "lang/id/stages.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
 
@@ -14,14 +16,6 @@ using core::detail::format_to;
 // Minutes and seconds per kilometre or mile.
 const util::Regex& kPace() {
   static const util::Forever<util::Regex> re(R"((?i)\b(\d{1,2}+):([0-5]\d)[ \t]*+/[ \t]*+(km|mi)\b)");
-  return re;
-}
-
-// A word that makes the two numbers after it a ratio: fuel use, a mix, a
-// scale.
-const util::Regex& kRatio() {
-  static const util::Forever<util::Regex> re(
-      R"((?i)\b(bbm|rasio|perbandingan|skala|takaran|campuran)([ \t]++)(\d{1,3}+)[ \t]*+:[ \t]*+(\d{1,3}+)\b(?![:.,]\d))");
   return re;
 }
 
@@ -61,8 +55,9 @@ void stage_race_times(std::string& text) {
   if (out) text = std::move(*out);
 }
 
-void stage_paces_and_ratios(std::string& text) {
-  if (text.find(':') == std::string::npos) return;
+namespace {
+
+void read_paces(std::string& text) {
   if (text.find('/') != std::string::npos) {
     core::detail::replace_in(text, kPace(), [](const util::Match& m, std::string& out) {
       const bool miles = m.group(3).size() == 2 && (m.group(3)[0] | 0x20) == 'm';
@@ -72,10 +67,36 @@ void stage_paces_and_ratios(std::string& text) {
       return true;
     });
   }
-  core::detail::replace_in(text, kRatio(), [](const util::Match& m, std::string& out) {
-    format_to(out, "{}{}{} banding {} ", {m.group(1), m.group(2), num2id::n2w(m.group(3)), num2id::n2w(m.group(4))});
-    return true;
-  });
+}
+
+// Lower case: the words of a sentence that asks for a calculation.
+constexpr std::string_view kCalculationWords[] = {
+    "hitung", "hitunglah", "berapa", "berapakah", "hasil dari", "pembagian", "tentukan", "operasi hitung",
+};
+
+// Lower case: the words that make the two numbers after them a ratio: fuel
+// use, a mix, a scale.
+constexpr std::string_view kRatioWords[] = {
+    "bbm", "rasio", "perbandingan", "skala", "berskala", "takaran", "campuran", "dicampur", "banding",
+};
+
+constexpr std::string_view kClockWords[] = {"pukul", "jam", "pkl"};
+
+constexpr core::DivisionWords kDivisions = {
+    .divided_by = "dibagi",
+    .ratio = "banding",
+    .calculation_words = kCalculationWords,
+    .ratio_words = kRatioWords,
+    .clock_words = kClockWords,
+    .match = &ID_SCORE_WORDS,
+};
+
+}  // namespace
+
+void stage_paces_and_ratios(std::string& text) {
+  if (text.find(':') == std::string::npos) return;
+  read_paces(text);
+  core::divisions::read_in_place(text, kDivisions);
 }
 
 }  // namespace lang::id::normalizer

@@ -1,8 +1,9 @@
 #pragma once
 // Two numbers joined by a colon that are no clock time: a running pace
-// ("6:30/km" is "enam tiga puluh per kilometer", minutes and seconds) and a
-// ratio after a word of ratios ("BBM 1:12" is "satu banding dua belas"),
-// and the time of a race.
+// ("6:30/km" is "enam tiga puluh per kilometer", minutes and seconds), a
+// ratio after a word of ratios ("BBM 1:12", "skala 1 : 50.000" are "1
+// banding 12", "1 banding 50.000"), a division in a calculation ("Hitung
+// 45 : 9" is "45 dibagi 9"), and the time of a race.
 #include <string>
 
 namespace lang::id::normalizer {

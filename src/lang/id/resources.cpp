@@ -100,7 +100,7 @@ constexpr std::pair<char32_t, std::string_view> kSymbols[] = {
     {U'\u2248', " kira-kira "},
     {U'\u2260', " tidak sama dengan "},
     {U'\u00D7', " kali "},
-    {U'\u00F7', " bagi "},
+    {U'\u00F7', " dibagi "},
     {U'/', " garis miring "},
     {U'%', " persen "},
     {U'\u00B0', " derajat "},

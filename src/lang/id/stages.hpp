@@ -124,6 +124,10 @@ void stage_ranges_to_words(std::string& text);
 // dotted time reads as a clock time beside "pukul"/"jam", before a time
 // zone or after a schedule word ("imsak 04.29", "dibuka 08.00").
 void stage_clock_spans(std::string& text);
+// Lengths written with colons where the words around them say so or an
+// hour of "0" does ("durasi 0:37" is "tiga puluh tujuh detik"), and times
+// of day with their seconds ("pukul 14:30:15").
+void stage_durations(std::string& text);
 // One clock time in words after its clock word: " {clock} {hour} " or
 // " {clock} {hour} lewat {minutes} menit ".
 void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,

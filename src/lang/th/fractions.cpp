@@ -5,9 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/divisions.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
+#include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
 
 namespace lang::th::normalizer {
@@ -38,10 +40,6 @@ constexpr std::string_view kMeasureWords[] = {
     "ชั่วโมง",   "นาที",     "วัน",       "สัปดาห์",   "เดือน",   "ปี",      "เม็ด",     "แผ่น",
     "ลูก",      "ฟอง",     "ขีด",       "ชิ้น",      "ซอง",    "กระป๋อง", "ขวด",     "หยด",
 };
-
-// Words in the phrase right before a pair of numbers joined by a colon
-// that make it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2". Lower case.
-constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "ratio"};
 
 constexpr std::string_view kPer = "ต่อ";
 
@@ -129,9 +127,10 @@ void read_fraction_glyphs(std::string& text) {
 
 // The colon of a ratio is "ต่อ": between two amounts where the left one
 // carries a measure ("ข้าว 2 ถ้วย : น้ำ 3 ถ้วย") or the right one a named
-// part and the left a bare number ("ปูน 1 : ทราย 3"), or after a ratio word
-// ("อัตราส่วน 1:3"). A colon between bare numbers elsewhere is a clock time
-// or a score, and one glued before a blank ends a label: both stay.
+// part and the left a bare number ("ปูน 1 : ทราย 3"); after a ratio word
+// ("อัตราส่วน 1:3") the divisions read it. A colon between bare numbers
+// elsewhere is a clock time or a score, and one glued before a blank ends
+// a label: both stay.
 // The named parts of a ratio, glued after its word ("อัตราส่วนแป้ง:น้ำ"),
 // and the amounts of a ratio given after an equals sign in its sentence
 // ("อัตราส่วนแป้ง:น้ำ = 1:1.5").
@@ -144,6 +143,34 @@ const util::Regex& kRatioAfterEquals() {
       R"(((?:อัตราส่วน|สัดส่วน)[^\n=:\d]{0,80}+(?::[^\n=:\d]{0,80}+)?+=[ \t]*+\d[\d,]*+(?:\.\d++)?+)[ \t]*+:[ \t]*+(?=\d))");
   return re;
 }
+
+namespace {
+
+// The words of a sentence that asks for a calculation.
+constexpr std::string_view kCalculationWords[] = {
+    "จงหาค่า", "หาค่า", "คำนวณ", "เท่ากับเท่าไร", "เท่ากับเท่าใด", "เท่าไร", "เท่าไหร่", "ผลหาร", "โจทย์",
+};
+
+// Words in the clause before a pair of numbers joined by a colon that make
+// it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2", "มาตราส่วน 1:50,000". Lower
+// case.
+constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "ratio", "scale"};
+
+constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน"};
+
+constexpr core::DivisionWords kDivisions = {
+    .divided_by = "หาร",
+    .ratio = kPer,
+    .calculation_words = kCalculationWords,
+    .ratio_words = kRatioWords,
+    .clock_words = kClockWords,
+    .match = &TH_SCORE_WORDS,
+    .glued = true,
+};
+
+}  // namespace
+
+void read_divisions(std::string& text) { core::divisions::read_in_place(text, kDivisions); }
 
 void read_named_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;
@@ -172,8 +199,7 @@ void read_ratio_colons(std::string& text) {
     const bool blank_after = colon + 1 < s.size() && util::is_blank(s[colon + 1]);
     if (!blank_before && blank_after) return false;
     const bool measured = m.matched(2) && measure_at(m.group(2)).size() == m.group(2).size();
-    const bool ratio_word = !m.matched(2) && core::neighbours::holds_word(core::neighbours::phrase_before(s, m.start()), kRatioWords, false);
-    if (!measured && !(named_part && !m.matched(2)) && !ratio_word) return false;
+    if (!measured && !(named_part && !m.matched(2))) return false;
     format_to(r, "{} {} {} ", {m.group(1), m.matched(2) ? m.group(2) : std::string_view{}, kPer});
     return true;
   });

@@ -420,6 +420,9 @@ constexpr Step kBeforeFormulas[] = {
     {"school grades",             read_school_grades},
     {"letter chains",             read_letter_chains},
     {"calendar ranges",           read_calendar_ranges},
+    // Before the ratio colons and the clock, which take a colon after an
+    // amount and "1:50,000" for a time.
+    {"divisions",                 read_divisions},
     // Before the ratio colons, which take a colon after an amount.
     {"named ratios",              read_named_ratios},
     // Before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย".

@@ -58,6 +58,9 @@ void read_dot_levels(std::string& text);
 // fractions ("2½ ถ้วย"; fractions.cpp).
 void read_ratio_colons(std::string& text);
 void read_named_ratios(std::string& text);
+// The colon of a division in a calculation ("จงหาค่า 45 : 9" is "หาร") and of
+// a ratio after a ratio word ("มาตราส่วน 1:50,000" is "ต่อ").
+void read_divisions(std::string& text);
 void read_fraction_glyphs(std::string& text);
 
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its
@@ -87,7 +90,8 @@ void read_short_year_dates(std::string& text);
 
 // A dash between two days or months: "จันทร์-ศุกร์" (times.cpp).
 void read_calendar_ranges(std::string& text);
-// Durations written with colons: "1:45:20 ชม.", "3:45 นาที" (times.cpp).
+// Lengths written with colons: "1:45:20 ชม.", "3:45 นาที", "ความยาว 3:45"
+// (times.cpp), and times of day with their seconds.
 void read_durations(std::string& text);
 // Clock times, with the ranges they form ("09.00-18.00 น."; times.cpp).
 void read_clock_times(std::string& text);
@@ -188,7 +192,6 @@ const util::Regex& kLicenceClass();
 const util::Regex& kSevenElevenShop();
 const util::Regex& kHighScore();
 const util::Regex& kLetterChain();
-const util::Regex& kColonDuration();
 const util::Regex& kDottedTimeRange();
 const util::Regex& kGroupedPhone();
 const util::Regex& kHotline();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/durations.hpp"
 #include "core/neighbours.hpp"
 #include "core/reading_ranges.hpp"
 #include "core/rewrite.hpp"
@@ -19,13 +20,6 @@
 
 namespace lang::th::normalizer {
 
-// Hours, minutes and optional seconds with the word after them, which says
-// what the figures count; the abbreviations "ชม." and "น." are words by now.
-const util::Regex& kColonDuration() {
-  static const util::Forever<util::Regex> re(R"(\b(\d{1,3}):(\d{2})(?::(\d{2}))?\s*+(ชั่วโมง|นาฬิกา|นาที)?)");
-  return re;
-}
-
 // Two dotted times joined by a dash, without the clock word that makes
 // each of them a time by itself.
 const util::Regex& kDottedTimeRange() {
@@ -39,56 +33,52 @@ namespace nb = core::neighbours;
 using core::detail::format_to;
 using core::detail::replace_in;
 
-constexpr uint32_t kMaxHour = 23;
-constexpr uint32_t kMaxSixty = 59;
+// Lower case: the words after which, in their clause, figures with colons
+// are a length.
+constexpr std::string_view kLengthWords[] = {
+    "ความยาว", "ยาว",     "ใช้เวลา", "ระยะเวลา", "นาน",     "เวลารวม", "รวมเวลา", "เวลาที่ใช้", "ด้วยเวลา", "ทำเวลา",
+    "ดูไป",    "ดูแล้ว",   "คลิป",    "วิดีโอ",    "เพลง",    "สถิติ",    "เข้าเส้นชัย", "จับเวลา", "เหลือเวลา", "นับถอยหลัง",
+    "มาราธอน",
+};
+
+// A place in a video or a match: "นาที 12:08".
+constexpr std::string_view kLengthLeads[] = {"นาที"};
+
+// The words right before a time of day.
+constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "จนถึง", "ตอน", "เปิด", "ปิด", "ก่อน", "หลัง"};
 
 constexpr std::string_view kHours = "ชั่วโมง";
-constexpr std::string_view kMinutes = "นาที";
-constexpr std::string_view kSeconds = "วินาที";
 constexpr std::string_view kOClock = "นาฬิกา";
+constexpr std::string_view kHourUnits[] = {kHours};
+constexpr std::string_view kMinuteUnits[] = {"นาที"};
+constexpr std::string_view kClockUnits[] = {kOClock};
 
-// The value of one to three ASCII digits.
-uint32_t value_of(std::string_view digits) {
-  uint32_t value = 0;
-  for (const char c : digits) value = value * 10 + static_cast<uint32_t>(c - '0');
-  return value;
+// The hour and each of minutes and seconds that is not zero.
+std::string clock_with_seconds(std::string_view hour, std::string_view minutes, std::string_view seconds, bool) {
+  std::string out;
+  format_to(out, "{} {}", {num2th::n2w(hour), kOClock});
+  if (minutes.find_first_not_of('0') != std::string_view::npos) format_to(out, " {} นาที", {num2th::n2w(minutes)});
+  if (seconds.find_first_not_of('0') != std::string_view::npos) format_to(out, " {} วินาที", {num2th::n2w(seconds)});
+  return out;
 }
 
-// Each count that is not zero with its word; a zero length reads its
-// smallest unit.
-void write_parts(std::string& out, std::initializer_list<std::pair<std::string_view, std::string_view>> parts) {
-  const size_t before = out.size();
-  for (const auto& [digits, word] : parts) {
-    if (digits.empty() || value_of(digits) == 0) continue;
-    format_to(out, " {} {} ", {num2th::n2w(digits), word});
-  }
-  if (out.size() == before) format_to(out, " {} {} ", {num2th::n2w("0"), (parts.end() - 1)->second});
-}
+// A day or a part of the day after the figures makes them a time of day.
+constexpr std::string_view kDayPartWords[] = {"วัน", "เช้า", "บ่าย", "เย็น", "คืน"};
 
-bool read_duration(const util::Match& m, std::string& r) {
-  const std::string_view first = m.group(1), second = m.group(2), third = m.group(3), word = m.group(4);
-  if (value_of(second) > kMaxSixty || (m.matched(3) && value_of(third) > kMaxSixty)) return false;
-  if (!m.matched(3)) {
-    // "1:30 ชม." is an hour and a half, "3:45 นาที" a song's length; a
-    // time of day is the clock reader's.
-    if (word == kHours) {
-      write_parts(r, {{first, kHours}, {second, kMinutes}});
-    } else if (word == kMinutes) {
-      write_parts(r, {{first, kMinutes}, {second, kSeconds}});
-    } else {
-      return false;
-    }
-    return true;
-  }
-  if (word == kOClock) {
-    if (value_of(first) > kMaxHour) return false;
-    format_to(r, " {} {} ", {num2th::n2w(first), kOClock});
-    write_parts(r, {{second, kMinutes}, {third, kSeconds}});
-    return true;
-  }
-  write_parts(r, {{first, kHours}, {second, kMinutes}, {third, kSeconds}});
-  return true;
-}
+constexpr core::DurationWords kDurations = {
+    .hours = kHours,
+    .minutes = "นาที",
+    .seconds = "วินาที",
+    .length_words = kLengthWords,
+    .length_leads = kLengthLeads,
+    .clock_words = kClockWords,
+    .hour_units = kHourUnits,
+    .minute_units = kMinuteUnits,
+    .day_words = kDayPartWords,
+    .clock_units = kClockUnits,
+    .clock = clock_with_seconds,
+    .glued = true,
+};
 
 // A time written before a dash starts a range: "09.00" of "09.00-18.00 น.".
 std::optional<std::string> read_range_start(std::string_view token) {
@@ -193,10 +183,7 @@ void read_calendar_ranges(std::string& text) {
   text = std::move(out);
 }
 
-void read_durations(std::string& text) {
-  if (text.find(':') == std::string::npos) return;
-  replace_in(text, kColonDuration(), read_duration);
-}
+void read_durations(std::string& text) { core::durations::read_in_place(text, kDurations, &num2th::n2w); }
 
 void read_clock_times(std::string& text) {
   if (text.find(':') != std::string::npos) read_clocks(text, RE_TIME_COLON());

@@ -27,6 +27,7 @@
 #include "lang/vi/english/english.hpp"
 #include "lang/vi/math/chemistry.hpp"
 #include "lang/vi/math/math.hpp"
+#include "lang/vi/math/divisions.hpp"
 #include "lang/vi/math/ratio_lists.hpp"
 #include "lang/vi/math/signs.hpp"
 #include "lang/vi/math/superscripts.hpp"
@@ -260,6 +261,8 @@ std::string step_dates_times(std::string text, PipelineState&) {
   // that names what they are values of ("type 16/18"), before a day and a
   // month are taken from them.
   text = technical::read_value_lists(text);
+  text = datestime::read_durations(text);  // "Video dài 3:45" before the clock takes it for a time of day
+  text = read_divisions(text);              // "Tính 45 : 9 = ?" after the lengths, before the clock
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);
   text = datestime::normalize_date(std::move(text));

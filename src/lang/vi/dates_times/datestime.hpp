@@ -51,6 +51,12 @@ std::string read_clock_ranges(std::string_view text);
 // the technical tokens, which would take "\"/km" for a path.
 std::string read_prime_times(std::string_view text);
 
+// Lengths written with colons, where the words around them say so or an
+// hour of "0" does: "Video dài 3:45" -> " ba phút bốn mươi lăm giây ",
+// "đã xem 0:37" -> " ba mươi bảy giây ". Times of day stay for the clock
+// readers.
+std::string read_durations(std::string_view text);
+
 // The four time passes below, in order, each replacing the text it is given.
 std::string normalize_time(std::string text);
 

@@ -1,0 +1,14 @@
+#pragma once
+// The colon between two numbers of a calculation («Tính 45 : 9 = ?») is
+// «chia»; after a ratio's word («tỉ lệ 1 : 3») it is «trên», with blanks
+// around it or none.
+//
+// Pure; any thread.
+#include <string>
+#include <string_view>
+
+namespace lang::vi {
+
+std::string read_divisions(std::string_view text);
+
+}  // namespace lang::vi
