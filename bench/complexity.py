@@ -60,6 +60,9 @@ _KINDS = (
     ("thousands without a money word", VI, "", "30K "),
     ("team tags with scores", VI, "Bảng B: ", "GAM 4-1, TS 2-3, "),
     ("team tags in a match", VI, "Bán kết ", "TS 2-1 GS "),
+    ("weekday lists", VI, "làm việc ", "T2, "),
+    ("lone weekdays", VI, "", "T2 x "),
+    ("weekdays beside hormones", VI, "Xét nghiệm TSH ", "T3 và T4, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -84,6 +87,8 @@ _KINDS = (
     ("plus grades", TH, "ประกันชั้น ", "2+ "),
     ("dot levels", TH, "ตั้งระดับ ", "•• "),
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
+    ("weekday lists", TH, "เปิด ", "จ. "),
+    ("lone weekdays", TH, "", "จ. ก "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -111,6 +116,8 @@ _KINDS = (
     ("cued abbreviations in many sentences", ID, "", "Pegawai gol. IIIa. "),
     ("seat layouts", ID, "kursi ", "2-2 "),
     ("doctor titles", ID, "", "Dr. Andi "),
+    ("weekday lists", ID, "buka ", "Sen, "),
+    ("lone weekdays", ID, "", "Min. x "),
 )
 
 # name -> (method, lead, unit)

@@ -377,6 +377,9 @@ constexpr Step kBeforeFormulas[] = {
     {"grade ranges",              read_grade_ranges},
     // Before the abbreviations: "วันศ." is Friday, not a professor.
     {"weekdays",                  read_weekdays},
+    // After the ranges and "วันจ." above, before the abbreviations read "จ."
+    // as a province and "ศ." as a professor.
+    {"weekday abbrevs",           read_weekday_abbrevs},
     // Before the abbreviations, where "บ." is the baht.
     {"licence classes",           read_licence_classes},
     // Before the abbreviations, where "ศ." is a professor.
