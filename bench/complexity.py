@@ -89,6 +89,8 @@ _KINDS = (
     ("lane numbers", TH, "ซอยกิ่งแก้ว ", "25/1 "),
     ("weekday lists", TH, "เปิด ", "จ. "),
     ("lone weekdays", TH, "", "จ. ก "),
+    ("powers after lengths", TH, "พื้นที่ ", "5 m² "),
+    ("units after per", TH, "ราคา ", "5 บาท/m² "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -118,6 +120,8 @@ _KINDS = (
     ("doctor titles", ID, "", "Dr. Andi "),
     ("weekday lists", ID, "buka ", "Sen, "),
     ("lone weekdays", ID, "", "Min. x "),
+    ("micrograms", ID, "PM2.5 ", "45 µg/m³, "),
+    ("units after per", ID, "harga ", "per kg "),
 )
 
 # name -> (method, lead, unit)

@@ -329,6 +329,7 @@ void roman_after_script_words(std::string& text) {
 }
 
 void units(std::string& text) { text = core::units::expand(text, UNITS); }
+void units_after_per(std::string& text) { text = core::units::read_after_per(text, UNITS, true); }
 
 using core::passes::rebuilt;
 using core::passes::Step;
@@ -441,6 +442,8 @@ constexpr Step kBeforeFormulas[] = {
     {"percentages",               read_percentages},
     {"degrees",                   read_degrees},
     {"slashes",                   read_slashes},
+    // After the slashes write "ต่อ" for the slash before a unit ("บาท/m²").
+    {"units after per",           units_after_per},
     {"number ranges",             read_number_ranges},
     {"versions",                  read_versions},
     // Late: only runs that no unit, sign or clock has taken are left.
