@@ -78,7 +78,7 @@ constexpr SharedUnit kSharedUnits[] = {
     {"ppm", nullptr, &UnitNames::parts_per_million, true},
     {"ppb", nullptr, &UnitNames::parts_per_billion, true},
     // The decimetre of textbooks, and the gram of shop labels ("Gr").
-    {"dm", &UnitNames::deci, &UnitNames::metre, true},
+    {"dm", &UnitNames::deci, &UnitNames::metre, false},
     {"gr", nullptr, &UnitNames::gram, true},
 };
 
@@ -101,12 +101,14 @@ bool same_letters(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The shared unit written `unit` exactly, or (`any_case`) in another case.
+// The shared unit written `unit` exactly, or (`any_case`) in another case
+// with a capital ("KV", "Mva").
 std::optional<std::string> shared(std::string_view unit, const UnitNames& names, bool any_case) {
   for (const SharedUnit& row : kSharedUnits) {
     if (row.symbol == unit) return said(row, names);
   }
-  if (!any_case) return std::nullopt;
+  // Another case only with a capital: "gw" in small letters is a word.
+  if (!any_case || !std::ranges::any_of(unit, [](char c) { return util::is_ascii_upper(c); })) return std::nullopt;
   for (const SharedUnit& row : kSharedUnits) {
     if (row.any_case && same_letters(row.symbol, unit)) return said(row, names);
   }
@@ -162,11 +164,29 @@ bool is_formula_sign(char32_t c) {
   return c == U'+' || c == U'-' || c == U'\u2212' || c == U'=' || c == U'^' || c == U'*' || c == U'\u00D7';
 }
 
-// "20 m²", "5 cm³." and "/m³" as the unit reader's "m2", "m3": a square or
+// Whether a unit the language knows ends at `end`, after an amount: the
+// "45 ug" of "45 ug/m³". The micro sign counts as "u".
+bool unit_with_amount_ends(std::string_view text, std::size_t end, const UnitWords& w) {
+  std::size_t start = end;
+  while (start > 0 && end - start < 4 && util::is_ascii_letter(text[start - 1])) --start;
+  if (start == end || (start > 0 && util::is_ascii_letter(text[start - 1]))) return false;
+  std::string unit(text.substr(start, end - start));
+  for (const std::string_view mu : {std::string_view("\u00B5"), std::string_view("\u03BC")}) {
+    if (start >= mu.size() && text.compare(start - mu.size(), mu.size(), mu) == 0) {
+      start -= mu.size();
+      unit.insert(0, "u");
+    }
+  }
+  const std::size_t number_end = util::skip_blanks_back(text, start);
+  if (number_end == 0 || !util::is_ascii_digit(text[number_end - 1])) return false;
+  return read_unit(unit, std::nullopt, w).has_value();
+}
+
+// "20 m²", "5 cm³." and "45 ug/m³" as the unit reader's "m2", "m3": a square or
 // cube sign after a length is its power wherever it stands, though no word
 // boundary holds between the sign and a space or the end of the text.
 // Before a sign of a formula the letter is a variable ("2m² - 5m = 0").
-void raise_length_powers(std::string& text) {
+void raise_length_powers(std::string& text, const UnitWords& w) {
   std::string out;
   std::size_t copied = 0;
   for (std::size_t sign = text.find('\xC2'); sign != std::string::npos; sign = text.find('\xC2', sign + 1)) {
@@ -177,7 +197,7 @@ void raise_length_powers(std::string& text) {
     if (!is_length(std::string_view(text).substr(start, sign - start))) continue;
     const std::size_t number_end = util::skip_blanks_back(text, start);
     const bool after_amount = number_end > 0 && util::is_ascii_digit(text[number_end - 1]);
-    const bool per_unit = start > 0 && text[start - 1] == '/';
+    const bool per_unit = start > 0 && text[start - 1] == '/' && unit_with_amount_ends(text, start - 1, w);
     if (!after_amount && !per_unit) continue;
     std::size_t after = sign + 2;
     if (after < text.size()) {
@@ -224,7 +244,7 @@ void spell_micrograms(std::string& text) {
 std::string expand(std::string_view text, const UnitWords& w) {
   std::string out(text);
   if (!detail::has_decimal_digit(text)) return out;  // every rule needs a digit
-  if (w.raise_powers && out.find('\xC2') != std::string::npos) raise_length_powers(out);
+  if (w.raise_powers && out.find('\xC2') != std::string::npos) raise_length_powers(out, w);
   if (w.names != nullptr) spell_micrograms(out);
 
   // Each rule is asked only of a text with its sign: most have none, and a

@@ -77,8 +77,9 @@ std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& 
                                         std::span<const std::string_view> screen_words);
 
 // The reading of a unit the languages share ("kV", "MVA", "GWh", "mA",
-// "µg", "ppm"): as written, or in another case where its letters name no
-// other unit ("KV", "Mva"; never "MA" for "mA"); empty for any other.
+// "µg", "ppm"): as written, or in another case with a capital where its
+// letters name no other unit ("KV", "Mva"; never "MA" for "mA", nor "gw",
+// a word in small letters); empty for any other.
 std::optional<std::string> read_shared(std::string_view unit, const UnitNames& names);
 
 // Each shared unit as a table writes it and its reading: the ones that

@@ -81,33 +81,42 @@ std::size_t joiner_end(std::string_view text, std::size_t pos, const WeekdayWord
   return pos;
 }
 
-// A clock time as one token: "8h", "19h30", "08.00", "16:00". A range
-// ("8h-12h") ends in one.
-bool is_clock(std::string_view token) {
-  if (const std::size_t dash = token.find_last_of('-'); dash != std::string_view::npos) token.remove_prefix(dash + 1);
-  std::size_t digits = 0;
-  while (digits < token.size() && util::is_ascii_digit(token[digits])) ++digits;
-  if (digits == 0 || digits > 2 || digits == token.size()) return false;
-  const std::string_view rest = token.substr(digits);
-  const auto two_digits = [](std::string_view s) {
-    return s.size() == 2 && util::is_ascii_digit(s[0]) && util::is_ascii_digit(s[1]);
-  };
-  if (rest[0] == 'h') return rest.size() == 1 || two_digits(rest.substr(1));
-  return (rest[0] == ':' || rest[0] == '.') && two_digits(rest.substr(1));
+// The value of one or two ASCII digits, or -1.
+int two_digit_value(std::string_view digits) {
+  if (digits.empty() || digits.size() > 2) return -1;
+  int value = 0;
+  for (const char c : digits) {
+    if (!util::is_ascii_digit(c)) return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
-// Whether a clock time starts at `pos`: one or two digits and a minute
-// mark with two digits, or "h" as Vietnamese writes the hour.
-bool clock_at(std::string_view text, std::size_t pos) {
+// A clock time as one token: "8h", "19h30", "08.00", "16:00", with an hour
+// and minutes a clock shows. A range ("8h-12h") ends in one.
+bool is_clock(std::string_view token, const WeekdayWords& w) {
+  if (const std::size_t dash = token.find_last_of('-'); dash != std::string_view::npos) token.remove_prefix(dash + 1);
+  const std::size_t mark = token.find_first_not_of("0123456789");
+  if (mark == std::string_view::npos || w.clock_marks.find(token[mark]) == std::string_view::npos) return false;
+  const int hour = two_digit_value(token.substr(0, mark));
+  if (hour < 0 || hour > 24) return false;
+  const std::string_view minutes = token.substr(mark + 1);
+  if (minutes.empty()) return token[mark] == 'h';
+  const int minute = two_digit_value(minutes);
+  return minutes.size() == 2 && minute >= 0 && minute < 60;
+}
+
+// Whether a clock time starts at `pos`.
+bool clock_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
   std::size_t end = pos;
   while (end < text.size() && end - pos < 5 &&
-         (util::is_ascii_digit(text[end]) || text[end] == ':' || text[end] == '.' || text[end] == 'h')) {
+         (util::is_ascii_digit(text[end]) || w.clock_marks.find(text[end]) != std::string_view::npos)) {
     ++end;
   }
   if (end < text.size() && (util::is_ascii_digit(text[end]) || util::is_ascii_letter(text[end]))) return false;
   std::string_view token = text.substr(pos, end - pos);
   if (token.ends_with('.')) token.remove_suffix(1);  // the end of its sentence
-  return is_clock(token);
+  return is_clock(token, w);
 }
 
 // Whether a day written out in full stands before `pos`, past a comma or a
@@ -134,15 +143,17 @@ bool after_named_day(std::string_view text, std::size_t pos, const WeekdayWords&
 }
 
 // Whether a date starts at `pos`: a day and a month ("10 Mei") or a day
-// and a month number ("12/6").
+// and a month number ("12/6", "12.6"), each a value a calendar has.
 bool date_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
   std::size_t end = pos;
   while (end < text.size() && end - pos < 3 && util::is_ascii_digit(text[end])) ++end;
-  if (end == pos || end - pos > 2) return false;
-  if (end < text.size() && (text[end] == '/' || text[end] == '-')) {
-    std::size_t month = end + 1;
-    while (month < text.size() && month - end <= 3 && util::is_ascii_digit(text[month])) ++month;
-    return month - end - 1 >= 1 && month - end - 1 <= 2 && !(month < text.size() && util::is_ascii_digit(text[month]));
+  const int day = two_digit_value(text.substr(pos, end - pos));
+  if (day < 1 || day > 31) return false;
+  if (end < text.size() && (text[end] == '/' || text[end] == '.')) {
+    std::size_t month_end = end + 1;
+    while (month_end < text.size() && month_end - end <= 3 && util::is_ascii_digit(text[month_end])) ++month_end;
+    const int month = two_digit_value(text.substr(end + 1, month_end - end - 1));
+    return month >= 1 && month <= 12;
   }
   return !w.months.empty() && nb::after_is(text, end, w.months);
 }
@@ -161,7 +172,7 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
   }
   std::size_t after = util::skip_blanks(text, day.end);
   if (after < text.size() && (text[after] == ':' || text[after] == ',')) after = util::skip_blanks(text, after + 1);
-  return clock_at(text, after) || date_at(text, after, w) || is_clock(nb::trimmed_word_before(text, day.start, 12));
+  return clock_at(text, after, w) || date_at(text, after, w) || is_clock(nb::trimmed_word_before(text, day.start, 12), w);
 }
 
 // Whether the dot after the last day also ends its sentence: the text ends

@@ -45,6 +45,9 @@ struct WeekdayWords {
   // Lower-case month names: a lone abbreviation before a day of one is a
   // day ("Jum. 10 Mei").
   std::span<const std::string_view> months = {};
+  // The marks a clock time is written with after its hour: "h" and ":" in
+  // Vietnamese ("8h30", where "8.30" is a decimal), "." and ":" elsewhere.
+  std::string_view clock_marks = ".:";
   // Thai writes words without spaces: a schedule word is then found glued
   // to the abbreviation, and a word of the script may touch a run's edge.
   bool glued_script = false;

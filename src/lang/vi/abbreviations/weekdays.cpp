@@ -73,6 +73,7 @@ constexpr core::WeekdayWords kWeekdayWords = {
     .schedule_words = kScheduleWords,
     .not_after = kBuildingWords,
     .not_in_sentence = kThyroidWords,
+    .clock_marks = "h:",
 };
 
 // A list of a written-out weekday and six more days reaches a whole week.

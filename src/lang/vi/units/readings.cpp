@@ -307,6 +307,38 @@ std::string read_standalone_units(std::string_view text) {
   });
 }
 
+// A shared unit written in its own mixed case ("kVA", "kWh", "mA") is a
+// unit even with no number before it ("máy biến áp kVA"): no word, name or
+// acronym is written so. One in a single case ("MW", "kg") may be a name or
+// a letter and is left to the readers of those.
+std::string read_standalone_shared_units(std::string_view text) {
+  static const util::Forever<std::vector<std::pair<std::string, std::string>>> units([] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const bool any_case : {true, false}) {
+      for (auto& entry : core::units::shared_readings(resources::UNIT_NAMES, any_case)) {
+        const std::string_view symbol = entry.first;
+        if (std::ranges::any_of(symbol, util::is_ascii_lower<char>) && std::ranges::any_of(symbol, util::is_ascii_upper<char>))
+          out.push_back(std::move(entry));
+      }
+    }
+    return out;
+  }());
+  std::string out;
+  size_t copied = 0;
+  for (auto [start, end] = uc::find_ascii_word(text, 0, 2); start != std::string_view::npos;
+       std::tie(start, end) = uc::find_ascii_word(text, end, 2)) {
+    const std::string_view word = text.substr(start, end - start);
+    const auto unit = std::ranges::find(*units, word, &std::pair<std::string, std::string>::first);
+    if (unit == units->end()) continue;
+    out.append(text, copied, start - copied);
+    out += unit->second;
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace detail
 
 std::string expand_units_and_currency(std::string_view text) {
@@ -315,7 +347,7 @@ std::string expand_units_and_currency(std::string_view text) {
   out = detail::read_percentages(out);
   out = detail::read_units_after_number_only(out);
   out = detail::read_units_with_number(out);
-  return detail::read_standalone_units(out);
+  return detail::read_standalone_shared_units(detail::read_standalone_units(out));
 }
 
 }  // namespace lang::vi::units
