@@ -100,6 +100,9 @@ bool is_clock(std::string_view token, const WeekdayWords& w) {
   if (mark == std::string_view::npos || w.clock_marks.find(token[mark]) == std::string_view::npos) return false;
   const int hour = two_digit_value(token.substr(0, mark));
   if (hour < 0 || hour > 24) return false;
+  // "8.38" is as often a decimal: a dotted time writes its hour in two
+  // digits ("08.00", "17.30").
+  if (token[mark] == '.' && mark != 2) return false;
   const std::string_view minutes = token.substr(mark + 1);
   if (minutes.empty()) return token[mark] == 'h';
   const int minute = two_digit_value(minutes);
@@ -164,7 +167,8 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
   if (after_named_day(text, day.start, w)) return true;
   const nb::Look look{.word = nb::Word::kLetters, .gap = nb::Gap::kBlanks, .marks = ":"};
   if (w.glued_script) {
-    if (nb::ends_with_any(text, day.start, w.schedule_words) || nb::starts_with_any(text, day.end, w.schedule_words))
+    if (nb::ends_with_any(text, day.start, w.schedule_words, nb::Gap::kLineSpace) ||
+        nb::starts_with_any(text, day.end, w.schedule_words, nb::Gap::kLineSpace))
       return true;
   } else if (nb::before_is(text, day.start, w.schedule_words, look) ||
              nb::after_is(text, day.end, w.schedule_words, look)) {

@@ -6,22 +6,13 @@
 
 #include <string>
 
-#include "lang/id/normalizer.hpp"
-#include "lang/th/normalizer.hpp"
-#include "vi_readings.hpp"
+#include "whole_readings.hpp"
 
 namespace {
 
-std::string id_heard(const std::string& text) { return tests::heard(lang::id::normalizer::normalize(text)); }
-
-// Thai is heard without its spaces: where a reader pads a word says nothing.
-std::string without_spaces(const std::string& text) {
-  std::string out;
-  for (const char c : tests::heard(text))
-    if (c != ' ') out += c;
-  return out;
-}
-std::string th_heard(const std::string& text) { return without_spaces(lang::th::normalizer::normalize(text)); }
+using tests::id_heard;
+using tests::th_heard;
+using tests::without_spaces;
 
 TEST(ViUnitForms, CapitalsPowersRatingsAndAirQuality) {
   tests::expect_heard({

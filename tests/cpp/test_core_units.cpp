@@ -232,6 +232,7 @@ TEST(UnitsShared, UnitsAfterThePerWord) {
       // Capitals only are letters said one by one; a unit of its own word,
       // a longer word, a rate chain and a power of a time stay.
       {"per GB", "per GB"},
+      {"4 a per s", "4 a per s"},
       {"per L", "per L"},
       {"per s\u00B2", "per s\u00B2"},
       {"per kg/day", "per kg/day"},
