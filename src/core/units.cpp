@@ -330,9 +330,9 @@ std::string read_after_per(std::string_view text, const UnitWords& w, bool mixed
     if (neighbours::word_char_at(text, after)) continue;
     if (after < text.size() && (text[after] == '/' || text[after] == '-')) continue;  // a form of its own
     if (marker && !is_length(unit)) continue;
-    // One letter alone is as often a letter ("a/s"): only the litre, or a
-    // length raised to a power.
-    if (unit.size() == 1 && !marker && unit != "l") continue;
+    // One letter alone is as often a letter ("a/s"): only the litre, a
+    // length raised to a power, or a letter whose case names a unit.
+    if (unit.size() == 1 && !marker && unit != "l" && !(w.cased && w.cased(unit))) continue;
     const std::optional<std::string> reading = read_unit(unit, marker, w);
     if (!reading || *reading == util::unicode::to_lower(unit)) continue;
     out.append(text, copied, start - copied);

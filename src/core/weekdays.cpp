@@ -161,8 +161,9 @@ bool date_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
   return !w.months.empty() && nb::after_is(text, end, w.months);
 }
 
-// Whether a lone day is one: beside a schedule word, a clock time or a
-// date, or after a day written out.
+// Whether a lone day is one: beside a schedule word, before a clock time
+// or a date (after a clock where the language writes it so), or after a
+// day written out.
 bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords& w) {
   if (after_named_day(text, day.start, w)) return true;
   const nb::Look look{.word = nb::Word::kLetters, .gap = nb::Gap::kBlanks, .marks = ":"};
@@ -176,7 +177,8 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
   }
   std::size_t after = util::skip_blanks(text, day.end);
   if (after < text.size() && (text[after] == ':' || text[after] == ',')) after = util::skip_blanks(text, after + 1);
-  return clock_at(text, after, w) || date_at(text, after, w) || is_clock(nb::trimmed_word_before(text, day.start, 12), w);
+  if (clock_at(text, after, w) || date_at(text, after, w)) return true;
+  return w.day_after_clock && is_clock(nb::trimmed_word_before(text, day.start, 12), w);
 }
 
 // Whether the dot after the last day also ends its sentence: the text ends

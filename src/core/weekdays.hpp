@@ -48,6 +48,10 @@ struct WeekdayWords {
   // The marks a clock time is written with after its hour: "h" and ":" in
   // Vietnamese ("8h30", where "8.30" is a decimal), "." and ":" elsewhere.
   std::string_view clock_marks = ".:";
+  // Whether a day may follow its clock time ("19h T7" in Vietnamese);
+  // elsewhere the day comes first and a clock before it ends what went
+  // before.
+  bool day_after_clock = false;
   // Thai writes words without spaces: a schedule word is then found glued
   // to the abbreviation, and a word of the script may touch a run's edge.
   bool glued_script = false;

@@ -74,6 +74,7 @@ constexpr core::WeekdayWords kWeekdayWords = {
     .not_after = kBuildingWords,
     .not_in_sentence = kThyroidWords,
     .clock_marks = "h:",
+    .day_after_clock = true,
 };
 
 // A list of a written-out weekday and six more days reaches a whole week.
