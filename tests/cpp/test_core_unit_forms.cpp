@@ -26,6 +26,8 @@ TEST(ViUnitForms, CapitalsPowersRatingsAndAirQuality) {
       {"Dòng sạc 500 mA, dòng ngắn mạch 10 kA", "dòng sạc năm trăm mi li am pe dòng ngắn mạch mười ki lô am pe"},
       {"Bụi mịn 45 μg/m3, có nơi 60 ug/m³", "bụi mịn bốn mươi lăm mic rô gam trên mét khối có nơi sáu mươi mic rô gam trên mét khối"},
       {"Nồng độ CO2 410 ppm, chì 3 ppb", "nồng độ xê ô hai bốn trăm mười phần triệu chì ba phần tỷ"},
+      // A unit in its own mixed case alone.
+      {"Máy biến áp bao nhiêu kVA là đủ", "máy biến áp bao nhiêu ki lô vôn am pe là đủ"},
       // Not after a number, or a model, a network or a word.
       {"Mạng 5G phủ sóng", "mạng năm gờ phủ sóng"},
       {"Có 2 ma nữ", "có hai ma nữ"},

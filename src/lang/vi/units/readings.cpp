@@ -307,10 +307,8 @@ std::string read_standalone_units(std::string_view text) {
   });
 }
 
-// A shared unit written in its own mixed case ("kVA", "kWh", "mA") is a
-// unit even with no number before it ("máy biến áp kVA"): no word, name or
-// acronym is written so. One in a single case ("MW", "kg") may be a name or
-// a letter and is left to the readers of those.
+}  // namespace detail
+
 std::string read_standalone_shared_units(std::string_view text) {
   static const util::Forever<std::vector<std::pair<std::string, std::string>>> units([] {
     std::vector<std::pair<std::string, std::string>> out;
@@ -339,15 +337,13 @@ std::string read_standalone_shared_units(std::string_view text) {
   return out;
 }
 
-}  // namespace detail
-
 std::string expand_units_and_currency(std::string_view text) {
   std::string out = detail::read_prefix_currency(text);
   out = detail::read_suffix_currency(out);
   out = detail::read_percentages(out);
   out = detail::read_units_after_number_only(out);
   out = detail::read_units_with_number(out);
-  return detail::read_standalone_shared_units(detail::read_standalone_units(out));
+  return detail::read_standalone_units(out);
 }
 
 }  // namespace lang::vi::units
