@@ -72,6 +72,9 @@ _KINDS = (
     ("page references", VI, "Xem ", "tr. 45, "),
     ("colon lengths", VI, "Video dài ", "3:45 "),
     ("colon divisions", VI, "Tính ", "45 : 9 = "),
+    ("weekday lists", VI, "làm việc ", "T2, "),
+    ("lone weekdays", VI, "", "T2 x "),
+    ("weekdays beside hormones", VI, "Xét nghiệm TSH ", "T3 và T4, "),
     # Thai
     ("shop names", TH, "", "7-11 "),
     ("shop names in a match", TH, "แพ้ ", "7-11 "),
@@ -108,6 +111,10 @@ _KINDS = (
     ("hyphenated letters", TH, "", "a-b-"),
     ("colon lengths", TH, "ความยาว ", "3:45 "),
     ("colon divisions", TH, "จงหาค่า ", "45 : 9 "),
+    ("weekday lists", TH, "เปิด ", "จ. "),
+    ("lone weekdays", TH, "", "จ. ก "),
+    ("powers after lengths", TH, "พื้นที่ ", "5 m² "),
+    ("units after per", TH, "ราคา ", "5 บาท/m² "),
     # Indonesian
     ("inch marks", ID, "", '15" '),
     ("inch marks after a screen word", ID, "layar ", '15" '),
@@ -160,6 +167,10 @@ _KINDS = (
     ("latin compounds", ID, "", "e-KTP Top-up "),
     ("colon lengths", ID, "durasi ", "0:37 "),
     ("colon divisions", ID, "Hitung ", "45 : 9 = "),
+    ("weekday lists", ID, "buka ", "Sen, "),
+    ("lone weekdays", ID, "", "Min. x "),
+    ("micrograms", ID, "PM2.5 ", "45 µg/m³, "),
+    ("units after per", ID, "harga ", "per kg "),
 )
 
 # name -> (method, lead, unit)

@@ -7,11 +7,24 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/rewrite.hpp"
 #include "util/regex.hpp"
 
 namespace core {
+
+// The words one language says for the units every language shares: the
+// metric prefixes and the units they are put before. A shared unit reads
+// its prefix word, the joiner and its unit word ("kilo" "volt", "ki lô"
+// " " "vôn").
+struct UnitNames {
+  std::string_view joiner;
+  std::string_view micro, milli, deci, kilo, mega, giga;
+  std::string_view metre, gram, volt, ampere, watt, watt_hour, volt_ampere;
+  std::string_view parts_per_million, parts_per_billion;
+};
 
 // The words and unit readings of one language.
 struct UnitWords {
@@ -29,6 +42,15 @@ struct UnitWords {
   // another writes with the same letters in another case ("Nm", "nm").
   // Null where case decides nothing.
   std::optional<std::string_view> (*cased)(std::string_view) = nullptr;
+  // The words of the shared units, asked after `cased` and, for a unit
+  // written in another case than the table's, after `lookup`. Null where
+  // the language keeps them all in `lookup`.
+  const UnitNames* names = nullptr;
+  // Whether a square or cube sign after a length is its power wherever it
+  // stands ("12 m²" is "ตารางเมตร"); where not, a sign that ends the text or
+  // stands before a space is left to the formula reader's words for a
+  // power ("meter kuadrat").
+  bool raise_powers = false;
 };
 
 namespace units {
@@ -36,6 +58,14 @@ namespace units {
 // Rewrites angles, feet and inches, ratios and numbers with a known unit.
 // A unit that `lookup` does not know leaves its whole match as written.
 std::string expand(std::string_view text, const UnitWords& words);
+
+// A unit written short after the language's "per" word with no number
+// before it ("per kg", "ต่อ m²", which a slash reader wrote for "/m²"), read
+// whole as after a number; its square or cube too. A unit all in capitals
+// is an acronym said by its letters ("per GB", "ต่อ KB"), and so is one with
+// any capital unless `mixed_case` ("ต่อ kWh"); a unit that is its own word
+// ("per jam") is left as written.
+std::string read_after_per(std::string_view text, const UnitWords& words, bool mixed_case);
 
 // The first apostrophe, quotation mark, prime or double prime that stands
 // right after an ASCII digit once `expand` has run: a mark the normalizer
@@ -45,6 +75,17 @@ std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& 
 // (read_inch_marks below).
 std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& words, std::string_view inch,
                                         std::span<const std::string_view> screen_words);
+
+// The reading of a unit the languages share ("kV", "MVA", "GWh", "mA",
+// "µg", "ppm"): as written, or in another case with a capital where its
+// letters name no other unit ("KV", "Mva"; never "MA" for "mA", nor "gw",
+// a word in small letters); empty for any other.
+std::optional<std::string> read_shared(std::string_view unit, const UnitNames& names);
+
+// Each shared unit as a table writes it and its reading: the ones that
+// may be written in any case only when `any_case`, the others only when
+// not.
+std::vector<std::pair<std::string, std::string>> shared_readings(const UnitNames& names, bool any_case);
 
 // One unit (as written for `cased`, lower-cased for `lookup`) with its optional power marker
 // ("2" or "²" squares, "3" or "³" cubes); empty when the unit is unknown.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/units.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -166,6 +167,90 @@ TEST(UnitsExpand, AdversarialInputs) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(expand("5" + spaces + "km"), "5 kilometer ");
   EXPECT_EQ(expand("5 km/" + spaces), "5 kilometer /" + spaces);
+}
+
+}  // namespace
+
+namespace {
+
+// English-like words for the units every language shares.
+constexpr core::UnitNames kNames = {
+    .joiner = "",
+    .micro = "micro", .milli = "milli", .deci = "deci", .kilo = "kilo", .mega = "mega", .giga = "giga",
+    .metre = "metre", .gram = "gram", .volt = "volt", .ampere = "ampere", .watt = "watt",
+    .watt_hour = "watt-hour", .volt_ampere = "volt-ampere",
+    .parts_per_million = "parts per million", .parts_per_billion = "",
+};
+
+std::string square_of(std::string_view reading) { return "square " + std::string(reading); }
+std::string cube_of(std::string_view reading) { return "cubic " + std::string(reading); }
+
+constexpr UnitWords kSharedWords = {"per", square_of, cube_of, lookup, "foot", "inch", "minute", "second", "to",
+                                    nullptr, &kNames, true};
+
+std::string expand_shared(std::string_view text) { return core::units::expand(text, kSharedWords); }
+
+TEST(UnitsShared, PrefixedUnitsInTheirCasesAndPowersWhereverTheyStand) {
+  tests::expect_cases(expand_shared, {
+      // Ratings, written in their own case or another where that names
+      // nothing else; "MA" is no milliampere.
+      {"500 kV", "500 kilovolt "},
+      {"500KV", "500 kilovolt "},
+      {"250 MVA", "250 megavolt-ampere "},
+      {"30 MW, 100 MWh", "30 megawatt , 100 megawatt-hour "},
+      {"5 GW", "5 gigawatt "},
+      {"500 mA", "500 milliampere "},
+      {"500 MA", "500 MA"},
+      // Air quality: the micro sign, the Greek mu, or "u".
+      {"45 \u00B5g/m\u00B3", "45 microgram per cubic meter "},
+      {"45 \u03BCg/m3", "45 microgram per cubic meter "},
+      {"60 ug/m3.", "60 microgram per cubic meter ."},
+      {"410 ppm", "410 parts per million "},
+      // A language without a word for a unit leaves it.
+      {"3 ppb", "3 ppb"},
+      {"7 dm\u00B2", "7 square decimetre "},
+      {"100 Gr", "100 gram "},
+      // A square or cube after a length is its power at the end of the text
+      // and before a space; a power of another unit and a variable before a
+      // formula sign are left.
+      {"10 m\u00B2", "10 square meter "},
+      {"2 km\u00B3 of water", "2 cubic kilometer  of water"},
+      {"9 s\u00B2", "9 detik \u00B2"},
+      {"2m\u00B2 - 5m = 0", "2 meter \u00B2 - 5 meter  = 0"},
+      // Not after a number: a name, a code, a generation.
+      {"MW said so", "MW said so"},
+      {"RTX 4090", "RTX 4090"},
+  });
+}
+
+TEST(UnitsShared, UnitsAfterThePerWord) {
+  const auto mixed = [](const std::string& text) { return core::units::read_after_per(text, kSharedWords, true); };
+  tests::expect_cases(mixed, {
+      {"5 dollars per kg", "5 dollars per kilogram"},
+      {"Per m\u00B2 and per m3", "Per square meter and per cubic meter"},
+      {"0.2 per kWh", "0.2 per kilowatt-hour"},
+      // Capitals only are letters said one by one; a unit of its own word,
+      // a longer word, a rate chain and a power of a time stay.
+      {"per GB", "per GB"},
+      {"4 a per s", "4 a per s"},
+      {"per L", "per L"},
+      {"per s\u00B2", "per s\u00B2"},
+      {"per kg/day", "per kg/day"},
+      {"per kilos", "per kilos"},
+      {"super kg", "super kg"},
+  });
+  const auto lower = [](const std::string& text) { return core::units::read_after_per(text, kSharedWords, false); };
+  EXPECT_EQ(lower("per kWh, per kg"), "per kWh, per kilogram");
+}
+
+TEST(UnitsShared, ManyMicroSignsAndPowersStayLinear) {
+  std::string micro, powers;
+  for (int i = 0; i < 20'000; ++i) {
+    micro += "5\u00B5g ";
+    powers += "5 m\u00B2 ";
+  }
+  EXPECT_EQ(expand_shared(micro).find("\u00B5"), std::string::npos);
+  EXPECT_EQ(expand_shared(powers).find("\u00B2"), std::string::npos);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(ThSlashes, RatesClassRoomsAndDocumentNumbers) {
       {"ราคา 1,000 บาท / ชิ้น", "ราคา หนึ่งพัน บาท ต่อ ชิ้น"},
       // Two Latin units after a number.
       {"ระดับน้ำตาลในเลือด 126 mg/dL", "ระดับน้ำตาลในเลือด หนึ่งร้อยยี่สิบหก มิลลิกรัม ต่อ เดซิลิตร"},
-      {"ยา 5 IU/kg", "ยา ห้า IU ต่อ kg"},
+      {"ยา 5 IU/kg", "ยา ห้า IU ต่อ กิโลกรัม"},
       // A class room after a school grade.
       {"นักเรียนห้อง ม.5/3 เข้าแถว", "นักเรียนห้อง มอ ห้า ทับ สาม เข้าแถว"},
       {"ห้อง ป.6/2", "ห้อง ปอ หก ทับ สอง"},
@@ -113,7 +113,7 @@ TEST(ThSlashes, RatePerWorkingDayAndPerMicrolitre) {
       {"พบ 40 copies/μL", "พบ สี่สิบ copies ต่อ ไมโครลิตร"},
       {"ระดับ 3 units/µg", "ระดับ สาม units ต่อ ไมโครกรัม"},
       // A rate chain goes on per an amount of a unit.
-      {"eGFR 68 mL/min/1.73m²", "eGFR หกสิบแปด มิลลิลิตร ต่อ นาที ต่อ หนึ่งจุดเจ็ดสาม เมตร กำลังสอง"},
+      {"eGFR 68 mL/min/1.73m²", "eGFR หกสิบแปด มิลลิลิตร ต่อ นาที ต่อ หนึ่งจุดเจ็ดสาม ตารางเมตร"},
   });
   // Units on both sides of a rate keep their own reading.
   expect_normalized({

@@ -314,8 +314,9 @@ TEST(ViUnitTables, MetricReadingsArePrefixBaseAndPower) {
     }
   }
   EXPECT_EQ(checked, 43u);
-  // Only the micro-sign spelling of microgram is a key; no capital spelling is.
-  EXPECT_FALSE(table.contains("\u03BCg"));
+  // Both spellings of the microgram are keys (the micro sign and the Greek
+  // mu); no capital spelling is.
+  EXPECT_EQ(table.get("\u03BCg"), "mic rô gam");
   EXPECT_FALSE(table.contains("KWH"));
   EXPECT_FALSE(table.contains("Km"));
 }

@@ -456,6 +456,9 @@ constexpr Step kBeforeFormulas[] = {
     // Before "KM" is read as the kilometre.
     {"room counts",            stage_room_counts},
     {"lab values",             stage_lab_values},
+    // Before the abbreviations read "Min." as "minimal", and while the
+    // clock times beside a day are still digits.
+    {"weekday abbrevs",        stage_weekday_abbrevs},
     // Early, while titles, degrees and short months stand as written.
     {"everyday abbrevs",       rebuilt<read_everyday_abbrevs>},
     // Before "dr" is read "dari".

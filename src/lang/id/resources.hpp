@@ -110,6 +110,15 @@ std::string_view weekday_name(std::string_view abbreviation);
 
 namespace lang::id::normalizer {
 
+// The Indonesian words of the units every language shares.
+inline constexpr core::UnitNames UNIT_NAMES = {
+    .joiner = "",
+    .micro = "mikro", .milli = "mili", .deci = "desi", .kilo = "kilo", .mega = "mega", .giga = "giga",
+    .metre = "meter", .gram = "gram", .volt = "volt", .ampere = "ampere", .watt = "watt",
+    .watt_hour = "watt jam", .volt_ampere = "volt ampere",
+    .parts_per_million = "bagian per sejuta", .parts_per_billion = "bagian per miliar",
+};
+
 // The Indonesian unit words for the shared unit reader.
 inline constexpr core::UnitWords UNITS = {
     .per = "per",
@@ -122,6 +131,7 @@ inline constexpr core::UnitWords UNITS = {
     .arcsec = "detik",
     .ratio = "banding",
     .cased = &resources::unit_lookup_cased,
+    .names = &UNIT_NAMES,
 };
 
 // Words that make «"» after a number the inch of a screen («layar 11"»).

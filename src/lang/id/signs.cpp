@@ -172,17 +172,20 @@ void stage_fractions(std::string& text) {
 }
 
 // The micro sign (U+00B5) or the Greek mu before a litre, gram, metre,
-// second, mole or international unit, perhaps after a slash, and perhaps
-// a slash and the unit it is counted per ("µIU/mL").
+// second, mole or international unit ("u" before a gram, where neither
+// can be typed), perhaps after a slash, and perhaps a slash and the unit
+// it is counted per, squared or cubed ("µIU/mL", "µg/m³").
 const util::Regex& kMicroUnit() {
   static const util::Forever<util::Regex> re(
-      R"(([ \t]*+/[ \t]*+)?+(?:µ|μ)(IU|mol|[Llgms])(?![A-Za-z]))"
-      R"((?:([ \t]*+/[ \t]*+)([A-Za-z]{1,4}+)(?![A-Za-z]))?+)");
+      R"(([ \t]*+/[ \t]*+)?+(?:µ|μ|(?<=[\d \t/])u(?=g))(IU|mol|[Llgms])(?![A-Za-z]))"
+      R"((?:([ \t]*+/[ \t]*+)([A-Za-z]{1,4}+)([²³23]?+)(?![\p{L}\p{N}]))?+)");
   return re;
 }
 
 void stage_micro_units(std::string& text) {
-  if (text.find("\xC2\xB5") == std::string::npos && text.find("\xCE\xBC") == std::string::npos) return;
+  if (text.find("\xC2\xB5") == std::string::npos && text.find("\xCE\xBC") == std::string::npos &&
+      text.find("ug") == std::string::npos)
+    return;
   core::detail::replace_in(text, kMicroUnit(), [](const util::Match& m, std::string& r) {
     const std::string_view unit = m.group(2);
     const char letter = static_cast<char>(unit[0] | 0x20);
@@ -194,10 +197,11 @@ void stage_micro_units(std::string& text) {
                                                   : "mikrometer";
     format_to(r, " {}{} ", {m.matched(1) ? "per " : "", word});
     if (!m.matched(4)) return true;
-    if (const auto per = resources::unit_lookup(util::unicode::to_lower(m.group(4)))) {
+    const std::optional<std::string_view> power = m.group(5).empty() ? std::nullopt : std::optional(m.group(5));
+    if (const auto per = core::units::read_unit(m.group(4), power, UNITS)) {
       format_to(r, "per {} ", {*per});
     } else {
-      format_to(r, "{}{}", {m.group(3), m.group(4)});
+      format_to(r, "{}{}{}", {m.group(3), m.group(4), m.group(5)});
     }
     return true;
   });

@@ -26,6 +26,11 @@ void stage_restated_numbers(std::string& text);
 // English ("B1G1" is "buy one get one", "5 in 1" "five in one").
 void stage_counted_forms(std::string& text);
 
+// Weekday abbreviations in a list or a range ("Sen, Rab, Jum", "Sel–Sab"),
+// or alone beside a schedule word or a clock time ("Libur Min.", "Sab
+// 08.00-12.00"), written out; "Min. 2 tahun" stays (weekdays.cpp).
+void stage_weekday_abbrevs(std::string& text);
+
 // A round number with "-an" is an approximate count or a decade or
 // century: "800-an" is "delapan ratusan", "1990-an" "seribu sembilan ratus
 // sembilan puluhan".

@@ -344,6 +344,7 @@ void roman_after_script_words(std::string& text) {
 }
 
 void units(std::string& text) { text = core::units::expand(text, UNITS); }
+void units_after_per(std::string& text) { text = core::units::read_after_per(text, UNITS, true); }
 
 using core::passes::rebuilt;
 using core::passes::Step;
@@ -401,6 +402,9 @@ constexpr Step kBeforeFormulas[] = {
     {"grade ranges",              read_grade_ranges},
     // Before the abbreviations: "วันศ." is Friday, not a professor.
     {"weekdays",                  read_weekdays},
+    // After the ranges and "วันจ." above, before the abbreviations read "จ."
+    // as a province and "ศ." as a professor.
+    {"weekday abbrevs",           read_weekday_abbrevs},
     // Before the abbreviations, where "บ." is the baht.
     {"licence classes",           read_licence_classes},
     // Before the abbreviations, where "ศ." is a professor.
@@ -471,6 +475,8 @@ constexpr Step kBeforeFormulas[] = {
     {"percentages",               read_percentages},
     {"degrees",                   read_degrees},
     {"slashes",                   read_slashes},
+    // After the slashes write "ต่อ" for the slash before a unit ("บาท/m²").
+    {"units after per",           units_after_per},
     {"number ranges",             read_number_ranges},
     {"versions",                  read_versions},
     // Late: only runs that no unit, sign or clock has taken are left.

@@ -290,6 +290,15 @@ const core::abbrev::AbbrevTable& TH_ABBREV() {
 
 namespace lang::th::normalizer {
 
+// The Thai words of the units every language shares.
+constexpr core::UnitNames kUnitNames = {
+    .joiner = "",
+    .micro = "ไมโคร", .milli = "มิลลิ", .deci = "เดซิ", .kilo = "กิโล", .mega = "เมกะ", .giga = "กิกะ",
+    .metre = "เมตร", .gram = "กรัม", .volt = "โวลต์", .ampere = "แอมแปร์", .watt = "วัตต์",
+    .watt_hour = "วัตต์ชั่วโมง", .volt_ampere = "โวลต์แอมแปร์",
+    .parts_per_million = "ส่วนในล้านส่วน", .parts_per_billion = "ส่วนในพันล้านส่วน",
+};
+
 const core::UnitWords UNITS = {
     .per = "ต่อ",
     .square = resources::square_unit,
@@ -301,6 +310,8 @@ const core::UnitWords UNITS = {
     .arcsec = "ฟิลิปดา",
     .ratio = "ต่อ",
     .cased = resources::lookup_cased_unit,
+    .names = &kUnitNames,
+    .raise_powers = true,
 };
 
 }  // namespace lang::th::normalizer

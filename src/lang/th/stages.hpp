@@ -182,6 +182,10 @@ void read_scores(std::string& text);
 // (number_context.cpp).
 void read_high_scores(std::string& text);
 
+// Weekday abbreviations in a list or a range ("จ. อ. พ."), or alone beside
+// an opening word or a clock time ("เปิด ศ."), written out (weekdays.cpp).
+void read_weekday_abbrevs(std::string& text);
+
 // The patterns of these stages and of the money reader, process-wide and
 // built on first use.
 const util::Regex& kWeekdayRange();

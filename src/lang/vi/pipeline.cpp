@@ -332,7 +332,9 @@ std::string step_units(std::string text, PipelineState& state) {
   text = units::expand_height_weight(text);
   text = codes::expand_size_labels(text, state.flags.english_ctx);
   text = units::read_units_after_words(units::expand_compound_units(text));
-  return units::expand_units_and_currency(text);
+  text = units::expand_units_and_currency(text);
+  // English text keeps its units for the English reader.
+  return state.flags.english_ctx ? text : units::read_standalone_shared_units(text);
 }
 
 std::string step_others_and_numbers(std::string text, PipelineState& state) {

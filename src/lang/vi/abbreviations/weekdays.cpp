@@ -7,6 +7,7 @@
 
 #include "core/neighbours.hpp"
 #include "core/sentences.hpp"
+#include "core/weekdays.hpp"
 #include "lang/vi/text/text.hpp"
 #include "util/unicode.hpp"
 
@@ -47,6 +48,34 @@ constexpr std::string_view kBuildingWords[] = {"tòa", "toà", "tầng", "block"
 bool after_building_word(std::string_view text, std::size_t at) {
   return core::neighbours::before_is(text, at, kBuildingWords, {.word = core::neighbours::Word::kToken});
 }
+
+// "T3" and "T4" are thyroid hormones in a sentence of a test's results.
+constexpr std::string_view kThyroidWords[] = {"tsh", "ft3", "ft4", "tuyến giáp", "nmol", "pmol", "hormone", "xét nghiệm"};
+
+constexpr core::WeekdayAbbrev kShortDays[] = {
+    {"T2", "thứ hai", 1}, {"T3", "thứ ba", 2}, {"T4", "thứ tư", 3}, {"T5", "thứ năm", 4},
+    {"T6", "thứ sáu", 5}, {"T7", "thứ bảy", 6}, {"CN", "chủ nhật", 7},
+};
+
+constexpr std::string_view kJoiners[] = {"và", "đến", "tới", "hoặc"};
+
+// Beside these a lone "T7" is a day of a timetable ("T7 nghỉ", "làm việc
+// T7").
+constexpr std::string_view kScheduleWords[] = {
+    "làm việc", "mở cửa", "đóng cửa", "nghỉ", "trực", "họp", "lịch", "lúc", "khai giảng", "tan",
+};
+
+constexpr core::WeekdayWords kWeekdayWords = {
+    .days = kShortDays,
+    .dot = core::WeekdayWords::Dot::kNone,
+    .to = "đến",
+    .joiners = kJoiners,
+    .schedule_words = kScheduleWords,
+    .not_after = kBuildingWords,
+    .not_in_sentence = kThyroidWords,
+    .clock_marks = "h:",
+    .day_after_clock = true,
+};
 
 // A list of a written-out weekday and six more days reaches a whole week.
 constexpr int kMaxChainPasses = 6;
@@ -94,9 +123,6 @@ const util::Regex& kWeekdayInBrackets() {
 }
 
 namespace {
-
-// "T3" and "T4" are thyroid hormones in a sentence of a test's results.
-constexpr std::string_view kThyroidWords[] = {"tsh", "ft3", "ft4", "tuyến giáp", "nmol", "pmol", "hormone", "xét nghiệm"};
 
 // Each weekday `re` finds read by its name, but where the sentence is about
 // thyroid tests.
@@ -178,6 +204,11 @@ std::string read_weekday_ranges(std::string_view text) {
   return kWeekdayRange().replace_all(text, "$1 đến ");
 }
 
-std::string expand_weekdays(std::string_view text) { return read_weekday_ranges(expand_weekday_abbr(text)); }
+std::string expand_weekdays(std::string_view text) {
+  // Then what no lead word announced: a day beside a clock time or a
+  // schedule word ("T7 8h-12h", "19h T7 này"), and a list that goes on
+  // past the six items of the chain.
+  return core::weekdays::read(read_weekday_ranges(expand_weekday_abbr(text)), kWeekdayWords);
+}
 
 }  // namespace lang::vi::abbreviations

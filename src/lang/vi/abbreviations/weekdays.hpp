@@ -49,7 +49,9 @@ std::string expand_weekday_abbr(std::string_view text);
 // "thứ hai - thứ sáu" -> "thứ hai đến thứ sáu".
 std::string read_weekday_ranges(std::string_view text);
 
-// expand_weekday_abbr, then read_weekday_ranges.
+// expand_weekday_abbr, then read_weekday_ranges, then the days no lead word
+// announced: a list or a range of them, or one beside a clock time or a
+// schedule word.
 std::string expand_weekdays(std::string_view text);
 
 }  // namespace lang::vi::abbreviations

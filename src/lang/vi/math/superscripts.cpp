@@ -63,7 +63,7 @@ std::string sup_digits(std::string_view text) {
 
 namespace {
 
-constexpr std::string_view kSquaredUnits[] = {"km", "cm", "mm", "m"};
+constexpr std::string_view kSquaredUnits[] = {"km", "dm", "cm", "mm", "m"};
 
 // Whether a sign of a formula stands first after `pos`, past blanks: a
 // squared letter before it is a variable ("2m² - 5m + 3 = 0").
@@ -75,8 +75,8 @@ bool operator_follows(std::string_view text, size_t pos) {
   return std::u32string_view(U"+-\u2212=*/^\u00d7").find(c) != std::u32string_view::npos;
 }
 
-// "20m²", "30-40m²", "5km³": a unit glued to its number is squared or
-// cubed as one written apart is, and reads "mét vuông", "mét khối".
+// "20m²", "30-40m²", "5km³", "7 dm²": a unit after its number is squared
+// or cubed as one written apart is, and reads "mét vuông", "mét khối".
 std::string read_glued_sup_units(std::string_view text) {
   std::string out;
   size_t copied = 0;
@@ -85,7 +85,9 @@ std::string read_glued_sup_units(std::string_view text) {
     size_t start = pos;
     while (start > 0 && pos - start < 2 && util::is_ascii_lower(text[start - 1])) --start;
     const std::string_view unit = text.substr(start, pos - start);
-    if (start == 0 || text[start - 1] < '0' || text[start - 1] > '9' ||
+    // The number may stand apart ("7 dm²").
+    const size_t number_end = util::skip_blanks_back(text, start);
+    if (number_end == 0 || !util::is_ascii_digit(text[number_end - 1]) ||
         std::find(std::begin(kSquaredUnits), std::end(kSquaredUnits), unit) == std::end(kSquaredUnits)) {
       continue;
     }

@@ -13,6 +13,7 @@
 // English.
 #include <string_view>
 
+#include "core/units.hpp"
 #include "lang/vi/resources/table.hpp"
 
 namespace lang::vi::resources {
@@ -29,7 +30,12 @@ const CharMap& SUBSCRIPTS_MAP();
 
 // --- Units, currencies and domains ---
 
-const TextMap& MEASUREMENT_KEY_VI();   // unit abbreviation to reading
+// Unit abbreviation to reading: the Vietnamese table, then the units every
+// language shares that no other unit writes with the same letters in
+// another case ("kv", "mva", "ppm"), keyed in lower case.
+const TextMap& MEASUREMENT_KEY_VI();
+// The Vietnamese words of the units every language shares.
+extern const core::UnitNames UNIT_NAMES;
 const TextMap& CURRENCY_KEY();         // currency word, code or sign to reading
 const TextMap& CURRENCY_SYMBOL_MAP();  // one-character currency symbol to reading
 const TextMap& DOMAIN_SUFFIX_MAP();    // top-level domain to reading

@@ -1,9 +1,13 @@
 #include "lang/vi/resources/resources.hpp"
 
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "util/forever.hpp"
+#include "util/unicode.hpp"
 
 namespace lang::vi::resources {
 namespace {
@@ -27,11 +31,13 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"µg", "mic rô gam"},
     {"mg", "mi li gam"},
     {"km2", "ki lô mét vuông"},
+    {"dm2", "đê xi mét vuông"},
     {"m2", "mét vuông"},
     {"cm2", "xen ti mét vuông"},
     {"mm2", "mi li mét vuông"},
     {"ha", "héc ta"},
     {"km3", "ki lô mét khối"},
+    {"dm3", "đê xi mét khối"},
     {"m3", "mét khối"},
     {"cm3", "xen ti mét khối"},
     {"mm3", "mi li mét khối"},
@@ -151,8 +157,43 @@ constexpr TextPair kCommonEmailDomains[] = {
 
 }  // namespace
 
+const core::UnitNames UNIT_NAMES = {
+    .joiner = " ",
+    .micro = "mic rô", .milli = "mi li", .deci = "đê xi", .kilo = "ki lô", .mega = "mê ga", .giga = "gi ga",
+    .metre = "mét", .gram = "gam", .volt = "vôn", .ampere = "am pe", .watt = "oát",
+    .watt_hour = "oát giờ", .volt_ampere = "vôn am pe",
+    .parts_per_million = "phần triệu", .parts_per_billion = "phần tỷ",
+};
+
+namespace {
+
+// The shared units a table looked up in lower case may hold: those of any
+// case, and those written in lower case only ("µg", "ug"); "mA" stays out,
+// as "ma" is a word.
+std::vector<std::pair<std::string, std::string>> shared_lower_units() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (auto& [symbol, reading] : core::units::shared_readings(UNIT_NAMES, true)) {
+    out.emplace_back(util::unicode::to_lower(symbol), std::move(reading));
+  }
+  for (auto& [symbol, reading] : core::units::shared_readings(UNIT_NAMES, false)) {
+    if (symbol == util::unicode::to_lower(symbol)) out.emplace_back(std::move(symbol), std::move(reading));
+  }
+  return out;
+}
+
+}  // namespace
+
 const TextMap& MEASUREMENT_KEY_VI() {
-  static const util::Forever<TextMap> table(kMeasurementKeyVi);
+  static const util::Forever<std::vector<std::pair<std::string, std::string>>> shared(shared_lower_units());
+  static const util::Forever<TextMap> table([] {
+    std::vector<TextPair> entries(std::begin(kMeasurementKeyVi), std::end(kMeasurementKeyVi));
+    // The Vietnamese table's own reading wins where both hold a unit.
+    const TextMap own(kMeasurementKeyVi);
+    for (const auto& [key, reading] : *shared) {
+      if (!own.contains(key)) entries.emplace_back(key, reading);
+    }
+    return TextMap(entries);
+  }());
   return table;
 }
 

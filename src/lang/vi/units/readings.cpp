@@ -5,9 +5,11 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/units.hpp"
 #include "lang/vi/numbers/num2vi.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "lang/vi/text/text.hpp"
@@ -127,9 +129,27 @@ const util::Regex& RE_CURRENCY_SUFFIX_SYMBOL() {
 
 // Not before a letter, a digit, a dash or a dot and a letter: "V-League",
 // "V.League" are names.
+// The shared units another unit writes with the same letters in another
+// case ("mA", "kA"): read as written only.
+const std::vector<std::pair<std::string, std::string>>& cased_shared_units() {
+  static const util::Forever<std::vector<std::pair<std::string, std::string>>> units([] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& entry : core::units::shared_readings(resources::UNIT_NAMES, false)) {
+      if (entry.first != uc::to_lower(entry.first)) out.push_back(std::move(entry));
+    }
+    return out;
+  }());
+  return units;
+}
+
 const util::Regex& kUnitAfterNumberOnly() {
-  static const util::Forever<util::Regex> re(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) +
-                                             R"(([ \t]*+)(V|MP|HP|gr|CV|cc|CC|fps|FPS|Nm|BTU)(?![\w-])(?!\.\w))");
+  static const util::Forever<util::Regex> re([] {
+    std::string units;
+    for (const auto& [unit, reading] : kUnitsAfterNumberOnly) units += std::string(units.empty() ? "" : "|") + std::string(unit);
+    for (const auto& [unit, reading] : cased_shared_units()) units += "|" + util::Regex::escape(unit);
+    return util::Regex(std::string(R"((?<![a-zA-Z\d.,]))") + std::string(kWholeNumber) + R"(([ \t]*+)()" + units +
+                       R"()(?![\w-])(?!\.\w))");
+  }());
   return re;
 }
 
@@ -237,8 +257,15 @@ std::string read_units_after_number_only(std::string_view text) {
       return;
     }
     const auto entry = std::ranges::find(kUnitsAfterNumberOnly, unit, &std::pair<std::string_view, std::string_view>::first);
+    std::string_view word;
+    if (entry != std::end(kUnitsAfterNumberOnly)) {
+      word = entry->second;
+    } else {
+      const auto& shared = cased_shared_units();
+      word = std::ranges::find(shared, unit, &std::pair<std::string, std::string>::first)->second;
+    }
     out += ' ';
-    out += joined_reading(expand_number_with_sep(m.group(1)), "", entry->second);
+    out += joined_reading(expand_number_with_sep(m.group(1)), "", word);
     out += ' ';
   });
 }
@@ -281,6 +308,34 @@ std::string read_standalone_units(std::string_view text) {
 }
 
 }  // namespace detail
+
+std::string read_standalone_shared_units(std::string_view text) {
+  static const util::Forever<std::vector<std::pair<std::string, std::string>>> units([] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const bool any_case : {true, false}) {
+      for (auto& entry : core::units::shared_readings(resources::UNIT_NAMES, any_case)) {
+        const std::string_view symbol = entry.first;
+        if (std::ranges::any_of(symbol, util::is_ascii_lower<char>) && std::ranges::any_of(symbol, util::is_ascii_upper<char>))
+          out.push_back(std::move(entry));
+      }
+    }
+    return out;
+  }());
+  std::string out;
+  size_t copied = 0;
+  for (auto [start, end] = uc::find_ascii_word(text, 0, 2); start != std::string_view::npos;
+       std::tie(start, end) = uc::find_ascii_word(text, end, 2)) {
+    const std::string_view word = text.substr(start, end - start);
+    const auto unit = std::ranges::find(*units, word, &std::pair<std::string, std::string>::first);
+    if (unit == units->end()) continue;
+    out.append(text, copied, start - copied);
+    out += unit->second;
+    copied = end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
 
 std::string expand_units_and_currency(std::string_view text) {
   std::string out = detail::read_prefix_currency(text);

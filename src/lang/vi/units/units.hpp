@@ -100,6 +100,11 @@ const util::Regex& RE_STANDALONE_UNIT();
 
 // Reads currency amounts, percentages, numbers with units and stand-alone
 // units, in the order of the passes below.
+// A shared unit written alone in its own mixed case ("máy biến áp kVA",
+// "giá tính theo kWh"): no word, name or acronym is written so. One in a
+// single case ("MW", "kg") may be a name or a letter and stays.
+std::string read_standalone_shared_units(std::string_view text);
+
 std::string expand_units_and_currency(std::string_view text);
 
 // Whether `word` is written as a unit: of the measurement or currency
