@@ -109,6 +109,7 @@ _KINDS = (
     ("glued place abbreviations", TH, "ร้านอยู่", "ในซ.ลาดพร้าว "),
     ("latin compounds", TH, "กด ", "e-money "),
     ("hyphenated letters", TH, "", "a-b-"),
+    ("lone letters between digits", TH, "", "1x"),
     ("colon lengths", TH, "ความยาว ", "3:45 "),
     ("colon divisions", TH, "จงหาค่า ", "45 : 9 "),
     ("weekday lists", TH, "เปิด ", "จ. "),

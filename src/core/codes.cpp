@@ -93,32 +93,20 @@ size_t joiner_width(std::string_view s, size_t pos) {
 
 bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued);
 
-// Whether the digit groups joined by dots from `pos` are an identifier a
-// cue announces: no amount, date or version («1903.2456.7788»).
-bool dotted_identifier(std::string_view s, size_t pos) {
+// Whether the digit groups joined by `mark` from `pos` are an identifier a
+// cue announces: dots that make no amount, date or version
+// («1903.2456.7788»), or single blanks, its last group perhaps shorter
+// («1234 5678 90»).
+bool joined_identifier(std::string_view s, size_t pos, char mark) {
   std::vector<std::string_view> groups;
   size_t end = util::skip_digits(s, pos);
   groups.push_back(s.substr(pos, end - pos));
-  while (end + 1 < s.size() && s[end] == '.' && util::is_ascii_digit(s[end + 1])) {
+  while (end + 1 < s.size() && s[end] == mark && util::is_ascii_digit(s[end + 1])) {
     const size_t next = util::skip_digits(s, end + 1);
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
-  return identifier_run(groups, '.', true);
-}
-
-// Whether the digit groups joined by single blanks from `pos` are an
-// identifier a cue announces, its last group shorter («1234 5678 90»).
-bool spaced_identifier(std::string_view s, size_t pos) {
-  std::vector<std::string_view> groups;
-  size_t end = util::skip_digits(s, pos);
-  groups.push_back(s.substr(pos, end - pos));
-  while (end + 1 < s.size() && s[end] == ' ' && util::is_ascii_digit(s[end + 1])) {
-    const size_t next = util::skip_digits(s, end + 1);
-    groups.push_back(s.substr(end + 1, next - end - 1));
-    end = next;
-  }
-  return identifier_run(groups, ' ', true);
+  return identifier_run(groups, mark, true);
 }
 
 // The letters and digits from `pos`, in the groups the writer made: dashes
@@ -152,7 +140,7 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
       continue;
     }
     if (q + 1 < s.size() && s[q] == '.' && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
-      if (!dots_join) dots_join = dotted_identifier(s, g);
+      if (!dots_join) dots_join = joined_identifier(s, g, '.');
       if (*dots_join) {
         ++q;
         pause_before = true;
@@ -161,7 +149,7 @@ std::optional<Token> scan_token(std::string_view s, size_t pos) {
     }
     if (q + 1 < s.size() && util::is_blank(s[q]) && util::is_ascii_digit(s[q + 1]) && all_digits(group)) {
       const size_t next_end = util::skip_digits(s, q + 1);
-      if (!blanks_join) blanks_join = spaced_identifier(s, g);
+      if (!blanks_join) blanks_join = joined_identifier(s, g, ' ');
       const bool spaced = t.groups.front().front() == '0' || (group.size() >= 3 && next_end - (q + 1) >= 3) ||
                           *blanks_join;
       const bool whole = next_end >= s.size() || !util::is_ascii_alnum(s[next_end]);

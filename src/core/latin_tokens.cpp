@@ -77,7 +77,10 @@ std::string_view compound_around(std::string_view text, std::size_t pos) noexcep
   if (end - start > kLongestCompound) return {};
   // A letter or a hyphen glued on either side is some longer token.
   if ((start > 0 && text[start - 1] == '-') || (end < text.size() && text[end] == '-')) return {};
-  return pos < end && text.find('-', start) < end ? text.substr(start, end - start) : std::string_view{};
+  // The hyphen is looked for inside the token only: a search to the end of
+  // the text would make a line of many lone letters quadratic.
+  const std::string_view token = text.substr(start, end - start);
+  return pos < end && token.find('-') != std::string_view::npos ? token : std::string_view{};
 }
 
 }  // namespace core::latin_tokens
