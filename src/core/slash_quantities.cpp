@@ -85,6 +85,8 @@ std::optional<Quantity> quantity_ending_at(std::string_view text, size_t end, bo
       return Quantity{number, noun, end};
     }
     if (gap == start) return std::nullopt;  // the word touches a sign
+    // Only blanks stand before the noun: there is no number.
+    if (gap == 0) return std::nullopt;
     // A full stop ends a sentence before the noun's last word.
     if (text[gap - 1] == '.') return std::nullopt;
     pos = gap;

@@ -9,6 +9,7 @@
 #include "lang/id/normalizer.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/vi/mod.hpp"
+#include "lang/vi/technical/slashes.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -80,6 +81,14 @@ TEST(SlashQuantities, Indonesian) {
       {"Jawab ya/tidak", "Jawab ya atau tidak"},
       {"UU Nomor 12/2024", "undang-undang Nomor dua belas tahun dua ribu dua puluh empat"},
   });
+}
+
+// A text that opens with blanks and then the noun has no number before it;
+// the reader must not look before the text's first byte.
+TEST(SlashQuantities, NounAfterOnlyBlanksAtTheStart) {
+  for (const std::string text : {" km/h", "  tháng/năm", "\tkg/5 kg", " 5 km"}) {
+    EXPECT_EQ(lang::vi::technical::read_quantity_lists(text), text) << text;
+  }
 }
 
 }  // namespace
