@@ -86,7 +86,7 @@ TEST(SlashQuantities, Indonesian) {
 // A text that opens with blanks and then the noun has no number before it;
 // the reader must not look before the text's first byte.
 TEST(SlashQuantities, NounAfterOnlyBlanksAtTheStart) {
-  for (const std::string text : {" km/h", "  tháng/năm", "\tkg/5 kg", " 5 km"}) {
+  for (const std::string text : {" km/h", " km/5 km", "  tháng/12 tháng", "\thộ/980 nhân khẩu", " 5 km"}) {
     EXPECT_EQ(lang::vi::technical::read_quantity_lists(text), text) << text;
   }
 }
