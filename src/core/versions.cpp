@@ -72,9 +72,11 @@ std::string expand(std::string_view text, const VersionWords& words, ReadFn read
     pos = r.end;
     const std::string_view run = text.substr(r.start, r.end - r.start);
     if (r.dots < min_dots || !stands_free(text, r) || !is_version(run)) continue;
+    std::string decimal = r.dots == 1 && words.decimal ? words.decimal(text, r.start, r.end) : std::string();
     if (!out) out.emplace().reserve(text.size() + 32);
     out->append(text, copied, r.start - copied);
-    detail::format_to(*out, "{}{}{}", {words.space, read(run, words, read_group), words.space});
+    detail::format_to(*out, "{}{}{}",
+                      {words.space, decimal.empty() ? read(run, words, read_group) : decimal, words.space});
     copied = r.end;
   }
   if (!out) return std::string(text);

@@ -6,6 +6,7 @@
 // ("1.234.567"); any other run is read group by group with the language's
 // word for the dot between the groups, so no dot is lost and no value is
 // made up by gluing the groups together.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ struct VersionWords {
   // Around `dot` and around the whole reading: " " for languages written
   // with spaces between words, "" for those without.
   std::string_view space;
+  // For a language whose decimal point is no dot: the reading of a run of
+  // two groups (one dot) that stands for a decimal written the English way
+  // ("2.5 kg", "PM2.5"), given the text and the run's bounds; empty where
+  // the run is a version after all ("versi 3.2"). Null: every such run is a
+  // version.
+  std::string (*decimal)(std::string_view text, std::size_t start, std::size_t end) = nullptr;
 };
 
 namespace versions {

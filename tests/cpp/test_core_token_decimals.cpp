@@ -40,10 +40,28 @@ TEST(TokenDecimals, Thai) {
 
 TEST(TokenDecimals, Indonesian) {
   tests::expect_cases(lang::id::normalizer::normalize, {
-      {"Indeks PM2.5 tinggi", "Indeks PM dua titik lima tinggi"},
-      {"Gempa M6.1 mengguncang", "Gempa magnitudo enam titik satu mengguncang"},
+      // Indonesian writes its decimal point as a comma: a point that
+      // groups no thousands is a decimal written the English way, "koma".
+      {"Indeks PM2.5 tinggi", "Indeks PM dua koma lima tinggi"},
+      {"Gempa M6.1 mengguncang", "Gempa magnitudo enam koma satu mengguncang"},
+      {"lensa F1.8 terang", "lensa F satu koma delapan terang"},
+      {"Dokumen Rev2.1 baru", "Dokumen Rev dua koma satu baru"},
+      {"Rev2.1 berlaku", "Rev dua koma satu berlaku"},
+      {"akurat hingga 0.1g", "akurat hingga nol koma satu gram"},
+      {"botol 1.5L", "botol satu koma lima liter"},
+      {"IPK 3.75", "IPK tiga koma tujuh lima"},
+      {"suhu 36.5-37.5 derajat", "suhu tiga puluh enam koma lima sampai tiga puluh tujuh koma lima derajat"},
+      // After a version word, a version; more than one point, a version or
+      // a date; three digits after the point, thousands.
       {"aplikasi v2.1", "aplikasi v dua titik satu"},
+      {"Versi 3.2 rilis", "Versi tiga titik dua rilis"},
+      {"Android 13.0", "Android tiga belas titik nol"},
+      {"v2.1.3", "v dua titik satu titik tiga"},
+      {"tanggal 12.5.2024", "tanggal dua belas Mei dua ribu dua puluh empat"},
+      {"harga 1.500 rupiah", "harga seribu lima ratus rupiah"},
       {"Mutasi H5N1", "Mutasi H lima N satu"},
+      // A doubled word's "2" is no number's first digit.
+      {"hati2. Lalu", "hati-hati . Lalu"},
   });
 }
 

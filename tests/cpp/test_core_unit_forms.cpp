@@ -61,7 +61,7 @@ TEST(IdUnitForms, CapitalsPowersRatingsAndAirQuality) {
       {"Produksi 100 MWh atau 1.200 GWh", "produksi seratus megawatt jam atau seribu dua ratus gigawatt jam"},
       {"Arus 500 mA", "arus lima ratus miliampere"},
       {"PM2.5 45 µg/m³, 45 μg/m3, 60 ug/m3",
-       "pm dua titik lima empat puluh lima mikrogram per meter kubik empat puluh lima mikrogram per meter kubik enam puluh mikrogram per meter kubik"},
+       "pm dua koma lima empat puluh lima mikrogram per meter kubik empat puluh lima mikrogram per meter kubik enam puluh mikrogram per meter kubik"},
       {"CO2 410 ppm", "co dua empat ratus sepuluh bagian per sejuta"},
       {"Asam folat 400 ug", "asam folat empat ratus mikrogram"},
       // A room count, a name, a connection said by its letters, a network.

@@ -56,7 +56,7 @@ TEST(IdLongInputs, EverydayForms) {
 TEST(IdLongInputs, ClockTimesMoneyAndPhones) {
   const std::string spaces(100'000, ' ');
   EXPECT_EQ(norm::normalize("pukul" + spaces + "x"), "pukul x");
-  EXPECT_EQ(norm::normalize("1.00" + spaces + "-y"), "satu titik nol nol y");
+  EXPECT_EQ(norm::normalize("1.00" + spaces + "-y"), "satu koma nol nol y");
   EXPECT_EQ(norm::normalize(tests::repeat("1.00 WIB ", 12'000)),
             tests::repeat("pukul satu WIB ", 11'999) + "pukul satu WIB");
   EXPECT_EQ(norm::normalize(tests::repeat("pukul ", 17'000)), tests::repeat("pukul ", 16'999) + "pukul");

@@ -45,10 +45,10 @@ TEST(IdTimes, ClockTimesWithADot) {
       // reading, the rest keep their dot.
       {"pukul 1.500", "pukul seribu lima ratus"},
       {"1.500 orang", "seribu lima ratus orang"},
-      {"pukul 25.00", "pukul dua puluh lima titik nol nol"},
-      {"pukul 7.75", "pukul tujuh titik tujuh puluh lima"},
+      {"pukul 25.00", "pukul dua puluh lima koma nol nol"},
+      {"pukul 7.75", "pukul tujuh koma tujuh lima"},
       {"versi 10.15", "versi sepuluh titik lima belas"},
-      {"10.15 detik", "sepuluh titik lima belas detik"},
+      {"10.15 detik", "sepuluh koma satu lima detik"},
       // Colon times as before.
       {"07:00", "pukul tujuh"},
       {"24:00", "dua puluh empat banding nol nol"},
@@ -75,7 +75,7 @@ TEST(IdTimes, ClockRangesAndScheduleTimes) {
       {"Misa pukul 06.00, 08.00, dan 10.00.", "Misa pukul enam , pukul delapan , dan pukul sepuluh ."},
       {"Ujian 07.30 s.d 09.00", "Ujian pukul tujuh lewat tiga puluh menit sampai dengan pukul sembilan"},
       {"macOS 10.15", "macOS sepuluh titik lima belas"},
-      {"Naik 12.50%", "Naik dua belas titik lima puluh persen"},
+      {"Naik 12.50%", "Naik dua belas koma lima nol persen"},
       // Day and month names.
       {"Senin\u2013Jumat", "Senin sampai Jumat"},
       {"senin-jumat", "senin sampai jumat"},
@@ -86,7 +86,7 @@ TEST(IdTimes, ClockRangesAndScheduleTimes) {
       // Single clock times with "pukul", and what is no clock time.
       {"pukul 08.20", "pukul delapan lewat dua puluh menit"},
       {"pukul 7:30", "pukul tujuh lewat tiga puluh menit"},
-      {"mulai 24.61", "mulai dua puluh empat titik enam puluh satu"},
+      {"mulai 24.61", "mulai dua puluh empat koma enam satu"},
       {"Senin-Maret", "Senin-Maret"},
       {"Jakarta\u2013Bandung", "Jakarta Bandung"},
       {"1.500-2.000 orang", "seribu lima ratus sampai dua ribu orang"},

@@ -39,10 +39,14 @@ bool after_schedule_word(std::string_view text, std::size_t pos) {
       text, core::neighbours::skip_gap_back(text, pos, {.gap = core::neighbours::Gap::kWhiteSpace, .marks = ":"}));
 }
 
-// Words after which a dotted number is a version, not a clock time.
-constexpr std::array<std::string_view, 14> kVersionWords = {
-    "versi", "version", "ver", "v", "rilis", "update", "pembaruan", "android",
-    "ios", "macos", "windows", "ubuntu", "python", "firmware",
+// Words after which a dotted number is a version, not a clock time or a
+// decimal.
+constexpr std::array<std::string_view, 25> kVersionWords = {
+    "versi", "version", "ver", "v", "rilis", "update", "pembaruan", "android", "ios", "macos",
+    "windows", "ubuntu", "python", "firmware",
+    // Standards and system skins numbered by version ("Bluetooth 5.3",
+    // "One UI 6.1", "UFS 4.0").
+    "bluetooth", "usb", "hdmi", "ufs", "pcie", "nvme", "ui", "miui", "hyperos", "coloros", "emui",
 };
 
 // Whether the dotted time of groups 2 to 4 reads as a clock time by its
@@ -107,6 +111,8 @@ bool has_two_dot_run(std::string_view text) {
 bool is_dash(std::string_view joiner) { return joiner == "-" || joiner == "\u2013" || joiner == "\u2014"; }
 
 }  // namespace
+
+std::span<const std::string_view> version_words() { return kVersionWords; }
 
 void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,
                  std::uint32_t minute_value) {

@@ -253,7 +253,20 @@ void capital_m(std::string& text) {
   }
 }
 
-constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " "};
+// A number of two groups whose second groups no thousands ("2.5 kg",
+// "PM2.5", "0.1g", "IPK 3.75") is a decimal written the English way, and
+// Indonesian says its point "koma". After a version word it is a version
+// ("versi 3.2": "tiga titik dua"), unless a unit's letters are glued after
+// it ("versi 2.0L" is an engine's size).
+std::string dot_decimal(std::string_view text, size_t start, size_t end) {
+  if (core::neighbours::cue_before(text, start, version_words(), false) &&
+      !(end < text.size() && util::is_ascii_letter(text[end])))
+    return {};
+  const size_t dot = text.find('.', start);
+  return num2id::n2w_decimal(text.substr(start, dot - start), text.substr(dot + 1, end - dot - 1));
+}
+
+constexpr core::VersionWords kVersionWords = {.dot = "titik", .space = " ", .decimal = &dot_decimal};
 
 }  // namespace
 
@@ -497,8 +510,10 @@ void stage_number_forms(std::string& text) {
 }
 
 std::string read_dotted(std::string_view number) {
-  if (number.find(',') == std::string_view::npos && core::versions::is_version(number))
+  if (number.find(',') == std::string_view::npos && core::versions::is_version(number)) {
+    if (std::count(number.begin(), number.end(), '.') == 1) return dot_decimal(number, 0, number.size());
     return core::versions::read(number, kVersionWords, &read_group);
+  }
   return read_number(number);
 }
 

@@ -9,6 +9,7 @@
 // bytes.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -133,6 +134,9 @@ void stage_clock_spans(std::string& text);
 // hour of "0" does ("durasi 0:37" is "tiga puluh tujuh detik"), and times
 // of day with their seconds ("pukul 14:30:15").
 void stage_durations(std::string& text);
+// Words after which a dotted number is a version ("versi 3.2", "v2.1",
+// "Android 13.0"), lower case.
+std::span<const std::string_view> version_words();
 // One clock time in words after its clock word: " {clock} {hour} " or
 // " {clock} {hour} lewat {minutes} menit ".
 void write_clock(std::string& out, std::string_view clock, std::string_view hour, std::string_view minutes,

@@ -306,6 +306,10 @@ void stage_reduplication(std::string& text) {
     const std::string_view word = m.group(1);
     if (util::is_ascii_upper(word[0]) && !sentence_start(sentences, m.start())) return false;
     const std::string_view suffix = m.group(2);
+    // "Rev2.1", "seri2,5": the "2" begins a number, no doubling.
+    if (suffix.empty() && m.end() + 1 < text.size() && (text[m.end()] == '.' || text[m.end()] == ',') &&
+        util::is_ascii_digit(text[m.end() + 1]))
+      return false;
     std::string root(word);
     root[0] = static_cast<char>(root[0] | 0x20);
     r += ' ';
