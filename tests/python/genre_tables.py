@@ -1,7 +1,9 @@
 """The genre tables under tests/data/genres: real text of many genres with
 the readings its writers expect, one file a language and half
 ({vi,th,id}_{fix,check}.tsv) in each sweep: the first in the folder itself,
-the second, of everyday genres, in everyday/. A data line is
+the second, of everyday genres, in everyday/, and the third, of unknown
+members of known classes (an acronym no table holds, a slash between two
+quantities), in classes/<class>/, a folder for each class. A data line is
 input<TAB>expected reading.
 
 A line passes when its output equals the writer's reading, or a reading the
@@ -29,7 +31,7 @@ from acceptance_tables import annotated_lines
 
 GENRES = Path(__file__).resolve().parents[1] / "data" / "genres"
 LANGUAGES = ("vi", "th", "id")
-SWEEPS = (GENRES, GENRES / "everyday")
+SWEEPS = (GENRES, GENRES / "everyday", *sorted(path for path in (GENRES / "classes").iterdir() if path.is_dir()))
 TABLES = [sweep / f"{language}_{half}.tsv" for sweep in SWEEPS for language in LANGUAGES for half in ("fix", "check")]
 
 TASTE, HEARD, OPEN = "taste", "heard right too", "open"
@@ -86,11 +88,14 @@ class GenreLine:
 
 
 def table_name(path):
-    """The name a table's lines are known by: "vi_fix", "everyday/vi_fix"."""
-    path = Path(path)
-    folder = path.resolve().parent
-    stem = path.stem
-    return stem if folder == GENRES.resolve() or folder.parent != GENRES.resolve() else f"{folder.name}/{stem}"
+    """The name a table's lines are known by: its path under the genre
+    folder without the suffix ("vi_fix", "everyday/vi_fix",
+    "classes/weekdays/th_check"); a table elsewhere goes by its file's stem."""
+    path = Path(path).resolve()
+    try:
+        return path.relative_to(GENRES.resolve()).with_suffix("").as_posix()
+    except ValueError:
+        return path.stem
 
 
 def read_table(path):
