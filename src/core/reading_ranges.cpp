@@ -243,6 +243,30 @@ bool followed_by_degree(std::string_view text, size_t end, const LikeEndWords& w
          neighbours::starts_with_word(rest, words.degree_words);
 }
 
+// Whether `text[0, end)` ends with a number and its degree ("-20°C",
+// "18 °F", "5℃").
+bool ends_with_degree(std::string_view text, size_t end) {
+  std::string_view head = text.substr(0, end);
+  if (head.ends_with("\u2103") || head.ends_with("\u2109")) {
+    head.remove_suffix(3);
+  } else {
+    if (head.ends_with('C') || head.ends_with('F')) head.remove_suffix(1);
+    if (!head.ends_with("\u00B0")) return false;
+    head.remove_suffix(2);
+  }
+  return number_back(text, util::skip_blanks_back(text, head.size())) != std::string_view::npos;
+}
+
+// Where the digits of a number that starts at `pos` begin, past one sign
+// glued to them ("-18", "−18").
+size_t signed_digits(std::string_view text, size_t pos) {
+  size_t after = pos;
+  if (pos < text.size() && is_sign_or_dash(uc::decode_next(text, after)) && after < text.size() &&
+      util::is_ascii_digit(text[after]))
+    return after;
+  return pos;
+}
+
 // How far back a temperature word may stand before a signed range.
 constexpr size_t kTemperatureReach = 64;
 
@@ -282,6 +306,14 @@ std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
       if (second > right && ends_with_era(text, left_end, words) && end_stands_alone(text, second)) {
         join(left_end, "", right);
         pos = right;
+      } else if (ends_with_degree(text, left_end)) {
+        // "-20°C–-18°C": a temperature at each end, the second signed.
+        const size_t digits = signed_digits(text, right);
+        const size_t second_end = number_forward(text, digits);
+        if (second_end > digits && followed_by_degree(text, second_end, words)) {
+          join(left_end, digits > right ? "-" : "", digits);
+          pos = digits;
+        }
       }
       continue;
     }

@@ -68,7 +68,9 @@ namespace reading_ranges {
 //  - an ordinal and a bare number: "ke-13–14" reads "ke-13 to ke-14";
 //  - a signed number and another, where a degree follows or a temperature
 //    word stands before: "-5–3°C" reads "-5 to 3°C", every sign written as
-//    the hyphen-minus that each language reads.
+//    the hyphen-minus that each language reads;
+//  - two temperatures, each with its degree, the second perhaps signed:
+//    "-20°C–-18°C" reads "-20°C to -18°C".
 // A chain of three ends ("A1-A2-A3") is no range and stays. Linear.
 std::string join_like_ends(std::string_view text, const LikeEndWords& words);
 

@@ -1,6 +1,9 @@
 #include "core/signs.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
@@ -94,6 +97,26 @@ const util::Regex& kStarRun() {
   return re;
 }
 
+// The end of the digits, grouping marks and decimals that start at `pos`.
+size_t number_end(std::string_view text, size_t pos) {
+  while (pos < text.size() &&
+         (util::is_ascii_digit(text[pos]) ||
+          ((text[pos] == '.' || text[pos] == ',') && pos + 1 < text.size() && util::is_ascii_digit(text[pos + 1]))))
+    ++pos;
+  return pos;
+}
+
+// Whether `word` is one of `numbers`: a word of Latin letters whole, a Thai
+// one by its end (Thai writes a number's words in one piece).
+bool is_number_word(std::string_view word, std::span<const std::string_view> numbers) {
+  if (numbers.empty()) return false;
+  if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return neighbours::ends_with_any(word, word.size(), numbers, neighbours::Gap::kNone);
+  std::string lower(word);
+  for (char& c : lower) c = util::ascii_lower(c);
+  return std::find(numbers.begin(), numbers.end(), lower) != numbers.end();
+}
+
 }  // namespace
 
 std::string minus_dashes(std::string_view text, const SignWords& words) {
@@ -131,6 +154,43 @@ std::string minus_dashes(std::string_view text, const SignWords& words) {
     out.append(text, copied, at - copied);
     out += '-';
     copied = digits;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
+std::string prose_dashes(std::string_view text, const SignWords& words) {
+  if (words.prose_pause.empty() || !util::has_dash(text) || text.find('=') != std::string_view::npos)
+    return std::string(text);
+  std::string out;
+  size_t copied = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t at = pos;
+    const char32_t c = uc::decode_next(text, pos);
+    if (c != U'-' && c != U'\u2013' && c != U'\u2014') continue;
+    const size_t after = util::skip_blanks(text, pos);
+    const size_t end = util::skip_blanks_back(text, at);
+    if (after == pos || end == at || after >= text.size() || !util::is_ascii_digit(text[after]) || end == 0) continue;
+    size_t start = end;
+    while (start > 0) {
+      size_t prev = start;
+      const char32_t l = uc::decode_prev(text, prev);
+      if (!uc::is_alphabetic(l) && !uc::is_mark(l) && l != U'\u0E2F') break;
+      start = prev;
+    }
+    if (start == end || (end - start == 1 && util::is_ascii_letter(text[start]))) continue;
+    if (is_number_word(text.substr(start, end - start), words.number_words)) continue;
+    // A percentage after it is a rate less a margin ("MRR - 1.5%").
+    if (const size_t end_digits = util::skip_blanks(text, number_end(text, after));
+        end_digits < text.size() && text[end_digits] == '%')
+      continue;
+    // A quantity before it ("15 hari - 70 tahun") makes the dash a range's.
+    if (const size_t gap = util::skip_blanks_back(text, start); gap > 0 && util::is_ascii_digit(text[gap - 1])) continue;
+    out.append(text, copied, end - copied);
+    out += words.prose_pause;
+    out += ' ';
+    copied = after;
   }
   if (copied == 0) return std::string(text);
   out.append(text, copied);

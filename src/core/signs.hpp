@@ -20,6 +20,12 @@ struct SignWords {
   // Words (lower case) after a number that make a dash at the start of a
   // line its sign rather than a list's bullet ("–5 độ").
   std::span<const std::string_view> degree_words = {};
+  // Written for the dash of prose between a word and a number ("Bandung –
+  // 5 orang"); empty: such dashes are left to the formulas.
+  std::string_view prose_pause = {};
+  // The language's number words (lower case): a number said in words before
+  // a dash is an operand ("tiga per empat – 1"), the dash its minus.
+  std::span<const std::string_view> number_words = {};
 };
 
 namespace signs {
@@ -46,6 +52,17 @@ std::string change_arrows(std::string_view text, const SignWords& words);
 // number of a chain ("4/5★") only the star word is written; a lone star
 // with no number is an ornament and stays. Linear.
 std::string stars(std::string_view text, const SignWords& words);
+
+// Writes `prose_pause` for each dash (hyphen-minus, en or em dash) with
+// blanks on both sides that stands between a word and a number, in a text
+// that holds no "=": the dash after a dateline or a heading ("Bandung – 5
+// orang luka", "กรุงเทพฯ - 5 คน"), which a minus never is. A word of one
+// Latin letter is a variable ("x - 5"), a number word an operand, a word
+// after a number a quantity's unit ("15 hari - 70 tahun", a range) and a
+// percentage after the dash a margin off a rate ("MRR - 1.5%"):
+// their dashes stay for the formulas. The blanks before the dash go with it.
+// Linear.
+std::string prose_dashes(std::string_view text, const SignWords& words);
 
 }  // namespace signs
 }  // namespace core

@@ -68,7 +68,14 @@ TEST(LikeRanges, ErasOrdinalsAndSignedTemperatures) {
       {"at night \u22122 - \u22121 deg", "at night -2 to -1 deg"},
       {"(\u20135-3\u00B0F)", "(-5 to 3\u00B0F)"},
       {"temp: -10 - 2 tonight", "temp: -10 to 2 tonight"},
+      // A degree at each end, the second signed or not.
+      {"\u221220\u00B0C\u2013\u221218\u00B0C", "\u221220\u00B0C to -18\u00B0C"},
+      {"-5\u00B0C - -3\u00B0C", "-5\u00B0C to -3\u00B0C"},
+      {"kept at -20 \u00B0F \u2013 -4 \u00B0F", "kept at -20 \u00B0F to -4 \u00B0F"},
+      {"5\u2103-8\u2103", "5\u2103 to 8\u2103"},
   });
+  // A degree before a dash and no temperature after it.
+  tests::expect_unchanged(join, {"at 5\u00B0C - -3 people", "5\u00B0C - north"});
 }
 
 TEST(LikeRanges, OtherDashesStayAsWritten) {
@@ -160,6 +167,10 @@ TEST(LikeRanges, Indonesian) {
       {"Bab IV–V membahas sejarah", "Bab empat sampai lima membahas sejarah"},
       {"pada abad XIX–XX", "pada abad sembilan belas sampai dua puluh"},
       {"Suhu di puncak -5–3°C", "Suhu di puncak minus lima sampai tiga derajat Celsius"},
+      {"Simpan pada −20°C–−18°C.",
+       "Simpan pada minus dua puluh derajat Celsius sampai minus delapan belas derajat Celsius ."},
+      {"Freezer -25 °C - -15 °C", "Freezer minus dua puluh lima derajat Celsius sampai minus lima belas derajat Celsius"},
+      {"Suhu 2°C–8°C", "Suhu dua derajat Celsius sampai delapan derajat Celsius"},
       // Nearby forms keep their readings.
       {"Skor akhir 3-1", "Skor akhir tiga satu"},
       {"Hubungi 0812-345-678", "Hubungi nol delapan satu dua, tiga empat lima, enam tujuh delapan"},

@@ -17,12 +17,20 @@ namespace {
 
 constexpr std::string_view kDegreeWords[] = {"deg"};
 
-constexpr core::SignWords kWords = {
-    .rise = "up", .fall = "down", .star = "stars", .rating_point = ',', .degree_words = kDegreeWords};
+constexpr std::string_view kNumberWords[] = {"one", "two", "ten"};
+
+constexpr core::SignWords kWords = {.rise = "up",
+                                    .fall = "down",
+                                    .star = "stars",
+                                    .rating_point = ',',
+                                    .degree_words = kDegreeWords,
+                                    .prose_pause = ";",
+                                    .number_words = kNumberWords};
 
 std::string minus(const std::string& text) { return core::signs::minus_dashes(text, kWords); }
 std::string arrows(const std::string& text) { return core::signs::change_arrows(text, kWords); }
 std::string stars(const std::string& text) { return core::signs::stars(text, kWords); }
+std::string prose(const std::string& text) { return core::signs::prose_dashes(text, kWords); }
 
 TEST(Signs, AnEnDashGluedBeforeANumberIsItsMinus) {
   tests::expect_cases(minus, {
@@ -44,6 +52,25 @@ TEST(Signs, AnEnDashGluedBeforeANumberIsItsMinus) {
       "A\u20135", "5\u20133",  // glued to what stands before it
       "word \u2013word",
       "call\n\u201309844327272.",  // digits after a leading zero: a telephone number
+  });
+}
+
+TEST(Signs, ASpacedDashAfterAWordIsAPause) {
+  tests::expect_cases(prose, {
+      {"Springfield \u2013 5 people were hurt", "Springfield; 5 people were hurt"},
+      {"SPRINGFIELD - 12 homes", "SPRINGFIELD; 12 homes"},
+      {"Shelbyville  \u2014  3 cars", "Shelbyville; 3 cars"},
+      {"a - 1 and bee - 2", "a - 1 and bee; 2"},  // one letter: a variable
+      {"\u0E01\u0E23\u0E38\u0E07\u0E40\u0E17\u0E1E\u0E2F - 5", "\u0E01\u0E23\u0E38\u0E07\u0E40\u0E17\u0E1E\u0E2F; 5"},
+  });
+  tests::expect_unchanged(prose, {
+      "x - 5 = 3 and y - 2",      // a formula
+      "two - 1", "TEN \u2013 3",  // a number said in words: an operand
+      "10 - 5", "a) - 5",         // a number or a mark before it
+      "word -5", "word- 5",       // not spaced on both sides
+      "word - five", "word -",
+      "15 days - 70 years",         // a quantity before it: a range
+      "RATE - 1.5%",                // a margin off a rate
   });
 }
 
@@ -122,6 +149,10 @@ TEST(Signs, Thai) {
       // Nearby forms keep their readings.
       {"กด ▼ เพื่อดูเพิ่ม", "กด เพื่อดูเพิ่ม"},
       {"HP 560 → 590", "HP ห้าร้อยหกสิบ เป็น ห้าร้อยเก้าสิบ"},
+      // A dateline's dash before a number is a pause, not a minus.
+      {"กรุงเทพฯ – 5 คนบาดเจ็บ", "กรุงเทพฯ ห้า คนบาดเจ็บ"},
+      {"เชียงใหม่ - 12 หมู่บ้านน้ำท่วม", "เชียงใหม่ สิบสอง หมู่บ้านน้ำท่วม"},
+      {"x - 5 = 3", "เอ็กซ์ ลบ ห้า เท่ากับ สาม"},
   });
 }
 
@@ -138,6 +169,11 @@ TEST(Signs, Indonesian) {
       {"Hotel ⭐⭐⭐⭐", "Hotel empat bintang"},
       // Nearby forms keep their readings.
       {"– 5 orang hadir", "lima orang hadir"},
+      // A dateline's dash before a number is a pause, not a minus.
+      {"Bandung – 5 orang luka ringan", "Bandung, lima orang luka ringan"},
+      {"JAKARTA - 12 rumah terendam", "JAKARTA, dua belas rumah terendam"},
+      {"Hitung 3/4 – 1", "Hitung tiga per empat minus satu"},
+      {"nilai x - 5", "nilai x minus lima"},
       {"Lihat ↓ di bawah", "Lihat di bawah"},
       {"Tahun 2020 –2025", "Tahun dua ribu dua puluh sampai dua ribu dua puluh lima"},
   });

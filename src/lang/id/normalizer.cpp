@@ -423,6 +423,9 @@ constexpr Step kBeforeFormulas[] = {
     {"coordinates",            stage_coordinates},
     // Before the dates, codes and slashes read "45/KEP/XII/2024" part by part.
     {"roman months",           roman_months},
+    // After the months, before the dates and slashes read "3/2026" of
+    // "127/UND/III/2026" as a month and "III/a" as a choice.
+    {"slash codes",            stage_slash_codes},
     // Before the spans and codes take "f/1.8" and "R1/900" for paths and
     // codes, and the units "1.3 G" for grams.
     {"apertures",              stage_apertures},

@@ -26,9 +26,21 @@ using core::detail::format_to;
 
 constexpr std::string_view kDegreeWords[] = {"derajat"};
 
+// The words a number said in words ends with, as the fractions and units
+// leave them before the formulas.
+constexpr std::string_view kNumberWords[] = {
+    "nol",     "satu",  "dua",     "tiga",  "empat", "lima",  "enam",   "tujuh",   "delapan", "sembilan",
+    "sepuluh", "belas", "sebelas", "puluh", "ratus", "seratus", "ribu", "seribu", "juta",   "miliar", "triliun",
+};
+
 // A rating's point is said "koma", as in every other decimal.
-constexpr core::SignWords kSigns = {
-    .rise = "naik", .fall = "turun", .star = "bintang", .rating_point = ',', .degree_words = kDegreeWords};
+constexpr core::SignWords kSigns = {.rise = "naik",
+                                    .fall = "turun",
+                                    .star = "bintang",
+                                    .rating_point = ',',
+                                    .degree_words = kDegreeWords,
+                                    .prose_pause = ",",
+                                    .number_words = kNumberWords};
 
 struct Fraction {
   std::string_view written;  // a glyph, or "n/d"
@@ -241,6 +253,7 @@ bool price_at(std::string_view text, size_t pos) {
 }  // namespace
 
 void stage_dash_pauses(std::string& text) {
+  text = core::signs::prose_dashes(text, kSigns);
   static constexpr std::string_view kEmDash = "\u2014";
   if (text.find(kEmDash) == std::string::npos) return;
   std::string out;

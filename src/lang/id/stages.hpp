@@ -37,8 +37,9 @@ void stage_weekday_abbrevs(std::string& text);
 // sembilan puluhan".
 void stage_rounded_counts(std::string& text);
 
-// A spaced em dash left after the ranges ("AT 2022 — Rp545 jt") is a
-// pause, said as a comma, never a minus (signs.cpp).
+// A spaced em dash left after the ranges ("AT 2022 — Rp545 jt") and a
+// spaced dash between a word and a number ("Bandung – 5 orang") are
+// pauses, said as a comma, never a minus (signs.cpp).
 void stage_dash_pauses(std::string& text);
 
 // A processor's model after its line: "Core i7-13700H" is "Core i7 tiga
@@ -122,6 +123,10 @@ void stage_undated_dates(std::string& text);
 // ("25-Jun-2025", "03-AUG-24", "5/Agu/2025") set apart, the month said
 // whole, for the date readers.
 void stage_dashed_month_dates(std::string& text);
+// Codes joined by slashes: a letter's number with a code in capitals
+// ("127/UND/III/2026") said with its slashes, a civil servant's grade
+// ("III/a") as its rank and letter (slash_codes.cpp).
+void stage_slash_codes(std::string& text);
 // A dash between a number and a word that ends a range reads "sampai".
 void stage_ranges_to_words(std::string& text);
 

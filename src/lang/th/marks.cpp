@@ -41,8 +41,20 @@ constexpr std::string_view kAnd = "แอนด์";
 
 constexpr std::string_view kDegreeWords[] = {"องศา"};
 
-constexpr core::SignWords kSigns = {
-    .rise = "เพิ่มขึ้น", .fall = "ลดลง", .star = kStar, .rating_point = '.', .degree_words = kDegreeWords};
+// The words a Thai number said in words ends with.
+constexpr std::string_view kNumberWordEnds[] = {
+    "ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่", "ห้า", "หก", "เจ็ด", "แปด", "เก้า",
+    "สิบ",  "เอ็ด",  "ร้อย", "พัน", "หมื่น", "แสน", "ล้าน",
+};
+
+// Thai writes the pause of a dateline's dash ("กรุงเทพฯ – 5 คน") as a space.
+constexpr core::SignWords kSigns = {.rise = "เพิ่มขึ้น",
+                                    .fall = "ลดลง",
+                                    .star = kStar,
+                                    .rating_point = '.',
+                                    .degree_words = kDegreeWords,
+                                    .prose_pause = " ",
+                                    .number_words = kNumberWordEnds};
 
 // Words of the phrase right before a number with an asterisk that make the
 // asterisk the star of a hotel's class ("โรงแรมระดับ 4*", "โรงแรม 5*");
@@ -103,7 +115,7 @@ void read_plus_grades(std::string& text) {
 void read_star_ratings(std::string& text) { text = core::signs::stars(text, kSigns); }
 
 void read_number_signs(std::string& text) {
-  text = core::signs::change_arrows(core::signs::minus_dashes(text, kSigns), kSigns);
+  text = core::signs::change_arrows(core::signs::minus_dashes(core::signs::prose_dashes(text, kSigns), kSigns), kSigns);
 }
 
 // "4*" after a hotel or its class: the asterisk is the star, "สี่ ดาว".
