@@ -162,8 +162,8 @@ bool date_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
 }
 
 // Whether a lone day is one: beside a schedule word, before a clock time
-// or a date (after a clock where the language writes it so), or after a
-// day written out.
+// or a date (after a clock where the language writes it so), before a word
+// that says which week's, or after a day written out.
 bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords& w) {
   if (after_named_day(text, day.start, w)) return true;
   const nb::Look look{.word = nb::Word::kLetters, .gap = nb::Gap::kBlanks, .marks = ":"};
@@ -176,6 +176,8 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
     return true;
   }
   std::size_t after = util::skip_blanks(text, day.end);
+  // Spaced from it: a word glued to "จ." is the name it abbreviates.
+  if (after > day.end && nb::starts_with_any(text, after, w.after_words, nb::Gap::kNone)) return true;
   if (after < text.size() && (text[after] == ':' || text[after] == ',')) after = util::skip_blanks(text, after + 1);
   if (clock_at(text, after, w) || date_at(text, after, w)) return true;
   return w.day_after_clock && is_clock(nb::trimmed_word_before(text, day.start, 12), w);
