@@ -41,8 +41,11 @@ char32_t second_char_at(std::string_view text, std::size_t pos) {
   return char_at(text, pos);
 }
 
-// A day written at `pos` that no letter or digit continues: "Jum'at" and
-// "จ.เชียงใหม่" are words of their own.
+std::size_t joiner_end(std::string_view text, std::size_t pos, const WeekdayWords& w);
+
+// A day written at `pos` that no letter or digit continues, but for a
+// joiner or a schedule word: "Jum'at" and "จ.เชียงใหม่" are words of
+// their own.
 std::optional<Day> day_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
   for (std::size_t i = 0; i < w.days.size(); ++i) {
     const std::string_view written = w.days[i].written;
@@ -52,7 +55,12 @@ std::optional<Day> day_at(std::string_view text, std::size_t pos, const WeekdayW
     if (w.dot == WeekdayWords::Dot::kRequired && !dotted) continue;
     if (dotted && w.dot != WeekdayWords::Dot::kNone) ++end;
     const char32_t next = char_at(text, end);
-    if (uc::is_word_char(next)) continue;
+    // A script without spaces glues the joiner of a list, or a schedule
+    // word, to its days ("ทุกจ.และศ.", "พฤ.เวลา 17.00").
+    if (uc::is_word_char(next) &&
+        !(w.glued_script && (joiner_end(text, end, w) > end ||
+                             nb::starts_with_any(text, end, w.schedule_words, nb::Gap::kNone))))
+      continue;
     if (is_apostrophe(next) && uc::is_word_char(second_char_at(text, end))) continue;
     if (w.dot == WeekdayWords::Dot::kNone && next == U'.' && uc::is_word_char(second_char_at(text, end))) continue;
     return Day{pos, end, i, dotted && w.dot != WeekdayWords::Dot::kNone};

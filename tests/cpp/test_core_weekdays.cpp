@@ -102,4 +102,15 @@ TEST(ThWeekdayAbbrevs, LoneDayBeforeWhichWeek) {
   }, [](const std::string& expected) { return without_spaces(expected); });
 }
 
+// Thai glues the joiner of a list and a schedule word to the days.
+TEST(ThWeekdayAbbrevs, GluedJoinersAndScheduleWords) {
+  tests::expect_cases(th_heard, {
+      {"ตลาดนัดมาทุกอ.และศ.", "ตลาดนัดมาทุกอังคารและศุกร์"},
+      {"เรียนพิเศษทุกพ.หรือส.เวลา 18.00 น.", "เรียนพิเศษทุกพุธหรือเสาร์เวลาสิบแปดนาฬิกา"},
+      {"ร้านหยุดอา.ทุกสัปดาห์", "ร้านหยุดอาทิตย์ทุกสัปดาห์"},
+      // A name glued to the letters is the place.
+      {"ย้ายไปทำงานที่จ.ลำปาง", "ย้ายไปทำงานที่จังหวัดลำปาง"},
+  }, [](const std::string& expected) { return without_spaces(expected); });
+}
+
 }  // namespace
