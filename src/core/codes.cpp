@@ -106,6 +106,8 @@ bool joined_identifier(std::string_view s, size_t pos, char mark) {
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
+  // A sign after the last group makes it a measure ("80%", "30°").
+  if (end < s.size() && (s[end] == '%' || s.substr(end).starts_with("\u00B0"))) return false;
   return identifier_run(groups, mark, true);
 }
 

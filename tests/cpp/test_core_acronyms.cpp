@@ -117,8 +117,9 @@ TEST(CoreAcronyms, ThaiPlaceAbbreviationsGluedToTheirWords) {
 }
 
 // A listed letter of a place glued between a Thai word and a name, and an
-// unknown dotted run glued to the word before it, where that word ends by
-// what it is (a word that agencies follow, a closed syllable).
+// unknown dotted run glued to the word before it, where that word is one
+// that agencies follow; a run whose first letters may end the word before
+// it stays.
 TEST(CoreAcronyms, ThaiAbbreviationsGluedToTheWordBefore) {
   tests::expect_cases(th, {
       {"น้ำท่วมหนักในเขตต.ท่าช้าง", "น้ำท่วมหนักในเขต ตำบล ท่าช้าง"},
@@ -130,12 +131,13 @@ TEST(CoreAcronyms, ThaiAbbreviationsGluedToTheWordBefore) {
       {"ประธานกกต.แถลงผล", "ประธาน กอ กอ ตอ แถลงผล"},
       {"มติกกต. ให้จัดเลือกตั้งใหม่", "มติ กอ กอ ตอ ให้จัดเลือกตั้งใหม่"},
       {"ข้อมูลจากศอ.บต.ระบุว่า", "ข้อมูลจาก ศอ ออ บอ ตอ ระบุว่า"},
-      {"นักศาสตร์สกว.ชี้", "นักศาสตร์ สอ กอ วอ ชี้"},
+      {"โฆษกกสทช.ชี้แจง", "โฆษก กอ สอ ทอ ชอ ชี้แจง"},
   });
   // A word that ends before its full stop, a chain's own letters, a
   // teacher, and the sign of "and so on" stay.
   tests::expect_unchanged(th, {"แม่ซื้อขนมให้คน.", "ลูกอยากกินขนม.", "ชีวิตคน.ทั้งนี้", "ได้รับอนุญาต.แล้ว",
-                               "สอนโดยอ.สมชาย", "ฝากของอ.สมศักดิ์"});
+                               "สอนโดยอ.สมชาย", "ฝากของอ.สมศักดิ์", "มีผู้ผ่านเกณฑ์จำนวนจ.ชลบุรี",
+                               "นางสาวพิมพ์ชนกตร.ทางหลวง", "ประจำตำบลจ.อ."});
   EXPECT_EQ(th("ผลไม้ ฯลฯ"), "ผลไม้ และอื่นๆ");
 }
 

@@ -336,17 +336,16 @@ constexpr std::string_view kAcronymLeads[] = {
 
 // Where an acronym glued to the Thai word before it starts, in the run of
 // bare consonants [run, dot) that ends at its first full stop: after a
-// word of `kAcronymLeads`, or after a mark that closes its syllable
-// ("ศาสตร์สตช."); npos where the word before may own the first letters
-// ("ชีวิตคน."). A run that starts a word starts its acronym, but where a
-// lead word opens it ("ของอ." is "ของ" and a teacher).
+// word of `kAcronymLeads`; npos where no such word ends in it, since the
+// word before may own the first letters ("ชีวิตคน.", "จำนวนจ.", and a
+// vowel or a silencer ends a syllable, not a word: "พิมพ์ชนกตร."). A run
+// that starts a word starts its acronym, but where a lead word opens it
+// ("ของอ." is "ของ" and a teacher).
 size_t glued_acronym_start(std::string_view text, size_t run, size_t dot) {
   static const util::Forever<core::neighbours::GluedWords> leads(kAcronymLeads, core::neighbours::Gap::kNone);
   for (size_t at = run; at < dot; uc::decode_next(text, at))
     if (leads->end_before(text, at)) return at;
-  const char32_t before = char_before(text, run);
-  if (!is_thai_letter_or_mark(before) || before == U'\u0E4C' || before == U'\u0E30' || before == U'\u0E33') return run;
-  return std::string_view::npos;
+  return is_thai_letter_or_mark(char_before(text, run)) ? std::string_view::npos : run;
 }
 
 // A chain that no table expands ("ภ.ง.ด.", "ก.ล.ต.", "สตช.") is said
