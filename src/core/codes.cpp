@@ -460,7 +460,9 @@ bool identifier_run(std::span<const std::string_view> groups, char mark, bool cu
   const bool telephone =
       !cued && groups.front().front() == '0' && digits >= kPhoneDigitsMin && digits <= kPhoneDigitsMax;
   if (digits < kIdentifierDigits || telephone || is_grouped_amount(lengths) || all_years) return false;
-  if (mark == ' ') return all_long || cued;
+  // A card or a bank book prints groups of at most five digits; a longer
+  // group is a code of its own, and what follows it something else.
+  if (mark == ' ') return all_long || (cued && std::ranges::all_of(groups, [](std::string_view g) { return g.size() <= 5; }));
   // A day, a month and a year ("12.03.2024", "2024.03.12").
   const size_t a = lengths[0], b = lengths[1], c = lengths[2];
   if (groups.size() == 3 && ((a <= 2 && b <= 2 && (c == 2 || c == 4)) || (a == 4 && b <= 2 && c <= 2))) return false;

@@ -301,6 +301,9 @@ std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
       // "200 SM–100 M": an era after the first year; the second year may
       // come after its own era ("300 ปีก่อน ค.ศ.–ค.ศ. 200").
       size_t second = number_forward(text, right);
+      // A dash spaced from the era and glued to the number after it signs
+      // that number ("609 พ.ศ. -15°C").
+      if (second > right && left_end < at && right == pos) continue;
       if (second == right) second = era_year_forward(text, right, words);
       if (second > right && ends_with_era(text, left_end, words) && end_stands_alone(text, second)) {
         join(left_end, "", right);

@@ -67,6 +67,7 @@ TEST(ThUnitForms, KilometrePostsBeforeTheirNumber) {
       {"วิ่งได้ 12 KM ใน 1 ชั่วโมง", "วิ่งได้สิบสองกิโลเมตรในหนึ่งชั่วโมง"},
       {"ห่างไป 3 km 2 แยก", "ห่างไปสามกิโลเมตรสองแยก"},
       {"ศิษย์เก่า KMITL 40 คน", "ศิษย์เก่าKMITLสี่สิบคน"},
+      {"ค่าผ่านทางช่วง Km ขึ้น 5% ทุกปี", "ค่าผ่านทางช่วงKmขึ้นห้าเปอร์เซ็นต์ทุกปี"},
   }, [](const std::string& expected) { return without_spaces(expected); });
 }
 
