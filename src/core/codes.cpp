@@ -106,6 +106,8 @@ bool joined_identifier(std::string_view s, size_t pos, char mark) {
     groups.push_back(s.substr(end + 1, next - end - 1));
     end = next;
   }
+  // A sign after the last group makes it a measure ("80%", "30°").
+  if (end < s.size() && (s[end] == '%' || s.substr(end).starts_with("\u00B0"))) return false;
   return identifier_run(groups, mark, true);
 }
 
@@ -439,7 +441,8 @@ bool is_year(std::string_view digits) {
 // Whether the run of `groups` joined by `mark` is an identifier, not an
 // amount, a date, a version or an address (no group of four digits), a
 // list of years, or, without a cue, a telephone number, which the phone
-// readers say.
+// readers say. After a cue, blanks join groups of any length: an account
+// or an identity number keeps the groups its card prints («123 4 56789 0»).
 bool identifier_run(std::span<const std::string_view> groups, char mark, bool cued) {
   if (groups.size() < 3) return false;
   std::vector<size_t> lengths;
@@ -457,11 +460,20 @@ bool identifier_run(std::span<const std::string_view> groups, char mark, bool cu
   const bool telephone =
       !cued && groups.front().front() == '0' && digits >= kPhoneDigitsMin && digits <= kPhoneDigitsMax;
   if (digits < kIdentifierDigits || telephone || is_grouped_amount(lengths) || all_years) return false;
-  if (mark == ' ') return all_long;
+  // A card or a bank book prints groups of at most five digits; a longer
+  // group is a code of its own, and what follows it something else.
+  if (mark == ' ') return all_long || (cued && std::ranges::all_of(groups, [](std::string_view g) { return g.size() <= 5; }));
   // A day, a month and a year ("12.03.2024", "2024.03.12").
   const size_t a = lengths[0], b = lengths[1], c = lengths[2];
   if (groups.size() == 3 && ((a <= 2 && b <= 2 && (c == 2 || c == 4)) || (a == 4 && b <= 2 && c <= 2))) return false;
   return long_group;
+}
+
+// Whether `groups` have the lengths of the country's identity number.
+bool has_id_shape(std::span<const std::string_view> groups, const CodeWords& w) {
+  return !w.id_shape.empty() && std::ranges::equal(groups, w.id_shape, [](std::string_view g, unsigned char n) {
+    return g.size() == n;
+  });
 }
 
 // Whether the run that ends at `end` goes on into another number or a code.
@@ -518,7 +530,7 @@ std::string read_digit_groups(std::string_view text, const CodeWords& w, const S
     }
     pos = end;
     if (run_comes_from(text, start, w.glued_script) || run_goes_on(text, end, w.glued_script) ||
-        !identifier_run(groups, mark, false) || (w.amount_follows != nullptr && w.amount_follows(text.substr(end))))
+        !(identifier_run(groups, mark, false) || (mark == ' ' && has_id_shape(groups, w))) || (w.amount_follows != nullptr && w.amount_follows(text.substr(end))))
       continue;
     out.append(text, copied, start - copied);
     out += ' ';

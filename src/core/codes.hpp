@@ -67,6 +67,10 @@ struct CodeWords {
   // no amount («1903.2456.7788», «915 2746 3380»): a pause, never the dot's
   // word. Empty: `group_join`.
   std::string_view group_pause = {};
+  // The group lengths of the identity number the country writes with its
+  // groups set apart by blanks («3 1005 02147 68 1»): digits of that shape
+  // are the number wherever they stand. Empty where it has none.
+  std::span<const unsigned char> id_shape = {};
   std::string_view star;        // "*" of a dialled code
   std::string_view hash;        // "#" of a dialled code
   // Whether the text right after a number makes it an amount (a unit, a
@@ -110,7 +114,8 @@ bool is_grouped_amount(std::span<const size_t> lengths) noexcept;
 // between the groups: «1903.2456.7788», «0071.00.456», «915 2746 3380».
 // Such a run has three groups or more and seven digits or more; dots need
 // a group of four digits or more, spaces groups of three or more (the
-// last of two or more). Runs
+// last of two or more), or the groups of `id_shape`; after a cue, spaced
+// groups of any length. Runs
 // joined by dashes are left to each language's phone and dashed-group
 // readers.
 std::string read_digit_groups(std::string_view text, const CodeWords& words, const SealFn& seal = {});

@@ -270,16 +270,37 @@ size_t signed_digits(std::string_view text, size_t pos) {
 // How far back a temperature word may stand before a signed range.
 constexpr size_t kTemperatureReach = 64;
 
-// The era of `words` that `text[0, end)` ends with, after blanks and a
-// year; empty when none.
+// How many year words may stand between a count of years and its era
+// ("ปี", "ก่อน").
+constexpr int kYearWordsBeforeEra = 2;
+
+// Whether `text[0, end)` ends with an era of `words` after a year: blanks
+// or year words between them.
 bool ends_with_era(std::string_view text, size_t end, const LikeEndWords& words) {
   for (const std::string_view era : words.eras) {
     if (!text.substr(0, end).ends_with(era)) continue;
     const size_t start = end - era.size();
-    const size_t year = util::skip_blanks_back(text, start);
+    size_t year = util::skip_blanks_back(text, start);
+    for (int n = 0; n < kYearWordsBeforeEra; ++n) {
+      const std::string_view word = neighbours::tail_word(text, year, words.year_words, neighbours::Gap::kNone);
+      if (word.empty()) break;
+      year = util::skip_blanks_back(text, year - word.size());
+    }
     if (year < start && year > 0 && util::is_ascii_digit(text[year - 1])) return true;
   }
   return false;
+}
+
+// The end of the year after an era written before it that starts at
+// `pos` ("ค.ศ. 200"), or `pos` when none does.
+size_t era_year_forward(std::string_view text, size_t pos, const LikeEndWords& words) {
+  for (const std::string_view era : words.eras_before) {
+    if (text.compare(pos, era.size(), era) != 0) continue;
+    const size_t year = util::skip_blanks(text, pos + era.size());
+    const size_t end = util::skip_digits(text, year);
+    if (end > year) return end;
+  }
+  return pos;
 }
 
 }  // namespace
@@ -301,8 +322,13 @@ std::string join_like_ends(std::string_view text, const LikeEndWords& words) {
     if (left_end == 0 || right >= text.size()) continue;
     const size_t left = number_back(text, left_end);
     if (left == std::string_view::npos) {
-      // "200 SM–100 M": an era after the first year.
-      const size_t second = number_forward(text, right);
+      // "200 SM–100 M": an era after the first year; the second year may
+      // come after its own era ("300 ปีก่อน ค.ศ.–ค.ศ. 200").
+      size_t second = number_forward(text, right);
+      // A dash spaced from the era and glued to the number after it signs
+      // that number ("609 พ.ศ. -15°C").
+      if (second > right && left_end < at && right == pos) continue;
+      if (second == right) second = era_year_forward(text, right, words);
       if (second > right && ends_with_era(text, left_end, words) && end_stands_alone(text, second)) {
         join(left_end, "", right);
         pos = right;

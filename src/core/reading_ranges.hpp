@@ -41,6 +41,12 @@ struct LikeEndWords {
   std::string_view to;  // between the two ends
   // Era words written after a year ("SM", "TCN"), as written.
   std::span<const std::string_view> eras = {};
+  // Words that may stand between a count of years and the era after it,
+  // as written ("300 ปีก่อน ค.ศ.").
+  std::span<const std::string_view> year_words = {};
+  // Era words written before a year ("ค.ศ. 200"), as written: after an
+  // era, the second end may be one with its year.
+  std::span<const std::string_view> eras_before = {};
   // Marks glued before an ordinal's digits ("ke-"), lower case: the second
   // end of "ke-13–14" is an ordinal too, and is written with the mark.
   std::span<const std::string_view> ordinal_marks = {};
@@ -64,7 +70,8 @@ namespace reading_ranges {
 //  - two numbers after one prefix, glued or spaced: "Km12–Km18", "KM 12 -
 //    KM 18", "A1–A4", "กม.12-กม.18" (a prefix of one to four Latin
 //    letters, or a dotted abbreviation);
-//  - a year with its era and another year: "200 SM–100 M";
+//  - a year with its era and another year, or another era before its
+//    year: "200 SM–100 M", "300 ปีก่อน ค.ศ.–ค.ศ. 200";
 //  - an ordinal and a bare number: "ke-13–14" reads "ke-13 to ke-14";
 //  - a signed number and another, where a degree follows or a temperature
 //    word stands before: "-5–3°C" reads "-5 to 3°C", every sign written as

@@ -370,4 +370,32 @@ std::optional<char32_t> unhandled_prime(std::string_view text, const UnitWords& 
   return first_prime_after_digit(read_inch_marks(expand(text, words), inch, screen_words));
 }
 
+std::string read_kilometre_posts(std::string_view text, const KilometrePostWords& words) {
+  // The longest post number read: a longer run is no kilometre.
+  constexpr size_t kPostDigits = 4;
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = text.find_first_of("Kk"); at != std::string_view::npos; at = text.find_first_of("Kk", at + 1)) {
+    if (at + 1 >= text.size() || (text[at + 1] != 'm' && text[at + 1] != 'M')) continue;
+    if (at > 0 && util::is_ascii_alnum(text[at - 1])) continue;
+    const size_t before = util::skip_blanks_back(text, at);
+    if (before > 0 && util::is_ascii_digit(text[before - 1])) continue;
+    const size_t unit_end = at + 2 < text.size() && text[at + 2] == '.' ? at + 3 : at + 2;
+    size_t pos = util::skip_blanks(text, unit_end);
+    const bool ordinal = !words.ordinal.empty() && text.substr(pos).starts_with(words.ordinal);
+    if (ordinal) pos = util::skip_blanks(text, pos + words.ordinal.size());
+    const size_t end = util::skip_digits(text, pos);
+    if (end == pos || end - pos > kPostDigits || (end < text.size() && util::is_ascii_letter(text[end]))) continue;
+    // "Km 24%": a share, not a post.
+    const size_t number_end = end < text.size() && text[end] == '.' ? util::skip_digits(text, end + 1) : end;
+    if (number_end < text.size() && text[number_end] == '%') continue;
+    out.append(text, copied, at - copied);
+    format_to(out, " {} ", {ordinal ? words.kilometre : words.post});
+    copied = unit_end;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text, copied);
+  return out;
+}
+
 }  // namespace core::units

@@ -103,6 +103,19 @@ std::optional<std::string> read_unit(std::string_view unit, std::optional<std::s
 // `expand`, which reads feet and inches together (inch_marks.cpp).
 std::string read_inch_marks(std::string_view text, std::string_view inch, std::span<const std::string_view> screen_words);
 
+// The words of a kilometre post: a road's distance marker.
+struct KilometrePostWords {
+  std::string_view post;       // "the kilometre number", before the number
+  std::string_view kilometre;  // the unit alone, where `ordinal` is written after it
+  std::string_view ordinal;    // the word a writer may put before the number ("ที่")
+};
+
+// "KM 40", "Km.12+500": a Latin "km" in any case written before a number,
+// with no number before it, marks a kilometre post and reads `post` (or
+// `kilometre` where the ordinal word is written); the number stays digits
+// for the caller's later stages. After a number "km" is a unit, and stays.
+std::string read_kilometre_posts(std::string_view text, const KilometrePostWords& words);
+
 // The rules, process-wide and built on first use.
 const util::Regex& RE_DEG_MIN_SEC();
 const util::Regex& RE_FEET_INCH();

@@ -41,8 +41,11 @@ char32_t second_char_at(std::string_view text, std::size_t pos) {
   return char_at(text, pos);
 }
 
-// A day written at `pos` that no letter or digit continues: "Jum'at" and
-// "จ.เชียงใหม่" are words of their own.
+std::size_t joiner_end(std::string_view text, std::size_t pos, const WeekdayWords& w);
+
+// A day written at `pos` that no letter or digit continues, but for a
+// joiner or a schedule word: "Jum'at" and "จ.เชียงใหม่" are words of
+// their own.
 std::optional<Day> day_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
   for (std::size_t i = 0; i < w.days.size(); ++i) {
     const std::string_view written = w.days[i].written;
@@ -52,7 +55,12 @@ std::optional<Day> day_at(std::string_view text, std::size_t pos, const WeekdayW
     if (w.dot == WeekdayWords::Dot::kRequired && !dotted) continue;
     if (dotted && w.dot != WeekdayWords::Dot::kNone) ++end;
     const char32_t next = char_at(text, end);
-    if (uc::is_word_char(next)) continue;
+    // A script without spaces glues the joiner of a list, or a schedule
+    // word, to its days ("ทุกจ.และศ.", "พฤ.เวลา 17.00").
+    if (uc::is_word_char(next) &&
+        !(w.glued_script && (joiner_end(text, end, w) > end ||
+                             nb::starts_with_any(text, end, w.schedule_words, nb::Gap::kNone))))
+      continue;
     if (is_apostrophe(next) && uc::is_word_char(second_char_at(text, end))) continue;
     if (w.dot == WeekdayWords::Dot::kNone && next == U'.' && uc::is_word_char(second_char_at(text, end))) continue;
     return Day{pos, end, i, dotted && w.dot != WeekdayWords::Dot::kNone};
@@ -162,8 +170,8 @@ bool date_at(std::string_view text, std::size_t pos, const WeekdayWords& w) {
 }
 
 // Whether a lone day is one: beside a schedule word, before a clock time
-// or a date (after a clock where the language writes it so), or after a
-// day written out.
+// or a date (after a clock where the language writes it so), before a word
+// that says which week's, or after a day written out.
 bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords& w) {
   if (after_named_day(text, day.start, w)) return true;
   const nb::Look look{.word = nb::Word::kLetters, .gap = nb::Gap::kBlanks, .marks = ":"};
@@ -176,6 +184,8 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
     return true;
   }
   std::size_t after = util::skip_blanks(text, day.end);
+  // Spaced from it: a word glued to "จ." is the name it abbreviates.
+  if (after > day.end && nb::starts_with_any(text, after, w.after_words, nb::Gap::kNone)) return true;
   if (after < text.size() && (text[after] == ':' || text[after] == ',')) after = util::skip_blanks(text, after + 1);
   if (clock_at(text, after, w) || date_at(text, after, w)) return true;
   return w.day_after_clock && is_clock(nb::trimmed_word_before(text, day.start, 12), w);

@@ -36,6 +36,9 @@ struct WeekdayWords {
   // Lower-case words beside which a lone abbreviation is a day: opening,
   // closing, schedule and time words.
   std::span<const std::string_view> schedule_words;
+  // Lower-case words right after a lone abbreviation, past blanks, that
+  // make it a day: this one, the next, the last ("อา. นี้", "ศ. ที่แล้ว").
+  std::span<const std::string_view> after_words = {};
   // Lower-case words after which the abbreviations name no days ("tầng
   // T2-T5" are floors).
   std::span<const std::string_view> not_after = {};

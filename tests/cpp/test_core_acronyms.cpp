@@ -116,6 +116,31 @@ TEST(CoreAcronyms, ThaiPlaceAbbreviationsGluedToTheirWords) {
   tests::expect_unchanged(th, {"สอนโดยอ.สมชาย", "อ.สมชาย สอนดี", "ผู้ชม."});
 }
 
+// A listed letter of a place glued between a Thai word and a name, and an
+// unknown dotted run glued to the word before it, where that word is one
+// that agencies follow; a run whose first letters may end the word before
+// it stays.
+TEST(CoreAcronyms, ThaiAbbreviationsGluedToTheWordBefore) {
+  tests::expect_cases(th, {
+      {"น้ำท่วมหนักในเขตต.ท่าช้าง", "น้ำท่วมหนักในเขต ตำบล ท่าช้าง"},
+      {"ย้ายไปอยู่จ.ลำพูน", "ย้ายไปอยู่ จังหวัด ลำพูน"},
+      {"ผู้สมัครมาจากต.หนองหาร", "ผู้สมัครมาจาก ตำบล หนองหาร"},
+      {"หมู่ 4ต.บ้านกลางอ.เมือง", "หมู่ สี่ ตำบล บ้านกลาง อำเภอ เมือง"},
+      {"เจ้าหน้าที่ปปส.ตรวจค้นบ้าน", "เจ้าหน้าที่ ปอ ปอ สอ ตรวจค้นบ้าน"},
+      {"ตำรวจปคม.บุกค้นสถานบริการ", "ตำรวจ ปอ คอ มอ บุกค้นสถานบริการ"},
+      {"ประธานกกต.แถลงผล", "ประธาน กอ กอ ตอ แถลงผล"},
+      {"มติกกต. ให้จัดเลือกตั้งใหม่", "มติ กอ กอ ตอ ให้จัดเลือกตั้งใหม่"},
+      {"ข้อมูลจากศอ.บต.ระบุว่า", "ข้อมูลจาก ศอ ออ บอ ตอ ระบุว่า"},
+      {"โฆษกกสทช.ชี้แจง", "โฆษก กอ สอ ทอ ชอ ชี้แจง"},
+  });
+  // A word that ends before its full stop, a chain's own letters, a
+  // teacher, and the sign of "and so on" stay.
+  tests::expect_unchanged(th, {"แม่ซื้อขนมให้คน.", "ลูกอยากกินขนม.", "ชีวิตคน.ทั้งนี้", "ได้รับอนุญาต.แล้ว",
+                               "สอนโดยอ.สมชาย", "ฝากของอ.สมศักดิ์", "มีผู้ผ่านเกณฑ์จำนวนจ.ชลบุรี",
+                               "นางสาวพิมพ์ชนกตร.ทางหลวง", "ประจำตำบลจ.อ."});
+  EXPECT_EQ(th("ผลไม้ ฯลฯ"), "ผลไม้ และอื่นๆ");
+}
+
 // The English reader reads the words of an English compound, its small
 // letter prefix with them; a capital letter is said by its Thai name.
 TEST(CoreAcronyms, ThaiLeavesEnglishCompoundsToTheEnglishReader) {

@@ -56,6 +56,38 @@ TEST(DigitGroups, Thai) {
   });
 }
 
+// An identity card prints its thirteen digits in groups of 1, 4, 5, 2 and
+// 1, and a bank book its account in groups of any length: after their cue,
+// or in the card's shape alone, every group is said digit by digit, none
+// as an amount.
+TEST(DigitGroups, ThaiCardAndAccountGroups) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"เลขประจำตัวประชาชน 1 1020 30405 06 7",
+       "เลขประจำตัวประชาชน หนึ่ง หนึ่ง ศูนย์ สอง ศูนย์ สาม ศูนย์ สี่ ศูนย์ ห้า ศูนย์ หก เจ็ด"},
+      {"กรอกเลขบัตรประชาชน: 5 4102 99871 23 0 ให้ถูกต้อง",
+       "กรอกเลขบัตรประชาชน, ห้า สี่ หนึ่ง ศูนย์ สอง เก้า เก้า แปด เจ็ด หนึ่ง สอง สาม ศูนย์ ให้ถูกต้อง"},
+      {"ผู้เอาประกันแจ้ง 3 7099 00012 45 6 ไว้แล้ว",
+       "ผู้เอาประกันแจ้ง สาม เจ็ด ศูนย์ เก้า เก้า ศูนย์ ศูนย์ ศูนย์ หนึ่ง สอง สี่ ห้า หก ไว้แล้ว"},
+      {"เลขที่บัญชี 402 7 81234 5", "เลขที่ บัญชี สี่ ศูนย์ สอง เจ็ด แปด หนึ่ง สอง สาม สี่ ห้า"},
+      {"โอนเข้าบัญชี 068 2 45770 1 ได้เลย", "โอนเข้าบัญชี ศูนย์ หก แปด สอง สี่ ห้า เจ็ด เจ็ด ศูนย์ หนึ่ง ได้เลย"},
+      {"เลขผู้เสียภาษี 0 1055 61234 56 7",
+       "เลขผู้เสียภาษี ศูนย์ หนึ่ง ศูนย์ ห้า ห้า หก หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
+      {"หมายเลขพัสดุ TH 2104 8812 5", "หมายเลขพัสดุ TH สอง หนึ่ง ศูนย์ สี่ แปด แปด หนึ่ง สอง ห้า"},
+      // The dashed card and the unbroken one were already digits.
+      {"เลขบัตร 3-1005-02147-68-1", "เลขบัตร สาม หนึ่ง ศูนย์ ศูนย์ ห้า ศูนย์ สอง หนึ่ง สี่ เจ็ด หก แปด หนึ่ง"},
+      // Counts and years after no cue, and short numbers after one, stay
+      // numbers.
+      {"ห้อง 12 มี 30 คน", "ห้อง สิบสอง มี สามสิบ คน"},
+      {"ปี 2019 2020 2021 ยอดขายโต", "ปี สองพันสิบเก้า สองพันยี่สิบ สองพันยี่สิบเอ็ด ยอดขายโต"},
+      {"เลขที่ 99 หมู่ 4", "เลขที่ เก้าสิบเก้า หมู่ สี่"},
+      {"แจกของ 3 1005 ชิ้น", "แจกของ สาม หนึ่งพันห้า ชิ้น"},
+      // A long code after its cue is one group; the count after it is not
+      // part of it.
+      {"ออเดอร์ 240516883120 จำนวน 2 ชิ้น",
+       "ออเดอร์ สอง สี่ ศูนย์ ห้า หนึ่ง หก แปด แปด สาม หนึ่ง สอง ศูนย์ จำนวน สอง ชิ้น"},
+  });
+}
+
 TEST(DigitGroups, Indonesian) {
   tests::expect_cases(lang::id::normalizer::normalize, {
       {"Nomor rekening 0071.00.456", "Nomor rekening nol nol tujuh satu, nol nol, empat lima enam"},

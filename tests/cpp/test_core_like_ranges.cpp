@@ -153,6 +153,27 @@ TEST(LikeRanges, Thai) {
   });
 }
 
+// A dash between an era that ends a count of years and another era or
+// year: the range word, whichever side the era stands and however the
+// count is spaced.
+TEST(LikeRanges, ThaiEras) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"เมืองนี้เจริญสุดในช่วง 300 ปีก่อน ค.ศ.–ค.ศ. 200",
+       "เมืองนี้เจริญสุดในช่วง สามร้อย ปีก่อน คริสต์ศักราช ถึง คริสต์ศักราช สองร้อย"},
+      {"ยุคสำริดราว 1500 ปีก่อน ค.ศ. - ค.ศ. 100",
+       "ยุคสำริดราว หนึ่งพันห้าร้อย ปีก่อน คริสต์ศักราช ถึง คริสต์ศักราช หนึ่งร้อย"},
+      {"ราว 500 ปีก่อนคริสตกาล–ค.ศ. 50", "ราว ห้าร้อย ปีก่อนคริสตกาล ถึง คริสต์ศักราช ห้าสิบ"},
+      {"ช่วง 200 ปีก่อน ค.ศ.–150 ปีหลัง ค.ศ.",
+       "ช่วง สองร้อย ปีก่อน คริสต์ศักราช ถึง หนึ่งร้อยห้าสิบ ปีหลัง คริสต์ศักราช"},
+      {"ช่วง 800 ปี ก่อน ค.ศ.-ค.ศ. 300", "ช่วง แปดร้อย ปี ก่อน คริสต์ศักราช ถึง คริสต์ศักราช สามร้อย"},
+      // A dash spaced from the era and glued to the number after it is
+      // that number's sign.
+      {"ปี 2510 พ.ศ. -5°C ที่ยอดดอย", "ปี สองพันห้าร้อยสิบ พุทธศักราช ลบ ห้า องศาเซลเซียส ที่ยอดดอย"},
+      // The era before a year that starts its range keeps its range.
+      {"สมัย ค.ศ. 1200–1350", "สมัย คริสต์ศักราช หนึ่งพันสองร้อย ถึง หนึ่งพันสามร้อยห้าสิบ"},
+  });
+}
+
 TEST(LikeRanges, Indonesian) {
   tests::expect_cases(lang::id::normalizer::normalize, {
       {"Ruas tol KM 12–KM 18 ditutup sementara",

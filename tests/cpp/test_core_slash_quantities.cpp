@@ -64,6 +64,25 @@ TEST(SlashQuantities, Thai) {
   });
 }
 
+// A quantity over a thing it is packed, sold or served in, with no
+// number of its own, is per that thing, whatever the unit or counter and
+// however the unit is written; over another quantity, or across a spaced
+// slash, it is not.
+TEST(SlashQuantities, ThaiQuantityPerCountedThing) {
+  tests::expect_cases(lang::th::normalizer::normalize, {
+      {"ข้าวหอมมะลิ 5 กก./ถุง", "ข้าวหอมมะลิ ห้า กิโลกรัม ต่อ ถุง"},
+      {"ปุ๋ยสูตรเสมอ 50 kg/กระสอบ ส่งฟรี", "ปุ๋ยสูตรเสมอ ห้าสิบ กิโลกรัม ต่อ กระสอบ ส่งฟรี"},
+      {"น้ำมันพืช 1 ลิตร/ขวด", "น้ำมันพืช หนึ่ง ลิตร ต่อ ขวด"},
+      {"ไข่ไก่เบอร์ 2 จำนวน 30 ฟอง/แผง", "ไข่ไก่เบอร์ สอง จำนวน สามสิบ ฟอง ต่อ แผง"},
+      {"ผ้าถุงยาว 2 ม./ผืน", "ผ้าถุงยาว สอง เมตร ต่อ ผืน"},
+      {"ขนมเปี๊ยะ 12 ชิ้น/กล่อง", "ขนมเปี๊ยะ สิบสอง ชิ้น ต่อ กล่อง"},
+      {"ค่าส่ง 45 บาท/พัสดุ", "ค่าส่ง สี่สิบห้า บาท ต่อ พัสดุ"},
+      // A spaced slash and a house number keep theirs.
+      {"ขนาด 5 กก. / สีแดง", "ขนาด ห้า กิโลกรัม , สีแดง"},
+      {"บ้านเลขที่ 5/ถนนเพชรบุรี", "บ้าน เลขที่ ห้า ทับ ถนนเพชรบุรี"},
+  });
+}
+
 TEST(SlashQuantities, Indonesian) {
   tests::expect_cases(lang::id::normalizer::normalize, {
       {"Lari 3km/5km/10km", "Lari tiga kilometer atau lima kilometer atau sepuluh kilometer"},

@@ -53,6 +53,24 @@ TEST(ThUnitForms, CapitalsPowersRatingsAndAirQuality) {
   }, [](const std::string& expected) { return without_spaces(expected); });
 }
 
+// "km" in any case before a number marks a kilometre post on a road; after
+// a number it is the unit.
+TEST(ThUnitForms, KilometrePostsBeforeTheirNumber) {
+  tests::expect_cases(th_heard, {
+      {"ทางหลวง 32 ช่วง KM 75 มีงานซ่อมผิวทาง", "ทางหลวงสามสิบสองช่วงกิโลเมตรที่เจ็ดสิบห้ามีงานซ่อมผิวทาง"},
+      {"รถเสียที่ Km 112 ขาออก", "รถเสียที่กิโลเมตรที่หนึ่งร้อยสิบสองขาออก"},
+      {"จุดพักรถบริเวณ km.8 ถนนสายเอเชีย", "จุดพักรถบริเวณกิโลเมตรที่แปดถนนสายเอเชีย"},
+      {"อุบัติเหตุช่วงKM19+300", "อุบัติเหตุช่วงกิโลเมตรที่สิบเก้าบวกสามร้อย"},
+      {"ปิดช่องทาง KM 20–KM 26", "ปิดช่องทางกิโลเมตรที่ยี่สิบถึงกิโลเมตรที่ยี่สิบหก"},
+      {"จุดตรวจ KM ที่ 55", "จุดตรวจกิโลเมตรที่ห้าสิบห้า"},
+      // After a number, or inside a longer name, it is no post.
+      {"วิ่งได้ 12 KM ใน 1 ชั่วโมง", "วิ่งได้สิบสองกิโลเมตรในหนึ่งชั่วโมง"},
+      {"ห่างไป 3 km 2 แยก", "ห่างไปสามกิโลเมตรสองแยก"},
+      {"ศิษย์เก่า KMITL 40 คน", "ศิษย์เก่าKMITLสี่สิบคน"},
+      {"ค่าผ่านทางช่วง Km ขึ้น 5% ทุกปี", "ค่าผ่านทางช่วงKmขึ้นห้าเปอร์เซ็นต์ทุกปี"},
+  }, [](const std::string& expected) { return without_spaces(expected); });
+}
+
 TEST(IdUnitForms, CapitalsPowersRatingsAndAirQuality) {
   tests::expect_cases(id_heard, {
       {"Jarak 15 Km, berat 2 KG, 100 Gr", "jarak lima belas kilometer berat dua kilogram seratus gram"},

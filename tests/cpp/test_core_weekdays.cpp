@@ -86,4 +86,31 @@ TEST(ThWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
   }, [](const std::string& expected) { return without_spaces(expected); });
 }
 
+// A lone day before the word that says which week's: this, next, last.
+TEST(ThWeekdayAbbrevs, LoneDayBeforeWhichWeek) {
+  tests::expect_cases(th_heard, {
+      {"นัดตรวจฟัน อา. นี้ บ่ายสองโมง", "นัดตรวจฟันอาทิตย์นี้บ่ายสองโมง"},
+      {"ประชุมทีม จ. หน้า ที่ห้อง 3", "ประชุมทีมจันทร์หน้าที่ห้องสาม"},
+      {"ส่งงานไปเมื่อ ศ. ที่แล้ว", "ส่งงานไปเมื่อศุกร์ที่แล้ว"},
+      {"พฤ. ที่ผ่านมา ฝนตกหนัก", "พฤหัสบดีที่ผ่านมาฝนตกหนัก"},
+      {"ว่างไหม ส. นี้", "ว่างไหมเสาร์นี้"},
+      {"พ. หน้าเจอกันนะ", "พุธหน้าเจอกันนะ"},
+      {"ไปดูหนัง อ. นี้ไหม", "ไปดูหนังอังคารนี้ไหม"},
+      // Glued to a name, the letters are the place or the title.
+      {"บ้านอยู่ อ.เมือง จ.น่าน", "บ้านอยู่อำเภอเมืองจังหวัดน่าน"},
+      {"อ. สมชาย สอนวิชาคณิต", "อาจารย์สมชายสอนวิชาคณิต"},
+  }, [](const std::string& expected) { return without_spaces(expected); });
+}
+
+// Thai glues the joiner of a list and a schedule word to the days.
+TEST(ThWeekdayAbbrevs, GluedJoinersAndScheduleWords) {
+  tests::expect_cases(th_heard, {
+      {"ตลาดนัดมาทุกอ.และศ.", "ตลาดนัดมาทุกอังคารและศุกร์"},
+      {"เรียนพิเศษทุกพ.หรือส.เวลา 18.00 น.", "เรียนพิเศษทุกพุธหรือเสาร์เวลาสิบแปดนาฬิกา"},
+      {"ร้านหยุดอา.ทุกสัปดาห์", "ร้านหยุดอาทิตย์ทุกสัปดาห์"},
+      // A name glued to the letters is the place.
+      {"ย้ายไปทำงานที่จ.ลำปาง", "ย้ายไปทำงานที่จังหวัดลำปาง"},
+  }, [](const std::string& expected) { return without_spaces(expected); });
+}
+
 }  // namespace

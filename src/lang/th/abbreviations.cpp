@@ -52,7 +52,12 @@ constexpr std::string_view kVillageAfter[] = {"ต.", "ตำบล", "อ.", "�
 
 // Words after which a place stands: "อ." before a name there is a district
 // ("ที่ อ.แม่ริม", "ในอ.เมือง"), never a teacher.
-constexpr std::string_view kPlaceCues[] = {"ที่", "ใน", "แถว", "ย่าน", "ใกล้", "อยู่", "บริเวณ", "ภายใน"};
+constexpr std::string_view kPlaceCues[] = {"ที่", "ใน", "แถว", "ย่าน", "ใกล้", "อยู่", "บริเวณ", "ภายใน", "เขต"};
+
+// Words of going, coming and belonging, after which "จ." and "ต." glued to
+// a name are the province and the subdistrict ("ไปจ.น่าน", "ชาวต.นาดี");
+// "อ." there is as often a teacher ("จากอ.สมชาย").
+constexpr std::string_view kRouteWords[] = {"ไป", "มา", "จาก", "ถึง", "สู่", "ของ", "ทั่ว", "ประจำ", "ชาว"};
 
 // Keys of a place that a writer glues to the word before and the name
 // after ("ในซ.ลาดพร้าว", "ใกล้ถ.ประดิษฐ์"): a full stop with Thai letters
@@ -161,11 +166,18 @@ bool is_one_of(std::string_view key, const std::string_view (&keys)[N]) {
 }
 
 // Whether a key of a place glued to the Thai word before it stands before
-// the name it abbreviates, glued to it too.
+// the name it abbreviates, glued to it too: after a word of place
+// ("ในเขตต.บ้านเป็ด"), or, for a province or a subdistrict, after a word
+// of going, coming or belonging ("เดินทางไปจ.น่าน"). Whether "อ." is the
+// district or a teacher is the context's to say wherever it stands. A run of bare
+// consonants before the key may be the head of an acronym ("มติกกต."), so
+// the word before is asked for by name.
 // A street takes a number as well ("ทางเข้าซ.5").
 bool glued_place(std::string_view key, std::string_view text, size_t start, size_t end) {
   if (is_one_of(key, kStreetKeys)) return starts_thai_word(char_at(text, end)) || util::is_ascii_digit(next_visible(text, end));
-  return starts_thai_word(char_at(text, end)) && is_one_of(key, kPlaceKeys) && place_cue_before(text, start);
+  if (!starts_thai_word(char_at(text, end)) || !is_one_of(key, kPlaceKeys)) return false;
+  return key == "อ." || place_cue_before(text, start) ||
+         core::neighbours::ends_with_any(text, start, kRouteWords, core::neighbours::Gap::kNone);
 }
 
 bool is_word_end_key(std::string_view key) {
@@ -311,25 +323,65 @@ void read_school_grades(std::string& text) {
   });
 }
 
+// Words after which a writer glues the acronym of an agency or a company
+// ("เจ้าหน้าที่ปปง.", "ตำรวจสตช.", "ของศอ.บต."): who acts, for whom, from
+// whom.
+constexpr std::string_view kAcronymLeads[] = {
+    "ที่",    "ของ",    "จาก",   "โดย",    "และ",      "กับ",    "ให้",      "ว่า",     "ใน",
+    "ถึง",   "แก่",     "ต่อ",    "ซึ่ง",    "เป็น",     "ทั้ง",    "ร่วม",     "ตาม",     "ตำรวจ",
+    "ทหาร",  "ประธาน", "โฆษก",  "นายก",   "ผู้ว่าการ", "เลขาธิการ", "สำนักงาน", "กรรมการ", "หัวหน้า",
+    "อธิบดี", "พนักงาน", "หน่วยงาน", "สมาชิก", "ทีม",      "ฝ่าย",    "ผู้แทน",   "ตัวแทน",  "บอร์ด",
+    "มติ",   "ประกาศ", "คำสั่ง",  "ศาล",    "สภา",      "ทาง",
+};
+
+// Where an acronym glued to the Thai word before it starts, in the run of
+// bare consonants [run, dot) that ends at its first full stop: after a
+// word of `kAcronymLeads`; npos where no such word ends in it, since the
+// word before may own the first letters ("ชีวิตคน.", "จำนวนจ.", and a
+// vowel or a silencer ends a syllable, not a word: "พิมพ์ชนกตร."). A run
+// that starts a word starts its acronym, but where a lead word opens it
+// ("ของอ." is "ของ" and a teacher).
+size_t glued_acronym_start(std::string_view text, size_t run, size_t dot) {
+  static const util::Forever<core::neighbours::GluedWords> leads(kAcronymLeads, core::neighbours::Gap::kNone);
+  for (size_t at = run; at < dot; uc::decode_next(text, at))
+    if (leads->end_before(text, at)) return at;
+  return is_thai_letter_or_mark(char_before(text, run)) ? std::string_view::npos : run;
+}
+
 // A chain that no table expands ("ภ.ง.ด.", "ก.ล.ต.", "สตช.") is said
 // letter by letter, each consonant by its name, the dots silent: how a Thai
-// listener hears an acronym nobody has listed.
+// listener hears an acronym nobody has listed. Glued to the word before
+// it, it starts where that word ends, and the sentence goes on after it:
+// two letters there are an acronym only glued to the word after them too
+// ("ให้คน." ends a sentence).
 void read_letter_chains(std::string& text) {
   if (text.find('.') == std::string::npos) return;
   replace_in(text, kLetterChain(), [](const util::Match& m, std::string& r) {
     const std::string_view s = m.subject();
-    if (is_thai_letter_or_mark(char_before(s, m.start()))) return false;
-    const std::string_view chain = m.group();
-    if (!is_initials(chain, s, m.start(), m.end())) return false;
+    size_t run = m.start();
+    while (run > 0 && is_thai_consonant(char_before(s, run))) uc::decode_prev(s, run);
+    const size_t dot = s.find('.', m.start());
+    const size_t start = glued_acronym_start(s, run, dot);
+    if (start == std::string_view::npos || start < m.start()) return false;
+    if (is_thai_letter_or_mark(char_before(s, start)) && dot + 1 == m.end()) {
+      const size_t letters = uc::char_count(s.substr(start, dot - start));
+      const char32_t after = char_at(s, m.end());
+      if (letters < 2 || (letters == 2 && !starts_thai_word(after)) ||
+          !starts_thai_word(char_at(s, util::skip_spaces(s, m.end()))))
+        return false;
+    }
+    const std::string_view chain = s.substr(start, m.end() - start);
+    if (!is_initials(chain, s, start, m.end())) return false;
+    r.append(s, m.start(), start - m.start());
     r += ' ';
     for (size_t pos = 0; pos < chain.size();) {
       if (chain[pos] == '.') {
         ++pos;
         continue;
       }
-      const size_t start = pos;
+      const size_t from = pos;
       uc::decode_next(chain, pos);
-      r.append(chain, start, pos - start);
+      r.append(chain, from, pos - from);
       r += kLetterVowel;
       r += ' ';
     }

@@ -27,6 +27,13 @@ constexpr core::CodeCue kCues[] = {
     {"หมายเลขเครื่อง",      2,  4,  0},
     {"เลขประจำตัว",         2,  6,  0},
     {"เลขบัตรประชาชน",      1,  6,  0},
+    {"เลขบัตร",             2,  6,  0},
+    {"เลขผู้เสียภาษี",        1,  6,  0},
+    {"เลขกรมธรรม์",         1,  4,  0},
+    {"เลขสมาชิก",           1,  4,  0},
+    {"เลขอ้างอิง",           1,  4,  0},
+    {"เลขติดตามพัสดุ",       1,  4,  0},
+    {"tracking",            1,  4,  0},
     {"เลขคำสั่งซื้อ",       1,  4,  0},
     {"คำสั่งซื้อ",          1,  4,  0},
     {"ออเดอร์",            1,  4,  0},
@@ -87,6 +94,8 @@ constexpr core::CodeCue kCues[] = {
 
 // Lower case.
 constexpr std::string_view kListWords[] = {"หรือ", "และ"};
+// The thirteen digits of an identity card as the card prints them.
+constexpr unsigned char kIdCardShape[] = {1, 4, 5, 2, 1};
 constexpr std::string_view kYearWords[] = {"ปี", "พ.ศ."};
 constexpr std::string_view kDateLabel = "วันที่";
 constexpr std::string_view kYearWord = kYearWords[0];
@@ -127,6 +136,7 @@ const core::CodeWords& TH_CODE_WORDS() {
       .digits = &num2th::n2w_single,
       .letters = &core::codes::as_written,
       .group_join = " ",
+      .id_shape = kIdCardShape,
       .star = "ดอกจัน",
       .hash = "สี่เหลี่ยม",
       .amount_follows = &amount_after_code,

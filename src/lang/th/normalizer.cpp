@@ -343,6 +343,14 @@ void roman_after_script_words(std::string& text) {
   text = core::roman::expand_after_script_words(text, &is_thai_letter_or_mark, num2th::n2w);
 }
 
+constexpr core::units::KilometrePostWords kKilometrePosts = {
+    .post = "กิโลเมตรที่", .kilometre = "กิโลเมตร", .ordinal = "ที่"};
+
+void kilometre_posts(std::string& text) {
+  if (text.find_first_of("Kk") == std::string::npos) return;
+  text = core::units::read_kilometre_posts(text, kKilometrePosts);
+}
+
 void units(std::string& text) { text = core::units::expand(text, UNITS); }
 void units_after_per(std::string& text) { text = core::units::read_after_per(text, UNITS, true); }
 
@@ -365,6 +373,9 @@ constexpr Step kBeforeFormulas[] = {
     // Before the codes, abbreviations and units take "กม.12-กม.18" apart,
     // and the dates "พ.ศ.2500–พ.ศ.2510".
     {"like ranges",               read_like_ranges},
+    // After the ranges join "KM 12-KM 18", before the codes and letters
+    // take "KM" for letters and the units for a unit.
+    {"kilometre posts",           kilometre_posts},
     // Before the units take "13°45'" apart and the letters spell its "N".
     {"coordinates",               read_coordinates},
     // Before the dates, codes and slashes read "45/XII/2024" part by part.

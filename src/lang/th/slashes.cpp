@@ -254,6 +254,10 @@ constexpr std::string_view kPerLeft[] = {
     "เดือน",  "ปี",      "สัปดาห์",    "คืน",      "กิโล",       "องศา",     "เท่า",     "เม็ด",
     "แคปซูล", "ซอง",    "ช้อนชา",    "ช้อนโต๊ะ",  "หยด",       "รอบ",     "ขวด",     "แก้ว",
     "วันทำงาน", "วันทำการ", "เค",
+    // Counters of what is packed, sold or served by the piece.
+    "ฟอง",    "ผืน",     "ก้อน",      "อัน",      "ลูก",        "ถุง",     "กล่อง",   "แพ็ค",
+    "ชุด",    "แผ่น",    "เล่ม",      "ด้าม",     "ถ้วย",       "จาน",     "ชาม",     "หลอด",
+    "กระป๋อง", "ม้วน",   "คู่",
 };
 
 // What an amount is counted per: people, pieces, weights, areas.
@@ -317,20 +321,23 @@ bool between_latin_units(std::string_view text, size_t left_end, size_t right_st
   return before > 0 && util::is_ascii_digit(text[before - 1]);
 }
 
-// Whether a currency said after an amount ends at `left_end`, and a Thai
-// noun or a Latin unit starts at `right_start` right after the slash
-// ("บาท/หุ้น", "บาท/KB"). A spaced slash after an amount sets the items of
-// a list apart ("10,000.- / คุณวิชัย").
-bool currency_per_noun(std::string_view text, size_t left_end, size_t right_start) {
-  const std::string_view currency = nb::tail_word(text, left_end, kCurrencies, nb::Gap::kNone);
-  if (currency.empty() || !amount_ends_at(text, static_cast<size_t>(currency.data() - text.data()))) return false;
-  if (starts_thai_word(char_at(text, right_start))) return text[right_start - 1] == '/';
+// Whether a quantity ends at `left_end` (an amount and its currency, unit
+// or counter) and a Thai noun with no number starts at `right_start` right
+// after the slash: what the quantity is given per ("บาท/หุ้น", "5 กก./ถุง",
+// "30 ฟอง/แผง"). After a currency a Latin unit is one too ("บาท/KB"). A
+// spaced slash after an amount sets the items of a list apart ("10,000.- /
+// คุณวิชัย").
+bool quantity_per_noun(std::string_view text, size_t left_end, size_t right_start) {
+  if (text[right_start - 1] != '/') return false;
+  const std::string_view unit = nb::tail_word(text, left_end, kPerLeft, nb::Gap::kNone);
+  if (unit.empty() || !amount_ends_at(text, static_cast<size_t>(unit.data() - text.data()))) return false;
+  if (starts_thai_word(char_at(text, right_start))) return true;
   const size_t latin = latin_starting_at(text, right_start);
-  return latin > 0 && latin <= kLatinUnitMax && text[right_start - 1] == '/';
+  return latin > 0 && latin <= kLatinUnitMax && !nb::tail_word(text, left_end, kCurrencies, nb::Gap::kNone).empty();
 }
 
-bool latin_or_currency_rate(std::string_view text, size_t left_end, size_t right_start) {
-  return between_latin_units(text, left_end, right_start) || currency_per_noun(text, left_end, right_start);
+bool latin_or_quantity_rate(std::string_view text, size_t left_end, size_t right_start) {
+  return between_latin_units(text, left_end, right_start) || quantity_per_noun(text, left_end, right_start);
 }
 
 std::string read_decimal(std::string_view number) {
@@ -371,7 +378,7 @@ constexpr core::SlashWords kSlashWords = {
     .spaced = false,
     .n2w = num2th::n2w,
     .decimal = read_decimal,
-    .also_rate = latin_or_currency_rate,
+    .also_rate = latin_or_quantity_rate,
     .is_unit = is_unit,
     .memory_pair = "ทับ",
     .memory_options = "หรือ",

@@ -23,12 +23,17 @@ constexpr std::string_view kScheduleWords[] = {
     "เปิด", "ปิด", "หยุด", "ทุก", "เว้น", "ยกเว้น", "เวลา", "ตั้งแต่", "วัน", "เรียน", "ทำการ", "บริการ",
 };
 
+// Which week's day: "อา. นี้", "จ. หน้า", "ศ. ที่แล้ว". A place's name is
+// glued to its "จ." or "อ.", never spaced before one of these.
+constexpr std::string_view kWhichWeek[] = {"นี้", "หน้า", "ที่แล้ว", "ที่ผ่านมา", "ถัดไป", "ก่อน"};
+
 constexpr core::WeekdayWords kWeekdayWords = {
     .days = kDays,
     .dot = core::WeekdayWords::Dot::kRequired,
     .to = "ถึง",
     .joiners = kJoiners,
     .schedule_words = kScheduleWords,
+    .after_words = kWhichWeek,
     .glued_script = true,
 };
 
