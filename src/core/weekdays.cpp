@@ -181,6 +181,31 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
   return w.day_after_clock && is_clock(nb::trimmed_word_before(text, day.start, 12), w);
 }
 
+// Whether a lone day heads an item of a list, as a label: at the start of
+// the text, of a line or of a clause, with a colon or a dash after it and a
+// word that is no number past that ("T3 – anh Nam, T5 – chị Lan", "Sen:
+// piket Budi; Rab: piket Ani"). Two such items in one sentence are a
+// timetable.
+bool heads_an_item(std::string_view text, const Day& day) {
+  const std::size_t before = util::skip_blanks_back(text, day.start);
+  if (before > 0) {
+    const char c = text[before - 1];
+    if (c != '\n' && c != ',' && c != ';' && c != ':' && c != '(') return false;
+  }
+  std::size_t after = util::skip_blanks(text, day.end);
+  if (after >= text.size()) return false;
+  if (text[after] == ':') {
+    ++after;
+  } else if (util::is_dash(char_at(text, after))) {
+    uc::decode_next(text, after);
+  } else {
+    return false;
+  }
+  after = util::skip_blanks(text, after);
+  const char32_t next = char_at(text, after);
+  return uc::is_word_char(next) && !uc::is_decimal_digit(next);
+}
+
 // Whether the dot after the last day also ends its sentence: the text ends
 // there, or a line or a capital follows.
 bool ends_sentence(std::string_view text, std::size_t end) {
@@ -197,6 +222,10 @@ std::string read(std::string_view text, const WeekdayWords& w) {
   std::vector<bool> dashed;  // whether a dash stands before run[i]
   std::optional<SentenceContext> context;
   const WordSet other_meaning{w.not_in_sentence};
+  // The sentence of the latest day that heads an item, and the first such
+  // day of it while it is the only one.
+  std::size_t label_sentence = static_cast<std::size_t>(-1);
+  Day pending_item{std::string_view::npos, 0, 0, false};
   for (std::size_t pos = 0; pos < text.size();) {
     std::optional<Day> first = day_at(text, pos, w);
     if (!first || !may_start(text, pos, w)) {
@@ -235,10 +264,30 @@ std::string read(std::string_view text, const WeekdayWords& w) {
     if ((util::is_dash(after) || after == U'/' || after == U'.') && uc::is_word_char(second_char_at(text, end)))
       continue;
     if (nb::trimmed_before_is(text, start, w.not_after)) continue;
-    if (run.size() == 1 && !lone_day_is_cued(text, run.front(), w)) continue;
-    if (!w.not_in_sentence.empty()) {
+    const bool item = run.size() == 1 && heads_an_item(text, run.front());
+    if (run.size() == 1 && !lone_day_is_cued(text, run.front(), w) && !item) continue;
+    if (!w.not_in_sentence.empty() || item) {
       if (!context) context.emplace(text);
-      if (context->holds(start, other_meaning)) continue;
+      if (!w.not_in_sentence.empty() && context->holds(start, other_meaning)) continue;
+    }
+    if (item) {
+      const std::size_t sentence = context->index_of(start);
+      const bool cued = lone_day_is_cued(text, run.front(), w);
+      const bool listed = label_sentence == sentence;
+      label_sentence = sentence;
+      if (!cued && !listed) {
+        // Read once a second item of the same sentence shows the list.
+        pending_item = run.front();
+        continue;
+      }
+      if (pending_item.start != std::string_view::npos && context->index_of(pending_item.start) == sentence) {
+        out.append(text, copied, pending_item.start - copied);
+        if (w.glued_script) out += ' ';
+        out += w.days[pending_item.index].name;
+        if (w.glued_script) out += ' ';
+        copied = pending_item.end;
+      }
+      pending_item.start = std::string_view::npos;
     }
     out.append(text, copied, start - copied);
     for (std::size_t i = 0; i < run.size(); ++i) {

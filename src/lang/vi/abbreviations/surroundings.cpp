@@ -134,6 +134,16 @@ bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/)
   return u::is_decimal_digit(nb::char_before(context.text(), start));
 }
 
+bool year_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  static constexpr std::string_view kYearWords[] = {"năm", "thế kỷ", "thế kỉ", "tk"};
+  const std::string_view text = context.text();
+  const std::string_view year = nb::word_before(text, start, {.word = nb::Word::kWordChars});
+  if (year.empty() || !std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return nb::before_is(text, static_cast<size_t>(year.data() - text.data()), kYearWords);
+}
+
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
   return nb::before_is(context.text(), start, kSkillWords, {.marks = "("});
 }

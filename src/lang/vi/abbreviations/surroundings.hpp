@@ -22,6 +22,11 @@ bool no_number_beside(core::SentenceContext& context, size_t start, size_t end);
 // A number stands right before the key: "0,25 BTC" is an amount of a coin.
 bool number_before(core::SentenceContext& context, size_t start, size_t end);
 
+// A year stands right before the key, itself after a word that counts
+// years: "năm 40 CN", "thế kỷ 3 CN". A number alone before "CN" is as
+// often a count of branches ("2 CN").
+bool year_before(core::SentenceContext& context, size_t start, size_t end);
+
 // The word right before the key (past an opening bracket) names a game's
 // skill or the key that casts it: "kỹ năng Q", "chiêu cuối (R)".
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t end);
