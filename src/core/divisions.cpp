@@ -86,6 +86,15 @@ bool same_ratio(std::string_view text, size_t from, size_t to) {
   return text.substr(from, to - from).find_first_not_of("0123456789.,:= \t") == std::string_view::npos;
 }
 
+// Whether two letters stand right before `pos`, no blank between.
+bool glued_to_a_word(std::string_view text, size_t pos) {
+  if (pos == 0) return false;
+  size_t at = pos;
+  const char32_t last = util::unicode::decode_prev(text, at);
+  if (!util::unicode::is_alphabetic(last) || at == 0) return false;
+  return util::unicode::is_alphabetic(util::unicode::decode_prev(text, at));
+}
+
 }  // namespace
 
 void read_in_place(std::string& text, const DivisionWords& words) {
@@ -153,11 +162,13 @@ void read_unknown_results(std::string& text, const DivisionWords& words) {
   std::string out;
   size_t copied = 0;
   for (size_t sign = text.find('='); sign != std::string::npos; sign = text.find('=', sign + 1)) {
-    // "==", "<=", "!=" and a query's "?a=" are no equation's sign.
+    // "==", "<=", "!=" and a query's "?a=" are no equation's sign, nor is
+    // one glued to a word of several letters ("id=?"): a field or a key.
     if (sign > 0 && (text[sign - 1] == '=' || text[sign - 1] == '<' || text[sign - 1] == '>' ||
                      text[sign - 1] == '!' || text[sign - 1] == '?' || text[sign - 1] == '&')) {
       continue;
     }
+    if (glued_to_a_word(text, sign)) continue;
     // The blank a writer leaves for the result: spaces, dots, an ellipsis,
     // underscores, in any order.
     size_t pos = sign + 1;

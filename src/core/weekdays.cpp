@@ -226,6 +226,12 @@ std::string read(std::string_view text, const WeekdayWords& w) {
   // day of it while it is the only one.
   std::size_t label_sentence = static_cast<std::size_t>(-1);
   Day pending_item{std::string_view::npos, 0, 0, false};
+  // A day's name, set apart from the words around it where they touch.
+  const auto write_name = [&](const Day& day) {
+    if (w.glued_script) out += ' ';
+    out += w.days[day.index].name;
+    if (w.glued_script) out += ' ';
+  };
   for (std::size_t pos = 0; pos < text.size();) {
     std::optional<Day> first = day_at(text, pos, w);
     if (!first || !may_start(text, pos, w)) {
@@ -282,9 +288,7 @@ std::string read(std::string_view text, const WeekdayWords& w) {
       }
       if (pending_item.start != std::string_view::npos && context->index_of(pending_item.start) == sentence) {
         out.append(text, copied, pending_item.start - copied);
-        if (w.glued_script) out += ' ';
-        out += w.days[pending_item.index].name;
-        if (w.glued_script) out += ' ';
+        write_name(pending_item);
         copied = pending_item.end;
       }
       pending_item.start = std::string_view::npos;
@@ -300,9 +304,7 @@ std::string read(std::string_view text, const WeekdayWords& w) {
           out.append(text, run[i - 1].end, run[i].start - run[i - 1].end);
         }
       }
-      if (w.glued_script) out += ' ';
-      out += w.days[run[i].index].name;
-      if (w.glued_script) out += ' ';
+      write_name(run[i]);
     }
     if (run.back().dotted && w.dot_ends_sentence && ends_sentence(text, end)) out += '.';
     copied = end;

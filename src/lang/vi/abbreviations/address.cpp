@@ -54,9 +54,13 @@ constexpr Reference kReferences[] = {
 };
 
 // A reference key with its dot, at the start of a word, before a number;
-// not after a number, where "tr." is the millions of money slang ("5 tr.").
+// not after a number, where "tr." is the millions of money slang ("5 tr."),
+// nor after a slash, where "h." ends a rate ("km/h. 5"). A volume or a
+// figure has a short number, a figure perhaps its section's ("H.1.2"):
+// "H. 0912345678" is no figure.
 const util::Regex& kReferenceBeforeNumber() {
-  static const util::Forever<util::Regex> re(R"((?<!\d[ \t])(?<![\d.,])\b(?i:(tr|ch|t|h))\.[ \t]*+(?=\d))");
+  static const util::Forever<util::Regex> re(
+      R"((?<!\d[ \t])(?<![\d.,/\\])\b(?i:(tr|ch)|(t|h))\.[ \t]*+(?=\d)(?(2)(?=\d{1,3}+(?:\.\d{1,2}+)?+(?![\d,.]\d))))");
   return re;
 }
 
@@ -76,7 +80,7 @@ std::string read_references(std::string text) {
   if (text.find('.') == std::string::npos) return text;
   core::SentenceContext context(text);
   return kReferenceBeforeNumber().replace_all(text, [&](const util::Match& m, std::string& out) {
-    const std::string key = util::unicode::to_lower(m.group(1));
+    const std::string key = util::unicode::to_lower(m.matched(1) ? m.group(1) : m.group(2));
     for (const Reference& row : kReferences) {
       if (row.key != key) continue;
       if (row.needs_book && !context.holds(m.start(), kBook)) break;

@@ -491,8 +491,8 @@ constexpr CueRow kRows[] = {
     {"PL", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
     // After a year or a century; "TCN" is as well a vocational school,
     // which no number stands before.
-    {"TCN", "trước công nguyên", "", kAnywhere, kAnything, &around::number_before},
-    {"SCN", "sau công nguyên", "", kAnywhere, kAnything, &around::number_before},
+    {"TCN", "trước công nguyên", "", kAnywhere, kAnything, &around::year_number_before},
+    {"SCN", "sau công nguyên", "", kAnywhere, kAnything, &around::year_number_before},
     {"TCN", "trước công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
     {"SCN", "sau công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
     // Travel: a tour's guide and its hotel of so many stars ("KS" elsewhere
