@@ -207,6 +207,9 @@ TEST(CoreAcronyms, VietnameseVolumeAndFigureBeforeTheirNumber) {
       {"Chị Trần T. Lan về quê", "tập"},
       {"Hẹn gặp lại t. 3 nhé", "tập"},
       {"Giá 5 t. 2 cái", "tập"},
+      {"Làm bài tập xong thì nghỉ, t. 3 học tiếp", "tập ba"},
+      {"Tốc độ 60 km/h. 5 phút sau xe dừng", "hình"},
+      {"Gọi H. 0912345678 để hỏi", "hình"},
   });
 }
 

@@ -27,10 +27,11 @@ namespace {
 
 // Words of a book and of a citation. A lone "t." before a number is a
 // volume only among them: elsewhere it is as often a month, a floor or a
-// team ("T.5" in a roster).
+// team ("T.5" in a roster). Not "tập" alone, a word of "bài tập" and
+// "luyện tập".
 constexpr std::string_view kBookWords[] = {
     "tr",       "trang",     "ch",        "chương",   "sách",    "sgk",      "nxb",     "nhà xuất bản",
-    "xuất bản", "tái bản",   "trích",     "trích dẫn", "tập",    "tuyển tập", "toàn tập", "giáo trình",
+    "xuất bản", "tái bản",   "trích",     "trích dẫn", "tuyển tập", "toàn tập", "giáo trình",
     "tạp chí",  "tài liệu",  "tác giả",   "quyển",    "cuốn",    "bộ sách",  "tham khảo", "biên soạn",
 };
 constexpr core::WordSet kBook{.words = kBookWords};
