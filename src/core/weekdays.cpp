@@ -184,8 +184,8 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
 // Whether a lone day heads an item of a list, as a label: at the start of
 // the text, of a line or of a clause, with a colon or a dash after it and a
 // word that is no number past that ("T3 – anh Nam, T5 – chị Lan", "Sen:
-// piket Budi; Rab: piket Ani"). Two such items in one sentence are a
-// timetable.
+// piket Budi; Rab: piket Ani"). Two such items in one sentence, or on
+// lines that follow each other, are a timetable.
 bool heads_an_item(std::string_view text, const Day& day) {
   const std::size_t before = util::skip_blanks_back(text, day.start);
   if (before > 0) {
@@ -206,6 +206,20 @@ bool heads_an_item(std::string_view text, const Day& day) {
   return uc::is_word_char(next) && !uc::is_decimal_digit(next);
 }
 
+// Whether the item whose day ends at `from` and the one whose day starts
+// at `to` are of one list: no
+// full stop, question or exclamation mark between them, and at most one
+// line break. A timetable writes an item a line.
+bool same_list(std::string_view text, std::size_t from, std::size_t to) {
+  int lines = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    const char c = text[i];
+    if (c == '!' || c == '?' || (c == '.' && (i + 1 >= to || !util::is_ascii_digit(text[i + 1])))) return false;
+    if (c == '\n' && ++lines > 1) return false;
+  }
+  return true;
+}
+
 // Whether the dot after the last day also ends its sentence: the text ends
 // there, or a line or a capital follows.
 bool ends_sentence(std::string_view text, std::size_t end) {
@@ -222,9 +236,9 @@ std::string read(std::string_view text, const WeekdayWords& w) {
   std::vector<bool> dashed;  // whether a dash stands before run[i]
   std::optional<SentenceContext> context;
   const WordSet other_meaning{w.not_in_sentence};
-  // The sentence of the latest day that heads an item, and the first such
-  // day of it while it is the only one.
-  std::size_t label_sentence = static_cast<std::size_t>(-1);
+  // Where the latest day that heads an item ends, and the first such day
+  // of its list while it is the only one.
+  std::size_t label_end = std::string_view::npos;
   Day pending_item{std::string_view::npos, 0, 0, false};
   // A day's name, set apart from the words around it where they touch.
   const auto write_name = [&](const Day& day) {
@@ -272,21 +286,20 @@ std::string read(std::string_view text, const WeekdayWords& w) {
     if (nb::trimmed_before_is(text, start, w.not_after)) continue;
     const bool item = run.size() == 1 && heads_an_item(text, run.front());
     if (run.size() == 1 && !lone_day_is_cued(text, run.front(), w) && !item) continue;
-    if (!w.not_in_sentence.empty() || item) {
+    if (!w.not_in_sentence.empty()) {
       if (!context) context.emplace(text);
-      if (!w.not_in_sentence.empty() && context->holds(start, other_meaning)) continue;
+      if (context->holds(start, other_meaning)) continue;
     }
     if (item) {
-      const std::size_t sentence = context->index_of(start);
       const bool cued = lone_day_is_cued(text, run.front(), w);
-      const bool listed = label_sentence == sentence;
-      label_sentence = sentence;
+      const bool listed = label_end != std::string_view::npos && same_list(text, label_end, start);
+      label_end = end;
       if (!cued && !listed) {
-        // Read once a second item of the same sentence shows the list.
+        // Read once a second item of the same list shows the list.
         pending_item = run.front();
         continue;
       }
-      if (pending_item.start != std::string_view::npos && context->index_of(pending_item.start) == sentence) {
+      if (listed && pending_item.start != std::string_view::npos) {
         out.append(text, copied, pending_item.start - copied);
         write_name(pending_item);
         copied = pending_item.end;

@@ -33,6 +33,7 @@ TEST(ViWeekdayAbbrevs, ListsRangesAndLoneDaysBesideATime) {
       {"Lịch trực: T3 – anh Nam, T5 – chị Lan.", "lịch trực thứ ba anh nam thứ năm chị lan"},
       {"Phân công: T2 - cô Hoa; T4 - thầy Minh; CN - bác Tư", "phân công thứ hai cô hoa thứ tư thầy minh chủ nhật bác tư"},
       {"T4: học bơi, T6: học đàn", "thứ tư học bơi thứ sáu học đàn"},
+      {"Lịch trực:\nT3 – anh Nam\nT5 – chị Lan\nCN – bác Tư", "lịch trực thứ ba anh nam thứ năm chị lan chủ nhật bác tư"},
       // A day counted from this week.
       {"CN này cả nhà về quê", "chủ nhật này cả nhà về quê"},
       {"T5 tới mình bận rồi", "thứ năm tới mình bận rồi"},
@@ -51,6 +52,7 @@ TEST(ViWeekdayAbbrevs, ListsRangesAndLoneDaysBesideATime) {
       {"Ga T2 – cửa số 5", "thứ"},
       {"Phòng T2: 5 người, T3: 4 người", "thứ"},
       {"Anh ấy ở T2 – tôi ở T3", "thứ"},
+      {"Khu T2 – mới xây. Khu T3 – cũ", "thứ"},
   });
   // A branch after a bank's office, and a year's era, are no Sunday.
   tests::expect_holds({
