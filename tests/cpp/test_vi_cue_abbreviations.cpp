@@ -486,6 +486,8 @@ TEST(ViCueAbbreviations, ErasAfterAYear) {
        "nền văn hóa này tồn tại khoảng ba trăm trước công nguyên đến một trăm sau công nguyên"},
       {"Thành cổ xây dựng vào khoảng 1200 SCN", "thành cổ xây dựng vào khoảng một nghìn hai trăm sau công nguyên"},
       {"Sự kiện xảy ra vào năm 40 CN", "sự kiện xảy ra vào năm bốn mươi công nguyên"},
+      {"Đế chế kéo dài từ 27 TCN đến 476 CN",
+       "đế chế kéo dài từ hai mươi bảy trước công nguyên đến bốn trăm bảy mươi sáu công nguyên"},
   });
   tests::expect_lacks({
       {"Ngân hàng có 2 CN tại Hà Nội", "công nguyên"},

@@ -154,9 +154,13 @@ bool year_number_before(core::SentenceContext& context, size_t start, size_t /*e
 
 bool year_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
   static constexpr std::string_view kYearWords[] = {"năm", "thế kỷ", "thế kỉ", "tk"};
+  // The other end of a span of years: "từ 200 TCN đến 100 CN".
+  static constexpr std::string_view kEraBefore[] = {"tcn"};
+  static constexpr core::WordSet kOtherEra{.words = kEraBefore};
   const std::string_view text = context.text();
   const std::string_view year = year_number(text, start);
-  return !year.empty() && nb::before_is(text, static_cast<size_t>(year.data() - text.data()), kYearWords);
+  return !year.empty() && (nb::before_is(text, static_cast<size_t>(year.data() - text.data()), kYearWords) ||
+                           context.holds(start, kOtherEra));
 }
 
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {

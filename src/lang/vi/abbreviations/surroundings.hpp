@@ -27,7 +27,8 @@ bool number_before(core::SentenceContext& context, size_t start, size_t end);
 bool year_number_before(core::SentenceContext& context, size_t start, size_t end);
 
 // The same, the number itself after a word that counts years: "năm 40 CN",
-// "thế kỷ 3 CN". A number alone before "CN" is as often a count of
+// "thế kỷ 3 CN", or in a sentence that names the era before it ("từ 200
+// TCN đến 100 CN"). A number alone before "CN" is as often a count of
 // branches ("2 CN").
 bool year_before(core::SentenceContext& context, size_t start, size_t end);
 
