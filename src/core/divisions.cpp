@@ -86,6 +86,15 @@ bool same_ratio(std::string_view text, size_t from, size_t to) {
   return text.substr(from, to - from).find_first_not_of("0123456789.,:= \t") == std::string_view::npos;
 }
 
+// Whether two letters stand right before `pos`, no blank between.
+bool glued_to_a_word(std::string_view text, size_t pos) {
+  if (pos == 0) return false;
+  size_t at = pos;
+  const char32_t last = util::unicode::decode_prev(text, at);
+  if (!util::unicode::is_alphabetic(last) || at == 0) return false;
+  return util::unicode::is_alphabetic(util::unicode::decode_prev(text, at));
+}
+
 }  // namespace
 
 void read_in_place(std::string& text, const DivisionWords& words) {
@@ -141,6 +150,46 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     out += word;
     out += ' ';
     copied = right_start;
+  }
+  if (copied == 0) return;
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+void read_unknown_results(std::string& text, const DivisionWords& words) {
+  if (words.how_much.empty() || text.find('=') == std::string::npos || text.find('?') == std::string::npos) return;
+  static constexpr std::string_view kEllipsis = "\u2026";
+  std::string out;
+  size_t copied = 0;
+  for (size_t sign = text.find('='); sign != std::string::npos; sign = text.find('=', sign + 1)) {
+    // "==", "<=", "!=" and a query's "?a=" are no equation's sign, nor is
+    // one glued to a word of several letters ("id=?"): a field or a key.
+    if (sign > 0 && (text[sign - 1] == '=' || text[sign - 1] == '<' || text[sign - 1] == '>' ||
+                     text[sign - 1] == '!' || text[sign - 1] == '?' || text[sign - 1] == '&')) {
+      continue;
+    }
+    if (glued_to_a_word(text, sign)) continue;
+    // The blank a writer leaves for the result: spaces, dots, an ellipsis,
+    // underscores, in any order.
+    size_t pos = sign + 1;
+    for (;;) {
+      if (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '.' || text[pos] == '_')) {
+        ++pos;
+      } else if (text.compare(pos, kEllipsis.size(), kEllipsis) == 0) {
+        pos += kEllipsis.size();
+      } else {
+        break;
+      }
+    }
+    if (pos >= text.size() || text[pos] != '?') continue;
+    // "=?x" is a query or a code, no question.
+    if (pos + 1 < text.size() && neighbours::word_char_at(text, pos + 1)) continue;
+    if (out.empty()) out.reserve(text.size() + 16);
+    out.append(text, copied, sign + 1 - copied);
+    out += words.glued ? "" : " ";
+    out += words.how_much;
+    copied = pos;
+    sign = pos;
   }
   if (copied == 0) return;
   out.append(text, copied);

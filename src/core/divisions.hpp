@@ -37,6 +37,9 @@ struct DivisionWords {
   const ScoreWords* match = nullptr;
   // Whether words are written without spaces around them (Thai).
   bool glued = false;
+  // The question word said for a result left blank after an equals sign
+  // ("48 ÷ 6 = ?"): "bao nhiêu", "berapa", "เท่าไร".
+  std::string_view how_much = {};
 };
 
 namespace divisions {
@@ -45,6 +48,11 @@ std::string read(std::string_view text, const DivisionWords& words);
 
 // The same on `text` itself, left as it is when nothing is read.
 void read_in_place(std::string& text, const DivisionWords& words);
+
+// A result asked for after an equals sign: "= ?", "=?", "= ...?", "= …?",
+// "= __?" read `how_much` between the sign and the question mark, which
+// stays. A question mark with no equals sign before it is left alone.
+void read_unknown_results(std::string& text, const DivisionWords& words);
 
 }  // namespace divisions
 }  // namespace core

@@ -191,6 +191,45 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
   return w.day_after_clock && is_clock(nb::trimmed_word_before(text, day.start, 12), w);
 }
 
+// Whether a lone day heads an item of a list, as a label: at the start of
+// the text, of a line or of a clause, with a colon or a dash after it and a
+// word that is no number past that ("T3 – anh Nam, T5 – chị Lan", "Sen:
+// piket Budi; Rab: piket Ani"). Two such items in one sentence, or on
+// lines that follow each other, are a timetable.
+bool heads_an_item(std::string_view text, const Day& day) {
+  const std::size_t before = util::skip_blanks_back(text, day.start);
+  if (before > 0) {
+    const char c = text[before - 1];
+    if (c != '\n' && c != ',' && c != ';' && c != ':' && c != '(') return false;
+  }
+  std::size_t after = util::skip_blanks(text, day.end);
+  if (after >= text.size()) return false;
+  if (text[after] == ':') {
+    ++after;
+  } else if (util::is_dash(char_at(text, after))) {
+    uc::decode_next(text, after);
+  } else {
+    return false;
+  }
+  after = util::skip_blanks(text, after);
+  const char32_t next = char_at(text, after);
+  return uc::is_word_char(next) && !uc::is_decimal_digit(next);
+}
+
+// Whether the item whose day ends at `from` and the one whose day starts
+// at `to` are of one list: no
+// full stop, question or exclamation mark between them, and at most one
+// line break. A timetable writes an item a line.
+bool same_list(std::string_view text, std::size_t from, std::size_t to) {
+  int lines = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    const char c = text[i];
+    if (c == '!' || c == '?' || (c == '.' && (i + 1 >= to || !util::is_ascii_digit(text[i + 1])))) return false;
+    if (c == '\n' && ++lines > 1) return false;
+  }
+  return true;
+}
+
 // Whether the dot after the last day also ends its sentence: the text ends
 // there, or a line or a capital follows.
 bool ends_sentence(std::string_view text, std::size_t end) {
@@ -207,6 +246,16 @@ std::string read(std::string_view text, const WeekdayWords& w) {
   std::vector<bool> dashed;  // whether a dash stands before run[i]
   std::optional<SentenceContext> context;
   const WordSet other_meaning{w.not_in_sentence};
+  // Where the latest day that heads an item ends, and the first such day
+  // of its list while it is the only one.
+  std::size_t label_end = std::string_view::npos;
+  Day pending_item{std::string_view::npos, 0, 0, false};
+  // A day's name, set apart from the words around it where they touch.
+  const auto write_name = [&](const Day& day) {
+    if (w.glued_script) out += ' ';
+    out += w.days[day.index].name;
+    if (w.glued_script) out += ' ';
+  };
   for (std::size_t pos = 0; pos < text.size();) {
     std::optional<Day> first = day_at(text, pos, w);
     if (!first || !may_start(text, pos, w)) {
@@ -245,10 +294,27 @@ std::string read(std::string_view text, const WeekdayWords& w) {
     if ((util::is_dash(after) || after == U'/' || after == U'.') && uc::is_word_char(second_char_at(text, end)))
       continue;
     if (nb::trimmed_before_is(text, start, w.not_after)) continue;
-    if (run.size() == 1 && !lone_day_is_cued(text, run.front(), w)) continue;
+    const bool item = run.size() == 1 && heads_an_item(text, run.front());
+    if (run.size() == 1 && !lone_day_is_cued(text, run.front(), w) && !item) continue;
     if (!w.not_in_sentence.empty()) {
       if (!context) context.emplace(text);
       if (context->holds(start, other_meaning)) continue;
+    }
+    if (item) {
+      const bool cued = lone_day_is_cued(text, run.front(), w);
+      const bool listed = label_end != std::string_view::npos && same_list(text, label_end, start);
+      label_end = end;
+      if (!cued && !listed) {
+        // Read once a second item of the same list shows the list.
+        pending_item = run.front();
+        continue;
+      }
+      if (listed && pending_item.start != std::string_view::npos) {
+        out.append(text, copied, pending_item.start - copied);
+        write_name(pending_item);
+        copied = pending_item.end;
+      }
+      pending_item.start = std::string_view::npos;
     }
     out.append(text, copied, start - copied);
     for (std::size_t i = 0; i < run.size(); ++i) {
@@ -261,9 +327,7 @@ std::string read(std::string_view text, const WeekdayWords& w) {
           out.append(text, run[i - 1].end, run[i].start - run[i - 1].end);
         }
       }
-      if (w.glued_script) out += ' ';
-      out += w.days[run[i].index].name;
-      if (w.glued_script) out += ' ';
+      write_name(run[i]);
     }
     if (run.back().dotted && w.dot_ends_sentence && ends_sentence(text, end)) out += '.';
     copied = end;

@@ -16,6 +16,7 @@
 #include "lang/id/mod.hpp"
 #include "lang/th/normalizer.hpp"
 #include "lang/vi/mod.hpp"
+#include "vi_readings.hpp"
 #include "table_cases.hpp"
 
 namespace {
@@ -210,6 +211,31 @@ TEST(CoreAcronyms, VietnamesePageAndChapterBeforeTheirNumber) {
   const std::string millions = vi("giá 5 tr. 12 người");
   EXPECT_NE(millions.find("năm triệu"), std::string::npos) << millions;
   EXPECT_EQ(millions.find("trang"), std::string::npos) << millions;
+}
+
+// A volume and a figure written short before their number, as a citation
+// or a textbook writes them, in either case, glued or spaced, beside a
+// page; the same letters with a dot before a name are initials.
+TEST(CoreAcronyms, VietnameseVolumeAndFigureBeforeTheirNumber) {
+  tests::expect_heard({
+      {"Giáo trình Triết học, T. 2, tr. 45.", "giáo trình triết học tập hai trang bốn mươi lăm"},
+      {"Tham khảo sách giáo khoa t.1, trang 30", "tham khảo sách giáo khoa tập một trang ba mươi"},
+      {"Nguồn: Toàn tập, t. 12, NXB Chính trị quốc gia", "nguồn toàn tập tập mười hai nhà xuất bản chính trị quốc gia"},
+      {"Quan sát H.3 và trả lời câu hỏi", "quan sát hình ba và trả lời câu hỏi"},
+      {"Dựa vào H. 5, em hãy mô tả vòng đời của bướm", "dựa vào hình năm em hãy mô tả vòng đời của bướm"},
+      {"Xem h.12 ở cuối bài", "xem hình mười hai ở cuối bài"},
+      {"So sánh H.2 và H.4 trong sách", "so sánh hình hai và hình bốn trong sách"},
+  });
+  // An initial before a name, and a "t." with no book in its sentence.
+  tests::expect_lacks({
+      {"Ông Nguyễn H. Nam phát biểu", "hình"},
+      {"Chị Trần T. Lan về quê", "tập"},
+      {"Hẹn gặp lại t. 3 nhé", "tập"},
+      {"Giá 5 t. 2 cái", "tập"},
+      {"Làm bài tập xong thì nghỉ, t. 3 học tiếp", "tập ba"},
+      {"Tốc độ 60 km/h. 5 phút sau xe dừng", "hình"},
+      {"Gọi H. 0912345678 để hỏi", "hình"},
+  });
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string id(const std::string& text) { return lang::id::normalizer::normalize
 
 TEST(CoreDivisions, Vietnamese) {
   expect_cases(vi, {
-      {"Tính 45 : 9 = ?", "tính bốn mươi lăm chia chín bằng?"},
+      {"Tính 45 : 9 = ?", "tính bốn mươi lăm chia chín bằng bao nhiêu?"},
       {"Hãy tính nhẩm 72 : 8", "hãy tính nhẩm bảy mươi hai chia tám"},
       {"120 : 4 bằng bao nhiêu?", "một trăm hai mươi chia bốn bằng bao nhiêu?"},
       {"Bài 3: 81 : 9 + 2 = 11", "bài ba, tám mươi mốt chia chín cộng hai bằng mười một"},
@@ -42,8 +42,8 @@ TEST(CoreDivisions, Vietnamese) {
 
 TEST(CoreDivisions, Indonesian) {
   expect_cases(id, {
-      {"Hitung 45 : 9 = ?", "Hitung empat puluh lima dibagi sembilan sama dengan ?"},
-      {"Hitung 36 ÷ 6 = ?", "Hitung tiga puluh enam dibagi enam sama dengan ?"},
+      {"Hitung 45 : 9 = ?", "Hitung empat puluh lima dibagi sembilan sama dengan berapa?"},
+      {"Hitung 36 ÷ 6 = ?", "Hitung tiga puluh enam dibagi enam sama dengan berapa?"},
       {"Berapakah 81 : 9?", "Berapakah delapan puluh satu dibagi sembilan ?"},
       {"Hasil dari 100 : 4 adalah 25 butir", "Hasil dari seratus dibagi empat adalah dua puluh lima butir"},
       {"72 ÷ 8 = 9", "tujuh puluh dua dibagi delapan sama dengan sembilan"},
@@ -73,6 +73,43 @@ TEST(CoreDivisions, Thai) {
       {"ข้าว 2 ถ้วย : น้ำ 3 ถ้วย", "ข้าว สอง ถ้วย ต่อ น้ำ สาม ถ้วย"},
       {"ไทยชนะ 3 : 1 ใช่ไหม?", "ไทยชนะ สาม ต่อ หนึ่ง ใช่ไหม?"},
       {"ประชุมเวลา 13:30 ใครมาบ้าง?", "ประชุมเวลา สิบสาม นาฬิกา สามสิบ นาที ใครมาบ้าง?"},
+  });
+}
+
+// A result left blank after an equals sign is asked for with the
+// language's question word, however the blank is written; a question with
+// no equals sign before its mark keeps its words.
+TEST(CoreDivisions, UnknownResultVietnamese) {
+  expect_cases(vi, {
+      {"Con hãy làm: 48 ÷ 6 = ?", "con hãy làm, bốn mươi tám chia sáu bằng bao nhiêu?"},
+      {"x + 5 = ?", "ích cộng năm bằng bao nhiêu?"},
+      {"7 × 8 =?", "bảy nhân tám bằng bao nhiêu?"},
+      {"120 : 4 = ...?", "một trăm hai mươi chia bốn bằng bao nhiêu?"},
+      {"25 - 9 = …?", "hai mươi lăm trừ chín bằng bao nhiêu?"},
+      // Nearby forms keep their readings.
+      {"Bạn đã ăn cơm chưa?", "bạn đã ăn cơm chưa?"},
+      {"12 + 3 = 15 đúng không?", "mười hai cộng ba bằng mười lăm đúng không?"},
+  });
+}
+
+TEST(CoreDivisions, UnknownResultIndonesian) {
+  expect_cases(id, {
+      {"Hitung 7 × 8 =?", "Hitung tujuh kali delapan sama dengan berapa?"},
+      {"48 : 6 = ...?", "empat puluh delapan dibagi enam sama dengan berapa?"},
+      {"Jawablah: 36 ÷ 6 = ?", "Jawablah, tiga puluh enam dibagi enam sama dengan berapa?"},
+      // Nearby forms keep their readings.
+      {"Apa kabar?", "Apa kabar?"},
+      {"72 ÷ 8 = 9?", "tujuh puluh dua dibagi delapan sama dengan sembilan ?"},
+  });
+}
+
+TEST(CoreDivisions, UnknownResultThai) {
+  expect_cases(th, {
+      {"48 ÷ 6 = ?", "สี่สิบแปด หาร หก เท่ากับ เท่าไร ?"},
+      {"7 × 8 =?", "เจ็ด คูณ แปด เท่ากับ เท่าไร ?"},
+      // Nearby forms keep their readings.
+      {"100 : 4 เท่ากับเท่าไร", "หนึ่งร้อย หาร สี่ เท่ากับเท่าไร"},
+      {"72 : 8 = 9", "เจ็ดสิบสอง หาร แปด เท่ากับ เก้า"},
   });
 }
 

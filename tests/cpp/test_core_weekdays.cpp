@@ -29,6 +29,16 @@ TEST(ViWeekdayAbbrevs, ListsRangesAndLoneDaysBesideATime) {
       {"Làm việc T3 hoặc T5", "làm việc thứ ba hoặc thứ năm"},
       // A list that goes on past a Sunday.
       {"Trực thứ bảy, CN, T2", "trực thứ bảy chủ nhật thứ hai"},
+      // Items each headed by a day, with a dash or a colon, in one sentence.
+      {"Lịch trực: T3 – anh Nam, T5 – chị Lan.", "lịch trực thứ ba anh nam thứ năm chị lan"},
+      {"Phân công: T2 - cô Hoa; T4 - thầy Minh; CN - bác Tư", "phân công thứ hai cô hoa thứ tư thầy minh chủ nhật bác tư"},
+      {"T4: học bơi, T6: học đàn", "thứ tư học bơi thứ sáu học đàn"},
+      {"Lịch trực:\nT3 – anh Nam\nT5 – chị Lan\nCN – bác Tư", "lịch trực thứ ba anh nam thứ năm chị lan chủ nhật bác tư"},
+      // A day counted from this week.
+      {"CN này cả nhà về quê", "chủ nhật này cả nhà về quê"},
+      {"T5 tới mình bận rồi", "thứ năm tới mình bận rồi"},
+      {"Hẹn CN tuần sau nhé", "hẹn chủ nhật tuần sau nhé"},
+      {"Chợ phiên họp CN hằng tuần", "chợ phiên họp chủ nhật hằng tuần"},
   });
   // The same letters as a code, a floor, a terminal or a hormone.
   tests::expect_lacks({
@@ -38,6 +48,16 @@ TEST(ViWeekdayAbbrevs, ListsRangesAndLoneDaysBesideATime) {
       {"Xét nghiệm T3, T4, TSH bình thường", "thứ"},
       {"Mã T7-T2 hết hàng", "thứ"},
       {"Phòng T3-A lúc 8h", "thứ"},
+      // One item alone, or items whose dash leads to a number.
+      {"Ga T2 – cửa số 5", "thứ"},
+      {"Phòng T2: 5 người, T3: 4 người", "thứ"},
+      {"Anh ấy ở T2 – tôi ở T3", "thứ"},
+      {"Khu T2 – mới xây. Khu T3 – cũ", "thứ"},
+  });
+  // A branch after a bank's office, and a year's era, are no Sunday.
+  tests::expect_holds({
+      {"Phòng giao dịch CN Thanh Xuân chuyển địa điểm", "chi nhánh thanh xuân"},
+      {"Giám đốc CN Đà Nẵng vừa nhậm chức", "chi nhánh đà nẵng"},
   });
 }
 
@@ -54,6 +74,9 @@ TEST(IdWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
       {"Setiap Sen & Kam", "setiap senin dan kamis"},
       {"Libur setiap Min dan hari besar", "libur setiap minggu dan hari besar"},
       {"Jadwal: Sel, Kam, Sab", "jadwal selasa kamis sabtu"},
+      // Items each headed by a day, in one sentence.
+      {"Piket: Sen – Budi, Rab – Ani", "piket senin budi rabu ani"},
+      {"Kam: rapat guru; Sab: kerja bakti", "kamis rapat guru sabtu kerja bakti"},
       // Before a date.
       {"Jum. 10 Mei", "jumat sepuluh mei"},
       {"Rab, 12 Juni 2024", "rabu dua belas juni dua ribu dua puluh empat"},
@@ -76,6 +99,8 @@ TEST(ThWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
       {"ร้านเปิดทุกวัน ยกเว้น พ.", "ร้านเปิดทุกวันยกเว้นพุธ"},
       {"เรียนวัน อ. และ พฤ.", "เรียนวันอังคารและพฤหัสบดี"},
       {"เปิด จ.-ศ.", "เปิดจันทร์ถึงศุกร์"},
+      // Items each headed by a day, in one sentence.
+      {"จ.: สมชาย, พ.: สมหญิง", "จันทร์สมชายพุธสมหญิง"},
       {"เปิดจ.-ศ. 9.00-18.00 น.", "เปิดจันทร์ถึงศุกร์เก้านาฬิกาถึงสิบแปดนาฬิกา"},
       // The same letters as a province, a district, a title or an era.
       {"ที่ อ.แม่ริม จ.เชียงใหม่", "ที่อำเภอแม่ริมจังหวัดเชียงใหม่"},

@@ -11,6 +11,7 @@
 #include "lang/vi/mod.hpp"
 #include "lang/vi/text/marks.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
@@ -473,6 +474,26 @@ TEST(ViCueAbbreviations, CapitalsGluedToABrandWord) {
   expect_unsaid({{"TPBank thông báo", "thành phố"}});
   // The city stays a city.
   expect_cases(normalize, {{"TP Hồ Chí Minh", "thành phố hồ chí minh"}});
+}
+
+// An era after a year, with no year word before it, and "CN" as the era
+// only after a year counted as such; a school and a count of branches are
+// no era.
+TEST(ViCueAbbreviations, ErasAfterAYear) {
+  tests::expect_heard({
+      {"Khoảng 500 TCN, nghề đúc đồng phát triển", "khoảng năm trăm trước công nguyên nghề đúc đồng phát triển"},
+      {"Nền văn hóa này tồn tại khoảng 300 TCN–100 SCN.",
+       "nền văn hóa này tồn tại khoảng ba trăm trước công nguyên đến một trăm sau công nguyên"},
+      {"Thành cổ xây dựng vào khoảng 1200 SCN", "thành cổ xây dựng vào khoảng một nghìn hai trăm sau công nguyên"},
+      {"Sự kiện xảy ra vào năm 40 CN", "sự kiện xảy ra vào năm bốn mươi công nguyên"},
+      {"Đế chế kéo dài từ 27 TCN đến 476 CN",
+       "đế chế kéo dài từ hai mươi bảy trước công nguyên đến bốn trăm bảy mươi sáu công nguyên"},
+  });
+  tests::expect_lacks({
+      {"Ngân hàng có 2 CN tại Hà Nội", "công nguyên"},
+      {"Trường TCN Hà Nội tuyển sinh", "công nguyên"},
+      {"Nghỉ T7 và CN", "công nguyên"},
+  });
 }
 
 }  // namespace

@@ -475,6 +475,8 @@ constexpr Step kBeforeFormulas[] = {
     {"race times",             stage_race_times},
     // Before the slashes and the clock times take "6:30/km" apart.
     {"paces and ratios",       stage_paces_and_ratios},
+    // Before the formulas read "=" and leave the blank result unsaid.
+    {"unknown results",        stage_unknown_results},
     // Before the rates of the slashes take "/m³" for "per meter" and a power.
     {"cubic units",            stage_cubic_units},
     // Before the rates and choices, which would say "per" between two counts.

@@ -89,9 +89,12 @@ constexpr core::DivisionWords kDivisions = {
     .ratio_words = kRatioWords,
     .clock_words = kClockWords,
     .match = &ID_SCORE_WORDS,
+    .how_much = "berapa",
 };
 
 }  // namespace
+
+void stage_unknown_results(std::string& text) { core::divisions::read_unknown_results(text, kDivisions); }
 
 void stage_paces_and_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

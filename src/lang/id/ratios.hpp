@@ -10,6 +10,9 @@ namespace lang::id::normalizer {
 
 void stage_paces_and_ratios(std::string& text);
 
+// "12 : 4 = ?" asks: "berapa" is said where the result is left blank.
+void stage_unknown_results(std::string& text);
+
 // A race or lap time with its fraction of a second ("41:23,456",
 // "1:32.105"), in a sentence about a race, is minutes, seconds and the
 // fraction said digit by digit: "empat puluh satu menit dua puluh tiga koma

@@ -166,11 +166,14 @@ constexpr core::DivisionWords kDivisions = {
     .clock_words = kClockWords,
     .match = &TH_SCORE_WORDS,
     .glued = true,
+    .how_much = " เท่าไร ",
 };
 
 }  // namespace
 
 void read_divisions(std::string& text) { core::divisions::read_in_place(text, kDivisions); }
+
+void read_unknown_results(std::string& text) { core::divisions::read_unknown_results(text, kDivisions); }
 
 void read_named_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

@@ -438,6 +438,8 @@ constexpr Step kBeforeFormulas[] = {
     // Before the ratio colons and the clock, which take a colon after an
     // amount and "1:50,000" for a time.
     {"divisions",                 read_divisions},
+    // Before the formulas read "=" and leave the blank result unsaid.
+    {"unknown results",           read_unknown_results},
     // Before the ratio colons, which take a colon after an amount.
     {"named ratios",              read_named_ratios},
     // Before the clock and the glyphs: "2 ถ้วย : น้ำ 2½ ถ้วย".

@@ -57,6 +57,7 @@
 #include "lang/vi/text/marks.hpp"
 #include "lang/vi/text/standalone_letters.hpp"
 #include "lang/vi/units/coordinates.hpp"
+#include "lang/vi/units/letter_units.hpp"
 #include "lang/vi/units/ranges_quantity.hpp"
 #include "lang/vi/units/units.hpp"
 #include "util/cancel.hpp"
@@ -209,6 +210,9 @@ std::string step_technical(std::string text, PipelineState& state) {
     text = read_dotted_phones(read_named_numbers(text, &state.masks), &state.masks);
     text = datestime::read_prime_times(text);  // "5'33\"/km": no path after the mark
     text = read_ratio_lists(read_disease_codes(text, &state.masks), &state.masks);
+    // A post on a road and a vehicle's tonnes before the codes, which would
+    // spell "KM47" and "10T" as codes.
+    text = units::read_letter_units(units::read_kilometre_posts(text));
     text = ratings::read_ratings(read_at_least(read_codes(text, &state.masks)));
     text = read_references(std::move(text));  // "Tr.12-15" is a page range, no dotted code
   }

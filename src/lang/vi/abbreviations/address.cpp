@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/sentences.hpp"
 #include "util/forever.hpp"
 #include "util/unicode.hpp"
 
@@ -24,18 +25,43 @@ const util::Regex& kRoadNumber() {
 
 namespace {
 
+// Words of a book and of a citation. A lone "t." before a number is a
+// volume only among them: elsewhere it is as often a month, a floor or a
+// team ("T.5" in a roster). Not "tập" alone, a word of "bài tập" and
+// "luyện tập".
+constexpr std::string_view kBookWords[] = {
+    "tr",       "trang",     "ch",        "chương",   "sách",    "sgk",      "nxb",     "nhà xuất bản",
+    "xuất bản", "tái bản",   "trích",     "trích dẫn", "tuyển tập", "toàn tập", "giáo trình",
+    "tạp chí",  "tài liệu",  "tác giả",   "quyển",    "cuốn",    "bộ sách",  "tham khảo", "biên soạn",
+};
+constexpr core::WordSet kBook{.words = kBookWords};
+
+struct Reference {
+  std::string_view key;  // lower case
+  std::string_view word;
+  bool needs_book = false;
+};
+
 // Short forms of a reference to a part of a book or a text, written before
-// the part's number ("tr. 45", "Ch.3"): page and chapter. Keys are lower
-// case; the text may write them capitalised.
-constexpr std::pair<std::string_view, std::string_view> kReferences[] = {
+// the part's number ("tr. 45", "Ch.3", "t. 2", "H.3"): page, chapter,
+// volume and figure. Keys are lower case; the text may write them
+// capitalised. A one-letter key stands before a number, never before a
+// name, where the same letter with its dot is an initial ("Nguyễn H. Nam").
+constexpr Reference kReferences[] = {
     {"tr", "trang"},
     {"ch", "chương"},
+    {"t", "tập", true},
+    {"h", "hình"},
 };
 
 // A reference key with its dot, at the start of a word, before a number;
-// not after a number, where "tr." is the millions of money slang ("5 tr.").
+// not after a number, where "tr." is the millions of money slang ("5 tr."),
+// nor after a slash, where "h." ends a rate ("km/h. 5"). A volume or a
+// figure has a short number, a figure perhaps its section's ("H.1.2"):
+// "H. 0912345678" is no figure.
 const util::Regex& kReferenceBeforeNumber() {
-  static const util::Forever<util::Regex> re(R"((?<!\d[ \t])(?<![\d.,])\b(?i:(tr|ch))\.[ \t]*+(?=\d))");
+  static const util::Forever<util::Regex> re(
+      R"((?<!\d[ \t])(?<![\d.,/\\])\b(?i:(tr|ch)|(t|h))\.[ \t]*+(?=\d)(?(2)(?=\d{1,3}+(?:\.\d{1,2}+)?+(?![\d,.]\d))))");
   return re;
 }
 
@@ -53,12 +79,14 @@ std::string read_road_numbers(std::string_view text) {
 
 std::string read_references(std::string text) {
   if (text.find('.') == std::string::npos) return text;
-  return kReferenceBeforeNumber().replace_all(text, [](const util::Match& m, std::string& out) {
-    const std::string key = util::unicode::to_lower(m.group(1));
-    for (const auto& [k, word] : kReferences) {
-      if (k != key) continue;
+  core::SentenceContext context(text);
+  return kReferenceBeforeNumber().replace_all(text, [&](const util::Match& m, std::string& out) {
+    const std::string key = util::unicode::to_lower(m.matched(1) ? m.group(1) : m.group(2));
+    for (const Reference& row : kReferences) {
+      if (row.key != key) continue;
+      if (row.needs_book && !context.holds(m.start(), kBook)) break;
       out += ' ';
-      out += word;
+      out += row.word;
       out += ' ';
       return;
     }

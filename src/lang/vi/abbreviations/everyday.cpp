@@ -37,7 +37,8 @@ constexpr std::string_view kFieldCues = "lúa|sạ|gieo|cấy|ruộng|phun|bón|
 // Words of a bank or a firm beside its branch ("Vietcombank – CN Sài Gòn").
 constexpr std::string_view kBranchCues =
     "ngân hàng|nh|tài khoản|stk|vietcombank|vietinbank|bidv|agribank|techcombank|sacombank|acb|vpbank|tpbank|"
-    "mbbank|hdbank|shb|vib|ocb|seabank|msb|eximbank|công ty|cty|tnhh|cổ phần";
+    "mbbank|hdbank|shb|vib|ocb|seabank|msb|eximbank|công ty|cty|tnhh|cổ phần|phòng giao dịch|pgd|trụ sở|"
+    "văn phòng|giám đốc";
 // Words of an admission's priority areas.
 constexpr std::string_view kAreaCues = "ưu tiên|điểm|tuyển sinh|thí sinh|xét tuyển|khu vực|đối tượng";
 // Words of the Buddhist calendar, before its year.
@@ -479,13 +480,19 @@ constexpr CueRow kRows[] = {
     {"DL", "dương lịch", "ngày|tháng|năm", kBefore},
     {"AL", "âm lịch", "ngày|tháng|năm|rằm|mùng", kBefore},
     {"ÂL", "âm lịch"},
+    // The era after a year counted as such ("năm 40 CN"): no branch and no
+    // Sunday follows a year.
+    {"CN", "công nguyên", "", kAnywhere, kAnything, &around::year_before},
     // A branch before its place's name beside a bank's or a firm's.
     {"CN", "chi nhánh", kBranchCues, kAnywhere, core::cue_abbrevs::Next::kName},
     {"CN", "chủ nhật", kWeekCues},
     // The Buddhist era before its year ("PL.2570").
     {"PL.", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
     {"PL", "phật lịch", kBuddhistCues, kAnywhere, core::cue_abbrevs::Next::kNumber},
-    // After a year or a century; "TCN" is as well a vocational school.
+    // After a year or a century; "TCN" is as well a vocational school,
+    // which no number stands before.
+    {"TCN", "trước công nguyên", "", kAnywhere, kAnything, &around::year_number_before},
+    {"SCN", "sau công nguyên", "", kAnywhere, kAnything, &around::year_number_before},
     {"TCN", "trước công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
     {"SCN", "sau công nguyên", "năm|thế kỷ|thế kỉ|thiên niên kỷ|tk", kBefore},
     // Travel: a tour's guide and its hotel of so many stars ("KS" elsewhere

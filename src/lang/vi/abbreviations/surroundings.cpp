@@ -134,6 +134,35 @@ bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/)
   return u::is_decimal_digit(nb::char_before(context.text(), start));
 }
 
+namespace {
+
+// The number of digits (and the dots of their groups) that ends, past
+// blanks, right before `start`, as a view into the text; empty where a
+// word of any other shape stands there.
+std::string_view year_number(std::string_view text, size_t start) {
+  const std::string_view token = nb::word_before(text, start, {.word = nb::Word::kToken});
+  const bool digits = !token.empty() && util::is_ascii_digit(token.front()) && util::is_ascii_digit(token.back()) &&
+                      std::all_of(token.begin(), token.end(), [](char c) { return util::is_ascii_digit(c) || c == '.'; });
+  return digits ? token : std::string_view{};
+}
+
+}  // namespace
+
+bool year_number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  return !year_number(context.text(), start).empty();
+}
+
+bool year_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
+  static constexpr std::string_view kYearWords[] = {"năm", "thế kỷ", "thế kỉ", "tk"};
+  // The other end of a span of years: "từ 200 TCN đến 100 CN".
+  static constexpr std::string_view kEraBefore[] = {"tcn"};
+  static constexpr core::WordSet kOtherEra{.words = kEraBefore};
+  const std::string_view text = context.text();
+  const std::string_view year = year_number(text, start);
+  return !year.empty() && (nb::before_is(text, static_cast<size_t>(year.data() - text.data()), kYearWords) ||
+                           context.holds(start, kOtherEra));
+}
+
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t /*end*/) {
   return nb::before_is(context.text(), start, kSkillWords, {.marks = "("});
 }

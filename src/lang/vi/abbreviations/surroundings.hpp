@@ -22,6 +22,16 @@ bool no_number_beside(core::SentenceContext& context, size_t start, size_t end);
 // A number stands right before the key: "0,25 BTC" is an amount of a coin.
 bool number_before(core::SentenceContext& context, size_t start, size_t end);
 
+// A number stands right before the key, digits alone (a year, "500 TCN",
+// "10.000 TCN"): no code ("S2 SCN") and no time ("16h30 TCN").
+bool year_number_before(core::SentenceContext& context, size_t start, size_t end);
+
+// The same, the number itself after a word that counts years: "năm 40 CN",
+// "thế kỷ 3 CN", or in a sentence that names the era before it ("từ 200
+// TCN đến 100 CN"). A number alone before "CN" is as often a count of
+// branches ("2 CN").
+bool year_before(core::SentenceContext& context, size_t start, size_t end);
+
 // The word right before the key (past an opening bracket) names a game's
 // skill or the key that casts it: "kỹ năng Q", "chiêu cuối (R)".
 bool after_skill_word(core::SentenceContext& context, size_t start, size_t end);

@@ -60,9 +60,11 @@ constexpr core::WeekdayAbbrev kShortDays[] = {
 constexpr std::string_view kJoiners[] = {"và", "đến", "tới", "hoặc"};
 
 // Beside these a lone "T7" is a day of a timetable ("T7 nghỉ", "làm việc
-// T7").
+// T7"), or a day counted from this week ("CN này", "T5 tới", "T3 tuần
+// sau", "CN hằng tuần").
 constexpr std::string_view kScheduleWords[] = {
     "làm việc", "mở cửa", "đóng cửa", "nghỉ", "trực", "họp", "lịch", "lúc", "khai giảng", "tan",
+    "này", "tới", "tuần này", "tuần sau", "tuần tới", "tuần trước", "hàng tuần", "hằng tuần", "vừa rồi", "vừa qua",
 };
 
 constexpr core::WeekdayWords kWeekdayWords = {

@@ -22,10 +22,15 @@ constexpr core::DivisionWords kDivisions = {
     .calculation_words = kCalculationWords,
     .ratio_words = kRatioWords,
     .clock_words = kClockWords,
+    .how_much = "bao nhiêu",
 };
 
 }  // namespace
 
-std::string read_divisions(std::string_view text) { return core::divisions::read(text, kDivisions); }
+std::string read_divisions(std::string_view text) {
+  std::string out = core::divisions::read(text, kDivisions);
+  core::divisions::read_unknown_results(out, kDivisions);
+  return out;
+}
 
 }  // namespace lang::vi

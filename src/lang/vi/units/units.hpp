@@ -132,6 +132,11 @@ std::string expand_compound_units(std::string_view text);
 // is «ki lô mét 15+200». Only where a plus follows its number.
 std::string read_chainages(std::string_view text);
 
+// "Km" glued to a whole number, a post on a road: "Km47" is «ki lô mét
+// 47», "Km47–Km52" «ki lô mét 47 đến ki lô mét 52»; "KM47" in capitals
+// only in a sentence about a road.
+std::string read_kilometre_posts(std::string_view text);
+
 // The "@" of a video mode made silent: "8K@30fps", "4K@60Hz", "1080p@60".
 // The "@" of an e-mail address stays.
 std::string read_video_modes(std::string_view text);
