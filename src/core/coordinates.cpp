@@ -102,9 +102,11 @@ const HemisphereWord* hemisphere_at(std::string_view text, size_t pos, const Coo
 std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size_t floor,
                                         const CoordinateWords& words) {
   Coordinate c;
-  c.start = degree_start(text, sign, floor);
+  // Typed text often puts a blank before the sign ("17.5 °N").
+  const size_t value_end = std::max(util::skip_blanks_back(text, sign), floor);
+  c.start = degree_start(text, value_end, floor);
   if (c.start == npos) return std::nullopt;
-  c.degrees = text.substr(c.start, sign - c.start);
+  c.degrees = text.substr(c.start, value_end - c.start);
   c.end = sign + kDegreeSign.size();
   size_t pos = util::skip_blanks(text, c.end);
   if (const size_t number = number_end(text, pos, 2); number != npos) {
