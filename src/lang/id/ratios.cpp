@@ -1,6 +1,7 @@
 #include "lang/id/ratios.hpp"
 
 #include "core/divisions.hpp"
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
 #include "lang/id/num2id.hpp"
@@ -42,6 +43,8 @@ constexpr std::string_view kRaceWords[] = {
 
 constexpr core::WordSet kRaceWordSet = {.words = kRaceWords};
 
+constexpr std::string_view kSeconds[] = {"detik"};
+
 }  // namespace
 
 void stage_race_times(std::string& text) {
@@ -49,6 +52,10 @@ void stage_race_times(std::string& text) {
   core::SentenceContext context(text);
   auto out = core::detail::replace_matches(text, kRaceTime(), [&context](const util::Match& m, std::string& r) {
     if (!context.holds(m.start(), kRaceWordSet)) return false;
+    // Under a minute ("0:41.07"), or with its unit after it: the length
+    // reader says it without a zero minute or a second "detik".
+    if (m.group(1).find_first_not_of('0') == std::string_view::npos) return false;
+    if (core::neighbours::after_is(m.subject(), m.end(), kSeconds)) return false;
     format_to(r, " {} menit {} detik ", {num2id::n2w(m.group(1)), num2id::n2w_decimal(m.group(2), m.group(3))});
     return true;
   });
