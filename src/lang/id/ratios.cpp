@@ -1,6 +1,7 @@
 #include "lang/id/ratios.hpp"
 
 #include "core/divisions.hpp"
+#include "core/item_labels.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
@@ -99,6 +100,23 @@ constexpr core::DivisionWords kDivisions = {
 };
 
 }  // namespace
+
+namespace {
+
+// Lower case: the words before the number of an item: an exercise, a
+// question, a chapter, an episode, a day of a trip.
+constexpr std::string_view kItemWords[] = {
+    "soal", "nomor", "no", "no.", "bab", "bagian", "latihan", "contoh", "pertanyaan", "langkah", "tahap", "hari",
+    "episode", "eps", "part", "sesi", "pelajaran",
+};
+
+constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
+
+}  // namespace
+
+void stage_item_labels(std::string& text) {
+  if (text.find(':') != std::string::npos) core::item_labels::read_in_place(text, kItemLabels);
+}
 
 void stage_paces_and_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

@@ -16,4 +16,8 @@ void stage_paces_and_ratios(std::string& text);
 // empat lima enam detik".
 void stage_race_times(std::string& text);
 
+// The colon after the number of an exercise or a chapter ("Soal 3 : 15 :
+// 3") is a pause.
+void stage_item_labels(std::string& text);
+
 }  // namespace lang::id::normalizer

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/divisions.hpp"
+#include "core/item_labels.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
@@ -171,6 +172,24 @@ constexpr core::DivisionWords kDivisions = {
 }  // namespace
 
 void read_divisions(std::string& text) { core::divisions::read_in_place(text, kDivisions); }
+
+namespace {
+
+// The words before the number of an item: an exercise, a question, a
+// chapter, an episode, a day of a trip ("ข้อที่", "บทที่", "ตอนที่", "วันที่"
+// end with "ที่"). Lower case.
+constexpr std::string_view kItemWords[] = {
+    "ข้อ", "ที่", "บท", "ภาค", "หน่วย", "ตัวอย่าง", "แบบฝึกหัด", "กิจกรรม", "คำถาม", "โจทย์", "ด่าน", "เล่ม",
+    "ep", "ep.", "part", "chapter", "step", "lesson",
+};
+
+constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords, .glued = true};
+
+}  // namespace
+
+void read_item_labels(std::string& text) {
+  if (text.find(':') != std::string::npos) core::item_labels::read_in_place(text, kItemLabels);
+}
 
 void read_named_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

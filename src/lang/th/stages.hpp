@@ -61,6 +61,9 @@ void read_named_ratios(std::string& text);
 // The colon of a division in a calculation ("จงหาค่า 45 : 9" is "หาร") and of
 // a ratio after a ratio word ("มาตราส่วน 1:50,000" is "ต่อ").
 void read_divisions(std::string& text);
+// The colon after the number of an exercise or a chapter ("ข้อ 3:") is a
+// pause.
+void read_item_labels(std::string& text);
 void read_fraction_glyphs(std::string& text);
 
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its

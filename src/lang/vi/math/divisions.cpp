@@ -1,6 +1,7 @@
 #include "lang/vi/math/divisions.hpp"
 
 #include "core/divisions.hpp"
+#include "core/item_labels.hpp"
 
 namespace lang::vi {
 namespace {
@@ -27,5 +28,23 @@ constexpr core::DivisionWords kDivisions = {
 }  // namespace
 
 std::string read_divisions(std::string_view text) { return core::divisions::read(text, kDivisions); }
+
+namespace {
+
+// Lower case: the words before the number of an item: an exercise, a
+// question, a chapter, an episode, a day of a trip.
+constexpr std::string_view kItemWords[] = {
+    "bài", "bài tập", "câu", "câu hỏi", "ví dụ", "đề", "chương", "phần", "mục", "tập", "tiết", "bước", "ngày",
+};
+
+constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
+
+}  // namespace
+
+std::string read_item_labels(std::string_view text) {
+  std::string out(text);
+  if (out.find(':') != std::string::npos) core::item_labels::read_in_place(out, kItemLabels);
+  return out;
+}
 
 }  // namespace lang::vi

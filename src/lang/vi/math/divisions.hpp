@@ -11,4 +11,8 @@ namespace lang::vi {
 
 std::string read_divisions(std::string_view text);
 
+// The colon after the number of an exercise or a chapter («Bài 3 : 15 : 3»)
+// is a pause.
+std::string read_item_labels(std::string_view text);
+
 }  // namespace lang::vi
