@@ -12,8 +12,10 @@
 namespace core::divisions {
 namespace {
 
-// How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3").
+// How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3");
+// Thai letters take three bytes each.
 constexpr size_t kRatioWordReach = 64;
+constexpr size_t kGluedRatioWordReach = 3 * kRatioWordReach;
 
 // The largest hour of a day: "7:30" glued is a time, not a division, unless
 // an equals sign says otherwise.
@@ -113,11 +115,15 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     const bool blank_after = right_start > colon + 1;
     if (!blank_before && blank_after) continue;  // a label: "Bài 2: 45"
     std::string_view word;
+    // A clock word right before the numbers says more than a ratio word a
+    // few words back ("ผสมแล้วอบเวลา 10:30").
+    const bool clock = neighbours::cue_before(text, *left_start, words.clock_words, words.glued);
     if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) ||
-        neighbours::cue_in_clause(text, *left_start, words.ratio_words, kRatioWordReach, words.glued)) {
+        (!clock && neighbours::cue_in_clause(text, *left_start, words.ratio_words,
+                                             words.glued ? kGluedRatioWordReach : kRatioWordReach, words.glued))) {
       word = words.ratio;
       ratio_from = right_start;
-    } else if (!neighbours::cue_before(text, *left_start, words.clock_words, words.glued)) {
+    } else if (!clock) {
       const std::string_view left = std::string_view(text).substr(*left_start, left_end - *left_start);
       const std::string_view right = std::string_view(text).substr(right_start, *right_end - right_start);
       // Spaced, the colon is a division in any sentence of a calculation;

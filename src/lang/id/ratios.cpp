@@ -2,6 +2,7 @@
 
 #include "core/divisions.hpp"
 #include "core/item_labels.hpp"
+#include "core/word_ratios.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
@@ -86,9 +87,12 @@ constexpr std::string_view kCalculationWords[] = {
 // use, a mix, a scale.
 constexpr std::string_view kRatioWords[] = {
     "bbm", "rasio", "perbandingan", "skala", "berskala", "takaran", "campuran", "dicampur", "banding",
+    "encerkan", "diencerkan", "pengenceran", "larutkan", "dilarutkan",
 };
 
 constexpr std::string_view kClockWords[] = {"pukul", "jam", "pkl"};
+
+constexpr core::WordRatioWords kWordRatios = {.ratio = "banding", .ratio_words = kRatioWords};
 
 constexpr core::DivisionWords kDivisions = {
     .divided_by = "dibagi",
@@ -121,6 +125,8 @@ void stage_item_labels(std::string& text) {
 void stage_paces_and_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;
   read_paces(text);
+  // Before the divisions take the amounts after "semen:pasir =".
+  core::word_ratios::read_in_place(text, kWordRatios);
   core::divisions::read_in_place(text, kDivisions);
 }
 

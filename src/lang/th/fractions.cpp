@@ -7,6 +7,7 @@
 
 #include "core/divisions.hpp"
 #include "core/item_labels.hpp"
+#include "core/word_ratios.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/num2th.hpp"
@@ -155,9 +156,11 @@ constexpr std::string_view kCalculationWords[] = {
 // Words in the clause before a pair of numbers joined by a colon that make
 // it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2", "มาตราส่วน 1:50,000". Lower
 // case.
-constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "ratio", "scale"};
+constexpr std::string_view kRatioWords[] = {
+    "อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "เจือจาง", "ละลาย", "ratio", "scale",
+};
 
-constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน"};
+constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน", "เริ่ม", "จนถึง"};
 
 constexpr core::DivisionWords kDivisions = {
     .divided_by = "หาร",
@@ -186,6 +189,11 @@ constexpr std::string_view kItemWords[] = {
 constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords, .glued = true};
 
 }  // namespace
+
+void read_word_ratios(std::string& text) {
+  static constexpr core::WordRatioWords kWordRatios = {.ratio = kPer, .ratio_words = kRatioWords, .glued = true};
+  core::word_ratios::read_in_place(text, kWordRatios);
+}
 
 void read_item_labels(std::string& text) {
   if (text.find(':') != std::string::npos) core::item_labels::read_in_place(text, kItemLabels);

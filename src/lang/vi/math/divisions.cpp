@@ -2,6 +2,7 @@
 
 #include "core/divisions.hpp"
 #include "core/item_labels.hpp"
+#include "core/word_ratios.hpp"
 
 namespace lang::vi {
 namespace {
@@ -40,6 +41,13 @@ constexpr std::string_view kItemWords[] = {
 constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
 
 }  // namespace
+
+std::string read_word_ratios(std::string_view text) {
+  static constexpr core::WordRatioWords kWordRatios = {.ratio = "trên", .ratio_words = kRatioWords};
+  std::string out(text);
+  core::word_ratios::read_in_place(out, kWordRatios);
+  return out;
+}
 
 std::string read_item_labels(std::string_view text) {
   std::string out(text);

@@ -1,0 +1,140 @@
+#include "core/word_ratios.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/neighbours.hpp"
+#include "util/cancel.hpp"
+#include "util/chars.hpp"
+#include "util/unicode.hpp"
+
+namespace core::word_ratios {
+namespace {
+
+namespace uc = util::unicode;
+
+// How far back in its clause a ratio word may stand; Thai letters take
+// three bytes each.
+constexpr size_t kRatioWordReach = 64;
+constexpr size_t kGluedRatioWordReach = 3 * kRatioWordReach;
+
+// A colon with the blanks around it, to be written as the ratio word.
+using Span = std::pair<size_t, size_t>;
+
+bool letter_before(std::string_view text, size_t pos) {
+  if (pos == 0) return false;
+  return uc::is_letter_or_mark(uc::decode_prev(text, pos));
+}
+
+bool letter_at(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return false;
+  return uc::is_letter_or_mark(uc::decode_next(text, pos));
+}
+
+// The end of the run of letters that starts at `pos`.
+size_t letters_end(std::string_view text, size_t pos) {
+  while (pos < text.size()) {
+    size_t next = pos;
+    if (!uc::is_letter_or_mark(uc::decode_next(text, next))) break;
+    pos = next;
+  }
+  return pos;
+}
+
+// The colon at `colon` with its blanks when words stand on both sides of
+// it, glued to both or spaced from both; nothing otherwise.
+std::optional<Span> joining_colon(std::string_view text, size_t colon) {
+  const size_t before = util::skip_blanks_back(text, colon);
+  const size_t after = util::skip_blanks(text, colon + 1);
+  if ((before == colon) != (after == colon + 1)) return std::nullopt;
+  if (!letter_before(text, before) || !letter_at(text, after)) return std::nullopt;
+  return Span{before, after};
+}
+
+// The end of the number at `pos` (digits, with the dots and commas of its
+// groups or decimal part); `pos` itself when none starts there.
+size_t number_end(std::string_view text, size_t pos) {
+  if (pos >= text.size() || !util::is_ascii_digit(text[pos])) return pos;
+  size_t end = util::skip_digits(text, pos);
+  while (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && util::is_ascii_digit(text[end + 1]))
+    end = util::skip_digits(text, end + 1);
+  return end;
+}
+
+// The colons of the amounts that start, past blanks and an equals sign,
+// at `pos`, when there are exactly `terms` of them.
+std::vector<Span> amounts_after(std::string_view text, size_t pos, size_t terms) {
+  pos = util::skip_blanks(text, pos);
+  if (pos < text.size() && text[pos] == '=') pos = util::skip_blanks(text, pos + 1);
+  std::vector<Span> colons;
+  size_t end = number_end(text, pos);
+  if (end == pos || (pos > 0 && util::is_ascii_digit(text[pos - 1]))) return {};
+  while (true) {
+    const size_t colon = util::skip_blanks(text, end);
+    if (colon >= text.size() || text[colon] != ':') break;
+    const size_t next = util::skip_blanks(text, colon + 1);
+    const size_t next_end = number_end(text, next);
+    if (next_end == next) break;
+    colons.push_back({end, next});
+    end = next_end;
+    if (colons.size() >= terms) break;
+  }
+  if (colons.size() + 1 != terms) return {};
+  // A further colon or a digit makes the amounts part of something longer.
+  if (end < text.size() && (text[end] == ':' || util::is_ascii_digit(text[end]))) return {};
+  return colons;
+}
+
+}  // namespace
+
+void read_in_place(std::string& text, const WordRatioWords& words) {
+  if (text.find(':') == std::string::npos) return;
+  std::vector<Span> spans;
+  size_t step = 0;
+  for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+    util::cancellation_point(++step);
+    auto first = joining_colon(text, colon);
+    if (!first) continue;
+    // The chain of parts: each colon after a part's letters joins the next.
+    std::vector<Span> parts{*first};
+    size_t end = letters_end(text, first->second);
+    while (end < text.size()) {
+      const size_t next = util::skip_blanks(text, end);
+      if (next >= text.size() || text[next] != ':') break;
+      auto joined = joining_colon(text, next);
+      if (!joined || joined->first != end) break;
+      parts.push_back(*joined);
+      end = letters_end(text, joined->second);
+    }
+    colon = end > 0 ? end - 1 : 0;
+    std::vector<Span> amounts = amounts_after(text, end, parts.size() + 1);
+    // Without amounts, only glued parts after a ratio word: spaced ones
+    // after a ratio's amounts list what they measure ("1:1:4 (mắm : đường :
+    // nước)").
+    const size_t reach = words.glued ? kGluedRatioWordReach : kRatioWordReach;
+    const bool glued_parts = first->first == first->second - 1;
+    if (amounts.empty() &&
+        (!glued_parts || !neighbours::cue_in_clause(text, first->first, words.ratio_words, reach, words.glued)))
+      continue;
+    spans.insert(spans.end(), parts.begin(), parts.end());
+    spans.insert(spans.end(), amounts.begin(), amounts.end());
+    if (!amounts.empty()) colon = amounts.back().second;
+  }
+  if (spans.empty()) return;
+  std::string out;
+  out.reserve(text.size() + spans.size() * (words.ratio.size() + 2));
+  size_t copied = 0;
+  for (const auto& [from, to] : spans) {
+    out.append(text, copied, from - copied);
+    out += ' ';
+    out += words.ratio;
+    out += ' ';
+    copied = to;
+  }
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+}  // namespace core::word_ratios

@@ -1,0 +1,38 @@
+#pragma once
+// A ratio named by its parts: the things mixed, joined by colons, and
+// usually their amounts after them ("น้ำปลา:มะนาว:น้ำตาล = 2:2:1", "tỷ lệ
+// nước:gạo 2:1", "semen : pasir = 1 : 3"). Each colon between the parts,
+// and between the amounts that follow them one for one, is the language's
+// ratio word ("ต่อ", "trên", "banding"), never a pause, a division or a
+// clock time.
+//
+// The parts are words on both sides of each colon, the colon glued to both
+// or spaced from both ("ราคา: 100" is a label). They make a ratio where as
+// many amounts joined by colons follow them, past blanks and perhaps an
+// equals sign, or, glued, where a ratio word stands before them in their clause
+// ("อัตราส่วนแป้ง:น้ำ").
+//
+// A pure function of its arguments; any thread; any bytes. Linear in the
+// text: each colon is looked at once, each ratio word looked for once per
+// chain of parts within a fixed reach.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+struct WordRatioWords {
+  std::string_view ratio;  // "ต่อ", "trên", "banding"
+  // Lower-case words after which, in their clause, parts joined by colons
+  // are a ratio even without their amounts.
+  std::span<const std::string_view> ratio_words;
+  // Whether words are written without spaces around them (Thai).
+  bool glued = false;
+};
+
+namespace word_ratios {
+
+void read_in_place(std::string& text, const WordRatioWords& words);
+
+}  // namespace word_ratios
+}  // namespace core

@@ -1,0 +1,97 @@
+// A ratio named by its parts joined by colons, and the amounts that follow
+// them one for one: every colon is the ratio word. Labels, notes and
+// spaced lists after a ratio's amounts keep their readings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/word_ratios.hpp"
+#include "lang/id/normalizer.hpp"
+#include "lang/th/normalizer.hpp"
+#include "lang/vi/mod.hpp"
+#include "table_cases.hpp"
+
+namespace {
+
+using tests::expect_cases;
+
+std::string vi(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
+std::string th(const std::string& text) { return lang::th::normalizer::normalize(text); }
+std::string id(const std::string& text) { return lang::id::normalizer::normalize(text); }
+
+TEST(CoreWordRatios, Thai) {
+  expect_cases(th, {
+      {"สูตรน้ำจิ้ม น้ำปลา:มะนาว:น้ำตาล = 2:2:1",
+       "สูตรน้ำจิ้ม น้ำปลา ต่อ มะนาว ต่อ น้ำตาล เท่ากับ สอง ต่อ สอง ต่อ หนึ่ง"},
+      {"ผสมปูน:ทราย:หิน 1:2:4 แล้วเทลงแบบ", "ผสมปูน ต่อ ทราย ต่อ หิน หนึ่ง ต่อ สอง ต่อ สี่ แล้วเทลงแบบ"},
+      {"หุงข้าว ข้าว:น้ำ 1 : 1.5", "หุงข้าว ข้าว ต่อ น้ำ หนึ่ง ต่อ หนึ่งจุดห้า"},
+      {"อัตราส่วนแป้ง:น้ำ = 1:1.5", "อัตราส่วนแป้ง ต่อ น้ำ เท่ากับ หนึ่ง ต่อ หนึ่งจุดห้า"},
+      {"ใช้สัดส่วนนม:ชา ตามชอบ", "ใช้สัดส่วนนม ต่อ ชา ตามชอบ"},
+      // A label, a note, amounts that do not match the parts.
+      {"ราคา: 100 บาท", "ราคา, หนึ่งร้อย บาท"},
+      {"หมายเหตุ:งดนำอาหารเข้า", "หมายเหตุ,งดนำอาหารเข้า"},
+  });
+}
+
+TEST(CoreWordRatios, Vietnamese) {
+  expect_cases(vi, {
+      {"Nấu cơm theo tỷ lệ nước:gạo 2:1", "nấu cơm theo tỷ lệ nước trên gạo hai trên một"},
+      {"Trộn xi măng : cát = 1 : 3", "trộn xi măng trên cát bằng một trên ba"},
+      {"Pha đường:chanh:nước 1:1:4 là vừa", "pha đường trên chanh trên nước một trên một trên bốn là vừa"},
+      // A label, a note, the parts listed after a ratio's amounts.
+      {"Ghi chú:không mang thức ăn", "ghi chú, không mang thức ăn"},
+      {"Pha nước chấm theo tỉ lệ 1:1:1:4 (mắm : đường : chanh : nước).",
+       "pha nước chấm theo tỉ lệ một trên một trên một trên bốn, mắm, đường, chanh, nước."},
+  });
+}
+
+TEST(CoreWordRatios, Indonesian) {
+  expect_cases(id, {
+      {"Campuran semen:pasir = 1:3", "Campuran semen banding pasir sama dengan satu banding tiga"},
+      {"perbandingan gula : tepung : mentega 1 : 2 : 1",
+       "perbandingan gula banding tepung banding mentega satu banding dua banding satu"},
+      {"rasio air:beras 2:1 ya", "rasio air banding beras dua banding satu ya"},
+      // A label, a note.
+      {"Catatan:bawa KTP", "Catatan,bawa KTP"},
+      {"Harga: 5 ribu", "Harga, lima ribu"},
+  });
+}
+
+// The reader alone.
+constexpr std::string_view kRatioWords[] = {"ratio"};
+constexpr core::WordRatioWords kWords = {.ratio = "TO", .ratio_words = kRatioWords};
+std::string read(const std::string& text) {
+  std::string out = text;
+  core::word_ratios::read_in_place(out, kWords);
+  return out;
+}
+
+TEST(CoreWordRatios, WhatTheShapeTakes) {
+  expect_cases(read, {
+      {"oil:water 1:3", "oil TO water 1 TO 3"},
+      {"oil : water = 1 : 3", "oil TO water = 1 TO 3"},
+      {"a:b:c = 1:2,5:3", "a TO b TO c = 1 TO 2,5 TO 3"},
+      {"ratio oil:water", "ratio oil TO water"},
+      // As many amounts as parts, each a number; a label's colon; spaced
+      // parts without amounts; amounts that run on.
+      {"oil:water:salt 1:3", "oil:water:salt 1:3"},
+      {"oil:water 1:3:5", "oil:water 1:3:5"},
+      {"oil:water 1:3:", "oil:water 1:3:"},
+      {"oil:water x1:3", "oil:water x1:3"},
+      {"note: water 1:3", "note: water 1:3"},
+      {"oil :water 1:3", "oil :water 1:3"},
+      {"ratio oil : water", "ratio oil : water"},
+      {"oil:water", "oil:water"},
+      {"http://x 1:3", "http://x 1:3"},
+      {"", ""},
+  });
+}
+
+TEST(CoreWordRatios, ManyColonsStayLinear) {
+  const std::string parts = tests::repeat("a:", 50000);
+  EXPECT_EQ(read(parts), parts);
+  const std::string pairs = tests::repeat("a:b 1:2 ", 20000);
+  EXPECT_EQ(read(pairs).substr(0, 24), "a TO b 1 TO 2 a TO b 1 T");
+}
+
+}  // namespace
