@@ -101,6 +101,11 @@ Reading decide(std::string_view text, const util::Match& m, const DurationWords&
   if (m.matched(4)) {
     if (unit_after(text, m.end(), w.clock_units, w.glued) || unit_after(text, m.end(), w.day_words, w.glued))
       return {.kind = Kind::kNone, .end = m.end()};
+    // Three digits after the mark may be a group of thousands ("tỷ lệ
+    // 1:25.000"): milliseconds only after a length word.
+    if (m.group(4).size() == 3 && !neighbours::cue_before(text, m.start(), w.length_words, w.glued) &&
+        !neighbours::cue_in_clause(text, m.start(), w.length_words, kLengthWordReach, w.glued))
+      return {.kind = Kind::kNone, .end = m.end()};
     // A unit after them names the first field ("1:02:03.5 ชั่วโมง") or
     // repeats the last ("0:58.21 วินาที"): it is read as part of the length.
     Reading r{.kind = Kind::kLength, .hours_first = seconds, .end = m.end()};

@@ -73,8 +73,9 @@ namespace durations {
 // seconds); one that they make a time of day with its seconds becomes the
 // record's clock reading. Seconds with a decimal part ("2:08.45",
 // "1:02:03,5") are a stopwatch's, a length whatever word stands before
-// them, unless a part of the day or "o'clock" follows; they are read where
-// the record has `decimal`. Numbers go to `n2w` without their leading
+// them, unless a part of the day or "o'clock" follows; three digits after
+// the mark, which may be a group of thousands ("1:25.000"), only after a
+// length word. They are read where the record has `decimal`. Numbers go to `n2w` without their leading
 // zeros.
 std::string read(std::string_view text, const DurationWords& words, ReadFn n2w);
 

@@ -49,6 +49,7 @@ TEST(CoreDurations, Vietnamese) {
       {"Anh ấy bơi 200m hết 2:08.45", "anh ấy bơi hai trăm mét hết hai phút tám giây bốn mươi lăm"},
       {"Kỷ lục mới 0:58.21", "kỷ lục mới năm mươi tám giây hai mươi mốt"},
       {"Máy ghi được 3:07,2 giây", "máy ghi được ba phút bảy phẩy hai giây"},
+      {"Bản đồ tỷ lệ 1:50.000 treo ở lớp", "bản đồ tỷ lệ một trên năm mươi nghìn treo ở lớp"},
   });
 }
 
@@ -80,6 +81,7 @@ TEST(CoreDurations, Indonesian) {
       {"Catatan waktunya 2:08.45 di final", "Catatan waktunya dua menit delapan koma empat lima detik di final"},
       {"Ia finis 1:02:03,5 saja", "Ia finis satu jam dua menit tiga koma lima detik saja"},
       {"Waktu tempuh 0:41.07 detik", "Waktu tempuh empat puluh satu koma nol tujuh detik"},
+      {"Peta skala 1:25.000", "Peta skala satu banding dua puluh lima ribu"},
   });
 }
 
@@ -108,6 +110,7 @@ TEST(CoreDurations, Thai) {
       {"เข้าเส้นชัยเวลา 2:10:35.2", "เข้าเส้นชัยเวลา สอง ชั่วโมง สิบ นาที สามสิบห้าจุดสอง วินาที"},
       {"จับเวลาได้ 0:09.58 วินาที", "จับเวลาได้ เก้าจุดห้าแปด วินาที"},
       {"เวลา 1:00.50 นาที", "เวลา หนึ่ง นาที ศูนย์จุดห้าศูนย์ วินาที"},
+      {"แผนที่มาตราส่วน 1:50,000", "แผนที่มาตราส่วน หนึ่ง ต่อ ห้าหมื่น"},
   });
 }
 
@@ -168,6 +171,10 @@ TEST(CoreDurations, ADecimalPartOfTheSeconds) {
       {"2:08.45a", "2:08.45a"},
       {"2:08.45 - 2:09.10", "2:08.45 - 2:09.10"},
       {"1.2:08.45", "1.2:08.45"},
+      // Three digits may be a group of thousands: milliseconds only after a
+      // length word.
+      {"1:25.000", "1:25.000"},
+      {"len 1:32.105", "len N1 M N32p105 S"},
       {"2:08.", "2:08."},
   });
   // Without a decimal reader the record leaves them all.
