@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/neighbours.hpp"
+#include "core/sentences.hpp"
 #include "util/cancel.hpp"
 #include "util/chars.hpp"
 #include "util/unicode.hpp"
@@ -87,11 +88,38 @@ std::vector<Span> amounts_after(std::string_view text, size_t pos, size_t terms)
   return colons;
 }
 
+unsigned value_of(std::string_view digits) {
+  unsigned value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+  return value;
+}
+
+// Whether the two amounts around `colon` have the shape of a clock time:
+// an hour of the day and two digits of minutes ("8:30").
+bool clock_shape(std::string_view text, const Span& colon) {
+  const size_t start = util::skip_digits_back(text, colon.first);
+  const size_t end = util::skip_digits(text, colon.second);
+  const std::string_view hour = text.substr(start, colon.first - start);
+  const std::string_view minutes = text.substr(colon.second, end - colon.second);
+  if (hour.empty() || hour.size() > 2 || minutes.size() != 2 || value_of(hour) > 23 || value_of(minutes) >= 60)
+    return false;
+  const bool hour_alone = start == 0 || (text[start - 1] != '.' && text[start - 1] != ',');
+  const bool minutes_alone = end >= text.size() || ((text[end] != '.' && text[end] != ',') || end + 1 >= text.size() ||
+                                                    !util::is_ascii_digit(text[end + 1]));
+  return hour_alone && minutes_alone;
+}
+
+// Whether an equals sign stands between `from` and `to`.
+bool equals_between(std::string_view text, size_t from, size_t to) {
+  return text.substr(from, to - from).find('=') != std::string_view::npos;
+}
+
 }  // namespace
 
 void read_in_place(std::string& text, const WordRatioWords& words) {
   if (text.find(':') == std::string::npos) return;
   std::vector<Span> spans;
+  std::optional<SentenceContext> context;
   size_t step = 0;
   for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
     util::cancellation_point(++step);
@@ -115,9 +143,14 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
     // nước)").
     const size_t reach = words.glued ? kGluedRatioWordReach : kRatioWordReach;
     const bool glued_parts = first->first == first->second - 1;
-    if (amounts.empty() &&
-        (!glued_parts || !neighbours::cue_in_clause(text, first->first, words.ratio_words, reach, words.glued)))
+    const auto cue = [&] { return neighbours::cue_in_clause(text, first->first, words.ratio_words, reach, words.glued); };
+    if (amounts.empty() && (!glued_parts || !cue())) continue;
+    if (amounts.size() == 1 && clock_shape(text, amounts[0]) && !equals_between(text, end, amounts[0].first) && !cue())
       continue;
+    if (words.match != nullptr) {
+      if (!context) context.emplace(text);
+      if (scores::in_match_sentence(*context, first->first, *words.match)) continue;
+    }
     spans.insert(spans.end(), parts.begin(), parts.end());
     spans.insert(spans.end(), amounts.begin(), amounts.end());
     if (!amounts.empty()) colon = amounts.back().second;

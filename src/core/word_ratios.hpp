@@ -10,7 +10,8 @@
 // or spaced from both ("ราคา: 100" is a label). They make a ratio where as
 // many amounts joined by colons follow them, past blanks and perhaps an
 // equals sign, or, glued, where a ratio word stands before them in their clause
-// ("อัตราส่วนแป้ง:น้ำ").
+// ("อัตราส่วนแป้ง:น้ำ"). Two parts and two amounts of the shape of a clock
+// time ("Mở cửa:Thứ Hai 8:30") need a ratio word or an equals sign.
 //
 // A pure function of its arguments; any thread; any bytes. Linear in the
 // text: each colon is looked at once, each ratio word looked for once per
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scores.hpp"
+
 namespace core {
 
 struct WordRatioWords {
@@ -26,6 +29,10 @@ struct WordRatioWords {
   // Lower-case words after which, in their clause, parts joined by colons
   // are a ratio even without their amounts.
   std::span<const std::string_view> ratio_words;
+  // The words of a match: in a sentence about one, two teams joined by a
+  // colon and their score are no ratio ("Chelsea:Arsenal 2:1"). Null where
+  // the scores are read before.
+  const ScoreWords* match = nullptr;
   // Whether words are written without spaces around them (Thai).
   bool glued = false;
 };

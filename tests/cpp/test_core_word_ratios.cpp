@@ -30,6 +30,7 @@ TEST(CoreWordRatios, Thai) {
       // A label, a note, amounts that do not match the parts.
       {"ราคา: 100 บาท", "ราคา, หนึ่งร้อย บาท"},
       {"หมายเหตุ:งดนำอาหารเข้า", "หมายเหตุ,งดนำอาหารเข้า"},
+      {"เปิดบริการ:จันทร์ 8:30 น.", "เปิดบริการ,จันทร์ แปด นาฬิกา สามสิบ นาที"},
   });
 }
 
@@ -40,6 +41,7 @@ TEST(CoreWordRatios, Vietnamese) {
       {"Pha đường:chanh:nước 1:1:4 là vừa", "pha đường trên chanh trên nước một trên một trên bốn là vừa"},
       // A label, a note, the parts listed after a ratio's amounts.
       {"Ghi chú:không mang thức ăn", "ghi chú, không mang thức ăn"},
+      {"Mở cửa:Thứ Hai 8:30", "mở cửa, thứ hai tám giờ ba mươi phút"},
       {"Pha nước chấm theo tỉ lệ 1:1:1:4 (mắm : đường : chanh : nước).",
        "pha nước chấm theo tỉ lệ một trên một trên một trên bốn, mắm, đường, chanh, nước."},
   });
@@ -53,6 +55,7 @@ TEST(CoreWordRatios, Indonesian) {
       {"rasio air:beras 2:1 ya", "rasio air banding beras dua banding satu ya"},
       // A label, a note.
       {"Catatan:bawa KTP", "Catatan,bawa KTP"},
+      {"Skor akhir Persib:Persija 2:1", "Skor akhir Persib,Persija dua satu"},
       {"Harga: 5 ribu", "Harga, lima ribu"},
   });
 }
@@ -76,6 +79,11 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
       // parts without amounts; amounts that run on.
       {"oil:water:salt 1:3", "oil:water:salt 1:3"},
       {"oil:water 1:3:5", "oil:water 1:3:5"},
+      // Two amounts of a clock's shape need an equals sign or a ratio word.
+      {"open:monday 8:30", "open:monday 8:30"},
+      {"oil:water = 1:30", "oil TO water = 1 TO 30"},
+      {"ratio oil:water 1:30", "ratio oil TO water 1 TO 30"},
+      {"oil:water 1:30.5", "oil TO water 1 TO 30.5"},
       {"oil:water 1:3:", "oil:water 1:3:"},
       {"oil:water x1:3", "oil:water x1:3"},
       {"note: water 1:3", "note: water 1:3"},

@@ -191,7 +191,8 @@ constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords, .glued =
 }  // namespace
 
 void read_word_ratios(std::string& text) {
-  static constexpr core::WordRatioWords kWordRatios = {.ratio = kPer, .ratio_words = kRatioWords, .glued = true};
+  static constexpr core::WordRatioWords kWordRatios = {
+      .ratio = kPer, .ratio_words = kRatioWords, .match = &TH_SCORE_WORDS, .glued = true};
   core::word_ratios::read_in_place(text, kWordRatios);
 }
 
