@@ -82,6 +82,23 @@ bool equals_beside(std::string_view text, size_t start, size_t end) {
   return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
 }
 
+// Whether a colon and a third number follow the two at `right_end`
+// ("2:1:1"), and the three do not have the shape of a length or a time of
+// day with its seconds ("1:12:30", "1:02:03,5").
+bool third_term(std::string_view text, size_t left_start, size_t right_start, size_t right_end) {
+  const size_t colon = util::skip_blanks(text, right_end);
+  if (colon >= text.size() || text[colon] != ':') return false;
+  const size_t third = util::skip_blanks(text, colon + 1);
+  const auto third_end = operand_end(text, third);
+  if (!third_end || text[third] == '(') return false;
+  const auto two_digits = [&](size_t from, size_t to) {
+    return to - from == 2 && text.substr(from, 2).find_first_not_of("0123456789") == std::string_view::npos &&
+           value_of(text.substr(from, 2)) < 60;
+  };
+  const bool glued = right_end == colon && third == colon + 1 && right_start > left_start;
+  return !(glued && two_digits(right_start, right_end) && two_digits(third, util::skip_digits(text, third)));
+}
+
 // Whether only the terms of one ratio stand between `from` and `to`: a
 // proportion after its ratio word ("tỉ lệ 1 : 3 = 2 : 6").
 bool same_ratio(std::string_view text, size_t from, size_t to) {
@@ -137,8 +154,15 @@ void read_in_place(std::string& text, const DivisionWords& words) {
       } else if (!clock_shape(left, right)) {
         division = equals_beside(text, *left_start, *right_end) || context.holds(colon, calculation);
       }
-      if (division && !(words.match != nullptr && scores::in_match_sentence(context, colon, *words.match)))
+      const bool match = words.match != nullptr && scores::in_match_sentence(context, colon, *words.match);
+      if (division && !match) {
         word = words.divided_by;
+      } else if (!division && !match && third_term(text, *left_start, right_start, *right_end)) {
+        // Three terms or more outside a calculation are the shares of a
+        // mixture ("สูตร 2:1:1").
+        word = words.ratio;
+        ratio_from = right_start;
+      }
     }
     if (word.empty()) continue;
     if (out.empty()) out.reserve(text.size() + text.size() / 8);

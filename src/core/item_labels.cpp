@@ -22,9 +22,15 @@ void read_in_place(std::string& text, const ItemLabelWords& words) {
     util::cancellation_point(++step);
     if (colon + 1 < text.size() && util::is_ascii_digit(text[colon + 1])) continue;
     const size_t end = util::skip_blanks_back(text, colon);
-    const size_t start = util::skip_digits_back(text, end);
+    size_t start = util::skip_digits_back(text, end);
     if (start == end || end - start > kLongestNumber) continue;
-    // The last part of a longer number ("1.2:", "3:45:").
+    // A part of an item numbered by dots ("ข้อ 10.2:").
+    while (start >= 2 && text[start - 1] == '.' && util::is_ascii_digit(text[start - 2])) {
+      const size_t part = util::skip_digits_back(text, start - 1);
+      if (start - 1 - part > kLongestNumber) break;
+      start = part;
+    }
+    // The last part of a longer number ("1,2:", "3:45:").
     if (start >= 2 && number_mark(text[start - 1]) && util::is_ascii_digit(text[start - 2])) continue;
     if (!neighbours::cue_before(text, start, words.item_words, words.glued)) continue;
     text[colon] = ',';

@@ -1,7 +1,7 @@
 #pragma once
 // The number of an exercise, a question, a chapter or an episode with a
 // colon after it is that item's label: "Bài 3: 144 : 12 = ?", "ข้อ 3:
-// 144 ÷ 12", "Soal 4 : 15 : 3". Its colon is a pause before what the item
+// 144 ÷ 12", "Soal 4 : 15 : 3", "ข้อ 10.2:"). Its colon is a pause before what the item
 // says, never a division, a ratio or a clock time, whatever follows it. A
 // colon with a digit right after it stays for the other readers: a verse
 // ("Chương 3:16"), a time ("ตอน 3:30").

@@ -30,6 +30,7 @@ TEST(CoreItemLabels, Thai) {
       {"ตอนที่ 15: 2 พี่น้องผจญภัย", "ตอนที่ สิบห้า , สอง พี่น้องผจญภัย"},
       {"แบบฝึกหัด 6:\n20 - 8 = ?", "แบบฝึกหัด หก , ยี่สิบ ลบ แปด เท่ากับ ?"},
       {"วันที่ 1: 08:00 ออกเดินทาง", "วันที่ หนึ่ง , แปด นาฬิกา ออกเดินทาง"},
+      {"คำถามที่ 2: 1 ปีมีกี่วัน", "คำถามที่ สอง , หนึ่ง ปีมีกี่วัน"},
       // A digit right after the colon, or no item word: other readings.
       {"ตอน 3:30 น.", "ตอน สาม นาฬิกา สามสิบ นาที"},
       {"จงหาค่า 45 : 9", "จงหาค่า สี่สิบห้า หาร เก้า"},
@@ -73,10 +74,13 @@ TEST(CoreItemLabels, WhatTheShapeTakes) {
       {"item 3: 4 : 2", "item 3, 4 : 2"},
       {"Item 3 :x", "Item 3 ,x"},
       {"No.12:", "No.12,"},
+      // An item numbered by dots.
+      {"item 1.2: x", "item 1.2, x"},
+      {"item 1.2.3 : x", "item 1.2.3 , x"},
       // A digit right after it, a longer number, no item word, a word that
       // only ends with one, too many digits.
       {"item 3:16", "item 3:16"},
-      {"item 1.2: x", "item 1.2: x"},
+      {"item 1,2: x", "item 1,2: x"},
       {"item 1:2: x", "item 1:2: x"},
       {"ratio 3: 4", "ratio 3: 4"},
       {"subitem 3: 4", "subitem 3: 4"},

@@ -157,7 +157,7 @@ constexpr std::string_view kCalculationWords[] = {
 // it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2", "มาตราส่วน 1:50,000". Lower
 // case.
 constexpr std::string_view kRatioWords[] = {
-    "อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "เจือจาง", "ละลาย", "ratio", "scale",
+    "อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "เจือจาง", "ละลาย", "สูตร", "ratio", "scale",
 };
 
 constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน", "เริ่ม", "จนถึง"};
