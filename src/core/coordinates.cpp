@@ -12,6 +12,21 @@ namespace core::coordinates {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
+// What typed text writes for the sign: the masculine ordinal and the ring
+// above, each two bytes like the sign itself.
+constexpr std::string_view kDegreeLookalikes[] = {"\u00BA", "\u02DA"};
+constexpr size_t kSignSize = 2;
+
+// The next degree sign or look-alike at or after `from`; npos for none.
+size_t next_sign(std::string_view text, size_t from) {
+  for (size_t pos = from; pos + 1 < text.size(); ++pos) {
+    const char lead = text[pos];
+    if (lead != '\xC2' && lead != '\xCB') continue;
+    const std::string_view two = text.substr(pos, kSignSize);
+    if (two == kDegreeSign || two == kDegreeLookalikes[0] || two == kDegreeLookalikes[1]) return pos;
+  }
+  return std::string_view::npos;
+}
 constexpr size_t npos = std::string_view::npos;
 constexpr char kCompass = 'e';
 
@@ -107,7 +122,7 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
   c.start = degree_start(text, value_end, floor);
   if (c.start == npos) return std::nullopt;
   c.degrees = text.substr(c.start, value_end - c.start);
-  c.end = sign + kDegreeSign.size();
+  c.end = sign + kSignSize;
   size_t pos = util::skip_blanks(text, c.end);
   if (const size_t number = number_end(text, pos, 2); number != npos) {
     if (const size_t mark = mark_end(text, number, kMinuteMarks); mark != npos) {
@@ -132,6 +147,9 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
   }
   // A number glued after the value ("45°5") is no coordinate's end.
   if (!c.whole() && c.end < text.size() && util::is_ascii_digit(text[c.end])) return std::nullopt;
+  // A look-alike of the sign is one only before minutes or a hemisphere
+  // ("17.5ºN"); alone it may be an ordinal ("1º").
+  if (!c.whole() && text.substr(sign, kSignSize) != kDegreeSign) return std::nullopt;
   return c;
 }
 
@@ -270,7 +288,7 @@ std::string read(std::string_view text, const CoordinateWords& words,
                  const std::function<std::string(std::string)>& finish) {
   std::vector<Coordinate> found;
   size_t floor = 0;
-  for (size_t sign = text.find(kDegreeSign); sign != npos; sign = text.find(kDegreeSign, sign + 1)) {
+  for (size_t sign = next_sign(text, 0); sign != npos; sign = next_sign(text, sign + 1)) {
     if (sign < floor) continue;
     if (auto c = coordinate_at(text, sign, floor, words)) {
       floor = c->end;

@@ -124,6 +124,16 @@ TEST(Coordinates, BlanksBeforeTheSign) {
   });
 }
 
+TEST(Coordinates, LookAlikesOfTheSign) {
+  tests::expect_cases(read, {
+      {"at 17.5ºN 108.3ºE", "at  N17,5 deg north   N108,3 deg east "},
+      {"at 17.5˚ N, 108.3˚ E", "at  N17,5 deg north ,  N108,3 deg east "},
+      {"8º34' LS", " N8 deg N34 min south "},
+  });
+  // Alone, or before a scale, a look-alike may be anything: an ordinal.
+  tests::expect_unchanged(read, {"1º", "30ºC", "sudut 45˚", "6º E"});
+}
+
 TEST(Coordinates, ALetterOfTwoNotationsTakesItsPartners) {
   tests::expect_cases(read, {
       {"10°45'N 106°40'E", " N10 deg N45 min north   N106 deg N40 min east "},
@@ -206,6 +216,8 @@ TEST(Coordinates, IndonesianWords) {
       {"gempa di 3,45 ° LS dan 128,6 ° BT", "gempa di tiga koma empat lima derajat Lintang Selatan dan seratus dua "
                                             "puluh delapan koma enam derajat Bujur Timur"},
       {"suhu 30 °C", "suhu tiga puluh derajat Celsius"},
+      {"pusat 6.2º LS 106.8º BT", "pusat enam koma dua derajat Lintang Selatan seratus enam koma delapan derajat Bujur "
+                                  "Timur"},
   });
 }
 
