@@ -64,11 +64,23 @@ size_t number_end(std::string_view text, size_t pos) {
   return end;
 }
 
-// The colons of the amounts that start, past blanks and an equals sign,
-// at `pos`, when there are exactly `terms` of them.
-std::vector<Span> amounts_after(std::string_view text, size_t pos, size_t terms) {
+// The end of the equals sign or the word of `words` that starts at `pos`;
+// `pos` itself when none does.
+size_t equals_end(std::string_view text, size_t pos, const WordRatioWords& words) {
+  if (pos < text.size() && text[pos] == '=') return pos + 1;
+  for (const std::string_view w : words.equals_words) {
+    if (w.empty() || text.size() - pos < w.size() || uc::to_lower(text.substr(pos, w.size())) != w) continue;
+    if (!words.glued && letter_at(text, pos + w.size())) continue;
+    return pos + w.size();
+  }
+  return pos;
+}
+
+// The colons of the amounts that start, past blanks and an equals sign or
+// its word, at `pos`, when there are exactly `terms` of them.
+std::vector<Span> amounts_after(std::string_view text, size_t pos, size_t terms, const WordRatioWords& words) {
   pos = util::skip_blanks(text, pos);
-  if (pos < text.size() && text[pos] == '=') pos = util::skip_blanks(text, pos + 1);
+  pos = util::skip_blanks(text, equals_end(text, pos, words));
   std::vector<Span> colons;
   size_t end = number_end(text, pos);
   if (end == pos || (pos > 0 && util::is_ascii_digit(text[pos - 1]))) return {};
@@ -109,9 +121,10 @@ bool clock_shape(std::string_view text, const Span& colon) {
   return hour_alone && minutes_alone;
 }
 
-// Whether an equals sign stands between `from` and `to`.
-bool equals_between(std::string_view text, size_t from, size_t to) {
-  return text.substr(from, to - from).find('=') != std::string_view::npos;
+// Whether an equals sign or its word stands between `from` and `to`.
+bool equals_between(std::string_view text, size_t from, size_t to, const WordRatioWords& words) {
+  const size_t pos = util::skip_blanks(text, from);
+  return equals_end(text, pos, words) != pos && pos < to;
 }
 
 }  // namespace
@@ -137,7 +150,7 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
       end = letters_end(text, joined->second);
     }
     colon = end > 0 ? end - 1 : 0;
-    std::vector<Span> amounts = amounts_after(text, end, parts.size() + 1);
+    std::vector<Span> amounts = amounts_after(text, end, parts.size() + 1, words);
     // Without amounts, only glued parts after a ratio word: spaced ones
     // after a ratio's amounts list what they measure ("1:1:4 (mắm : đường :
     // nước)").
@@ -145,7 +158,7 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
     const bool glued_parts = first->first == first->second - 1;
     const auto cue = [&] { return neighbours::cue_in_clause(text, first->first, words.ratio_words, reach, words.glued); };
     if (amounts.empty() && (!glued_parts || !cue())) continue;
-    if (amounts.size() == 1 && clock_shape(text, amounts[0]) && !equals_between(text, end, amounts[0].first) && !cue())
+    if (amounts.size() == 1 && clock_shape(text, amounts[0]) && !equals_between(text, end, amounts[0].first, words) && !cue())
       continue;
     if (words.match != nullptr) {
       if (!context) context.emplace(text);

@@ -9,7 +9,7 @@
 // The parts are words on both sides of each colon, the colon glued to both
 // or spaced from both ("ราคา: 100" is a label). They make a ratio where as
 // many amounts joined by colons follow them, past blanks and perhaps an
-// equals sign, or, glued, where a ratio word stands before them in their clause
+// equals sign or its word, or, glued, where a ratio word stands before them in their clause
 // ("อัตราส่วนแป้ง:น้ำ"). Two parts and two amounts of the shape of a clock
 // time ("Mở cửa:Thứ Hai 8:30") need a ratio word or an equals sign.
 //
@@ -29,6 +29,9 @@ struct WordRatioWords {
   // Lower-case words after which, in their clause, parts joined by colons
   // are a ratio even without their amounts.
   std::span<const std::string_view> ratio_words;
+  // Lower-case words that may stand for the equals sign between the parts
+  // and their amounts ("là", "เท่ากับ", "adalah").
+  std::span<const std::string_view> equals_words = {};
   // The words of a match: in a sentence about one, two teams joined by a
   // colon and their score are no ratio ("Chelsea:Arsenal 2:1"). Null where
   // the scores are read before.

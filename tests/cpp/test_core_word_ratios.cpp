@@ -27,6 +27,7 @@ TEST(CoreWordRatios, Thai) {
       {"หุงข้าว ข้าว:น้ำ 1 : 1.5", "หุงข้าว ข้าว ต่อ น้ำ หนึ่ง ต่อ หนึ่งจุดห้า"},
       {"อัตราส่วนแป้ง:น้ำ = 1:1.5", "อัตราส่วนแป้ง ต่อ น้ำ เท่ากับ หนึ่ง ต่อ หนึ่งจุดห้า"},
       {"ใช้สัดส่วนนม:ชา ตามชอบ", "ใช้สัดส่วนนม ต่อ ชา ตามชอบ"},
+      {"นักเรียนชาย:หญิง เท่ากับ 3:2", "นักเรียนชาย ต่อ หญิง เท่ากับ สาม ต่อ สอง"},
       // A label, a note, amounts that do not match the parts.
       {"ราคา: 100 บาท", "ราคา, หนึ่งร้อย บาท"},
       {"หมายเหตุ:งดนำอาหารเข้า", "หมายเหตุ,งดนำอาหารเข้า"},
@@ -39,6 +40,7 @@ TEST(CoreWordRatios, Vietnamese) {
       {"Nấu cơm theo tỷ lệ nước:gạo 2:1", "nấu cơm theo tỷ lệ nước trên gạo hai trên một"},
       {"Trộn xi măng : cát = 1 : 3", "trộn xi măng trên cát bằng một trên ba"},
       {"Pha đường:chanh:nước 1:1:4 là vừa", "pha đường trên chanh trên nước một trên một trên bốn là vừa"},
+      {"Lớp có nam:nữ là 3:2", "lớp có nam trên nữ là ba trên hai"},
       // A label, a note, the parts listed after a ratio's amounts.
       {"Ghi chú:không mang thức ăn", "ghi chú, không mang thức ăn"},
       {"Mở cửa:Thứ Hai 8:30", "mở cửa, thứ hai tám giờ ba mươi phút"},
@@ -53,6 +55,7 @@ TEST(CoreWordRatios, Indonesian) {
       {"perbandingan gula : tepung : mentega 1 : 2 : 1",
        "perbandingan gula banding tepung banding mentega satu banding dua banding satu"},
       {"rasio air:beras 2:1 ya", "rasio air banding beras dua banding satu ya"},
+      {"Jumlah siswa putra:putri adalah 3:2", "Jumlah siswa putra banding putri adalah tiga banding dua"},
       // A label, a note.
       {"Catatan:bawa KTP", "Catatan,bawa KTP"},
       {"Skor akhir Persib:Persija 2:1", "Skor akhir Persib,Persija dua satu"},
@@ -62,7 +65,8 @@ TEST(CoreWordRatios, Indonesian) {
 
 // The reader alone.
 constexpr std::string_view kRatioWords[] = {"ratio"};
-constexpr core::WordRatioWords kWords = {.ratio = "TO", .ratio_words = kRatioWords};
+constexpr std::string_view kEqualsWords[] = {"is"};
+constexpr core::WordRatioWords kWords = {.ratio = "TO", .ratio_words = kRatioWords, .equals_words = kEqualsWords};
 std::string read(const std::string& text) {
   std::string out = text;
   core::word_ratios::read_in_place(out, kWords);
@@ -82,6 +86,8 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
       // Two amounts of a clock's shape need an equals sign or a ratio word.
       {"open:monday 8:30", "open:monday 8:30"},
       {"oil:water = 1:30", "oil TO water = 1 TO 30"},
+      {"oil:water is 1:30", "oil TO water is 1 TO 30"},
+      {"oil:water island 1:3", "oil:water island 1:3"},
       {"ratio oil:water 1:30", "ratio oil TO water 1 TO 30"},
       {"oil:water 1:30.5", "oil TO water 1 TO 30.5"},
       {"oil:water 1:3:", "oil:water 1:3:"},

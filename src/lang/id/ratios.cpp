@@ -92,7 +92,9 @@ constexpr std::string_view kRatioWords[] = {
 
 constexpr std::string_view kClockWords[] = {"pukul", "jam", "pkl"};
 
-constexpr core::WordRatioWords kWordRatios = {.ratio = "banding", .ratio_words = kRatioWords, .match = &ID_SCORE_WORDS};
+constexpr std::string_view kEqualsWords[] = {"adalah", "yaitu", "ialah", "sebesar"};
+constexpr core::WordRatioWords kWordRatios = {
+    .ratio = "banding", .ratio_words = kRatioWords, .equals_words = kEqualsWords, .match = &ID_SCORE_WORDS};
 
 constexpr core::DivisionWords kDivisions = {
     .divided_by = "dibagi",

@@ -191,8 +191,9 @@ constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords, .glued =
 }  // namespace
 
 void read_word_ratios(std::string& text) {
+  static constexpr std::string_view kEqualsWords[] = {"เท่ากับ", "คือ", "เป็น"};
   static constexpr core::WordRatioWords kWordRatios = {
-      .ratio = kPer, .ratio_words = kRatioWords, .match = &TH_SCORE_WORDS, .glued = true};
+      .ratio = kPer, .ratio_words = kRatioWords, .equals_words = kEqualsWords, .match = &TH_SCORE_WORDS, .glued = true};
   core::word_ratios::read_in_place(text, kWordRatios);
 }
 

@@ -43,7 +43,9 @@ constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
 }  // namespace
 
 std::string read_word_ratios(std::string_view text) {
-  static constexpr core::WordRatioWords kWordRatios = {.ratio = "trên", .ratio_words = kRatioWords};
+  static constexpr std::string_view kEqualsWords[] = {"là", "bằng"};
+  static constexpr core::WordRatioWords kWordRatios = {
+      .ratio = "trên", .ratio_words = kRatioWords, .equals_words = kEqualsWords};
   std::string out(text);
   core::word_ratios::read_in_place(out, kWordRatios);
   return out;
