@@ -12,10 +12,8 @@
 namespace core::divisions {
 namespace {
 
-// How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3");
-// Thai letters take three bytes each.
+// How far back in its clause a ratio word may stand ("tỉ lệ pha nước 1 : 3").
 constexpr size_t kRatioWordReach = 64;
-constexpr size_t kGluedRatioWordReach = 3 * kRatioWordReach;
 
 // The largest hour of a day: "7:30" glued is a time, not a division, unless
 // an equals sign says otherwise.
@@ -82,21 +80,25 @@ bool equals_beside(std::string_view text, size_t start, size_t end) {
   return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
 }
 
-// Whether a colon and a third number follow the two at `right_end`
-// ("2:1:1"), and the three do not have the shape of a length or a time of
-// day with its seconds ("1:12:30", "1:02:03,5").
-bool third_term(std::string_view text, size_t left_start, size_t right_start, size_t right_end) {
-  const size_t colon = util::skip_blanks(text, right_end);
-  if (colon >= text.size() || text[colon] != ':') return false;
-  const size_t third = util::skip_blanks(text, colon + 1);
+// Whether a colon spaced like the first and a third number follow the
+// two around `colon` ("2:1:1", "1 : 2 : 4"), the first two glued without
+// the shape of a time or a length ("2:12:45", "1:02:03,5").
+bool third_term(std::string_view text, size_t left_start, size_t left_end, size_t colon, size_t right_start,
+                size_t right_end) {
+  const size_t second = util::skip_blanks(text, right_end);
+  if (second >= text.size() || text[second] != ':') return false;
+  const size_t third = util::skip_blanks(text, second + 1);
   const auto third_end = operand_end(text, third);
   if (!third_end || text[third] == '(') return false;
-  const auto two_digits = [&](size_t from, size_t to) {
-    return to - from == 2 && text.substr(from, 2).find_first_not_of("0123456789") == std::string_view::npos &&
-           value_of(text.substr(from, 2)) < 60;
-  };
-  const bool glued = right_end == colon && third == colon + 1 && right_start > left_start;
-  return !(glued && two_digits(right_start, right_end) && two_digits(third, util::skip_digits(text, third)));
+  const bool first_glued = left_end == colon && right_start == colon + 1;
+  const bool second_glued = right_end == second && third == second + 1;
+  if (first_glued != second_glued) return false;
+  if (!first_glued) return true;
+  const std::string_view left = text.substr(left_start, left_end - left_start);
+  const size_t minutes_end = util::skip_digits(text, right_start);
+  const bool timed = !left.empty() && left.size() <= 3 && left.find_first_not_of("0123456789") == std::string_view::npos &&
+                     minutes_end - right_start == 2 && value_of(text.substr(right_start, 2)) < 60;
+  return !timed;
 }
 
 // Whether only the terms of one ratio stand between `from` and `to`: a
@@ -135,9 +137,13 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     // A clock word right before the numbers says more than a ratio word a
     // few words back ("ผสมแล้วอบเวลา 10:30").
     const bool clock = neighbours::cue_before(text, *left_start, words.clock_words, words.glued);
-    if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) ||
-        (!clock && neighbours::cue_in_clause(text, *left_start, words.ratio_words,
-                                             words.glued ? kGluedRatioWordReach : kRatioWordReach, words.glued))) {
+    // Thai writes a ratio word anywhere in the phrase it runs together
+    // before the numbers ("เจือจางน้ำยาล้างจานสูตรเข้มข้น 1:20").
+    const auto ratio_cue = [&] {
+      return neighbours::cue_in_clause(text, *left_start, words.ratio_words, kRatioWordReach, words.glued) ||
+             (words.glued && neighbours::holds_word(neighbours::phrase_before(text, *left_start), words.ratio_words, false));
+    };
+    if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) || (!clock && ratio_cue())) {
       word = words.ratio;
       ratio_from = right_start;
     } else if (!clock) {
@@ -157,7 +163,7 @@ void read_in_place(std::string& text, const DivisionWords& words) {
       const bool match = words.match != nullptr && scores::in_match_sentence(context, colon, *words.match);
       if (division && !match) {
         word = words.divided_by;
-      } else if (!division && !match && third_term(text, *left_start, right_start, *right_end)) {
+      } else if (!division && !match && third_term(text, *left_start, left_end, colon, right_start, *right_end)) {
         // Three terms or more outside a calculation are the shares of a
         // mixture ("สูตร 2:1:1").
         word = words.ratio;

@@ -17,12 +17,12 @@ using detail::format_to;
 
 // One to three digits, then one or two fields of two digits below 60,
 // perhaps a decimal part of the last. A digit, letter, colon or slash
-// right before it, a dash glued to a word ("CoV-2:14"), or a word
-// character, a further colon or a second decimal part right after it,
-// makes it part of something else ("3:16a", "1:2:3:4", "1:00.78.9").
+// right before it, or a word character, a further colon or a second
+// decimal part right after it, makes it part of something else ("3:16a",
+// "1:2:3:4", "1:00.78.9").
 const util::Regex& kColonTime() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\w.,:/])(?<!\w-)([0-9]{1,3}+):([0-5][0-9])(?::([0-5][0-9]))?+(?:[.,]([0-9]{1,3}+))?+(?![\w:]|[.,][0-9]))");
+      R"((?<![\w.,:/])([0-9]{1,3}+):([0-5][0-9])(?::([0-5][0-9]))?+(?:[.,]([0-9]{1,3}+))?+(?![\w:]|[.,][0-9]))");
   return re;
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 namespace uc = util::unicode;
 
-// How far back in its clause a ratio word may stand; Thai letters take
-// three bytes each.
-constexpr size_t kRatioWordReach = 64;
-constexpr size_t kGluedRatioWordReach = 3 * kRatioWordReach;
-
 // A colon with the blanks around it, to be written as the ratio word.
 using Span = std::pair<size_t, size_t>;
 
@@ -32,6 +27,16 @@ bool letter_before(std::string_view text, size_t pos) {
 bool letter_at(std::string_view text, size_t pos) {
   if (pos >= text.size()) return false;
   return uc::is_letter_or_mark(uc::decode_next(text, pos));
+}
+
+// The start of the run of letters that ends at `pos`.
+size_t letters_start(std::string_view text, size_t pos) {
+  while (pos > 0) {
+    size_t prev = pos;
+    if (!uc::is_letter_or_mark(uc::decode_prev(text, prev))) break;
+    pos = prev;
+  }
+  return pos;
 }
 
 // The end of the run of letters that starts at `pos`.
@@ -151,14 +156,21 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
     }
     colon = end > 0 ? end - 1 : 0;
     std::vector<Span> amounts = amounts_after(text, end, parts.size() + 1, words);
+    // A ratio word right before the first part ("tỷ lệ nước:gạo"), or in
+    // the phrase Thai runs together with it ("อัตราส่วนแป้ง:น้ำ").
+    const auto cue = [&] {
+      if (words.glued)
+        return neighbours::holds_word(neighbours::phrase_before(text, first->first), words.ratio_words, false);
+      return neighbours::cue_before(text, letters_start(text, first->first), words.ratio_words, false);
+    };
     // Without amounts, only glued parts after a ratio word: spaced ones
     // after a ratio's amounts list what they measure ("1:1:4 (mắm : đường :
-    // nước)").
-    const size_t reach = words.glued ? kGluedRatioWordReach : kRatioWordReach;
+    // nước)"). Two parts, spaced or with amounts of a clock's shape, need
+    // an equals sign or a ratio word ("Tỷ số : Mỹ 2:1").
     const bool glued_parts = first->first == first->second - 1;
-    const auto cue = [&] { return neighbours::cue_in_clause(text, first->first, words.ratio_words, reach, words.glued); };
     if (amounts.empty() && (!glued_parts || !cue())) continue;
-    if (amounts.size() == 1 && clock_shape(text, amounts[0]) && !equals_between(text, end, amounts[0].first, words) && !cue())
+    if (amounts.size() == 1 && (!glued_parts || clock_shape(text, amounts[0])) &&
+        !equals_between(text, end, amounts[0].first, words) && !cue())
       continue;
     if (words.match != nullptr) {
       if (!context) context.emplace(text);

@@ -85,6 +85,8 @@ TEST(CoreDivisions, Thai) {
       // A clock word right before the numbers says more than a ratio word
       // a few words back.
       {"ผสมแล้วนำเข้าอบเวลา 10:30", "ผสมแล้วนำเข้าอบเวลา สิบ นาฬิกา สามสิบ นาที"},
+      // ... and one in an earlier phrase says nothing of the numbers.
+      {"ลูกค้าสั่งผสมสีเสร็จแล้ว นัดรับของ 16:30", "ลูกค้าสั่งผสมสีเสร็จแล้ว นัดรับของ สิบหก นาฬิกา สามสิบ นาที"},
       // Three terms or more outside a calculation are the shares of a
       // mixture; with their seconds' shape, a length.
       {"สูตรนี้ใช้ 2:1:1 กำลังดี", "สูตรนี้ใช้ สอง ต่อ หนึ่ง ต่อ หนึ่ง กำลังดี"},
@@ -122,6 +124,9 @@ TEST(CoreDivisions, WhatItLeaves) {
       {"mix 1 : 10 : 100 ok", "mix 1 TO 10 TO 100 ok"},
       {"mix 1:12:30", "mix 1:12:30"},
       {"mix 1:02:03,5", "mix 1:02:03,5"},
+      {"mix 2:12:4554", "mix 2:12:4554"},
+      {"at 21:03: 2 ok", "at 21:03: 2 ok"},
+      {"mix 4 : 2:3 ok", "mix 4 : 2:3 ok"},
       // No calculation: a question alone does not make a glued colon one.
       {"45 : 9", "45 : 9"},
       {"7:30 ?", "7:30 ?"},

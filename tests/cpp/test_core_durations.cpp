@@ -171,7 +171,6 @@ TEST(CoreDurations, ADecimalPartOfTheSeconds) {
       {"2:08.45a", "2:08.45a"},
       {"2:08.45 - 2:09.10", "2:08.45 - 2:09.10"},
       {"1.2:08.45", "1.2:08.45"},
-      {"CoV-2:14.25", "CoV-2:14.25"},
       // Three digits may be a group of thousands: milliseconds only after a
       // length word.
       {"1:25.000", "1:25.000"},

@@ -60,6 +60,9 @@ TEST(CoreWordRatios, Indonesian) {
       {"Catatan:bawa KTP", "Catatan,bawa KTP"},
       {"Skor akhir Persib:Persija 2:1", "Skor akhir Persib,Persija dua satu"},
       {"Harga: 5 ribu", "Harga, lima ribu"},
+      // A ratio word further back names no parts.
+      {"perbandingan durasi kontrak sudah minimum:berupa 2 hal",
+       "perbandingan durasi kontrak sudah minimum,berupa dua hal"},
   });
 }
 
@@ -95,6 +98,9 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
       {"note: water 1:3", "note: water 1:3"},
       {"oil :water 1:3", "oil :water 1:3"},
       {"ratio oil : water", "ratio oil : water"},
+      {"ratio x oil:water", "ratio x oil:water"},
+      {"oil : water 1:3", "oil : water 1:3"},
+      {"oil : water : salt 1:3:2", "oil TO water TO salt 1 TO 3 TO 2"},
       {"oil:water", "oil:water"},
       {"http://x 1:3", "http://x 1:3"},
       {"", ""},
