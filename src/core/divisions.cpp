@@ -80,25 +80,22 @@ bool equals_beside(std::string_view text, size_t start, size_t end) {
   return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
 }
 
-// Whether a colon spaced like the first and a third number follow the
-// two around `colon` ("2:1:1", "1 : 2 : 4"), the first two glued without
-// the shape of a time or a length ("2:12:45", "1:02:03,5").
-bool third_term(std::string_view text, size_t left_start, size_t left_end, size_t colon, size_t right_start,
-                size_t right_end) {
+// Whether a colon spaced like the first and a third number that no letter
+// touches follow the two around `colon` ("2:1:1", "1 : 2 : 4"), the first
+// two glued without the minutes of a time or a length ("2:12:45",
+// "1:02:03,5").
+bool third_term(std::string_view text, size_t left_end, size_t colon, size_t right_start, size_t right_end) {
   const size_t second = util::skip_blanks(text, right_end);
   if (second >= text.size() || text[second] != ':') return false;
   const size_t third = util::skip_blanks(text, second + 1);
   const auto third_end = operand_end(text, third);
-  if (!third_end || text[third] == '(') return false;
+  if (!third_end || text[third] == '(' || neighbours::word_char_at(text, *third_end)) return false;
   const bool first_glued = left_end == colon && right_start == colon + 1;
   const bool second_glued = right_end == second && third == second + 1;
   if (first_glued != second_glued) return false;
   if (!first_glued) return true;
-  const std::string_view left = text.substr(left_start, left_end - left_start);
   const size_t minutes_end = util::skip_digits(text, right_start);
-  const bool timed = !left.empty() && left.size() <= 3 && left.find_first_not_of("0123456789") == std::string_view::npos &&
-                     minutes_end - right_start == 2 && value_of(text.substr(right_start, 2)) < 60;
-  return !timed;
+  return !(minutes_end - right_start == 2 && value_of(text.substr(right_start, 2)) < 60);
 }
 
 // Whether only the terms of one ratio stand between `from` and `to`: a
@@ -163,7 +160,7 @@ void read_in_place(std::string& text, const DivisionWords& words) {
       const bool match = words.match != nullptr && scores::in_match_sentence(context, colon, *words.match);
       if (division && !match) {
         word = words.divided_by;
-      } else if (!division && !match && third_term(text, *left_start, left_end, colon, right_start, *right_end)) {
+      } else if (!division && !match && third_term(text, left_end, colon, right_start, *right_end)) {
         // Three terms or more outside a calculation are the shares of a
         // mixture ("สูตร 2:1:1").
         word = words.ratio;

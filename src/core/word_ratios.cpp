@@ -16,6 +16,9 @@ namespace {
 
 namespace uc = util::unicode;
 
+// How far back a Thai ratio word may stand before the parts.
+constexpr size_t kThaiCueReach = 64;
+
 // A colon with the blanks around it, to be written as the ratio word.
 using Span = std::pair<size_t, size_t>;
 
@@ -105,25 +108,17 @@ std::vector<Span> amounts_after(std::string_view text, size_t pos, size_t terms,
   return colons;
 }
 
-unsigned value_of(std::string_view digits) {
-  unsigned value = 0;
-  for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
-  return value;
-}
-
-// Whether the two amounts around `colon` have the shape of a clock time:
-// an hour of the day and two digits of minutes ("8:30").
-bool clock_shape(std::string_view text, const Span& colon) {
-  const size_t start = util::skip_digits_back(text, colon.first);
-  const size_t end = util::skip_digits(text, colon.second);
-  const std::string_view hour = text.substr(start, colon.first - start);
-  const std::string_view minutes = text.substr(colon.second, end - colon.second);
-  if (hour.empty() || hour.size() > 2 || minutes.size() != 2 || value_of(hour) > 23 || value_of(minutes) >= 60)
-    return false;
-  const bool hour_alone = start == 0 || (text[start - 1] != '.' && text[start - 1] != ',');
-  const bool minutes_alone = end >= text.size() || ((text[end] != '.' && text[end] != ',') || end + 1 >= text.size() ||
-                                                    !util::is_ascii_digit(text[end + 1]));
-  return hour_alone && minutes_alone;
+// Whether a decimal mark stands in either amount around `colon`: "1:1.5"
+// is neither a score nor a time.
+bool decimal_amount(std::string_view text, const Span& colon) {
+  const size_t second_end = number_end(text, colon.second);
+  if (text.substr(colon.second, second_end - colon.second).find_first_of(".,") != std::string_view::npos) return true;
+  for (size_t pos = colon.first; pos > 1 && !util::is_blank(text[pos - 1]); --pos) {
+    const char c = text[pos - 1];
+    if ((c == '.' || c == ',') && util::is_ascii_digit(text[pos - 2])) return true;
+    if (!util::is_ascii_digit(c)) return false;
+  }
+  return false;
 }
 
 // Whether an equals sign or its word stands between `from` and `to`.
@@ -156,21 +151,24 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
     }
     colon = end > 0 ? end - 1 : 0;
     std::vector<Span> amounts = amounts_after(text, end, parts.size() + 1, words);
-    // A ratio word right before the first part ("tỷ lệ nước:gạo"), or in
-    // the phrase Thai runs together with it ("อัตราส่วนแป้ง:น้ำ").
+    // A ratio word right before the first part ("tỷ lệ nước:gạo"), or,
+    // in Thai, in the phrase run together with it or a few words back
+    // ("อัตราส่วนแป้ง:น้ำ", "อัตราส่วน ข้าว:น้ำ").
     const auto cue = [&] {
       if (words.glued)
-        return neighbours::holds_word(neighbours::phrase_before(text, first->first), words.ratio_words, false);
+        return neighbours::holds_word(neighbours::phrase_before(text, first->first), words.ratio_words, false) ||
+               neighbours::cue_in_clause(text, first->first, words.ratio_words, kThaiCueReach, true);
       return neighbours::cue_before(text, letters_start(text, first->first), words.ratio_words, false);
     };
     // Without amounts, only glued parts after a ratio word: spaced ones
     // after a ratio's amounts list what they measure ("1:1:4 (mắm : đường :
-    // nước)"). Two parts, spaced or with amounts of a clock's shape, need
-    // an equals sign or a ratio word ("Tỷ số : Mỹ 2:1").
+    // nước)"). Two parts need an equals sign, a ratio word or a decimal
+    // amount: two names and two numbers are as often a match and its score
+    // ("MU:Chelsea 2:1") or a label and a time ("Mở cửa:Thứ Hai 8:30").
     const bool glued_parts = first->first == first->second - 1;
     if (amounts.empty() && (!glued_parts || !cue())) continue;
-    if (amounts.size() == 1 && (!glued_parts || clock_shape(text, amounts[0])) &&
-        !equals_between(text, end, amounts[0].first, words) && !cue())
+    if (amounts.size() == 1 && !equals_between(text, end, amounts[0].first, words) &&
+        !decimal_amount(text, amounts[0]) && !cue())
       continue;
     if (words.match != nullptr) {
       if (!context) context.emplace(text);

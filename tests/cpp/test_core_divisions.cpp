@@ -125,6 +125,8 @@ TEST(CoreDivisions, WhatItLeaves) {
       {"mix 1:12:30", "mix 1:12:30"},
       {"mix 1:02:03,5", "mix 1:02:03,5"},
       {"mix 2:12:4554", "mix 2:12:4554"},
+      {"mix 6.802:08:45", "mix 6.802:08:45"},
+      {"mix 1:2:3x", "mix 1:2:3x"},
       {"at 21:03: 2 ok", "at 21:03: 2 ok"},
       {"mix 4 : 2:3 ok", "mix 4 : 2:3 ok"},
       // No calculation: a question alone does not make a glued colon one.

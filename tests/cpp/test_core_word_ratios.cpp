@@ -25,6 +25,8 @@ TEST(CoreWordRatios, Thai) {
        "สูตรน้ำจิ้ม น้ำปลา ต่อ มะนาว ต่อ น้ำตาล เท่ากับ สอง ต่อ สอง ต่อ หนึ่ง"},
       {"ผสมปูน:ทราย:หิน 1:2:4 แล้วเทลงแบบ", "ผสมปูน ต่อ ทราย ต่อ หิน หนึ่ง ต่อ สอง ต่อ สี่ แล้วเทลงแบบ"},
       {"หุงข้าว ข้าว:น้ำ 1 : 1.5", "หุงข้าว ข้าว ต่อ น้ำ หนึ่ง ต่อ หนึ่งจุดห้า"},
+      {"ใช้อัตราส่วน ข้าว:น้ำ 1:2 นะ", "ใช้อัตราส่วน ข้าว ต่อ น้ำ หนึ่ง ต่อ สอง นะ"},
+      {"ผลบอล ลิเวอร์พูล:เชลซี 2:1", "ผลบอล ลิเวอร์พูล,เชลซี สอง ต่อ หนึ่ง"},
       {"อัตราส่วนแป้ง:น้ำ = 1:1.5", "อัตราส่วนแป้ง ต่อ น้ำ เท่ากับ หนึ่ง ต่อ หนึ่งจุดห้า"},
       {"ใช้สัดส่วนนม:ชา ตามชอบ", "ใช้สัดส่วนนม ต่อ ชา ตามชอบ"},
       {"นักเรียนชาย:หญิง เท่ากับ 3:2", "นักเรียนชาย ต่อ หญิง เท่ากับ สาม ต่อ สอง"},
@@ -78,7 +80,7 @@ std::string read(const std::string& text) {
 
 TEST(CoreWordRatios, WhatTheShapeTakes) {
   expect_cases(read, {
-      {"oil:water 1:3", "oil TO water 1 TO 3"},
+      {"ratio oil:water 1:3", "ratio oil TO water 1 TO 3"},
       {"oil : water = 1 : 3", "oil TO water = 1 TO 3"},
       {"a:b:c = 1:2,5:3", "a TO b TO c = 1 TO 2,5 TO 3"},
       {"ratio oil:water", "ratio oil TO water"},
@@ -86,15 +88,18 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
       // parts without amounts; amounts that run on.
       {"oil:water:salt 1:3", "oil:water:salt 1:3"},
       {"oil:water 1:3:5", "oil:water 1:3:5"},
-      // Two amounts of a clock's shape need an equals sign or a ratio word.
+      // Two parts need an equals sign, a ratio word or a decimal amount:
+      // two names and two numbers may be a match and its score.
       {"open:monday 8:30", "open:monday 8:30"},
+      {"home:away 2:1", "home:away 2:1"},
+      {"oil:water 1,5:3", "oil TO water 1,5 TO 3"},
       {"oil:water = 1:30", "oil TO water = 1 TO 30"},
       {"oil:water is 1:30", "oil TO water is 1 TO 30"},
       {"oil:water island 1:3", "oil:water island 1:3"},
       {"ratio oil:water 1:30", "ratio oil TO water 1 TO 30"},
       {"oil:water 1:30.5", "oil TO water 1 TO 30.5"},
-      {"oil:water 1:3:", "oil:water 1:3:"},
-      {"oil:water x1:3", "oil:water x1:3"},
+      {"ratio oil:water 1:3:", "ratio oil TO water 1:3:"},
+      {"oil:water:salt x1:3:2", "oil:water:salt x1:3:2"},
       {"note: water 1:3", "note: water 1:3"},
       {"oil :water 1:3", "oil :water 1:3"},
       {"ratio oil : water", "ratio oil : water"},
@@ -110,8 +115,8 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
 TEST(CoreWordRatios, ManyColonsStayLinear) {
   const std::string parts = tests::repeat("a:", 50000);
   EXPECT_EQ(read(parts), parts);
-  const std::string pairs = tests::repeat("a:b 1:2 ", 20000);
-  EXPECT_EQ(read(pairs).substr(0, 24), "a TO b 1 TO 2 a TO b 1 T");
+  const std::string pairs = tests::repeat("a:b = 1:2 ", 20000);
+  EXPECT_EQ(read(pairs).substr(0, 28), "a TO b = 1 TO 2 a TO b = 1 T");
 }
 
 }  // namespace
