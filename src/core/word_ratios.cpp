@@ -22,6 +22,12 @@ constexpr size_t kThaiCueReach = 64;
 // A colon with the blanks around it, to be written as the ratio word.
 using Span = std::pair<size_t, size_t>;
 
+// A colon to rewrite, and whether it joins two parts or two amounts.
+struct Joint {
+  Span span;
+  bool parts;
+};
+
 bool letter_before(std::string_view text, size_t pos) {
   if (pos == 0) return false;
   return uc::is_letter_or_mark(uc::decode_prev(text, pos));
@@ -131,7 +137,7 @@ bool equals_between(std::string_view text, size_t from, size_t to, const WordRat
 
 void read_in_place(std::string& text, const WordRatioWords& words) {
   if (text.find(':') == std::string::npos) return;
-  std::vector<Span> spans;
+  std::vector<Joint> spans;
   std::optional<SentenceContext> context;
   size_t step = 0;
   for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
@@ -174,20 +180,24 @@ void read_in_place(std::string& text, const WordRatioWords& words) {
       if (!context) context.emplace(text);
       if (scores::in_match_sentence(*context, first->first, *words.match)) continue;
     }
-    spans.insert(spans.end(), parts.begin(), parts.end());
-    spans.insert(spans.end(), amounts.begin(), amounts.end());
+    for (const Span& s : parts) spans.push_back({s, true});
+    for (const Span& s : amounts) spans.push_back({s, false});
     if (!amounts.empty()) colon = amounts.back().second;
   }
   if (spans.empty()) return;
   std::string out;
   out.reserve(text.size() + spans.size() * (words.ratio.size() + 2));
   size_t copied = 0;
-  for (const auto& [from, to] : spans) {
-    out.append(text, copied, from - copied);
-    out += ' ';
-    out += words.ratio;
-    out += ' ';
-    copied = to;
+  for (const Joint& joint : spans) {
+    out.append(text, copied, joint.span.first - copied);
+    if (joint.parts && !words.between_parts.empty()) {
+      out += words.between_parts;
+    } else {
+      out += ' ';
+      out += words.ratio;
+      out += ' ';
+    }
+    copied = joint.span.second;
   }
   out.append(text, copied);
   text = std::move(out);

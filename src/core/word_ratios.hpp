@@ -1,10 +1,11 @@
 #pragma once
 // A ratio named by its parts: the things mixed, joined by colons, and
 // usually their amounts after them ("น้ำปลา:มะนาว:น้ำตาล = 2:2:1", "tỷ lệ
-// nước:gạo 2:1", "semen : pasir = 1 : 3"). Each colon between the parts,
-// and between the amounts that follow them one for one, is the language's
-// ratio word ("ต่อ", "trên", "banding"), never a pause, a division or a
-// clock time.
+// nước:gạo 2:1", "semen : pasir = 1 : 3"). Each colon between the amounts
+// that follow the parts one for one is the language's ratio word ("ต่อ",
+// "trên", "banding"), never a division or a clock time; each colon between
+// the parts is the ratio word too, or the pause of a list where the
+// language says them so.
 //
 // The parts are words on both sides of each colon, the colon glued to both
 // or spaced from both ("ราคา: 100" is a label). They make a ratio where as
@@ -26,6 +27,10 @@ namespace core {
 
 struct WordRatioWords {
   std::string_view ratio;  // "ต่อ", "trên", "banding"
+  // What is written between the parts instead of the ratio word, where the
+  // language lists them ("xi măng, cát, đá là 1 : 2 : 4" says «xi măng, cát,
+  // đá là một trên hai trên bốn»). Empty: the ratio word.
+  std::string_view between_parts = {};
   // Lower-case words after which, in their clause, parts joined by colons
   // are a ratio even without their amounts.
   std::span<const std::string_view> ratio_words;

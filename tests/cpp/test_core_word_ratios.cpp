@@ -39,10 +39,13 @@ TEST(CoreWordRatios, Thai) {
 
 TEST(CoreWordRatios, Vietnamese) {
   expect_cases(vi, {
-      {"Nấu cơm theo tỷ lệ nước:gạo 2:1", "nấu cơm theo tỷ lệ nước trên gạo hai trên một"},
-      {"Trộn xi măng : cát = 1 : 3", "trộn xi măng trên cát bằng một trên ba"},
-      {"Pha đường:chanh:nước 1:1:4 là vừa", "pha đường trên chanh trên nước một trên một trên bốn là vừa"},
-      {"Lớp có nam:nữ là 3:2", "lớp có nam trên nữ là ba trên hai"},
+      // The parts are said as a list, the amounts with «trên».
+      {"Nấu cơm theo tỷ lệ nước:gạo 2:1", "nấu cơm theo tỷ lệ nước, gạo hai trên một"},
+      {"Trộn xi măng : cát = 1 : 3", "trộn xi măng, cát bằng một trên ba"},
+      {"Pha đường:chanh:nước 1:1:4 là vừa", "pha đường, chanh, nước một trên một trên bốn là vừa"},
+      {"Bê tông trộn theo tỷ lệ xi măng : cát : đá là 1 : 2 : 4.",
+       "bê tông trộn theo tỷ lệ xi măng, cát, đá là một trên hai trên bốn."},
+      {"Lớp có nam:nữ là 3:2", "lớp có nam, nữ là ba trên hai"},
       // A label, a note, the parts listed after a ratio's amounts.
       {"Ghi chú:không mang thức ăn", "ghi chú, không mang thức ăn"},
       {"Mở cửa:Thứ Hai 8:30", "mở cửa, thứ hai tám giờ ba mươi phút"},
@@ -72,6 +75,7 @@ TEST(CoreWordRatios, Indonesian) {
 constexpr std::string_view kRatioWords[] = {"ratio"};
 constexpr std::string_view kEqualsWords[] = {"is"};
 constexpr core::WordRatioWords kWords = {.ratio = "TO", .ratio_words = kRatioWords, .equals_words = kEqualsWords};
+constexpr core::WordRatioWords kListedWords = {.ratio = "TO", .between_parts = "; ", .ratio_words = kRatioWords};
 std::string read(const std::string& text) {
   std::string out = text;
   core::word_ratios::read_in_place(out, kWords);
@@ -109,6 +113,18 @@ TEST(CoreWordRatios, WhatTheShapeTakes) {
       {"oil:water", "oil:water"},
       {"http://x 1:3", "http://x 1:3"},
       {"", ""},
+  });
+}
+
+TEST(CoreWordRatios, PartsSaidAsAList) {
+  const auto listed = [](const std::string& text) {
+    std::string out = text;
+    core::word_ratios::read_in_place(out, kListedWords);
+    return out;
+  };
+  expect_cases(listed, {
+      {"oil:water:salt 1:3:2", "oil; water; salt 1 TO 3 TO 2"},
+      {"ratio oil : water = 1 : 3", "ratio oil; water = 1 TO 3"},
   });
 }
 

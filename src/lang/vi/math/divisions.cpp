@@ -44,8 +44,9 @@ constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
 
 std::string read_word_ratios(std::string_view text) {
   static constexpr std::string_view kEqualsWords[] = {"là", "bằng"};
+  // The parts are said as a list: «xi măng, cát, đá là một trên hai trên bốn».
   static constexpr core::WordRatioWords kWordRatios = {
-      .ratio = "trên", .ratio_words = kRatioWords, .equals_words = kEqualsWords};
+      .ratio = "trên", .between_parts = ", ", .ratio_words = kRatioWords, .equals_words = kEqualsWords};
   std::string out(text);
   core::word_ratios::read_in_place(out, kWordRatios);
   return out;
