@@ -2,10 +2,10 @@
 
 #include "core/divisions.hpp"
 #include "core/item_labels.hpp"
-#include "core/word_ratios.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "core/word_ratios.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "util/forever.hpp"

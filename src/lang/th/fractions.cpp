@@ -7,9 +7,9 @@
 
 #include "core/divisions.hpp"
 #include "core/item_labels.hpp"
-#include "core/word_ratios.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/word_ratios.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
