@@ -37,6 +37,13 @@ constexpr std::string_view kSecondMarks[] = {"''", "\u2032\u2032", "\u2019\u2019
 
 constexpr std::string_view kDashes[] = {"-", "\u2013", "\u2014"};
 
+// The spacing inside a coordinate: spaces, tabs and the no-break spaces web
+// text carries, never a line break.
+constexpr neighbours::Look kSpacing{.gap = neighbours::Gap::kLineSpace};
+
+size_t skip_spacing(std::string_view text, size_t pos) { return neighbours::skip_gap(text, pos, kSpacing); }
+size_t skip_spacing_back(std::string_view text, size_t pos) { return neighbours::skip_gap_back(text, pos, kSpacing); }
+
 
 // The end of the number at `pos`: at most `max_whole` digits, then perhaps
 // a decimal mark and digits; npos where none stands there.
@@ -118,17 +125,17 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
                                         const CoordinateWords& words) {
   Coordinate c;
   // Typed text often puts a blank before the sign ("17.5 °N").
-  const size_t value_end = std::max(util::skip_blanks_back(text, sign), floor);
+  const size_t value_end = std::max(skip_spacing_back(text, sign), floor);
   c.start = degree_start(text, value_end, floor);
   if (c.start == npos) return std::nullopt;
   c.degrees = text.substr(c.start, value_end - c.start);
   c.end = sign + kSignSize;
-  size_t pos = util::skip_blanks(text, c.end);
+  size_t pos = skip_spacing(text, c.end);
   if (const size_t number = number_end(text, pos, 2); number != npos) {
     if (const size_t mark = mark_end(text, number, kMinuteMarks); mark != npos) {
       c.minutes = text.substr(pos, number - pos);
       c.end = mark;
-      pos = util::skip_blanks(text, mark);
+      pos = skip_spacing(text, mark);
       if (const size_t second = number_end(text, pos, 2); second != npos) {
         if (const size_t second_mark = mark_end(text, second, kSecondMarks); second_mark != npos) {
           c.seconds = text.substr(pos, second - pos);
@@ -138,7 +145,7 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
     }
   }
   c.before_hemisphere = c.end;
-  const size_t at = util::skip_blanks(text, c.end);
+  const size_t at = skip_spacing(text, c.end);
   if (const HemisphereWord* h = hemisphere_at(text, at, words)) {
     c.hemisphere = h;
     c.end = at + h->written.size();

@@ -21,7 +21,7 @@ void read_in_place(std::string& text, const ItemLabelWords& words) {
   for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
     util::cancellation_point(++step);
     if (colon + 1 < text.size() && util::is_ascii_digit(text[colon + 1])) continue;
-    const size_t end = util::skip_blanks_back(text, colon);
+    const size_t end = neighbours::skip_gap_back(text, colon, {.gap = neighbours::Gap::kLineSpace});
     size_t start = util::skip_digits_back(text, end);
     if (start == end || end - start > kLongestNumber) continue;
     // A part of an item numbered by dots ("ข้อ 10.2:").
@@ -32,7 +32,8 @@ void read_in_place(std::string& text, const ItemLabelWords& words) {
     }
     // The last part of a longer number ("1,2:", "3:45:").
     if (start >= 2 && number_mark(text[start - 1]) && util::is_ascii_digit(text[start - 2])) continue;
-    if (!neighbours::cue_before(text, start, words.item_words, words.glued)) continue;
+    const size_t word_end = neighbours::skip_gap_back(text, start, {.gap = neighbours::Gap::kLineSpace});
+    if (!neighbours::cue_before(text, word_end, words.item_words, words.glued)) continue;
     text[colon] = ',';
   }
 }

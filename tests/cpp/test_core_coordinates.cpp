@@ -109,6 +109,7 @@ TEST(Coordinates, BlanksBeforeTheSign) {
       {"at 17.5 °N 108.3 °E", "at  N17,5 deg north   N108,3 deg east "},
       {"at 17.5 ° N, 108.3 ° E.", "at  N17,5 deg north ,  N108,3 deg east ."},
       {"at 17.5°  N 108.3\t°\tE", "at  N17,5 deg north   N108,3 deg east "},
+      {"at 17.5\u00a0°N 108.3°\u00a0E", "at  N17,5 deg north   N108,3 deg east "},
       {"6 ° LS", " N6 deg south "},
       {"8 °34' LS", " N8 deg N34 min south "},
       {"21 ° N, 105 ° E", " N21 deg north ,  N105 deg east "},

@@ -74,6 +74,7 @@ TEST(CoreItemLabels, WhatTheShapeTakes) {
       {"item 3: 4 : 2", "item 3, 4 : 2"},
       {"Item 3 :x", "Item 3 ,x"},
       {"No.12:", "No.12,"},
+      {"item\u00a03\u00a0: x", "item\u00a03\u00a0, x"},
       // An item numbered by dots.
       {"item 1.2: x", "item 1.2, x"},
       {"item 1.2.3 : x", "item 1.2.3 , x"},
