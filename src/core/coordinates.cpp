@@ -12,6 +12,21 @@ namespace core::coordinates {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
+// What typed text writes for the sign: the masculine ordinal and the ring
+// above, each two bytes like the sign itself.
+constexpr std::string_view kDegreeLookalikes[] = {"\u00BA", "\u02DA"};
+constexpr size_t kSignSize = 2;
+
+// The next degree sign or look-alike at or after `from`; npos for none.
+size_t next_sign(std::string_view text, size_t from) {
+  for (size_t pos = from; pos + 1 < text.size(); ++pos) {
+    const char lead = text[pos];
+    if (lead != '\xC2' && lead != '\xCB') continue;
+    const std::string_view two = text.substr(pos, kSignSize);
+    if (two == kDegreeSign || two == kDegreeLookalikes[0] || two == kDegreeLookalikes[1]) return pos;
+  }
+  return std::string_view::npos;
+}
 constexpr size_t npos = std::string_view::npos;
 constexpr char kCompass = 'e';
 
@@ -21,6 +36,13 @@ constexpr std::string_view kMinuteMarks[] = {"'", "\u2032", "\u2019"};
 constexpr std::string_view kSecondMarks[] = {"''", "\u2032\u2032", "\u2019\u2019", "\"", "\u2033", "\u201D"};
 
 constexpr std::string_view kDashes[] = {"-", "\u2013", "\u2014"};
+
+// The spacing inside a coordinate: spaces, tabs and the no-break spaces web
+// text carries, never a line break.
+constexpr neighbours::Look kSpacing{.gap = neighbours::Gap::kLineSpace};
+
+size_t skip_spacing(std::string_view text, size_t pos) { return neighbours::skip_gap(text, pos, kSpacing); }
+size_t skip_spacing_back(std::string_view text, size_t pos) { return neighbours::skip_gap_back(text, pos, kSpacing); }
 
 
 // The end of the number at `pos`: at most `max_whole` digits, then perhaps
@@ -102,16 +124,18 @@ const HemisphereWord* hemisphere_at(std::string_view text, size_t pos, const Coo
 std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size_t floor,
                                         const CoordinateWords& words) {
   Coordinate c;
-  c.start = degree_start(text, sign, floor);
+  // Typed text often puts a blank before the sign ("17.5 °N").
+  const size_t value_end = std::max(skip_spacing_back(text, sign), floor);
+  c.start = degree_start(text, value_end, floor);
   if (c.start == npos) return std::nullopt;
-  c.degrees = text.substr(c.start, sign - c.start);
-  c.end = sign + kDegreeSign.size();
-  size_t pos = util::skip_blanks(text, c.end);
+  c.degrees = text.substr(c.start, value_end - c.start);
+  c.end = sign + kSignSize;
+  size_t pos = skip_spacing(text, c.end);
   if (const size_t number = number_end(text, pos, 2); number != npos) {
     if (const size_t mark = mark_end(text, number, kMinuteMarks); mark != npos) {
       c.minutes = text.substr(pos, number - pos);
       c.end = mark;
-      pos = util::skip_blanks(text, mark);
+      pos = skip_spacing(text, mark);
       if (const size_t second = number_end(text, pos, 2); second != npos) {
         if (const size_t second_mark = mark_end(text, second, kSecondMarks); second_mark != npos) {
           c.seconds = text.substr(pos, second - pos);
@@ -121,7 +145,7 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
     }
   }
   c.before_hemisphere = c.end;
-  const size_t at = util::skip_blanks(text, c.end);
+  const size_t at = skip_spacing(text, c.end);
   if (const HemisphereWord* h = hemisphere_at(text, at, words)) {
     c.hemisphere = h;
     c.end = at + h->written.size();
@@ -130,6 +154,9 @@ std::optional<Coordinate> coordinate_at(std::string_view text, size_t sign, size
   }
   // A number glued after the value ("45°5") is no coordinate's end.
   if (!c.whole() && c.end < text.size() && util::is_ascii_digit(text[c.end])) return std::nullopt;
+  // A look-alike of the sign is one only before minutes or a hemisphere
+  // ("17.5ºN"); alone it may be an ordinal ("1º").
+  if (!c.whole() && text.substr(sign, kSignSize) != kDegreeSign) return std::nullopt;
   return c;
 }
 
@@ -268,7 +295,7 @@ std::string read(std::string_view text, const CoordinateWords& words,
                  const std::function<std::string(std::string)>& finish) {
   std::vector<Coordinate> found;
   size_t floor = 0;
-  for (size_t sign = text.find(kDegreeSign); sign != npos; sign = text.find(kDegreeSign, sign + 1)) {
+  for (size_t sign = next_sign(text, 0); sign != npos; sign = next_sign(text, sign + 1)) {
     if (sign < floor) continue;
     if (auto c = coordinate_at(text, sign, floor, words)) {
       floor = c->end;

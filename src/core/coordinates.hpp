@@ -1,7 +1,9 @@
 #pragma once
 // Geographic coordinates: a degree value, perhaps its minutes and seconds,
 // and the hemisphere after it ("6° LU", "10,5°LS", "6°12'30\" LS",
-// "8°34'B"). The hemisphere is said as its words, the marks as the units
+// "8°34'B"), a blank or two perhaps before the sign ("17.5 °N", as typed
+// text writes it), the sign perhaps written as a look-alike ("17.5ºN",
+// "17.5˚N"). The hemisphere is said as its words, the marks as the units
 // they stand for, and a dash between two coordinates of a kind is a range
 // ("95° BT – 141° BT"), never a minus sign.
 //

@@ -80,6 +80,24 @@ bool equals_beside(std::string_view text, size_t start, size_t end) {
   return (before > 0 && text[before - 1] == '=') || (after < text.size() && text[after] == '=');
 }
 
+// Whether a colon spaced like the first and a third number that no letter
+// touches follow the two around `colon` ("2:1:1", "1 : 2 : 4"), the first
+// two glued without the minutes of a time or a length ("2:12:45",
+// "1:02:03,5").
+bool third_term(std::string_view text, size_t left_end, size_t colon, size_t right_start, size_t right_end) {
+  const size_t second = util::skip_blanks(text, right_end);
+  if (second >= text.size() || text[second] != ':') return false;
+  const size_t third = util::skip_blanks(text, second + 1);
+  const auto third_end = operand_end(text, third);
+  if (!third_end || text[third] == '(' || neighbours::word_char_at(text, *third_end)) return false;
+  const bool first_glued = left_end == colon && right_start == colon + 1;
+  const bool second_glued = right_end == second && third == second + 1;
+  if (first_glued != second_glued) return false;
+  if (!first_glued) return true;
+  const size_t minutes_end = util::skip_digits(text, right_start);
+  return !(minutes_end - right_start == 2 && value_of(text.substr(right_start, 2)) < 60);
+}
+
 // Whether only the terms of one ratio stand between `from` and `to`: a
 // proportion after its ratio word ("tỉ lệ 1 : 3 = 2 : 6").
 bool same_ratio(std::string_view text, size_t from, size_t to) {
@@ -122,11 +140,19 @@ void read_in_place(std::string& text, const DivisionWords& words) {
     const bool blank_after = right_start > colon + 1;
     if (!blank_before && blank_after) continue;  // a label: "Bài 2: 45"
     std::string_view word;
-    if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) ||
-        neighbours::cue_in_clause(text, *left_start, words.ratio_words, kRatioWordReach, words.glued)) {
+    // A clock word right before the numbers says more than a ratio word a
+    // few words back ("ผสมแล้วอบเวลา 10:30").
+    const bool clock = neighbours::cue_before(text, *left_start, words.clock_words, words.glued);
+    // Thai writes a ratio word anywhere in the phrase it runs together
+    // before the numbers ("เจือจางน้ำยาล้างจานสูตรเข้มข้น 1:20").
+    const auto ratio_cue = [&] {
+      return neighbours::cue_in_clause(text, *left_start, words.ratio_words, kRatioWordReach, words.glued) ||
+             (words.glued && neighbours::holds_word(neighbours::phrase_before(text, *left_start), words.ratio_words, false));
+    };
+    if ((ratio_from != std::string::npos && same_ratio(text, ratio_from, *left_start)) || (!clock && ratio_cue())) {
       word = words.ratio;
       ratio_from = right_start;
-    } else if (!neighbours::cue_before(text, *left_start, words.clock_words, words.glued)) {
+    } else if (!clock) {
       const std::string_view left = std::string_view(text).substr(*left_start, left_end - *left_start);
       const std::string_view right = std::string_view(text).substr(right_start, *right_end - right_start);
       // Spaced, the colon is a division in any sentence of a calculation;
@@ -140,8 +166,15 @@ void read_in_place(std::string& text, const DivisionWords& words) {
       } else if (!clock_shape(left, right)) {
         division = equals_beside(text, *left_start, *right_end) || context.holds(colon, calculation);
       }
-      if (division && !(words.match != nullptr && scores::in_match_sentence(context, colon, *words.match)))
+      const bool match = words.match != nullptr && scores::in_match_sentence(context, colon, *words.match);
+      if (division && !match) {
         word = words.divided_by;
+      } else if (!division && !match && third_term(text, left_end, colon, right_start, *right_end)) {
+        // Three terms or more outside a calculation are the shares of a
+        // mixture ("สูตร 2:1:1").
+        word = words.ratio;
+        ratio_from = right_start;
+      }
     }
     if (word.empty()) continue;
     if (out.empty()) out.reserve(text.size() + text.size() / 8);

@@ -15,13 +15,14 @@ namespace {
 namespace uc = util::unicode;
 using detail::format_to;
 
-// One to three digits, then one or two fields of two digits below 60. A
-// digit, letter, colon or slash right before it, or a decimal part, a word
-// character or a further colon right after it, makes it part of something
-// else ("1:00.78", "3:16a", "1:2:3:4").
+// One to three digits, then one or two fields of two digits below 60,
+// perhaps a decimal part of the last. A digit, letter, colon or slash
+// right before it, or a word character, a further colon or a second
+// decimal part right after it, makes it part of something else ("3:16a",
+// "1:2:3:4", "1:00.78.9").
 const util::Regex& kColonTime() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\w.,:/])([0-9]{1,3}+):([0-5][0-9])(?::([0-5][0-9]))?+(?![\w:]|[.,][0-9]))");
+      R"((?<![\w.,:/])([0-9]{1,3}+):([0-5][0-9])(?::([0-5][0-9]))?+(?:[.,]([0-9]{1,3}+))?+(?![\w:]|[.,][0-9]))");
   return re;
 }
 
@@ -95,6 +96,26 @@ bool in_range(std::string_view text, size_t start, size_t end) {
 Reading decide(std::string_view text, const util::Match& m, const DurationWords& w) {
   const bool seconds = m.matched(3);
   if (in_range(text, m.start(), m.end())) return {.kind = Kind::kNone, .end = m.end()};
+  // No clock shows a part of a second: only "o'clock" or a part of the day
+  // after the figures makes them a time.
+  if (m.matched(4)) {
+    if (unit_after(text, m.end(), w.clock_units, w.glued) || unit_after(text, m.end(), w.day_words, w.glued))
+      return {.kind = Kind::kNone, .end = m.end()};
+    // Three digits after the mark may be a group of thousands ("tỷ lệ
+    // 1:25.000"): milliseconds only after a length word.
+    if (m.group(4).size() == 3 && !neighbours::cue_before(text, m.start(), w.length_words, w.glued) &&
+        !neighbours::cue_in_clause(text, m.start(), w.length_words, kLengthWordReach, w.glued))
+      return {.kind = Kind::kNone, .end = m.end()};
+    // A unit after them names the first field ("1:02:03.5 ชั่วโมง") or
+    // repeats the last ("0:58.21 วินาที"): it is read as part of the length.
+    Reading r{.kind = Kind::kLength, .hours_first = seconds, .end = m.end()};
+    const std::span<const std::string_view> first_units = seconds ? w.hour_units : w.minute_units;
+    if (const auto end = unit_after(text, m.end(), first_units, w.glued)) r.end = *end;
+    const std::string_view last_unit[] = {w.seconds};
+    if (const auto end = unit_after(text, m.end(), last_unit, w.glued)) r.end = *end;
+    if (!seconds && unit_after(text, m.end(), w.hour_units, w.glued)) r.kind = Kind::kNone;
+    return r;
+  }
   Reading r{.kind = Kind::kNone, .hours_first = seconds, .end = m.end()};
   if (const auto end = unit_after(text, m.end(), w.hour_units, w.glued)) {
     return {.kind = Kind::kLength, .hours_first = true, .end = *end};
@@ -154,6 +175,12 @@ void write_length(std::string& out, const util::Match& m, bool hours_first, cons
     parts[count++] = {m.group(2), hours_first ? w.minutes : w.seconds};
   }
   for (size_t i = 0; i < count; ++i) {
+    const bool last = i + 1 == count;
+    if (last && m.matched(4)) {
+      const std::string seconds = w.decimal(without_leading_zeros(parts[i].digits), m.group(4));
+      format_to(out, out.empty() ? "{} {}" : " {} {}", {seconds, parts[i].unit});
+      continue;
+    }
     if (value_of(parts[i].digits) == 0) continue;
     format_to(out, out.empty() ? "{} {}" : " {} {}", {n2w(without_leading_zeros(parts[i].digits)), parts[i].unit});
   }
@@ -169,6 +196,7 @@ void read_in_place(std::string& text, const DurationWords& words, ReadFn n2w) {
   size_t copied = 0;
   kColonTime().for_each(text, [&](const util::Match& m) {
     if (m.start() < copied) return;
+    if (m.matched(4) && words.decimal == nullptr) return;
     const Reading r = decide(text, m, words);
     std::string reading;
     if (r.kind == Kind::kLength) {

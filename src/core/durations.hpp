@@ -55,6 +55,10 @@ struct DurationWords {
                        bool lead_said) = nullptr;
   // The words of `clock_words` that a clock reading begins with.
   std::span<const std::string_view> clock_leads = {};
+  // The words of seconds with a decimal part, given the digits on each side
+  // of the point ("8", "45"): a stopwatch's "2:08.45". Null: figures with a
+  // decimal part are left to the language's other readers.
+  std::string (*decimal)(std::string_view whole, std::string_view fraction) = nullptr;
   // Whether words are written without spaces around them (Thai): a word
   // counts glued to what stands around it.
   bool glued = false;
@@ -63,12 +67,16 @@ struct DurationWords {
 namespace durations {
 
 // Every "M:SS" and "H:MM:SS" (one to three digits, then two-digit fields
-// below 60) that no word, digit, colon or decimal part touches and that
-// the words around it make a length becomes its fields with their unit
-// words, the fields that are zero left out ("3:00" is three minutes, "0:37"
-// thirty-seven seconds); one that they make a time of day with its
-// seconds becomes the record's clock reading. Numbers go to `n2w` without
-// their leading zeros.
+// below 60) that no word, digit or colon touches and that the words around
+// it make a length becomes its fields with their unit words, the fields
+// that are zero left out ("3:00" is three minutes, "0:37" thirty-seven
+// seconds); one that they make a time of day with its seconds becomes the
+// record's clock reading. Seconds with a decimal part ("2:08.45",
+// "1:02:03,5") are a stopwatch's, a length whatever word stands before
+// them, unless a part of the day or "o'clock" follows; three digits after
+// the mark, which may be a group of thousands ("1:25.000"), only after a
+// length word. They are read where the record has `decimal`. Numbers go to `n2w` without their leading
+// zeros.
 std::string read(std::string_view text, const DurationWords& words, ReadFn n2w);
 
 // The same on `text` itself, left as it is when nothing is read.

@@ -104,6 +104,37 @@ TEST(Coordinates, ASingleLetterAfterABareValue) {
   });
 }
 
+TEST(Coordinates, BlanksBeforeTheSign) {
+  tests::expect_cases(read, {
+      {"at 17.5 °N 108.3 °E", "at  N17,5 deg north   N108,3 deg east "},
+      {"at 17.5 ° N, 108.3 ° E.", "at  N17,5 deg north ,  N108,3 deg east ."},
+      {"at 17.5°  N 108.3\t°\tE", "at  N17,5 deg north   N108,3 deg east "},
+      {"at 17.5\u00a0°N 108.3°\u00a0E", "at  N17,5 deg north   N108,3 deg east "},
+      {"6 ° LS", " N6 deg south "},
+      {"8 °34' LS", " N8 deg N34 min south "},
+      {"21 ° N, 105 ° E", " N21 deg north ,  N105 deg east "},
+      {"12 ° LU – 15 ° LS", " N12 deg north to N15 deg south "},
+  });
+  tests::expect_unchanged(read, {
+      "suhu 30 °C",
+      "sudut 45 °",
+      "6 ° E",            // a spaced letter after a bare value, alone
+      "A6 ° LS",          // glued to a word
+      "1.2.6 ° LS",       // ... or to a longer number
+      "line 6\n° LS",     // a line break is no blank
+  });
+}
+
+TEST(Coordinates, LookAlikesOfTheSign) {
+  tests::expect_cases(read, {
+      {"at 17.5ºN 108.3ºE", "at  N17,5 deg north   N108,3 deg east "},
+      {"at 17.5˚ N, 108.3˚ E", "at  N17,5 deg north ,  N108,3 deg east "},
+      {"8º34' LS", " N8 deg N34 min south "},
+  });
+  // Alone, or before a scale, a look-alike may be anything: an ordinal.
+  tests::expect_unchanged(read, {"1º", "30ºC", "sudut 45˚", "6º E"});
+}
+
 TEST(Coordinates, ALetterOfTwoNotationsTakesItsPartners) {
   tests::expect_cases(read, {
       {"10°45'N 106°40'E", " N10 deg N45 min north   N106 deg N40 min east "},
@@ -180,6 +211,14 @@ TEST(Coordinates, IndonesianWords) {
       {"sudut 60° B", "sudut enam puluh derajat B"},
       {"Suhu 24–33°C", "Suhu dua puluh empat sampai tiga puluh tiga derajat Celsius"},
       {"sudut 45°", "sudut empat puluh lima derajat"},
+      // A blank before the sign, as typed text writes it.
+      {"pusat badai di 17.5 °N 108.3 °E", "pusat badai di tujuh belas koma lima derajat Lintang Utara seratus "
+                                          "delapan koma tiga derajat Bujur Timur"},
+      {"gempa di 3,45 ° LS dan 128,6 ° BT", "gempa di tiga koma empat lima derajat Lintang Selatan dan seratus dua "
+                                            "puluh delapan koma enam derajat Bujur Timur"},
+      {"suhu 30 °C", "suhu tiga puluh derajat Celsius"},
+      {"pusat 6.2º LS 106.8º BT", "pusat enam koma dua derajat Lintang Selatan seratus enam koma delapan derajat Bujur "
+                                  "Timur"},
   });
 }
 
@@ -213,6 +252,9 @@ TEST(Coordinates, VietnameseWords) {
       // Temperatures and the angles of a triangle keep their readings.
       {"nhiệt độ 30°C, sau đó 25°C", "nhiệt độ ba mươi độ xê, sau đó hai mươi lăm độ xê"},
       {"góc A = 60° B = 40°", "góc a bằng sáu mươi độ bê bằng bốn mươi độ"},
+      // A blank before the sign, as typed text writes it.
+      {"tâm bão ở 17.5 °N 108.3 °E", "tâm bão ở mười bảy phẩy năm độ bắc một trăm lẻ tám phẩy ba độ đông"},
+      {"vĩ độ 21 ° B, kinh độ 105 ° Đ", "vĩ độ hai mươi mốt độ bắc, kinh độ một trăm lẻ năm độ đông"},
   });
 }
 
@@ -236,6 +278,15 @@ TEST(Coordinates, ThaiWords) {
       // Temperatures and angles keep their readings.
       {"อุณหภูมิ 30°C", "อุณหภูมิ สามสิบ องศาเซลเซียส"},
       {"มุม 45° เท่ากับ", "มุม สี่สิบห้า องศา เท่ากับ"},
+      // A blank before the sign, or two before the letter, as typed text
+      // writes them.
+      {"ศูนย์กลางพายุอยู่ที่ 17.5 °N 108.3 °E",
+       "ศูนย์กลางพายุอยู่ที่ สิบเจ็ดจุดห้า องศา เหนือ หนึ่งร้อยแปดจุดสาม องศา ตะวันออก"},
+      {"พายุอยู่ที่ 12.4 ° N, 110.8 ° E แล้ว",
+       "พายุอยู่ที่ สิบสองจุดสี่ องศา เหนือ , หนึ่งร้อยสิบจุดแปด องศา ตะวันออก แล้ว"},
+      {"ละติจูด 23.5°  S", "ละติจูด ยี่สิบสามจุดห้า องศา ใต้"},
+      {"เรือ 9 °30'N 99 °45'E", "เรือ เก้า องศา สามสิบ ลิปดา เหนือ เก้าสิบเก้า องศา สี่สิบห้า ลิปดา ตะวันออก"},
+      {"อุณหภูมิ 30 °C", "อุณหภูมิ สามสิบ องศาเซลเซียส"},
   });
 }
 

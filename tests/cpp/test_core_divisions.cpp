@@ -34,6 +34,9 @@ TEST(CoreDivisions, Vietnamese) {
       {"Bản đồ tỉ lệ 1 : 25.000", "bản đồ tỉ lệ một trên hai mươi lăm nghìn"},
       {"Tỉ lệ 1:100.000", "tỉ lệ một trên một trăm nghìn"},
       {"Trộn vữa 1 : 4 rồi trát", "trộn vữa một trên bốn rồi trát"},
+      {"Pha loãng nước tẩy 1:10 trước khi lau", "pha loãng nước tẩy một trên mười trước khi lau"},
+      {"Trộn bột xong nướng lúc 10:30", "trộn bột xong nướng lúc mười giờ ba mươi phút"},
+      {"Đổ bê tông mác xi măng cát đá 1:2:4", "đổ bê tông mác xi măng cát đá một trên hai trên bốn"},
       // Nearby forms keep their readings.
       {"Hẹn lúc 7:30 nhé?", "hẹn lúc bảy giờ ba mươi phút nhé?"},
       {"Tỷ số 2:1", "tỷ số hai một"},
@@ -53,6 +56,11 @@ TEST(CoreDivisions, Indonesian) {
       {"perbandingan 2 : 3", "perbandingan dua banding tiga"},
       {"Campuran semen dan pasir 1 : 4", "Campuran semen dan pasir satu banding empat"},
       {"BBM 1:12", "BBM satu banding dua belas"},
+      // A dilution is a ratio, never a time of day.
+      {"Encerkan cairan pembersih 1:10 sebelum dipakai", "Encerkan cairan pembersih satu banding sepuluh sebelum dipakai"},
+      {"Pupuk diencerkan 1 : 20", "Pupuk diencerkan satu banding dua puluh"},
+      {"Semen, pasir, kerikil 1:2:3", "Semen, pasir, kerikil satu banding dua banding tiga"},
+      {"Hitung 24 : 2 : 3", "Hitung dua puluh empat dibagi dua dibagi tiga"},
       // Nearby forms keep their readings.
       {"Rapat pukul 14:30, berapa orang hadir?", "Rapat pukul empat belas lewat tiga puluh menit , berapa orang hadir?"},
       {"skor 2:1", "skor dua satu"},
@@ -69,6 +77,21 @@ TEST(CoreDivisions, Thai) {
       // A ratio keeps its word; a grouped number after it is an amount.
       {"มาตราส่วน 1:50,000", "มาตราส่วน หนึ่ง ต่อ ห้าหมื่น"},
       {"อัตราส่วน 1 : 3", "อัตราส่วน หนึ่ง ต่อ สาม"},
+      // A dilution is a ratio, never a time of day, its word however far
+      // back in its clause.
+      {"เจือจางน้ำยาฆ่าเชื้อ 1:10 ก่อนเช็ดพื้น", "เจือจางน้ำยาฆ่าเชื้อ หนึ่ง ต่อ สิบ ก่อนเช็ดพื้น"},
+      {"เจือจางน้ำยาล้างจานสูตรเข้มข้นพิเศษ 1:20", "เจือจางน้ำยาล้างจานสูตรเข้มข้นพิเศษ หนึ่ง ต่อ ยี่สิบ"},
+      {"ละลายผงเกลือแร่กับน้ำ 1 : 8", "ละลายผงเกลือแร่กับน้ำ หนึ่ง ต่อ แปด"},
+      // A clock word right before the numbers says more than a ratio word
+      // a few words back.
+      {"ผสมแล้วนำเข้าอบเวลา 10:30", "ผสมแล้วนำเข้าอบเวลา สิบ นาฬิกา สามสิบ นาที"},
+      // ... and one in an earlier phrase says nothing of the numbers.
+      {"ลูกค้าสั่งผสมสีเสร็จแล้ว นัดรับของ 16:30", "ลูกค้าสั่งผสมสีเสร็จแล้ว นัดรับของ สิบหก นาฬิกา สามสิบ นาที"},
+      // Three terms or more outside a calculation are the shares of a
+      // mixture; with their seconds' shape, a length.
+      {"สูตรนี้ใช้ 2:1:1 กำลังดี", "สูตรนี้ใช้ สอง ต่อ หนึ่ง ต่อ หนึ่ง กำลังดี"},
+      {"ปูน ทราย หิน 1:2:3", "ปูน ทราย หิน หนึ่ง ต่อ สอง ต่อ สาม"},
+      {"คลิปยาวถึง 1:12:30", "คลิปยาวถึง หนึ่ง ชั่วโมง สิบสอง นาที สามสิบ วินาที"},
       // Nearby forms keep their readings.
       {"ข้าว 2 ถ้วย : น้ำ 3 ถ้วย", "ข้าว สอง ถ้วย ต่อ น้ำ สาม ถ้วย"},
       {"ไทยชนะ 3 : 1 ใช่ไหม?", "ไทยชนะ สาม ต่อ หนึ่ง ใช่ไหม?"},
@@ -132,6 +155,17 @@ TEST(CoreDivisions, WhatItLeaves) {
       {"45 : 9 ?", "45 DIV 9 ?"},
       {"8 : 2 : 2 = 2", "8 DIV 2 DIV 2 = 2"},
       {"ratio 1 : 3 = 2 : 6", "ratio 1 TO 3 = 2 TO 6"},
+      // Three terms or more outside a calculation: a ratio; of a length's
+      // shape, left.
+      {"mix 2:1:1", "mix 2 TO 1 TO 1"},
+      {"mix 1 : 10 : 100 ok", "mix 1 TO 10 TO 100 ok"},
+      {"mix 1:12:30", "mix 1:12:30"},
+      {"mix 1:02:03,5", "mix 1:02:03,5"},
+      {"mix 2:12:4554", "mix 2:12:4554"},
+      {"mix 6.802:08:45", "mix 6.802:08:45"},
+      {"mix 1:2:3x", "mix 1:2:3x"},
+      {"at 21:03: 2 ok", "at 21:03: 2 ok"},
+      {"mix 4 : 2:3 ok", "mix 4 : 2:3 ok"},
       // No calculation: a question alone does not make a glued colon one.
       {"45 : 9", "45 : 9"},
       {"7:30 ?", "7:30 ?"},

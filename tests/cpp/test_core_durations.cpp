@@ -43,6 +43,13 @@ TEST(CoreDurations, Vietnamese) {
       {"Xem video trận đấu 19:30 hôm nay", "xem video trận đấu mười chín giờ ba mươi phút hôm nay"},
       {"Tỷ số 2:1 nghiêng về chủ nhà", "tỷ số hai một nghiêng về chủ nhà"},
       {"Bài hát dài 7:00 - 7:30 sáng", "bài hát dài bảy giờ đến bảy giờ ba mươi phút sáng"},
+      // A decimal part of the seconds is a stopwatch's, whatever word stands
+      // before it; in a race the hundredths follow the seconds.
+      {"Thời gian hoàn thành 1:02:03.5", "thời gian hoàn thành một giờ hai phút ba phẩy năm giây"},
+      {"Anh ấy bơi 200m hết 2:08.45", "anh ấy bơi hai trăm mét hết hai phút tám giây bốn mươi lăm"},
+      {"Kỷ lục mới 0:58.21", "kỷ lục mới năm mươi tám giây hai mươi mốt"},
+      {"Máy ghi được 3:07,2 giây", "máy ghi được ba phút bảy phẩy hai giây"},
+      {"Bản đồ tỷ lệ 1:50.000 treo ở lớp", "bản đồ tỷ lệ một trên năm mươi nghìn treo ở lớp"},
   });
 }
 
@@ -70,6 +77,11 @@ TEST(CoreDurations, Indonesian) {
       {"Tonton videonya 19:30 nanti malam", "Tonton videonya pukul sembilan belas lewat tiga puluh menit nanti malam"},
       {"Yoh 3:16", "Yohanes tiga ayat enam belas"},
       {"skor 2:1", "skor dua satu"},
+      // A decimal part of the seconds is a stopwatch's.
+      {"Catatan waktunya 2:08.45 di final", "Catatan waktunya dua menit delapan koma empat lima detik di final"},
+      {"Ia finis 1:02:03,5 saja", "Ia finis satu jam dua menit tiga koma lima detik saja"},
+      {"Waktu tempuh 0:41.07 detik", "Waktu tempuh empat puluh satu koma nol tujuh detik"},
+      {"Peta skala 1:25.000", "Peta skala satu banding dua puluh lima ribu"},
   });
 }
 
@@ -91,6 +103,14 @@ TEST(CoreDurations, Thai) {
       // Nearby forms keep their readings.
       {"เวลา 13.30 น.", "เวลา สิบสาม นาฬิกา สามสิบ นาที"},
       {"ประชุมเวลา 13:30", "ประชุมเวลา สิบสาม นาฬิกา สามสิบ นาที"},
+      // A decimal part of the seconds is a stopwatch's: no clock shows it,
+      // even after "เวลา".
+      {"นักว่ายน้ำทำเวลา 1:58.07 ในรอบชิง", "นักว่ายน้ำทำเวลา หนึ่ง นาที ห้าสิบแปดจุดศูนย์เจ็ด วินาที ในรอบชิง"},
+      {"สถิติเดิม 2:04,3", "สถิติเดิม สอง นาที สี่จุดสาม วินาที"},
+      {"เข้าเส้นชัยเวลา 2:10:35.2", "เข้าเส้นชัยเวลา สอง ชั่วโมง สิบ นาที สามสิบห้าจุดสอง วินาที"},
+      {"จับเวลาได้ 0:09.58 วินาที", "จับเวลาได้ เก้าจุดห้าแปด วินาที"},
+      {"เวลา 1:00.50 นาที", "เวลา หนึ่ง นาที ศูนย์จุดห้าศูนย์ วินาที"},
+      {"แผนที่มาตราส่วน 1:50,000", "แผนที่มาตราส่วน หนึ่ง ต่อ ห้าหมื่น"},
   });
 }
 
@@ -127,6 +147,38 @@ TEST(CoreDurations, WhatTheShapeRefuses) {
       {"00:01:23", "N1 M N23 S"},
       {"12:30", "12:30"},
   });
+}
+
+std::string fake_decimal(std::string_view whole, std::string_view fraction) {
+  return "N" + std::string(whole) + "p" + std::string(fraction);
+}
+constexpr core::DurationWords kStopwatchWords = {.hours = "H", .minutes = "M", .seconds = "S", .length_words = kLength,
+                                                 .clock_words = kClock, .day_words = kClock,
+                                                 .decimal = fake_decimal};
+std::string stopwatch(const std::string& text) { return core::durations::read(text, kStopwatchWords, fake_n2w); }
+
+TEST(CoreDurations, ADecimalPartOfTheSeconds) {
+  expect_cases(stopwatch, {
+      {"2:08.45", "N2 M N8p45 S"},
+      {"at 2:08.45", "at N2 M N8p45 S"},
+      {"len 1:02:03,5", "len N1 H N2 M N3p5 S"},
+      {"0:00.9", "N0p9 S"},
+      {"1:00.07", "N1 M N0p07 S"},
+      // A part of the day after them, a second decimal part, a letter, a
+      // range, a longer number: left as written.
+      {"2:08.45 at", "2:08.45 at"},
+      {"2:08.45.3", "2:08.45.3"},
+      {"2:08.45a", "2:08.45a"},
+      {"2:08.45 - 2:09.10", "2:08.45 - 2:09.10"},
+      {"1.2:08.45", "1.2:08.45"},
+      // Three digits may be a group of thousands: milliseconds only after a
+      // length word.
+      {"1:25.000", "1:25.000"},
+      {"len 1:32.105", "len N1 M N32p105 S"},
+      {"2:08.", "2:08."},
+  });
+  // Without a decimal reader the record leaves them all.
+  expect_cases(read, {{"len 2:08.45", "len 2:08.45"}});
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ constexpr core::DurationWords kDurations = {
     .day_words = kDayWords,
     .clock = clock_with_seconds,
     .clock_leads = kClockLeads,
+    .decimal = num2id::n2w_decimal,
 };
 
 }  // namespace

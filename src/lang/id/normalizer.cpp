@@ -473,6 +473,8 @@ constexpr Step kBeforeFormulas[] = {
     // Before the abbreviations, which would hide the capitals of "RT 001/RW 004".
     // Before the clock times and the scores take "41:23,456" apart.
     {"race times",             stage_race_times},
+    // Before the divisions and ratios take the colon after "Soal 3".
+    {"item labels",            stage_item_labels},
     // Before the slashes and the clock times take "6:30/km" apart.
     {"paces and ratios",       stage_paces_and_ratios},
     // Before the formulas read "=" and leave the blank result unsaid.

@@ -1,8 +1,11 @@
 #include "lang/id/ratios.hpp"
 
 #include "core/divisions.hpp"
+#include "core/item_labels.hpp"
+#include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
 #include "core/sentences.hpp"
+#include "core/word_ratios.hpp"
 #include "lang/id/num2id.hpp"
 #include "lang/id/stages.hpp"
 #include "util/forever.hpp"
@@ -42,6 +45,8 @@ constexpr std::string_view kRaceWords[] = {
 
 constexpr core::WordSet kRaceWordSet = {.words = kRaceWords};
 
+constexpr std::string_view kSeconds[] = {"detik"};
+
 }  // namespace
 
 void stage_race_times(std::string& text) {
@@ -49,6 +54,10 @@ void stage_race_times(std::string& text) {
   core::SentenceContext context(text);
   auto out = core::detail::replace_matches(text, kRaceTime(), [&context](const util::Match& m, std::string& r) {
     if (!context.holds(m.start(), kRaceWordSet)) return false;
+    // Under a minute ("0:41.07"), or with its unit after it: the length
+    // reader says it without a zero minute or a second "detik".
+    if (m.group(1).find_first_not_of('0') == std::string_view::npos) return false;
+    if (core::neighbours::after_is(m.subject(), m.end(), kSeconds)) return false;
     format_to(r, " {} menit {} detik ", {num2id::n2w(m.group(1)), num2id::n2w_decimal(m.group(2), m.group(3))});
     return true;
   });
@@ -78,9 +87,14 @@ constexpr std::string_view kCalculationWords[] = {
 // use, a mix, a scale.
 constexpr std::string_view kRatioWords[] = {
     "bbm", "rasio", "perbandingan", "skala", "berskala", "takaran", "campuran", "dicampur", "banding",
+    "encerkan", "diencerkan", "pengenceran", "larutkan", "dilarutkan",
 };
 
 constexpr std::string_view kClockWords[] = {"pukul", "jam", "pkl"};
+
+constexpr std::string_view kEqualsWords[] = {"adalah", "yaitu", "ialah", "sebesar"};
+constexpr core::WordRatioWords kWordRatios = {
+    .ratio = "banding", .ratio_words = kRatioWords, .equals_words = kEqualsWords, .match = &ID_SCORE_WORDS};
 
 constexpr core::DivisionWords kDivisions = {
     .divided_by = "dibagi",
@@ -95,10 +109,28 @@ constexpr core::DivisionWords kDivisions = {
 }  // namespace
 
 void stage_unknown_results(std::string& text) { core::divisions::read_unknown_results(text, kDivisions); }
+namespace {
+
+// Lower case: the words before the number of an item: an exercise, a
+// question, a chapter, an episode, a day of a trip.
+constexpr std::string_view kItemWords[] = {
+    "soal", "nomor", "no", "no.", "bab", "bagian", "latihan", "contoh", "pertanyaan", "langkah", "tahap", "hari",
+    "episode", "eps", "part", "sesi", "pelajaran",
+};
+
+constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords};
+
+}  // namespace
+
+void stage_item_labels(std::string& text) {
+  if (text.find(':') != std::string::npos) core::item_labels::read_in_place(text, kItemLabels);
+}
 
 void stage_paces_and_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;
   read_paces(text);
+  // Before the divisions take the amounts after "semen:pasir =".
+  core::word_ratios::read_in_place(text, kWordRatios);
   core::divisions::read_in_place(text, kDivisions);
 }
 

@@ -19,4 +19,8 @@ void stage_unknown_results(std::string& text);
 // empat lima enam detik".
 void stage_race_times(std::string& text);
 
+// The colon after the number of an exercise or a chapter ("Soal 3 : 15 :
+// 3") is a pause.
+void stage_item_labels(std::string& text);
+
 }  // namespace lang::id::normalizer

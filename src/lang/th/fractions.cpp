@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/divisions.hpp"
+#include "core/item_labels.hpp"
 #include "core/neighbours.hpp"
 #include "core/rewrite.hpp"
+#include "core/word_ratios.hpp"
 #include "lang/th/num2th.hpp"
 #include "lang/th/number_context.hpp"
 #include "lang/th/stages.hpp"
@@ -154,9 +156,11 @@ constexpr std::string_view kCalculationWords[] = {
 // Words in the clause before a pair of numbers joined by a colon that make
 // it a ratio: "อัตราส่วน 1:3", "สัดส่วนผสม 1:2", "มาตราส่วน 1:50,000". Lower
 // case.
-constexpr std::string_view kRatioWords[] = {"อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "ratio", "scale"};
+constexpr std::string_view kRatioWords[] = {
+    "อัตราส่วน", "สัดส่วน", "มาตราส่วน", "ส่วนผสม", "ผสม", "เจือจาง", "ละลาย", "สูตร", "ratio", "scale",
+};
 
-constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน"};
+constexpr std::string_view kClockWords[] = {"เวลา", "ตั้งแต่", "ตอน", "เริ่ม", "จนถึง"};
 
 constexpr core::DivisionWords kDivisions = {
     .divided_by = "หาร",
@@ -174,6 +178,30 @@ constexpr core::DivisionWords kDivisions = {
 void read_divisions(std::string& text) { core::divisions::read_in_place(text, kDivisions); }
 
 void read_unknown_results(std::string& text) { core::divisions::read_unknown_results(text, kDivisions); }
+namespace {
+
+// The words before the number of an item: an exercise, a question, a
+// chapter, an episode, a day of a trip ("ข้อที่", "บทที่", "ตอนที่", "วันที่"
+// end with "ที่"). Lower case.
+constexpr std::string_view kItemWords[] = {
+    "ข้อ", "ที่", "บท", "ภาค", "หน่วย", "ตัวอย่าง", "แบบฝึกหัด", "กิจกรรม", "คำถาม", "โจทย์", "ด่าน", "เล่ม",
+    "ep", "ep.", "part", "chapter", "step", "lesson",
+};
+
+constexpr core::ItemLabelWords kItemLabels = {.item_words = kItemWords, .glued = true};
+
+}  // namespace
+
+void read_word_ratios(std::string& text) {
+  static constexpr std::string_view kEqualsWords[] = {"เท่ากับ", "คือ", "เป็น"};
+  static constexpr core::WordRatioWords kWordRatios = {
+      .ratio = kPer, .ratio_words = kRatioWords, .equals_words = kEqualsWords, .match = &TH_SCORE_WORDS, .glued = true};
+  core::word_ratios::read_in_place(text, kWordRatios);
+}
+
+void read_item_labels(std::string& text) {
+  if (text.find(':') != std::string::npos) core::item_labels::read_in_place(text, kItemLabels);
+}
 
 void read_named_ratios(std::string& text) {
   if (text.find(':') == std::string::npos) return;

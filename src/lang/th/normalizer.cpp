@@ -435,6 +435,12 @@ constexpr Step kBeforeFormulas[] = {
     {"school grades",             read_school_grades},
     {"letter chains",             read_letter_chains},
     {"calendar ranges",           read_calendar_ranges},
+    // Before the divisions, ratios and units, which would take the colon
+    // after "ข้อ 3" for a division or a ratio.
+    {"item labels",               read_item_labels},
+    // Before the divisions, which would take the amounts after "น้ำปลา:มะนาว ="
+    // for a division.
+    {"word ratios",               read_word_ratios},
     // Before the ratio colons and the clock, which take a colon after an
     // amount and "1:50,000" for a time.
     {"divisions",                 read_divisions},

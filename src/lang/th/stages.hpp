@@ -63,6 +63,12 @@ void read_named_ratios(std::string& text);
 void read_divisions(std::string& text);
 // "45 : 9 = ?" asks: "เท่าไร" is said where the result is left blank.
 void read_unknown_results(std::string& text);
+// The colon after the number of an exercise or a chapter ("ข้อ 3:") is a
+// pause.
+void read_item_labels(std::string& text);
+// The parts of a ratio joined by colons ("น้ำปลา:มะนาว = 2:1") and their
+// amounts.
+void read_word_ratios(std::string& text);
 void read_fraction_glyphs(std::string& text);
 
 // The class of a driving licence, "ใบขับขี่ ท.2", said by the name of its

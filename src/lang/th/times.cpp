@@ -77,6 +77,7 @@ constexpr core::DurationWords kDurations = {
     .day_words = kDayPartWords,
     .clock_units = kClockUnits,
     .clock = clock_with_seconds,
+    .decimal = num2th::n2w_decimal,
     .glued = true,
 };
 

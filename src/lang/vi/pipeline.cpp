@@ -266,6 +266,8 @@ std::string step_dates_times(std::string text, PipelineState&) {
   // month are taken from them.
   text = technical::read_value_lists(text);
   text = datestime::read_durations(text);  // "Video dài 3:45" before the clock takes it for a time of day
+  text = read_item_labels(text);            // "Bài 3 : 15 : 3" before the divisions take its colon
+  text = read_word_ratios(text);            // "nước:gạo = 2:1" before the divisions take "= 2:1"
   text = read_divisions(text);              // "Tính 45 : 9 = ?" after the lengths, before the clock
   text = datestime::read_clock_ranges(text);
   text = stage_day_ranges(text);

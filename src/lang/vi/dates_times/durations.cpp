@@ -29,6 +29,12 @@ constexpr std::string_view kDayParts[] = {
     "sáng", "trưa", "chiều", "tối", "khuya", "đêm", "am", "pm", "ngày", "hôm", "mỗi ngày", "hằng ngày", "hàng ngày",
 };
 
+// "3,5 giây": the decimal part digit by digit after "phẩy", as every
+// decimal is said.
+std::string decimal_seconds(std::string_view whole, std::string_view fraction) {
+  return num2vi::n2w(whole) + " phẩy " + num2vi::n2w_decimal(fraction);
+}
+
 constexpr core::DurationWords kDurations = {
     .hours = "giờ",
     .minutes = "phút",
@@ -38,6 +44,7 @@ constexpr core::DurationWords kDurations = {
     .hour_units = kHourUnits,
     .minute_units = kMinuteUnits,
     .day_words = kDayParts,
+    .decimal = decimal_seconds,
 };
 
 }  // namespace

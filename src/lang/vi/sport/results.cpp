@@ -76,8 +76,11 @@ std::string read_race_times(std::string_view text) {
       return;
     }
     if (m.matched(1)) {
-      out += count_words(m.group(1));
-      out += " phút ";
+      // No minute is said for a time under one ("0:58.21").
+      if (m.group(1).find_first_not_of('0') != std::string_view::npos) {
+        out += count_words(m.group(1));
+        out += " phút ";
+      }
       out += count_words(m.group(2));
     } else {
       out += m.group(3);
