@@ -13,6 +13,12 @@ import trvk  # noqa: E402
 BOOM_VALUE = b"BOOM-VALUE"
 
 
+# What a tool is given as its output that it must leave as it is: each kind,
+# how to tell that it still is one, and what the tool says of it.
+SPECIAL_OUTPUTS = [("fifo", stat.S_ISFIFO, "is a FIFO"), ("device", stat.S_ISCHR, "is a character device"),
+                   ("dir", stat.S_ISDIR, "is a directory")]
+
+
 def special_file(tmp_path, kind):
     """A "dir", a "fifo" or a "device" (a node like /dev/null's, never that
     one) to give a tool as its output."""

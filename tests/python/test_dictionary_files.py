@@ -16,7 +16,7 @@ import pytest
 
 import tarvek_core
 import trvk
-from conftest import special_file
+from conftest import SPECIAL_OUTPUTS, special_file
 
 
 def test_rewriting_a_mapped_dictionary_leaves_its_reader_whole(tmp_path):
@@ -167,11 +167,7 @@ def test_trvk_with_swapped_arguments_leaves_the_word_list_whole(tmp_path):
     assert notes.read_text(encoding="utf-8") == "keep me\n"
 
 
-@pytest.mark.parametrize(
-    "kind, test, says",
-    [("fifo", stat.S_ISFIFO, "is a FIFO"), ("device", stat.S_ISCHR, "is a character device"),
-     ("dir", stat.S_ISDIR, "is a directory")],
-)
+@pytest.mark.parametrize("kind, test, says", SPECIAL_OUTPUTS)
 def test_trvk_leaves_a_special_output_as_it_is_without_opening_it(tmp_path, kind, test, says):
     out = special_file(tmp_path, kind)
     source = write_list(tmp_path / "words.tsv", ["xin\tsin"])

@@ -3,7 +3,6 @@ English readings from ARPAbet, and what the built sample reads."""
 
 import os
 import re
-import stat
 import subprocess
 import sys
 from pathlib import Path
@@ -11,7 +10,7 @@ from pathlib import Path
 import pytest
 
 import trvk
-from conftest import special_file
+from conftest import SPECIAL_OUTPUTS, special_file
 from acceptance_tables import data_lines
 from sample import english, indonesian, vietnamese
 
@@ -260,11 +259,7 @@ def run_sample_dict(*args):
                           capture_output=True, text=True, timeout=60)
 
 
-@pytest.mark.parametrize(
-    "kind, test, says",
-    [("fifo", stat.S_ISFIFO, "is a FIFO"), ("device", stat.S_ISCHR, "is a character device"),
-     ("dir", stat.S_ISDIR, "is a directory")],
-)
+@pytest.mark.parametrize("kind, test, says", SPECIAL_OUTPUTS)
 def test_sample_dict_leaves_a_special_output_as_it_is(tmp_path, kind, test, says):
     out = special_file(tmp_path, kind)
     done = run_sample_dict(out)
