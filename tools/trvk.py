@@ -32,8 +32,9 @@ reads a word list kept as text, in the format of data/demo_dict.tsv: one
 entry a line, fields separated by a tab; two fields (word, reading) make a
 merged-table entry, three (word, Vietnamese reading, English reading) a
 common-table entry. A reading that begins with "<en>" is English. Lines that
-start with "#" and blank lines are skipped. A line that is a section name in
-brackets puts the entries after it into that part of the dictionary:
+start with "#" and blank lines are skipped, and so is a byte-order mark at
+the start of the file. A line that is a section name in brackets puts the
+entries after it into that part of the dictionary:
 
     [words]         the merged and common tables (where a list starts)
     [thai]          section 3: a Thai word and its reading
@@ -42,9 +43,9 @@ brackets puts the entries after it into that part of the dictionary:
 
 `sections` is a list of (id, {word: value}) in section order. The engine
 looks up the words of the tables and of [indonesian] in lower case, NFC, so a
-key in another form could never be found: such a key, an empty reading, a
-word given twice in one part, a line of the wrong shape or an unknown
-section name is refused with a `WordListError` that names every bad line as
+key in another form could never be found: such a key, a key with blanks
+around it, an empty reading, a word given twice in one part, a line of the
+wrong shape or an unknown section name is refused with a `WordListError` that names every bad line as
 FILE:LINE.
 
 Command line:
@@ -57,11 +58,13 @@ Command line:
 
 An input whose name ends in ".json" is a SPEC; any other is a word list.
 OUT is replaced only if it is missing, empty or a dictionary file: a word
-list given as OUT by mistake is left alone.
+list given as OUT by mistake is left alone, and a directory, FIFO or device
+is refused without being opened. A spec field of the wrong type is named.
 """
 
 import json
 import os
+import stat
 import struct
 import sys
 import tempfile
@@ -251,7 +254,8 @@ def _decode_word_list(path):
     if b"\0" in data:
         raise WordListError([f"{where}: not a word list: it holds NUL bytes (a binary file?)"])
     try:
-        return data.decode("utf-8")
+        # An editor's byte-order mark is no part of the first line.
+        return data.decode("utf-8").removeprefix("\ufeff")
     except UnicodeDecodeError as error:
         line = data.count(b"\n", 0, error.start) + 1
         raise WordListError([f"{where}:{line}: not a word list: not UTF-8 text "
@@ -267,6 +271,8 @@ def _check_entry(part, fields, seen):
         return f"expected {allowed} tab-separated fields, got {len(fields)}"
     if not key.strip():
         return "empty word"
+    if key != key.strip():
+        return f"word {key!r} has blanks around it, so no look-up finds it: write {key.strip()!r}"
     if key != unicodedata.normalize("NFC", key):
         return f"word {key!r} is not in NFC form, so no look-up finds it"
     if part in _LOWER_CASE_PARTS and key != key.lower():
@@ -323,19 +329,166 @@ def read_words(path):
     return merged, common, [(SECTIONS[name][0], entries) for name, entries in sections.items() if entries]
 
 
-def _may_replace(path):
-    """Whether OUT may be written: missing, empty, or a dictionary already."""
-    try:
-        with open(path, "rb") as existing:
-            head = existing.read(len(MAGIC))
-    except FileNotFoundError:
-        return True
-    except IsADirectoryError:
-        return False
-    return head in (b"", MAGIC)
-
-
 _MAX_REPORTED = 20
+
+
+class OutputRefused(ValueError):
+    """OUT is something the tools must not replace; `other_file` when it is
+    a file of another kind, as when the arguments were swapped."""
+
+    def __init__(self, message, other_file=False):
+        super().__init__(message)
+        self.other_file = other_file
+
+
+_FILE_KINDS = ((stat.S_ISDIR, "a directory"), (stat.S_ISFIFO, "a FIFO"), (stat.S_ISCHR, "a character device"),
+               (stat.S_ISBLK, "a block device"), (stat.S_ISSOCK, "a socket"))
+
+
+class SpecError(ValueError):
+    """A JSON spec with a field of the wrong type or out of range."""
+
+
+def _json_type(value):
+    if isinstance(value, bool):
+        return "true/false"
+    if value is None:
+        return "null"
+    return {dict: "an object", list: "a list", str: "a string", int: "a number", float: "a number"}[type(value)]
+
+
+def _shown(value):
+    text = json.dumps(value, ensure_ascii=False)
+    return text if len(text) <= 40 else text[:37] + "..."
+
+
+def _spec_string(value, where):
+    if not isinstance(value, str):
+        raise SpecError(f"{where} must be a string, got {_json_type(value)} ({_shown(value)})")
+    if "\0" in value:
+        raise SpecError(f"{where} holds a NUL character")
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError:
+        raise SpecError(f"{where} holds a lone surrogate, which UTF-8 cannot write") from None
+
+
+def _spec_u32(value, where):
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise SpecError(f"{where} must be a whole number, got {_json_type(value)} ({_shown(value)})")
+    if not 0 <= value <= _U32_MAX:
+        raise SpecError(f"{where} must be from 0 to {_U32_MAX}, got {value}")
+
+
+def _spec_entries(entries, where, width):
+    """Checks a table of `width` strings a row: an object of key -> value
+    (width 2) or key -> [value1, value2] (width 3), or a list of rows."""
+    if isinstance(entries, dict):
+        for key, values in entries.items():
+            _spec_string(key, f"{where}: key {_shown(key)}")
+            if width == 2:
+                _spec_string(values, f"{where}[{_shown(key)}]")
+            elif not (isinstance(values, list) and len(values) == width - 1):
+                raise SpecError(f"{where}[{_shown(key)}] must be a list of {width - 1} strings, "
+                                f"got {_json_type(values)} ({_shown(values)})")
+            else:
+                for n, value in enumerate(values):
+                    _spec_string(value, f"{where}[{_shown(key)}][{n}]")
+    elif isinstance(entries, list):
+        for row_number, row in enumerate(entries):
+            if not (isinstance(row, list) and len(row) == width):
+                raise SpecError(f"{where}[{row_number}] must be a list of {width} strings, "
+                                f"got {_json_type(row)} ({_shown(row)})")
+            for n, value in enumerate(row):
+                _spec_string(value, f"{where}[{row_number}][{n}]")
+    else:
+        raise SpecError(f"{where} must be an object or a list of rows, got {_json_type(entries)} ({_shown(entries)})")
+
+
+def read_spec(path):
+    """(merged, common, sections, version) of a JSON spec, each field checked
+    for its type, so that a wrong one is named rather than written."""
+    where = os.fspath(path)
+    with open(path, encoding="utf-8") as spec_file:
+        try:
+            spec = json.load(spec_file)
+        except json.JSONDecodeError as error:
+            raise SpecError(f"{where}: not a JSON spec: {error}") from None
+        except RecursionError:
+            raise SpecError(f"{where}: not a JSON spec: nested too deeply") from None
+    if not isinstance(spec, dict):
+        raise SpecError(f'{where}: a spec is an object with "merged", "common", "sections" and "version", '
+                        f"got {_json_type(spec)}")
+    merged, common = spec.get("merged", ()), spec.get("common", ())
+    sections, version = spec.get("sections", ()), spec.get("version", 2)
+    _spec_u32(version, f'{where}: "version"')
+    if "merged" in spec:
+        _spec_entries(merged, f'{where}: "merged"', 2)
+    if "common" in spec:
+        _spec_entries(common, f'{where}: "common"', 3)
+    if "sections" in spec:
+        if not isinstance(sections, list):
+            raise SpecError(f'{where}: "sections" must be a list of [id, entries], '
+                            f"got {_json_type(sections)} ({_shown(sections)})")
+        for n, section in enumerate(sections):
+            if not (isinstance(section, list) and len(section) == 2):
+                raise SpecError(f'{where}: "sections"[{n}] must be a list [id, entries], '
+                                f"got {_json_type(section)} ({_shown(section)})")
+            _spec_u32(section[0], f'{where}: "sections"[{n}] id')
+            _spec_entries(section[1], f'{where}: "sections"[{n}] entries', 2)
+    return merged, common, sections, version
+
+
+def check_output(path, inputs=()):
+    """Raises OutputRefused unless OUT is missing, an empty regular file or a
+    dictionary, and none of `inputs`. Only a regular file is ever opened:
+    opening a FIFO waits for a writer that may never come, and renaming over
+    a device or a directory entry would destroy what the user meant to keep."""
+    out = os.fspath(path)
+    if not out:
+        raise OutputRefused("the output path is empty")
+    try:
+        info = os.stat(out)
+    except FileNotFoundError:
+        return
+    except OSError as error:
+        raise OutputRefused(f"{out}: {error.strerror}: not writing it") from None
+    kind = next((name for test, name in _FILE_KINDS if test(info.st_mode)), None)
+    if kind is None and not stat.S_ISREG(info.st_mode):
+        kind = "not a regular file"
+    if kind:
+        raise OutputRefused(f"{out} is {kind}, not a dictionary file: not replacing it")
+    for source in inputs:
+        try:
+            same = os.path.samestat(info, os.stat(source))
+        except OSError:
+            same = False
+        if same:
+            raise OutputRefused(f"{out} is the input {os.fspath(source)}: not replacing it")
+    if info.st_size == 0:
+        return
+    # O_NONBLOCK: should the file have been swapped for a FIFO since the
+    # stat, the open still returns at once, and fstat below refuses it.
+    try:
+        fd = os.open(out, os.O_RDONLY | os.O_NONBLOCK | os.O_NOCTTY | os.O_CLOEXEC)
+    except OSError as error:
+        raise OutputRefused(f"{out}: {error.strerror}: not replacing it") from None
+    try:
+        head = os.read(fd, len(MAGIC)) if stat.S_ISREG(os.fstat(fd).st_mode) else None
+    finally:
+        os.close(fd)
+    if head not in (b"", MAGIC):
+        raise OutputRefused(f"{out} exists and is not a dictionary file: not replacing it", other_file=True)
+
+
+def word_list_report(name, error, source, out):
+    """The lines that tell why a word list was refused: each bad line, at
+    most _MAX_REPORTED of them, then what was not written."""
+    shown = [f"{name}: {problem}" for problem in error.problems[:_MAX_REPORTED]]
+    if len(error.problems) > _MAX_REPORTED:
+        shown.append(f"{name}: ... and {len(error.problems) - _MAX_REPORTED} more bad lines")
+    return "\n".join([*shown, f"{name}: {os.fspath(source)} refused: {os.fspath(out)} not written"])
+
 
 
 def main(argv):
@@ -349,27 +502,20 @@ def main(argv):
     name = os.path.basename(argv[0])
     try:
         if source.lower().endswith(".json"):
-            with open(source, encoding="utf-8") as spec_file:
-                spec = json.load(spec_file)
-            merged, common = spec.get("merged", ()), spec.get("common", ())
-            sections, version = spec.get("sections", ()), spec.get("version", 2)
+            merged, common, sections, version = read_spec(source)
         else:
             merged, common, sections = read_words(source)
             version = 2
-        if not _may_replace(out):
-            print(f"{name}: {out} exists and is not a dictionary file: not replacing it "
-                  f"({_SHORT_USAGE})", file=sys.stderr)
-            return 1
+        check_output(out, inputs=[source])
         write(out, merged, common, sections, version)
         if not source.lower().endswith(".json"):
             counts = "".join(f", {len(entries)} in section {section_id}" for section_id, entries in sections)
             print(f"{out}: {len(merged)} merged and {len(common)} common entries{counts}")
     except WordListError as error:
-        shown = error.problems[:_MAX_REPORTED]
-        if len(error.problems) > len(shown):
-            shown.append(f"... and {len(error.problems) - len(shown)} more bad lines")
-        print("\n".join(f"{name}: {problem}" for problem in shown), file=sys.stderr)
-        print(f"{name}: {source} refused: {out} not written", file=sys.stderr)
+        print(word_list_report(name, error, source, out), file=sys.stderr)
+        return 1
+    except OutputRefused as error:
+        print(f"{name}: {error}" + (f" ({_SHORT_USAGE})" if error.other_file else ""), file=sys.stderr)
         return 1
     except UnicodeDecodeError as error:
         print(f"{name}: {source}: not a JSON spec: not UTF-8 text (byte 0x{error.object[error.start]:02x})",

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "util/error.hpp"
+#include "util/fork.hpp"
 #include "util/once.hpp"
 #include "util/pool.hpp"
 #include "util/rwlock.hpp"
@@ -255,16 +256,28 @@ TEST(ForkSafety, ChildFindsLocksFreeAfterForkDuringUse) {
 // of the child would ever give back. A child runs its parallel regions on
 // its own thread, each item once, and ends.
 TEST(ForkSafety, ChildOfABusyPoolRunsItsRegionsOnItsOwnThread) {
+  constexpr int kUsers = 3;
   std::atomic<bool> stop{false};
+  // Counted down by each user once its first region has ended: the pool has
+  // then started in this process, whoever is scheduled first. A fork before
+  // that would give the child a pool of its own, rightly, and test nothing.
+  std::latch pool_started(kUsers);
   std::vector<std::thread> users;
-  for (int t = 0; t < 3; ++t) {
+  for (int t = 0; t < kUsers; ++t) {
     users.emplace_back([&] {
+      bool counted = false;
       while (!stop.load()) {
         std::vector<std::atomic<int>> hits(512);
         EXPECT_FALSE(util::parallel_for_index(hits.size(), [&](std::size_t i) { hits[i].fetch_add(1); }));
+        if (!counted) {
+          pool_started.count_down();
+          counted = true;
+        }
       }
     });
   }
+  pool_started.wait();
+  EXPECT_TRUE(util::pool_usable_in_this_process());
   for (int round = 0; round < 40; ++round) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const pid_t pid = fork();

@@ -1,3 +1,5 @@
+import os
+import stat
 import struct
 import sys
 from pathlib import Path
@@ -9,6 +11,28 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import trvk  # noqa: E402
 
 BOOM_VALUE = b"BOOM-VALUE"
+
+
+# What a tool is given as its output that it must leave as it is: each kind,
+# how to tell that it still is one, and what the tool says of it.
+SPECIAL_OUTPUTS = [("fifo", stat.S_ISFIFO, "is a FIFO"), ("device", stat.S_ISCHR, "is a character device"),
+                   ("dir", stat.S_ISDIR, "is a directory")]
+
+
+def special_file(tmp_path, kind):
+    """A "dir", a "fifo" or a "device" (a node like /dev/null's, never that
+    one) to give a tool as its output."""
+    path = tmp_path / kind
+    if kind == "dir":
+        path.mkdir()
+    elif kind == "fifo":
+        os.mkfifo(path)
+    else:
+        try:
+            os.mknod(path, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        except PermissionError:
+            pytest.skip("making a device node needs CAP_MKNOD, which this user lacks")
+    return path
 
 
 def point_string_past_the_end(data, text):

@@ -2,6 +2,7 @@
 renames a new file over the old one, so the object keeps reading the file
 it opened), and the check of a whole file at load."""
 
+import json
 import os
 import random
 import stat
@@ -15,6 +16,7 @@ import pytest
 
 import tarvek_core
 import trvk
+from conftest import SPECIAL_OUTPUTS, special_file
 
 
 def test_rewriting_a_mapped_dictionary_leaves_its_reader_whole(tmp_path):
@@ -163,6 +165,123 @@ def test_trvk_with_swapped_arguments_leaves_the_word_list_whole(tmp_path):
     notes = write_list(tmp_path / "notes.txt", ["keep me"])
     assert run_trvk(notes, words).returncode == 1
     assert notes.read_text(encoding="utf-8") == "keep me\n"
+
+
+@pytest.mark.parametrize("kind, test, says", SPECIAL_OUTPUTS)
+def test_trvk_leaves_a_special_output_as_it_is_without_opening_it(tmp_path, kind, test, says):
+    out = special_file(tmp_path, kind)
+    source = write_list(tmp_path / "words.tsv", ["xin\tsin"])
+    # Opening a FIFO would wait for a writer: the timeout turns a hang into a failure.
+    done = run_trvk(out, source)
+    assert done.returncode == 1
+    assert done.stderr.count("\n") == 1 and says in done.stderr and "not replacing" in done.stderr, done.stderr
+    assert test(os.lstat(out).st_mode)
+    assert sorted(p.name for p in tmp_path.iterdir()) == sorted([out.name, "words.tsv"])
+
+
+def test_trvk_refuses_an_empty_output_path_and_its_input_as_output(tmp_path):
+    source = write_list(tmp_path / "words.tsv", ["xin\tsin"])
+    done = run_trvk("", source)
+    assert (done.returncode, done.stderr) == (1, "trvk.py: the output path is empty\n")
+    # An empty word list is a list with no words, but still no place to write to.
+    empty = tmp_path / "empty.tsv"
+    empty.write_bytes(b"")
+    done = run_trvk(empty, empty)
+    assert done.returncode == 1 and "is the input" in done.stderr, done.stderr
+    assert empty.read_bytes() == b""
+
+
+@pytest.mark.parametrize(
+    "content, merged",
+    [
+        ("\ufeffxin\tsin\nchào\tcaw\n", {"xin": "sin", "chào": "caw"}),
+        ("\ufeff# kept by hand\r\nxin\tsin\r\n", {"xin": "sin"}),
+        ("\ufeff\n[words]\nxin\tsin\n", {"xin": "sin"}),
+    ],
+    ids=["first-key", "comment-crlf", "blank-line"],
+)
+def test_trvk_skips_a_byte_order_mark(tmp_path, content, merged):
+    import tarvek_core
+
+    source = tmp_path / "words.tsv"
+    source.write_bytes(content.encode("utf-8"))
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 0, done.stderr
+    assert trvk.read(out)[0] == merged
+    assert tarvek_core.G2P(str(out)).phonemize("xin") == "sin"
+
+
+@pytest.mark.parametrize(
+    "lines, line",
+    [
+        (["xin \tsin"], 1),
+        (["xin\tsin", " chào\tcaw"], 2),
+        (["xin\tsin", "can\u00a0\tkaːn\t<en>kæn"], 2),
+        (["[thai]", "กิน \tkin"], 2),
+        (["[indonesian]", "kopi\u3000\tk o p i"], 2),
+    ],
+    ids=["trailing", "leading", "no-break-space", "thai", "indonesian-ideographic"],
+)
+def test_trvk_refuses_blanks_around_a_key_naming_its_line(tmp_path, lines, line):
+    source = write_list(tmp_path / "words.tsv", lines)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 1
+    assert f"{source}:{line}: " in done.stderr and "blanks around it" in done.stderr, done.stderr
+    assert "Traceback" not in done.stderr
+    assert not out.exists()
+
+
+@pytest.mark.parametrize(
+    "spec, says",
+    [
+        ({"version": "2"}, '"version" must be a whole number, got a string'),
+        ({"version": True}, '"version" must be a whole number, got true/false'),
+        ({"version": -1}, '"version" must be from 0 to 4294967295, got -1'),
+        ({"merged": 5}, '"merged" must be an object or a list of rows, got a number'),
+        ({"merged": None}, '"merged" must be an object or a list of rows, got null'),
+        ({"merged": {"a": 5}}, '"merged"["a"] must be a string, got a number (5)'),
+        ({"merged": [["a", "b"], ["c"]]}, '"merged"[1] must be a list of 2 strings, got a list'),
+        ({"merged": [["a", ["b"]]]}, '"merged"[0][1] must be a string, got a list'),
+        ({"common": {"can": "kan"}}, '"common"["can"] must be a list of 2 strings, got a string'),
+        ({"common": [["can", "kan", 7]]}, '"common"[0][2] must be a string, got a number'),
+        ({"sections": {"3": {}}}, '"sections" must be a list of [id, entries], got an object'),
+        ({"sections": [["x", {"a": "b"}]]}, '"sections"[0] id must be a whole number, got a string'),
+        ({"sections": [[2**33, {}]]}, f'"sections"[0] id must be from 0 to 4294967295, got {2**33}'),
+        ({"sections": [[3, {}], [-1, {}]]}, '"sections"[1] id must be from 0 to 4294967295, got -1'),
+        ({"sections": [[3.0, {}]]}, '"sections"[0] id must be a whole number, got a number (3.0)'),
+        ({"sections": [[5]]}, '"sections"[0] must be a list [id, entries], got a list'),
+        ({"sections": [[5, {"kopi": None}]]}, '"sections"[0] entries["kopi"] must be a string, got null'),
+        ([["xin", "sin"]], "a spec is an object"),
+        ("xin", "a spec is an object"),
+    ],
+)
+def test_trvk_names_the_spec_field_of_the_wrong_type(tmp_path, spec, says):
+    source = tmp_path / "spec.json"
+    source.write_text(json.dumps(spec), encoding="utf-8")
+    out = tmp_path / "out.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 1
+    assert done.stderr.count("\n") == 1 and f"{source}: " in done.stderr and says in done.stderr, done.stderr
+    assert not out.exists()
+
+
+def test_trvk_writes_a_good_spec_as_the_writer_builds_it(tmp_path):
+    spec = {
+        "merged": [["xin", "sin"], ["chào", "caw"]],
+        "common": {"can": ["kaːn˧˧", "<en>kæn"]},
+        "sections": [[3, {"กิน": "kin"}], [5, [["kopi", "k o p i"]]]],
+        "version": 2,
+    }
+    source = tmp_path / "spec.json"
+    source.write_text(json.dumps(spec, ensure_ascii=False), encoding="utf-8")
+    out = tmp_path / "out.trvk"
+    done = run_trvk(out, source)
+    assert (done.returncode, done.stderr) == (0, "")
+    assert out.read_bytes() == trvk.build(
+        merged={"xin": "sin", "chào": "caw"}, common={"can": ("kaːn˧˧", "<en>kæn")},
+        sections=[(3, {"กิน": "kin"}), (5, {"kopi": "k o p i"})])
 
 
 @pytest.mark.parametrize(

@@ -1,12 +1,16 @@
 """The sample dictionary of scripts/demo: the Vietnamese syllable rules, the
 English readings from ARPAbet, and what the built sample reads."""
 
+import os
 import re
+import subprocess
+import sys
 from pathlib import Path
 
 import pytest
 
 import trvk
+from conftest import SPECIAL_OUTPUTS, special_file
 from acceptance_tables import data_lines
 from sample import english, indonesian, vietnamese
 
@@ -245,3 +249,73 @@ def test_sample_thai_words_segment_and_read_by_the_thai_rules(sample, sample_g2p
     # «กิน»: a mid-class consonant in a live syllable without a tone mark, mid tone.
     assert thai[3]["กิน"] == "kin˧"
     assert sample_g2p.phonemize_th("กิน") == "kin˧"
+
+
+# ---- what the command line refuses ----
+
+def run_sample_dict(*args):
+    # The timeout turns a hang on a FIFO into a failure.
+    return subprocess.run([sys.executable, str(ROOT / "tools" / "sample_dict.py"), *map(str, args)],
+                          capture_output=True, text=True, timeout=60)
+
+
+@pytest.mark.parametrize("kind, test, says", SPECIAL_OUTPUTS)
+def test_sample_dict_leaves_a_special_output_as_it_is(tmp_path, kind, test, says):
+    out = special_file(tmp_path, kind)
+    done = run_sample_dict(out)
+    assert done.returncode == 1
+    assert done.stderr == f"sample_dict.py: {out} {says}, not a dictionary file: not replacing it\n"
+    assert test(os.lstat(out).st_mode)
+    assert [p.name for p in tmp_path.iterdir()] == [kind]
+
+
+def test_sample_dict_refuses_an_empty_output_path():
+    done = run_sample_dict("")
+    assert (done.returncode, done.stderr) == (1, "sample_dict.py: the output path is empty\n")
+
+
+@pytest.fixture
+def hand_kept(tmp_path, monkeypatch):
+    """Points the tool at a hand-kept list of the test's own."""
+    import sample_dict
+
+    path = tmp_path / "hand.tsv"
+    monkeypatch.setattr(sample_dict, "HAND_KEPT", path)
+    return path
+
+
+@pytest.mark.parametrize(
+    "lines, says",
+    [
+        (["xin\tsin", "# again", "xin\tsin˧˧"], ":3: 'xin' appears twice (first on line 1)"),
+        (["chào \tcaːw˨˩"], ":1: word 'chào ' has blanks around it"),
+        (["Xin\tsin"], ":1: word 'Xin' has upper-case letters"),
+    ],
+    ids=["twice", "blank", "capital"],
+)
+def test_sample_dict_names_the_bad_lines_of_its_hand_kept_list(hand_kept, tmp_path, capsys, lines, says):
+    import sample_dict
+
+    hand_kept.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    out = tmp_path / "sample.trvk"
+    assert sample_dict.main(["sample_dict.py", str(out)]) == 1
+    errors = capsys.readouterr().err.splitlines()
+    assert len(errors) == 2 and errors[0].startswith(f"sample_dict.py: {hand_kept}{says}"), errors
+    assert errors[1] == f"sample_dict.py: {hand_kept} refused: {out} not written"
+    assert not out.exists()
+
+
+@pytest.mark.parametrize("before", [b"", b"xin\tsin\n"], ids=["empty", "with-words"])
+def test_sample_dict_never_writes_over_its_hand_kept_list(hand_kept, capsys, before):
+    import sample_dict
+
+    hand_kept.write_bytes(before)
+    assert sample_dict.main(["sample_dict.py", str(hand_kept)]) == 1
+    assert capsys.readouterr().err == f"sample_dict.py: {hand_kept} is the input {hand_kept}: not replacing it\n"
+    assert hand_kept.read_bytes() == before
+
+
+def test_a_byte_order_mark_before_a_hand_kept_comment_is_skipped(tmp_path):
+    source = tmp_path / "hand.tsv"
+    source.write_bytes("\ufeff# Words the sources lack.\nxin\tsin˧˧\ncan\tkaːn˧˧\t<en>kæn\n".encode("utf-8"))
+    assert trvk.read_words(source) == ({"xin": "sin˧˧"}, {"can": ("kaːn˧˧", "<en>kæn")}, [])
