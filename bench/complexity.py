@@ -202,6 +202,8 @@ _KINDS = (
     ("spaced degree signs", ID, "Koordinat ", "6.2 ° LS 106.8 ° BT "),
     ("weekday lists", ID, "buka ", "Sen, "),
     ("lone weekdays", ID, "", "Min. x "),
+    ("weekdays joined by slashes", ID, "Kelas ", "Sen/Rab/"),
+    ("weekdays heading bracketed names", ID, "Piket: ", "Sen (Andi), "),
     ("blank results", ID, "Hitung ", "4 × 5 = ? "),
     ("micrograms", ID, "PM2.5 ", "45 µg/m³, "),
     ("units after per", ID, "harga ", "per kg "),

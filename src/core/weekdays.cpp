@@ -192,9 +192,10 @@ bool lone_day_is_cued(std::string_view text, const Day& day, const WeekdayWords&
 }
 
 // Whether a lone day heads an item of a list, as a label: at the start of
-// the text, of a line or of a clause, with a colon or a dash after it and a
-// word that is no number past that ("T3 – anh Nam, T5 – chị Lan", "Sen:
-// piket Budi; Rab: piket Ani"). Two such items in one sentence, or on
+// the text, of a line or of a clause, with a colon, a dash or an opening
+// bracket after it and a word that is no number past that ("T3 – anh Nam,
+// T5 – chị Lan", "Sen: piket Budi; Rab: piket Ani", "Sen (Andi), Rab
+// (Budi)"). Two such items in one sentence, or on
 // lines that follow each other, are a timetable.
 bool heads_an_item(std::string_view text, const Day& day) {
   const std::size_t before = util::skip_blanks_back(text, day.start);
@@ -204,7 +205,7 @@ bool heads_an_item(std::string_view text, const Day& day) {
   }
   std::size_t after = util::skip_blanks(text, day.end);
   if (after >= text.size()) return false;
-  if (text[after] == ':') {
+  if (text[after] == ':' || text[after] == '(') {
     ++after;
   } else if (util::is_dash(char_at(text, after))) {
     uc::decode_next(text, after);
@@ -323,8 +324,11 @@ std::string read(std::string_view text, const WeekdayWords& w) {
           out += ' ';
           out += w.to;
           out += ' ';
+        } else if (const std::string_view between = text.substr(run[i - 1].end, run[i].start - run[i - 1].end);
+                   !w.slash.empty() && between.find('/') != std::string_view::npos) {
+          out += w.slash;
         } else {
-          out.append(text, run[i - 1].end, run[i].start - run[i - 1].end);
+          out += between;
         }
       }
       write_name(run[i]);

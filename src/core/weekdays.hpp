@@ -30,6 +30,10 @@ struct WeekdayWords {
   bool dot_ends_sentence = false;
   // What a dash between two days reads.
   std::string_view to;
+  // What a slash between two days reads: they are the days of one
+  // schedule, each of them, never a choice ("Sen/Rab/Jum"). Empty: the
+  // slash stays for the language's slash reader.
+  std::string_view slash = {};
   // Lower-case words that join two days as they are written ("dan",
   // "và", "และ", "s.d."); they stay.
   std::span<const std::string_view> joiners;

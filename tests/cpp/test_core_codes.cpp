@@ -274,12 +274,18 @@ TEST(IdCodes, CodesAndHotlinesAreReadDigitByDigit) {
        "Nomor pelanggan: satu dua dua tiga, empat lima enam tujuh, delapan sembilan nol satu."},
       {"Contoh: SN 2407-0315.", "Contoh: SN dua empat nol tujuh, nol tiga satu lima."},
       {"Pengalaman 3+ tahun", "Pengalaman tiga tahun ke atas"},
+      // A few words between the cue and its number: whose it is, what it opens.
+      {"NIK saya 3174 0512 8890 0003.", "NIK saya tiga satu tujuh empat, nol lima satu dua, delapan delapan sembilan nol, "
+                                        "nol nol nol tiga ."},
+      {"Kata sandi Wi-Fi lantai dua: 5512 0098.", "Kata sandi Wi-Fi lantai dua, lima lima satu dua, nol nol sembilan "
+                                                  "delapan ."},
   });
   expect_heard(id_normalize, {
       // An amount after a code word and a price stay numbers.
       {"Kode promo hemat 100 ribu", "Kode promo hemat seratus ribu"},
       {"Kode promo Rp50.000", "Kode promo lima puluh ribu rupiah"},
       {"Film 18+", "Film delapan belas plus"},
+      {"Kata sandi minimal 8 karakter", "Kata sandi minimal delapan karakter"},
   });
 }
 

@@ -77,6 +77,13 @@ TEST(IdWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
       // Items each headed by a day, in one sentence.
       {"Piket: Sen – Budi, Rab – Ani", "piket senin budi rabu ani"},
       {"Kam: rapat guru; Sab: kerja bakti", "kamis rapat guru sabtu kerja bakti"},
+      {"Petugas: Sel (Rina), Kam (Dodi)", "petugas selasa rina kamis dodi"},
+      // Days joined by slashes are each a day of the schedule.
+      {"Kelas senam: Sel/Kam/Sab", "kelas senam selasa kamis sabtu"},
+      {"Latihan Sen/Rab pukul 16.00", "latihan senin rabu pukul enam belas"},
+      // A lone day before the word that says which week's.
+      {"Rapat diundur ke Kam minggu depan", "rapat diundur ke kamis minggu depan"},
+      {"Sab ini toko tutup", "sabtu ini toko tutup"},
       // Before a date.
       {"Jum. 10 Mei", "jumat sepuluh mei"},
       {"Rab, 12 Juni 2024", "rabu dua belas juni dua ribu dua puluh empat"},
@@ -86,6 +93,8 @@ TEST(IdWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
       {"Harga 50 sen per lembar", "harga lima puluh sen per lembar"},
       {"Shalat Jum'at di masjid", "shalat jumat di masjid"},
       {"Sel darah merah rendah", "sel darah merah rendah"},
+      {"Ukuran S/M/L", "ukuran s atau m atau l"},
+      {"Kode Sen/Rab/2", "kode sen atau rab garis miring dua"},
   }, [](const std::string& expected) { return tests::heard(expected); });
 }
 

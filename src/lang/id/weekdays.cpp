@@ -22,6 +22,10 @@ constexpr std::string_view kScheduleWords[] = {
     "pukul",  "jam",   "mulai",  "shift",  "piket",  "kelas",   "hari",   "tiap-tiap",
 };
 
+// Words after a lone day that say which week's it is ("Rab minggu depan",
+// "Jum ini").
+constexpr std::string_view kWhichWeek[] = {"ini", "depan", "lalu", "kemarin", "minggu", "pekan"};
+
 constexpr std::string_view kMonths[] = {
     "januari", "februari", "maret", "april", "mei", "juni", "juli", "agustus", "september", "oktober",
     "november", "desember", "jan", "feb", "mar", "apr", "jun", "jul", "agu", "agt", "ags", "sep", "okt", "nov", "des",
@@ -32,8 +36,10 @@ constexpr core::WeekdayWords kWeekdayWords = {
     .dot = core::WeekdayWords::Dot::kOptional,
     .dot_ends_sentence = true,
     .to = "sampai",
+    .slash = ", ",
     .joiners = kJoiners,
     .schedule_words = kScheduleWords,
+    .after_words = kWhichWeek,
     .months = kMonths,
 };
 
