@@ -84,6 +84,7 @@ TEST(IdWeekdayAbbrevs, ListsRangesAndLoneDaysOfOpeningHours) {
       // A lone day before the word that says which week's.
       {"Rapat diundur ke Kam minggu depan", "rapat diundur ke kamis minggu depan"},
       {"Sab ini toko tutup", "sabtu ini toko tutup"},
+      {"Rapat dipindah ke Kam sore", "rapat dipindah ke kamis sore"},
       // Before a date.
       {"Jum. 10 Mei", "jumat sepuluh mei"},
       {"Rab, 12 Juni 2024", "rabu dua belas juni dua ribu dua puluh empat"},
@@ -128,6 +129,9 @@ TEST(ThWeekdayAbbrevs, LoneDayBeforeWhichWeek) {
       {"ส่งงานไปเมื่อ ศ. ที่แล้ว", "ส่งงานไปเมื่อศุกร์ที่แล้ว"},
       {"พฤ. ที่ผ่านมา ฝนตกหนัก", "พฤหัสบดีที่ผ่านมาฝนตกหนัก"},
       {"ว่างไหม ส. นี้", "ว่างไหมเสาร์นี้"},
+      // Or the time of that day.
+      {"เลื่อนประชุมเป็น พฤ. บ่ายสองโมง", "เลื่อนประชุมเป็นพฤหัสบดีบ่ายสองโมง"},
+      {"เจอกัน ศ. เย็นนี้", "เจอกันศุกร์เย็นนี้"},
       {"พ. หน้าเจอกันนะ", "พุธหน้าเจอกันนะ"},
       {"ไปดูหนัง อ. นี้ไหม", "ไปดูหนังอังคารนี้ไหม"},
       // Glued to a name, the letters are the place or the title.

@@ -164,10 +164,13 @@ TEST(ViCueAbbreviations, ServiceAndWarrantyWords) {
   });
 }
 
-TEST(ViCueAbbreviations, KmIsAnOfferWithNoNumberBesideIt) {
+TEST(ViCueAbbreviations, KmIsAnOfferAloneOrBeforeAPercentage) {
   expect_cases(normalize, {
       {"đợt KM cuối năm", "đợt khuyến mãi cuối năm"},
       {"hàng KM có hạn", "hàng khuyến mãi có hạn"},
+      // Before a percentage: so much off.
+      {"Cuối tuần KM 30% son môi", "cuối tuần khuyến mãi ba mươi phần trăm son môi"},
+      {"KM 12,5% cho hội viên", "khuyến mãi mười hai phẩy năm phần trăm cho hội viên"},
   });
   expect_unsaid({{"cách 15 KM nữa", "khuyến mãi"}, {"cột KM 15 quốc lộ", "khuyến mãi"}});
 }

@@ -23,8 +23,9 @@ constexpr std::string_view kScheduleWords[] = {
 };
 
 // Words after a lone day that say which week's it is ("Rab minggu depan",
-// "Jum ini").
-constexpr std::string_view kWhichWeek[] = {"ini", "depan", "lalu", "kemarin", "minggu", "pekan"};
+// "Jum ini") or the time of that day ("Kam sore").
+constexpr std::string_view kWhichWeek[] = {"ini", "depan", "lalu", "kemarin", "minggu", "pekan",
+                                           "pagi", "siang", "sore", "malam"};
 
 constexpr std::string_view kMonths[] = {
     "januari", "februari", "maret", "april", "mei", "juni", "juli", "agustus", "september", "oktober",

@@ -25,7 +25,9 @@ constexpr std::string_view kScheduleWords[] = {
 
 // Which week's day: "อา. นี้", "จ. หน้า", "ศ. ที่แล้ว". A place's name is
 // glued to its "จ." or "อ.", never spaced before one of these.
-constexpr std::string_view kWhichWeek[] = {"นี้", "หน้า", "ที่แล้ว", "ที่ผ่านมา", "ถัดไป", "ก่อน"};
+constexpr std::string_view kWhichWeek[] = {"นี้", "หน้า", "ที่แล้ว", "ที่ผ่านมา", "ถัดไป", "ก่อน",
+                                           // The time of that day: "พฤ. บ่ายสองโมง".
+                                           "เช้า", "สาย", "บ่าย", "เย็น", "ค่ำ", "ตอนเช้า", "ตอนบ่าย", "ตอนเย็น"};
 
 constexpr core::WeekdayWords kWeekdayWords = {
     .days = kDays,

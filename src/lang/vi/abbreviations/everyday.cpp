@@ -337,6 +337,8 @@ constexpr CueRow kRows[] = {
     {"KM", "khuyến mãi", "giá|giảm|chương trình|mua|tặng|quà|ưu đãi|tk|tài khoản"},
     // With no number beside it "KM" is no distance ("đợt KM cuối năm").
     {"KM", "khuyến mãi", "", kAnywhere, kAnything, &around::no_number_beside},
+    // Before a percentage it is so much off, never a distance ("KM 30%").
+    {"KM", "khuyến mãi", "", kAnywhere, kAnything, &around::percentage_after},
     {"NCC", "nhà cung cấp"},
     {"NPP", "nhà phân phối"},
     {"ĐL", "đại lý", "bán|phân phối|cấp|hàng|chiết khấu"},

@@ -130,6 +130,17 @@ bool no_number_beside(core::SentenceContext& context, size_t start, size_t end) 
   return !u::is_decimal_digit(nb::char_before(text, start)) && !u::is_decimal_digit(nb::char_after(text, end));
 }
 
+bool percentage_after(core::SentenceContext& context, size_t /*start*/, size_t end) {
+  const std::string_view text = context.text();
+  const size_t from = util::skip_blanks(text, end);
+  size_t past = util::skip_digits(text, from);
+  if (past == from) return false;
+  if (past + 1 < text.size() && (text[past] == ',' || text[past] == '.') && util::is_ascii_digit(text[past + 1]))
+    past = util::skip_digits(text, past + 1);
+  const size_t sign = util::skip_blanks(text, past);
+  return sign < text.size() && text[sign] == '%';
+}
+
 bool number_before(core::SentenceContext& context, size_t start, size_t /*end*/) {
   return u::is_decimal_digit(nb::char_before(context.text(), start));
 }

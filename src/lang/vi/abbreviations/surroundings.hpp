@@ -19,6 +19,9 @@ bool chat_negation(core::SentenceContext& context, size_t start, size_t end);
 // "15 KM" and "KM 15" are distances.
 bool no_number_beside(core::SentenceContext& context, size_t start, size_t end);
 
+// A percentage follows the key: "KM 30%" is an offer of so much off.
+bool percentage_after(core::SentenceContext& context, size_t start, size_t end);
+
 // A number stands right before the key: "0,25 BTC" is an amount of a coin.
 bool number_before(core::SentenceContext& context, size_t start, size_t end);
 
