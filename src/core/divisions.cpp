@@ -26,11 +26,19 @@ constexpr WordSet kQuestionSet{.words = kQuestion, .edge = WordEdge::kAnywhere};
 
 bool number_mark(char c) { return c == '.' || c == ','; }
 
+// A lone small Latin letter at [at, at + 1): an unknown of the calculation
+// ("x : 5 = 14").
+bool variable_at(std::string_view text, size_t at) {
+  return at < text.size() && util::is_ascii_lower(text[at]) && (at == 0 || !util::is_ascii_alnum(text[at - 1])) &&
+         (at + 1 >= text.size() || !util::is_ascii_alnum(text[at + 1]));
+}
+
 // The start of the number that ends at `end` (digits, with the dots and
-// commas of its groups or its decimal part), or of the bracket that closes
-// there; nothing when neither stands there.
+// commas of its groups or its decimal part), of the unknown or of the
+// bracket that closes there; nothing when none stands there.
 std::optional<size_t> operand_start(std::string_view text, size_t end) {
   if (end == 0) return std::nullopt;
+  if (variable_at(text, end - 1)) return end - 1;
   // A bracket closes a sum ("(12 + 6) : 3"), not a smiley.
   if (text[end - 1] == ')') {
     const size_t inside = util::skip_blanks_back(text, end - 1);
@@ -43,9 +51,11 @@ std::optional<size_t> operand_start(std::string_view text, size_t end) {
   return start;
 }
 
-// The end of the number (or the opening bracket) that starts at `start`.
+// The end of the number (the unknown, or the opening bracket) that starts
+// at `start`.
 std::optional<size_t> operand_end(std::string_view text, size_t start) {
   if (start >= text.size()) return std::nullopt;
+  if (variable_at(text, start)) return start + 1;
   if (text[start] == '(') {
     const size_t inside = util::skip_blanks(text, start + 1);
     return inside < text.size() && util::is_ascii_digit(text[inside]) ? std::optional<size_t>(start + 1) : std::nullopt;

@@ -24,6 +24,9 @@ std::string id(const std::string& text) { return lang::id::normalizer::normalize
 TEST(CoreDivisions, Vietnamese) {
   expect_cases(vi, {
       {"Tính 45 : 9 = ?", "tính bốn mươi lăm chia chín bằng bao nhiêu?"},
+      // An unknown on either side.
+      {"Tìm x, biết: x : 5 = 14", "tìm ích, biết, ích chia năm bằng mười bốn"},
+      {"36 : y = 4", "ba mươi sáu chia y bằng bốn"},
       {"Hãy tính nhẩm 72 : 8", "hãy tính nhẩm bảy mươi hai chia tám"},
       {"120 : 4 bằng bao nhiêu?", "một trăm hai mươi chia bốn bằng bao nhiêu?"},
       {"Bài 3: 81 : 9 + 2 = 11", "bài ba, tám mươi mốt chia chín cộng hai bằng mười một"},
@@ -46,6 +49,7 @@ TEST(CoreDivisions, Vietnamese) {
 TEST(CoreDivisions, Indonesian) {
   expect_cases(id, {
       {"Hitung 45 : 9 = ?", "Hitung empat puluh lima dibagi sembilan sama dengan berapa?"},
+      {"Cari x jika x : 5 = 14", "Cari x jika x dibagi lima sama dengan empat belas"},
       {"Hitung 36 ÷ 6 = ?", "Hitung tiga puluh enam dibagi enam sama dengan berapa?"},
       {"Berapakah 81 : 9?", "Berapakah delapan puluh satu dibagi sembilan ?"},
       {"Hasil dari 100 : 4 adalah 25 butir", "Hasil dari seratus dibagi empat adalah dua puluh lima butir"},
@@ -71,6 +75,7 @@ TEST(CoreDivisions, Indonesian) {
 TEST(CoreDivisions, Thai) {
   expect_cases(th, {
       {"จงหาค่า 45 : 9", "จงหาค่า สี่สิบห้า หาร เก้า"},
+      {"จงหาค่า x : 5 = 14", "จงหาค่า เอ็กซ์ หาร ห้า เท่ากับ สิบสี่"},
       {"72 : 8 = 9", "เจ็ดสิบสอง หาร แปด เท่ากับ เก้า"},
       {"100 : 4 เท่ากับเท่าไร", "หนึ่งร้อย หาร สี่ เท่ากับเท่าไร"},
       {"36 ÷ 6 = 6", "สามสิบหก หาร หก เท่ากับ หก"},
