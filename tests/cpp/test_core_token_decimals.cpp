@@ -56,6 +56,9 @@ TEST(TokenDecimals, Indonesian) {
       {"aplikasi v2.1", "aplikasi v dua titik satu"},
       {"Versi 3.2 rilis", "Versi tiga titik dua rilis"},
       {"Android 13.0", "Android tiga belas titik nol"},
+      // A unit after it makes it a quantity even after a version word.
+      {"dibanding versi 2.0L", "dibanding versi dua koma nol liter"},
+      {"versi 1.5 liter", "versi satu koma lima liter"},
       {"v2.1.3", "v dua titik satu titik tiga"},
       {"tanggal 12.5.2024", "tanggal dua belas Mei dua ribu dua puluh empat"},
       {"harga 1.500 rupiah", "harga seribu lima ratus rupiah"},

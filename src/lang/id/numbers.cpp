@@ -256,12 +256,21 @@ void capital_m(std::string& text) {
 // A number of two groups whose second groups no thousands ("2.5 kg",
 // "PM2.5", "0.1g", "IPK 3.75") is a decimal written the English way, and
 // Indonesian says its point "koma". After a version word it is a version
-// ("versi 3.2": "tiga titik dua"), unless a unit's letters are glued after
-// it ("versi 2.0L" is an engine's size).
+// ("versi 3.2": "tiga titik dua"), unless a unit follows it ("versi 2.0L"
+// is an engine's size).
+// Whether a unit, as written or already said, follows `end`: the letters
+// glued to a number ("2.0L") or its word ("2.0 liter").
+bool unit_follows(std::string_view text, size_t end) {
+  if (end < text.size() && util::is_ascii_letter(text[end])) return true;
+  const std::string word = uc::to_lower(nb::word_after(text, end, kLatinWord));
+  if (word.empty()) return false;
+  for (const auto& [written, said] : resources::ID_UNITS())
+    if (said == word) return true;
+  return counter_follows(text.substr(end));
+}
+
 std::string dot_decimal(std::string_view text, size_t start, size_t end) {
-  if (core::neighbours::cue_before(text, start, version_words(), false) &&
-      !(end < text.size() && util::is_ascii_letter(text[end])))
-    return {};
+  if (core::neighbours::cue_before(text, start, version_words(), false) && !unit_follows(text, end)) return {};
   const size_t dot = text.find('.', start);
   return num2id::n2w_decimal(text.substr(start, dot - start), text.substr(dot + 1, end - dot - 1));
 }
