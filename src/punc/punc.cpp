@@ -5,8 +5,9 @@
 
 namespace punc {
 
+// Possessive: a run of any length costs the engine no stack per mark.
 const util::Regex& RE_PUNCT_RUN() {
-  static const util::Forever<util::Regex> re(R"([.,!?;:](?:[ \t]*[.,!?;:])+)");
+  static const util::Forever<util::Regex> re(R"([.,!?;:](?:[ \t]*+[.,!?;:])++)");
   return re;
 }
 

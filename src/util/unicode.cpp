@@ -337,6 +337,7 @@ std::string_view trim_white_space(std::string_view s) noexcept {
 
 std::string nfc(std::string_view s) { return normalize(s, Form::nfc); }
 std::string nfd(std::string_view s) { return normalize(s, Form::nfd); }
+bool nfc_boundary_before(char32_t c) { return normalizer(Form::nfc).hasBoundaryBefore(static_cast<UChar32>(c)); }
 std::string nfkc(std::string_view s) { return normalize(s, Form::nfkc); }
 
 Decomposition decomposition_of(char32_t c) noexcept {

@@ -206,6 +206,9 @@ std::string_view trim_white_space(std::string_view s) noexcept;
 // stream-safe text format does, so that normalization stays linear.
 std::string nfc(std::string_view s);
 std::string nfd(std::string_view s);
+// Whether canonical composition never joins `c` with what stands before it,
+// so that the text on each side of it composes on its own.
+bool nfc_boundary_before(char32_t c);
 
 // The kinds of decomposition mapping a character can have, as far as the
 // callers tell them apart.

@@ -63,6 +63,8 @@ constexpr std::string_view kPossessive = "possessive repeats: a run is never giv
 constexpr std::string_view kGuarded = "a start guard (never inside a digit run) and possessive repeats";
 constexpr std::string_view kSkip = "(*SKIP): a start that fails after a run goes on after that run";
 constexpr std::string_view kHorizontal = "horizontal white space only: a line break never stands inside one reading";
+constexpr std::string_view kKeptGroups =
+    "possessive groups, each kept only where the end that backtracking would find still follows";
 constexpr std::string_view kMinusSign = "the dash class also takes U+2212 MINUS SIGN";
 
 struct Tie {
@@ -80,7 +82,7 @@ struct Tie {
 // recorded matches of both.
 const std::vector<Tie>& ties() {
   static const std::vector<Tie> all = {
-    {"RE_PUNCT_RUN", punc::RE_PUNCT_RUN},
+    {"RE_PUNCT_RUN", punc::RE_PUNCT_RUN, kPossessive},
     {"RE_SENTENCE_DOT", punc::RE_SENTENCE_DOT},
     {"RE_SCI", core::numeric::RE_SCI},
     {"RE_POWER", core::numeric::RE_POWER},
@@ -101,10 +103,10 @@ const std::vector<Tie>& ties() {
     {"RE_ROMAN", core::roman::RE_ROMAN},
     {"RE_POWER_OF_TEN", lang::vi::units::RE_POWER_OF_TEN, kHorizontal},
     {"RE_SCIENTIFIC_NOTATION", lang::vi::units::RE_SCIENTIFIC_NOTATION, kGuarded},
-    {"RE_ENGLISH_STYLE_NUMBERS", lang::vi::units::RE_ENGLISH_STYLE_NUMBERS},
+    {"RE_ENGLISH_STYLE_NUMBERS", lang::vi::units::RE_ENGLISH_STYLE_NUMBERS, kKeptGroups},
     {"numerical::RE_ORDINAL", lang::vi::numerical::RE_ORDINAL},
     {"numerical::RE_PHONE", lang::vi::numerical::RE_PHONE},
-    {"numerical::RE_NUMBER", lang::vi::numerical::RE_NUMBER, kHorizontal, {"12\n345"}},
+    {"numerical::RE_NUMBER", lang::vi::numerical::RE_NUMBER, "horizontal white space only, and possessive groups each kept only where no digit follows", {"12\n345"}},
     {"numerical::RE_MULTIPLY", lang::vi::numerical::RE_MULTIPLY, "horizontal white space only, a start guard before the digit run, possessive factors"},
     {"numerical::RE_EXPAND_MULTIPLY", lang::vi::numerical::RE_EXPAND_MULTIPLY, kHorizontal},
     {"RE_CURRENCY_PREFIX_SYMBOL", lang::vi::units::RE_CURRENCY_PREFIX_SYMBOL, kPossessive},
@@ -141,17 +143,17 @@ const std::vector<Tie>& ties() {
     {"RE_SLASH_NUMBER", lang::vi::technical::RE_SLASH_NUMBER},
     {"RE_EN_TIME", lang::vi::num2en::RE_EN_TIME},
     {"RE_EN_PERCENT", lang::vi::num2en::RE_EN_PERCENT, kGuarded},
-    {"RE_EN_DOLLAR", lang::vi::num2en::RE_EN_DOLLAR},
+    {"RE_EN_DOLLAR", lang::vi::num2en::RE_EN_DOLLAR, kPossessive},
     {"RE_EN_UNIT", lang::vi::num2en::RE_EN_UNIT},
     {"RE_EN_SLASH_NUM", lang::vi::num2en::RE_EN_SLASH_NUM},
     {"RE_EN_ALNUM", lang::vi::num2en::RE_EN_ALNUM},
     {"RE_EN_SUB_TOKENS", lang::vi::num2en::RE_EN_SUB_TOKENS},
     {"RE_EN_MINUS", lang::vi::num2en::detail::RE_EN_MINUS},
     {"RE_EN_PLUS", lang::vi::num2en::detail::RE_EN_PLUS},
-    {"RE_EN_NUMBER", lang::vi::num2en::RE_EN_NUMBER},
+    {"RE_EN_NUMBER", lang::vi::num2en::RE_EN_NUMBER, kPossessive},
     {"RE_EN_INNER_DOT", lang::vi::num2en::detail::RE_EN_INNER_DOT},
     {"RE_SANDWICH_24", lang::vi::num2en::RE_SANDWICH_24},
-    {"RE_ACRONYM", lang::vi::abbreviations::RE_ACRONYM},
+    {"RE_ACRONYM", lang::vi::abbreviations::RE_ACRONYM, kPossessive},
     {"RE_ACRONYMS_SPLIT", lang::vi::abbreviations::RE_ACRONYMS_SPLIT},
     {"RE_TITLE_DOT", lang::vi::abbreviations::RE_TITLE_DOT, kPossessive},
     {"RE_DISTRICT_DOT", lang::vi::abbreviations::RE_DISTRICT_DOT, kPossessive},
@@ -254,7 +256,7 @@ const std::vector<Tie>& ties() {
     {"th::normalizer::RE_CURRENCY_PREFIX", lang::th::normalizer::RE_CURRENCY_PREFIX},
     {"th::normalizer::RE_PERCENT", lang::th::normalizer::RE_PERCENT, kSkip},
     {"th::normalizer::RE_DEGREE", lang::th::normalizer::RE_DEGREE, kSkip},
-    {"th::normalizer::RE_NUMBER", lang::th::normalizer::RE_NUMBER},
+    {"th::normalizer::RE_NUMBER", lang::th::normalizer::RE_NUMBER, kPossessive},
     {"th::normalizer::RE_MARKUP_RUN", lang::th::normalizer::RE_MARKUP_RUN},
     {"th::normalizer::RE_PAUSE", lang::th::normalizer::RE_PAUSE},
     {"th::normalizer::RE_ELLIPSIS", lang::th::normalizer::RE_ELLIPSIS},
@@ -268,7 +270,7 @@ const std::vector<Tie>& ties() {
     {"id::normalizer::RE_TIME", lang::id::normalizer::RE_TIME},
     {"id::normalizer::RE_ORDINAL", lang::id::normalizer::RE_ORDINAL},
     {"id::normalizer::RE_RUPIAH", lang::id::normalizer::RE_RUPIAH},
-    {"id::normalizer::RE_NUMBER", lang::id::normalizer::RE_NUMBER},
+    {"id::normalizer::RE_NUMBER", lang::id::normalizer::RE_NUMBER, kPossessive},
     {"id::normalizer::RE_MARKUP_RUN", lang::id::normalizer::RE_MARKUP_RUN},
     {"id::normalizer::RE_PAUSE", lang::id::normalizer::RE_PAUSE},
     {"id::normalizer::RE_ELLIPSIS", lang::id::normalizer::RE_ELLIPSIS},

@@ -95,6 +95,30 @@ TEST(ViAudit, JudgedWhereTheyStand) {
   });
 }
 
+// The characters come back as the caller wrote them, never in the form
+// composition or a fold makes of them.
+TEST(ViAudit, ReportsCharactersAsWritten) {
+  expect_reported({
+      // CJK compatibility ideographs, beside the unified ones they map to.
+      {"a \uFA10 b", {"\uFA10"}},
+      {"\u585A \uFA10", {"\u585A", "\uFA10"}},
+      {"\uF900\uF91D \u8C48", {"\uF900", "\uF91D", "\u8C48"}},
+      // Hebrew presentation forms, and a letter with its point as typed.
+      {"x \uFB32 y", {"\uFB32"}},
+      {"\uFB1D \uFB2A", {"\uFB1D", "\uFB2A"}},
+      {"\u05E9\u05C1", {"\u05E9", "\u05C1"}},
+      // A letter and the mark typed after it, and the same letter written
+      // whole.
+      {"\u0438\u0306", {"\u0438", "\u0306"}},
+      {"\u0439", {"\u0439"}},
+      // Vietnamese written with separate marks is read; so is the angstrom
+      // sign, as the letter it stands for.
+      {"Ha\u0300 N\u00F4\u0323i", {}},
+      {"5 \u212B", {}},
+      {"Hà Nội \uFA10 2024", {"\uFA10"}},
+  });
+}
+
 TEST(ViAudit, LongTextsAreJudgedOnce) {
   constexpr size_t kSize = 100'000;
   EXPECT_EQ(reported(tests::repeat("Xin chào 漢 ™ |x| 5µm. ", kSize / 30)), (Chars{"漢", "™"}));

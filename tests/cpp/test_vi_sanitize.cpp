@@ -40,16 +40,20 @@ TEST(ViSanitize, InvisibleCharacters) {
   });
 }
 
-TEST(ViSanitize, ControlCharactersGo) {
+// A control character parts the words beside it, as a blank does.
+TEST(ViSanitize, ControlCharactersAreBlanks) {
   std::string controls;
+  std::string blanks;
   for (char32_t c = 0; c <= 0x9F; ++c) {
     if (c == 0x09 || c == 0x0A || c == 0x0D || c == 0x85 || (c >= 0x0B && c <= 0x0C) || (c >= 0x20 && c < 0x7F)) {
       continue;
     }
     util::unicode::append_utf8(controls, c);
+    blanks += ' ';
   }
-  EXPECT_EQ(vi::sanitize_unicode("a" + controls + "b"), "ab");
-  EXPECT_EQ(vi::sanitize_unicode(std::string("a\0b", 3)), "ab");
+  EXPECT_EQ(vi::sanitize_unicode("a" + controls + "b"), "a" + blanks + "b");
+  EXPECT_EQ(vi::sanitize_unicode(std::string("a\0b", 3)), "a b");
+  EXPECT_EQ(vi::sanitize_unicode("100\x1F" "200"), "100 200");
 }
 
 TEST(ViSanitize, PlainerCharacters) {
@@ -146,7 +150,7 @@ TEST(ViFold, FoldLetterDropsCombiningMarks) {
 TEST(ViSanitize, LongInputs) {
   constexpr size_t kSize = 100'000;
   tests::expect_long_cases(vi::sanitize_unicode, {
-      {tests::repeat("a\u200D\u00AD\x01", kSize / 6), tests::repeat("a", kSize / 6)},
+      {tests::repeat("a\u200D\u00AD\x01", kSize / 6), tests::repeat("a ", kSize / 6)},
       {tests::repeat("\u3000\u2028", kSize / 6), tests::repeat("  ", kSize / 6)},
   });
   tests::expect_long_cases(translit::fold_foreign_letters, {

@@ -39,12 +39,28 @@ TEST(ViTechnicalPatterns, AgreeWithTheRecordedMatches) {
   });
 }
 
-// The stored alternatives, joined, are the quoted token finder to the byte.
+// The stored alternatives, joined, are the quoted token finder to the byte,
+// but for the repeated groups, written so that a long run costs the engine
+// no stack per repetition (the scanner test below shows they find the same).
 TEST(ViTechnicalPatterns, AlternativesAreTheQuotedOnes) {
+  struct Rewrite {
+    std::string_view quoted, stored;
+  };
+  constexpr Rewrite kRewrites[] = {
+      {R"((?:\\[\p{L}0-9._\-]+)*\\?)", R"((?:\\[\p{L}0-9._\-]+)*+\\?)"},
+      {R"((?:\\[\p{L}0-9._\-]+)+\\?)", R"((?:\\[\p{L}0-9._\-]+)++\\?)"},
+      {R"([a-zA-Z0-9]*(?:[._\-][a-zA-Z0-9]+){2,}\b)",
+       R"([a-zA-Z0-9]*[._\-][a-zA-Z0-9]+(?:[._\-][a-zA-Z0-9]+(?:_[a-zA-Z0-9]+)*+(?=[.\-][a-zA-Z0-9]|\b))++\b)"},
+  };
   std::string joined = "(?ix)";
   for (std::string_view alternative : technical::detail::technical_alternatives()) {
     if (joined.size() > 5) joined += '|';
     joined += alternative;
+  }
+  for (const Rewrite& r : kRewrites) {
+    const size_t at = joined.find(r.stored);
+    ASSERT_NE(at, std::string::npos) << r.stored;
+    joined.replace(at, r.stored.size(), r.quoted);
   }
   EXPECT_EQ(joined, quoted_pattern("RE_TECHNICAL"));
 }

@@ -37,3 +37,35 @@ def test_every_family_at_doubling_sizes(g2p, normalizer, name, family):
     for size in SIZES:
         result = run(text(FAMILIES[family], size))
         assert isinstance(result, (str, list))
+
+
+# Long runs of one class of characters that a rule repeats as a group, each
+# after the words that give it its context: no method runs out of engine
+# stack on them, at 1 MiB and at 4 MiB.
+RUNS = {
+    "capitals": ("x ", "M"),
+    "a sequence of bases": ("Trình tự: ", "ACGTTGCA"),
+    "letter-digit pairs": "A1",
+    "capitals with a lower-case letter": "Ab",
+    "commas": ("a", ","),
+    "question and exclamation marks": ("a", "!?"),
+    "marks with blanks": ("a", "; "),
+    "full stops and colons": ("a", ".:"),
+    "thai letters with dots": "ก.",
+    "thousands commas": ("1", ",000"),
+    "thousands dots": ("1", ".000"),
+    "thousands blanks": ("1", " 000"),
+    "path components": ("\\a", "\\a"),
+    "identifier parts": ("a", ".b"),
+    "underscored parts": ("a", "_b"),
+}
+RUN_SIZES = (1 << 20, 4 << 20)
+
+
+@pytest.mark.parametrize("run", RUNS)
+@pytest.mark.parametrize("name", G2P_METHODS + NORMALIZER_METHODS + ("punc_norm",))
+def test_long_runs_of_one_class_end_without_internal_error(g2p, normalizer, name, run):
+    method = method_of(name, g2p, normalizer)
+    for size in RUN_SIZES:
+        result = method(text(RUNS[run], size))
+        assert isinstance(result, (str, list))

@@ -243,7 +243,7 @@ const util::Regex& RE_RUPIAH() {
 }
 
 const util::Regex& RE_NUMBER() {
-  static const util::Forever<util::Regex> re(R"(\d+(?:\.\d{3})*(?:,\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:\.\d{3})*+(?:,\d+)?)");
   return re;
 }
 

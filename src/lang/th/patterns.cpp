@@ -69,7 +69,7 @@ const util::Regex& RE_DEGREE() {
 }
 
 const util::Regex& RE_NUMBER() {
-  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*+(?:\.\d+)?)");
   return re;
 }
 

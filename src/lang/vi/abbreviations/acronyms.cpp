@@ -127,9 +127,12 @@ const util::Regex& RE_ACRONYMS_SPLIT() {
   return re;
 }
 
+// The letter groups repeat possessively: giving one back never finds a
+// word boundary (every letter and digit is a word character), and a long
+// run of capitals costs the engine no stack per group.
 const util::Regex& RE_ACRONYM() {
   static const util::Forever<util::Regex> re(
-      R"(\b(?=[A-ZĐĂÂÊÔƠƯa-zĐĂÂÊÔƠƯ0-9]*[A-ZĐĂÂÊÔƠƯ])(?:[A-ZĐĂÂÊÔƠƯ][a-zđăâêôơư]?\d*){2,}(?:(?<=\d)[a-zđăâêôơư]+)?\b)");
+      R"(\b(?=[A-ZĐĂÂÊÔƠƯa-zĐĂÂÊÔƠƯ0-9]*[A-ZĐĂÂÊÔƠƯ])(?:[A-ZĐĂÂÊÔƠƯ][a-zđăâêôơư]?\d*){2,}+(?:(?<=\d)[a-zđăâêôơư]+)?\b)");
   return re;
 }
 

@@ -121,7 +121,7 @@ const util::Regex& RE_EN_PERCENT() {
 }
 
 const util::Regex& RE_EN_DOLLAR() {
-  static const util::Forever<util::Regex> re(R"(\$\s*(\d+(?:,\d{3})*(?:\.\d+)?))");
+  static const util::Forever<util::Regex> re(R"(\$\s*(\d+(?:,\d{3})*+(?:\.\d+)?))");
   return re;
 }
 
@@ -147,7 +147,7 @@ const util::Regex& RE_EN_SUB_TOKENS() {
 }
 
 const util::Regex& RE_EN_NUMBER() {
-  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+  static const util::Forever<util::Regex> re(R"(\d+(?:,\d{3})*+(?:\.\d+)?)");
   return re;
 }
 

@@ -123,9 +123,12 @@ const util::Regex& RE_PHONE() {
   return re;
 }
 
+// A thousands group is kept only when no digit follows it, and the groups
+// repeat possessively: the same number as backtracking, without engine
+// stack per group on a long run.
 const util::Regex& RE_NUMBER() {
   static const util::Forever<util::Regex> re(horizontal_spaces(
-      R"((?<!\d)(?P<neg>[-–—])?(\d+(?:,\d+|(?:\.\d{3})+(?!\d)|\.\d+|(?:\s\d{3})+(?!\d))?)(?!\d))"));
+      R"((?<!\d)(?P<neg>[-–—])?(\d+(?:,\d+|(?:\.\d{3}(?!\d))++|\.\d+|(?:\s\d{3}(?!\d))++)?)(?!\d))"));
   return re;
 }
 

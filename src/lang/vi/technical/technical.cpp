@@ -28,9 +28,9 @@ constexpr std::string_view kAlternatives[] = {
     R"(\.studio|\.online|\.store|\.ai|\.ly|\.me|\.gle|\.cc|\.co|\.tv|\.xyz|\.site|\.link|\.page|\.blog|\.news|)"
     R"(\.pro)(?:[/?#][\p{L}0-9.\-_~:/?#\[\]@!$&\'()*+,;=]*)?\b)",
     // A network share: two backslashes, a host and further components.
-    R"((?<![\w\\])\\\\[a-zA-Z0-9._\-]+(?:\\[\p{L}0-9._\-]+)*\\?)",
+    R"((?<![\w\\])\\\\[a-zA-Z0-9._\-]+(?:\\[\p{L}0-9._\-]+)*+\\?)",
     // A path from one backslash with at least two components.
-    R"((?<![\w\\])\\[a-zA-Z0-9._\-]+(?:\\[\p{L}0-9._\-]+)+\\?)",
+    R"((?<![\w\\])\\[a-zA-Z0-9._\-]+(?:\\[\p{L}0-9._\-]+)++\\?)",
     // A slash path.
     R"((?<!\w)/[a-zA-Z0-9._\-/]{2,}\b)",
     // A drive-letter path.
@@ -38,8 +38,11 @@ constexpr std::string_view kAlternatives[] = {
     // A file name with one of 23 extensions.
     R"(\b[a-zA-Z0-9._\-]+\.(?:txt|log|tar|gz|zip|sh|py|js|cpp|h|json|xml|yaml|yml|md|csv|pdf|docx|xlsx|exe|dll|)"
     R"(so|config)\b)",
-    // An identifier of three or more parts joined by ".", "_" or "-".
-    R"(\b[a-zA-Z][a-zA-Z0-9]*(?:[._\-][a-zA-Z0-9]+){2,}\b)",
+    // An identifier of three or more parts joined by ".", "_" or "-". The
+    // parts repeat possessively (no engine stack per part on a long run);
+    // parts joined by "_" go together, since no word boundary falls inside
+    // them, and the last part is kept only when a boundary follows it.
+    R"(\b[a-zA-Z][a-zA-Z0-9]*[._\-][a-zA-Z0-9]+(?:[._\-][a-zA-Z0-9]+(?:_[a-zA-Z0-9]+)*+(?=[.\-][a-zA-Z0-9]|\b))++\b)",
     // Four to eight groups of hexadecimal digits joined by ":".
     R"(\b[a-fA-F0-9]{1,4}(?::[a-fA-F0-9]{1,4}){3,7}\b)",
 };

@@ -1,5 +1,9 @@
 #include "lang/vi/text/audit.hpp"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "lang/vi/mod.hpp"
 #include "lang/vi/pipeline.hpp"
 #include "lang/vi/resources/resources.hpp"
@@ -53,6 +57,13 @@ bool covered_anywhere(char32_t c) {
   if (READ_BY_PASS().contains(c) && !read_by_context(c)) return true;
   return INTENTIONALLY_DROPPED().contains(c);
 }
+
+// A piece of the text as written that the opening passes make into
+// characters no table covers.
+struct Candidate {
+  std::u32string written;
+  std::vector<char32_t> prepared;  // the uncovered characters it becomes
+};
 
 // Where the symbol clean-up reads a pair of bars as an absolute value.
 std::vector<std::pair<size_t, size_t>> absolute_value_spans(std::string_view text) {
@@ -111,24 +122,54 @@ const std::unordered_set<char32_t>& INTENTIONALLY_DROPPED() {
 std::vector<char32_t> audit_unmapped(std::string_view text) {
   std::vector<char32_t> result;
   if (text.empty()) return result;
-  // The characters that may be reported, in order of first appearance. The
-  // prepared text is walked in place and let go before the pipeline runs,
-  // so that neither it nor a decoded copy stands beside the pipeline's own
-  // working texts.
-  std::vector<char32_t> candidates;
+  // The pieces of the text as written that may be reported, in order of
+  // first appearance, each with what the opening passes make of it. The
+  // caller gets back the characters it wrote, never a composed, decomposed
+  // or folded form of them, so a piece is what composition treats as one
+  // (a character with the marks it takes) and the opening passes, which
+  // work character by character or within such a piece, run on it alone.
+  std::vector<Candidate> candidates;
   {
-    const std::string prepared = prepare_text(text);
-    std::unordered_set<char32_t> seen;
-    for (std::size_t pos = 0, step = 0; pos < prepared.size(); ++step) {
-      util::cancellation_point(step);
-      const char32_t c = u::decode_next(prepared, pos);
-      if (seen.insert(c).second && !covered_anywhere(c)) candidates.push_back(c);
+    std::unordered_set<char32_t> seen_single;
+    std::unordered_set<std::string> seen_pieces;
+    std::size_t step = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t start = pos;
+      u::decode_next(text, pos);
+      while (pos < text.size()) {
+        std::size_t next = pos;
+        if (u::nfc_boundary_before(u::decode_next(text, next))) break;
+        pos = next;
+        util::cancellation_point(++step);
+      }
+      util::cancellation_point(++step);
+      const std::string_view piece = text.substr(start, pos - start);
+      const std::u32string written = u::decode_utf8(piece);
+      const bool fresh = written.size() == 1 ? seen_single.insert(written.front()).second
+                                             : seen_pieces.emplace(piece).second;
+      if (!fresh) continue;
+      Candidate candidate{written, {}};
+      for (const char32_t c : u::decode_utf8(prepare_text(piece))) {
+        if (!covered_anywhere(c)) candidate.prepared.push_back(c);
+      }
+      if (!candidate.prepared.empty()) candidates.push_back(std::move(candidate));
     }
   }
   if (candidates.empty()) return result;
   const std::unordered_set<char32_t> blanked = blanked_by_cleanup(text_before_cleanup(text));
-  for (const char32_t c : candidates) {
-    if (blanked.contains(c)) result.push_back(c);
+  std::unordered_set<char32_t> reported;
+  for (const Candidate& candidate : candidates) {
+    bool dropped = false;
+    for (const char32_t c : candidate.prepared) dropped = dropped || blanked.contains(c);
+    if (!dropped) continue;
+    // The piece's own uncovered characters; when every one of them is
+    // covered alone (a base and a mark that compose to a letter nothing
+    // reads), all of them.
+    bool any_uncovered = false;
+    for (const char32_t c : candidate.written) any_uncovered = any_uncovered || !covered_anywhere(c);
+    for (const char32_t c : candidate.written) {
+      if ((!any_uncovered || !covered_anywhere(c)) && reported.insert(c).second) result.push_back(c);
+    }
   }
   return result;
 }

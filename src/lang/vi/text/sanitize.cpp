@@ -49,7 +49,9 @@ Clean classify(char32_t c) {
     if (c == s) return Clean::space;
   }
   if (u::is_white_space(c)) return Clean::space;
-  if (is_control(c)) return Clean::drop;
+  // A control character stands where the writer's tool broke the text: it
+  // parts the words on each side as a blank does, never joins them.
+  if (is_control(c)) return Clean::space;
   for (const Rewrite& r : kRewrites) {
     if (c == r.from) return Clean::replace;
   }

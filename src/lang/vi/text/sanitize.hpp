@@ -14,8 +14,9 @@
 
 namespace lang::vi {
 
-// Removes invisible and control characters, turns every white space but tab,
-// line feed, carriage return and space into one space, and rewrites a few
+// Removes invisible characters, turns every control character and every
+// white space but tab, line feed, carriage return and space into one space
+// (words on each side stay apart), and rewrites a few
 // dashes, quotes, brackets and temperature signs as the plain characters the
 // later stages read. The kra becomes "k" here, before composition, so that a
 // mark after it composes as it would after "k". An invalid byte reads as

@@ -116,8 +116,11 @@ const util::Regex& RE_SCIENTIFIC_NOTATION() {
   return re;
 }
 
+// The groups repeat possessively, so a long run costs the engine no stack;
+// a group is kept when another group or the number's end follows it, which
+// is the longest number backtracking would have found.
 const util::Regex& RE_ENGLISH_STYLE_NUMBERS() {
-  static const util::Forever<util::Regex> re(R"((?i)\b\d{1,3}(?:,\d{3})+(?:\.\d+)?\b)");
+  static const util::Forever<util::Regex> re(R"((?i)\b\d{1,3}(?:,\d{3}(?=,\d{3}|(?:\.\d+)?\b))++(?:\.\d+)?\b)");
   return re;
 }
 
