@@ -91,6 +91,15 @@ std::string plain_form(char32_t c, const LetterFolds& folds) {
 // no accent.
 bool is_mark_for_symbols(char32_t c) noexcept { return c >= 0x20D0 && c <= 0x20FF; }
 
+// Whether `c`, which ends at `pos`, is a slashed O that stands for a
+// diameter: before a number, a blank apart at most ("Ø32", "ø 8"). The
+// caller has seen that no letter or digit stands before it.
+bool is_diameter_sign(std::string_view text, char32_t c, std::size_t pos) {
+  if (c != U'\u00D8' && c != U'\u00F8') return false;
+  if (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos < text.size() && util::is_ascii_digit(text[pos]);
+}
+
 // Whether the character at `pos` is a lower-case letter.
 bool followed_by_lower(std::string_view text, std::size_t pos) {
   const char32_t next = u::decode_next(text, pos);
@@ -120,9 +129,12 @@ std::string fold(std::string_view text, const LetterFolds& folds) {
   out.reserve(text.size());
   std::size_t copied = 0;
   bool after_latin = false;  // the last character is a Latin letter in ASCII
+  bool after_word = false;   // the last character is a letter or a digit
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
     const char32_t c = u::decode_next(text, pos);
+    const bool in_word = after_word;
+    after_word = u::is_alnum(c);
     if (c < 0x80) {
       after_latin = util::is_ascii_letter(c);
       continue;
@@ -133,6 +145,9 @@ std::string fold(std::string_view text, const LetterFolds& folds) {
       after_latin = false;
     } else if (folds.ascii_only && after_latin && is_combining_block(c) && !is_mark_for_symbols(c)) {
       // The accent of the letter before: dropped, the letter stays Latin.
+    } else if (!in_word && is_diameter_sign(text, c, pos)) {
+      after_latin = false;
+      continue;
     } else {
       form = plain_form(c, folds);
       after_latin = !form.empty();

@@ -5,8 +5,9 @@
 // special ones, given their usual plain spelling ("ß" → "ss", "đ" → "d",
 // "ø" → "o", "ł" → "l", "æ" → "ae", "ı" → "i"). A language keeps the letters
 // of its own alphabet as they stand and may give a letter a form of its own
-// first. Letters of other scripts, and letters that fold to no ASCII,
-// stay. The case of a letter is kept.
+// first. Letters of other scripts, letters that fold to no ASCII, and the
+// slashed O that marks a diameter before a number ("Ø32") stay. The case
+// of a letter is kept.
 //
 // Pure functions, safe on any thread and on invalid UTF-8 (an invalid byte
 // comes out as U+FFFD).

@@ -56,6 +56,9 @@ TEST(ThLatinLetters, WhatStays) {
   tests::expect_cases(lang::th::normalizer::normalize, {
       {"ราคา 100 บาท", "ราคา หนึ่งร้อย บาท"},
       {"ร้าน cafe 5 แห่ง", "ร้าน cafe ห้า แห่ง"},
+      // A slashed O before a number is a diameter sign, no letter.
+      {"ท่อ Ø32 มม.", "ท่อ สามสิบสอง มิลลิเมตร"},
+      {"ท่อ ø 20 มม.", "ท่อ ยี่สิบ มิลลิเมตร"},
   });
 }
 
@@ -83,6 +86,7 @@ TEST(IdLatinLetters, WhatStays) {
   tests::expect_cases(lang::id::normalizer::normalize, {
       {"Jakarta 5 km", "Jakarta lima kilometer"},
       {"kafe di Jakarta", "kafe di Jakarta"},
+      {"pipa Ø 50 mm", "pipa lima puluh milimeter"},
       // The aperture's hooked f reads as its f.
       {"\u0192/2.8", "f dua koma delapan"},
   });
