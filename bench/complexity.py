@@ -213,6 +213,11 @@ _KINDS = (
     ("grades", ID, "golongan ", "III/a, "),
     ("dot decimals", ID, "berat ", "2.5 kg "),
     ("dateline dashes", TH, "", "กรุงเทพฯ – 5 คน "),
+    # Latin letters beyond ASCII folded to plain ones, a diameter sign
+    # left, an accent written apart; and one word of letters to read
+    ("accented latin words", TH, "ไป ", "Zürich Straße Ø 3 cafe\u0301 "),
+    ("accented latin words", ID, "ke ", "Zürich Straße Ø 3 cafe\u0301 "),
+    ("one word of letters", ID, "", "xq"),
 )
 
 # name -> (method, lead, unit)

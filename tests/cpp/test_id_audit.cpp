@@ -61,7 +61,8 @@ TEST(IdAudit, ReportOrder) {
       {"5' lalu a-1", {U'-', U'\''}},
       {"\u00E9 5' a-1 \u00E9", {U'-', U'\''}},  // é is folded to e and read
       {"\u2665 5' a-1 \u2665", {U'-', U'\'', U'\u2665'}},
-      {"caf\u00E9 \u263A\u263A \u00DF", {U'\u263A', U'\u00DF'}},
+      // ß is folded to ss and read.
+      {"caf\u00E9 \u263A\u263A \u00DF \u2666", {U'\u263A', U'\u2666'}},
       {"\u2022 \u00BF \u2022", {U'\u2022', U'\u00BF'}},
   });
 }

@@ -45,7 +45,7 @@ TEST(ThAudit, UnreadCharactersOnceInOrder) {
       {"\u2665ก\u00A2\u2665", U"\u2665\u00A2"},
       {"\u0E4F \u0E5A", U"\u0E4F\u0E5A"},       // ๏ ๚ lie outside both Thai ranges
       {"\u200C\u200D\u200B", U"\u200C\u200D"},  // joiners are reported, the zero-width space is not
-      {"caf\u00E9", U"\u00E9"},
+      {"caf\u00E9 \u2666", U"\u2666"},  // é is folded to e and read
       // Symbols that only some stages read are reported where none does.
       {"\u20AC \u00A9 \u0E55 ฿ % \u00B0 \u2248 \u03C0", U"\u20AC%\u00B0"},
       {"\u201Cก\u201D (ข) [ค] {ง} \u00ABจ\u00BB a_b | \\ * # \u2026 : ;", U"_|\\*#"},
@@ -81,7 +81,7 @@ TEST(ThAudit, LongInputs) {
   std::string text(50'000, '#');
   text += " # ";
   for (int i = 0; i < 20'000; ++i) text += "\u00E9\u2665";
-  EXPECT_EQ(audit(text), U"#\u00E9\u2665");
+  EXPECT_EQ(audit(text), U"#\u2665");
 }
 
 // Every character of the text is a new one to report: the report keeps

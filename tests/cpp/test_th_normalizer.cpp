@@ -164,7 +164,7 @@ TEST(ThNormalize, MarksAndPunctuation) {
       {"ก!?", "ก?"},
       {"ก , .", "ก ."},
       {"ก/ข", "ก ทับ ข"},
-      {"café", "caf"},
+      {"café", "cafe"},
       {"ก\nข", "ก ข"},
       {"«ก»", "ก"},
   });

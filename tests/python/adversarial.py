@@ -103,6 +103,9 @@ ID_FAMILIES = {
     "indonesian abbreviations": "dll. ",
     "indonesian english": "meeting online ",
     "indonesian letters": "a",
+    # One word of letters no rule groups: a phone or two for every letter.
+    "indonesian consonant run": "xq",
+    "indonesian random letters": "udaxihhexdvxrcsnbacghqtargwuwrnhosizayzfwnkiegykdcmdlltizbxordmc",
 }
 
 

@@ -77,3 +77,16 @@ def test_peak_memory_of_the_other_methods(method, family):
     bound = got["floor"] + OTHER_PER_BYTE * got["bytes"] + CONSTANT
     assert got["rise"] <= bound, (f"{method} on {family}: peak {got['rise'] / got['bytes']:.1f} bytes per input "
                                   f"byte, result {got['floor'] / got['bytes']:.1f}")
+
+
+# One word of letters that the letter rules read, at 4 Mi, where the
+# constant no longer hides a few bytes per input byte: its phones are held
+# once for the syllables, and must cost no more than the letters.
+@pytest.mark.skipif(not Path("/proc/self/clear_refs").exists(), reason="needs Linux /proc")
+@pytest.mark.skipif(SANITIZED, reason="a sanitizer's own shadow memory and quarantine would be counted")
+@pytest.mark.parametrize("family", ["indonesian consonant run", "indonesian random letters"])
+def test_peak_memory_of_one_long_word_of_letters(family):
+    got = peak_memory(ID_FAMILIES[family], 4 * SIZE, "phonemize_id")
+    bound = got["floor"] + OTHER_PER_BYTE * got["bytes"] + CONSTANT
+    assert got["rise"] <= bound, (f"phonemize_id on {family}: peak {got['rise'] / got['bytes']:.1f} bytes per "
+                                  f"input byte, result {got['floor'] / got['bytes']:.1f}")

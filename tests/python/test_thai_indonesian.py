@@ -141,6 +141,17 @@ def test_latin_words_in_thai_and_indonesian_text_are_english(tmp_path):
     assert g.phonemize("Day CPU") == "zaj siːpiːjuː"
 
 
+@pytest.mark.parametrize("method", ["phonemize_th", "phonemize_id"])
+@pytest.mark.parametrize(("written", "plain"), [
+    ("café", "cafe"), ("Zürich", "Zurich"), ("Straße", "Strasse"), ("Đà Nẵng", "Da Nang"), ("Łódź", "Lodz"),
+    ("Ørsted", "Orsted"), ("Þór", "Thor"), ("Eskişehir", "Eskisehir"), ("CRÈME BRÛLÉE", "CREME BRULEE"),
+])
+def test_accented_latin_letters_are_read_as_their_plain_letters(g, method, written, plain):
+    read = getattr(g, method)
+    assert read(written) == read(plain)
+    assert getattr(g, method + "_batch")([written]) == [read(plain)]
+
+
 def test_sentence_final_full_stop_after_an_amount_is_kept(g):
     assert g.normalize_id("Rp 5.000.") == "lima ribu rupiah."
 

@@ -60,6 +60,12 @@ std::string syllables_of(std::span<const std::string_view> phones) {
   return out;
 }
 
+std::string syllables_of(std::span<const std::uint8_t> phone_ids) {
+  std::string out;
+  syllable::append_syllables(out, phone_ids);
+  return out;
+}
+
 bool marked_english(const core::dict::PhonemeDict& dict, std::string_view word) {
   const auto merged = dict.lookup_merged(word);
   if (merged && merged->starts_with("<en>")) return true;
@@ -173,9 +179,9 @@ std::string read_word(std::string_view kept, std::string_view word, const core::
   if (!is_capitals(kept)) {
     if (marked_english(dict, word)) return english(word);
     if (has_no_vowel(word) && !is_interjection(word)) return spelled(word);
-    return syllables_of(rules::phones_of(word));
+    return syllables_of(rules::phone_ids(word));
   }
-  const std::vector<std::string_view> phones = rules::phones_of(word);
+  const rules::PhoneIds phones = rules::phone_ids(word);
   if (!syllable::splits_into_syllables(phones)) return spelled(word);
   if (marked_english(dict, word)) return english(word);
   return syllables_of(phones);

@@ -11,6 +11,7 @@
 
 #include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
+#include "core/latin_letters.hpp"
 #include "core/numeric.hpp"
 #include "core/passes.hpp"
 #include "core/rewrite.hpp"
@@ -275,7 +276,8 @@ std::string stage_fold(std::string_view text) {
     if (c < U'\u0300' || c > U'\u036F' || negation) kept.append(decomposed, start, pos - start);
     previous = c;
   }
-  return util::unicode::nfc(kept);
+  // Then the letters no mark makes ("ß", "đ", "ø", "ł").
+  return core::latin::fold(util::unicode::nfc(kept), resources::ID_LATIN_FOLDS);
 }
 
 namespace {

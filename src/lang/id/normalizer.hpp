@@ -36,7 +36,8 @@ extern const core::passes::Normalizer kPasses;
 
 // Compatibility forms folded to their plain characters (core::compat),
 // then accents: canonical decomposition, the combining diacritical marks
-// U+0300..U+036F dropped, canonical composition.
+// U+0300..U+036F dropped, canonical composition; then the Latin letters
+// that carry no mark to drop, to their plain forms (core::latin).
 std::string stage_fold(std::string_view text);
 // Abbreviations of ID_ABBREV as whole words, with one optional full stop.
 std::string stage_abbreviations(std::string_view text);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/abbrev.hpp"
+#include "core/latin_letters.hpp"
 #include "core/latin_tokens.hpp"
 #include "core/numeric.hpp"
 #include "core/roman.hpp"
@@ -30,6 +31,10 @@ const CharMap& ID_LETTER_NAMES();
 // Capitals said as Indonesian words though short, and how long a run of
 // capitals is spelled whatever its letters ("HP", "ATM").
 extern const core::latin_tokens::LatinWords ID_LATIN_WORDS;
+// Indonesian writes no letter beyond ASCII, and its letter rules and the
+// English reader know none: every accented or special Latin letter of a
+// name or a loanword folds to its plain one ("Đà Nẵng", "Straße").
+inline constexpr core::latin::LetterFolds ID_LATIN_FOLDS = {.keeps = nullptr, .own_forms = {}, .ascii_only = true};
 // A symbol to its spoken word, with one space on each side.
 const CharMap& ID_SYMBOLS();
 // A lower-case unit abbreviation to its unit word.

@@ -8,6 +8,7 @@
 // any thread; invalid UTF-8 reads as U+FFFD and is skipped like any other
 // non-letter.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,10 @@ inline constexpr std::array<std::string_view, 26> ID_LETTER_PHONES = {
 // The phones of `word`, lower-cased first with the full Unicode mapping.
 // Possibly empty (a word without any letter a to z).
 std::vector<std::string> g2p_word(std::string_view word);
-// The same phones as views of ID_PHONES: a long word costs a view a phone.
-std::vector<std::string_view> phones_of(std::string_view word);
+// The same phones as their positions in ID_PHONES: a long word costs a
+// byte a phone.
+using PhoneIds = std::vector<std::uint8_t>;
+PhoneIds phone_ids(std::string_view word);
 
 // Cuts `phones` (phones written without separators) into members of
 // ID_PHONES and appends them to `out`; a character that starts no member is

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+
+#include "lang/id/rules.hpp"
 
 namespace lang::id::syllable {
 
@@ -16,22 +19,27 @@ bool is_onset_cluster(std::string_view first, std::string_view second) {
                      [&](const OnsetCluster& row) { return row.first == first && row.second == second; });
 }
 
-std::string concat(std::span<const std::string_view> phones) {
-  std::string out;
-  for (std::string_view phone : phones) out += phone;
-  return out;
-}
+// Phones as their text, or as their positions in the rules' inventory, a
+// byte each, which a long word's phones are kept as.
+struct Views {
+  std::span<const std::string_view> phones;
+  std::size_t size() const { return phones.size(); }
+  std::string_view operator[](std::size_t i) const { return phones[i]; }
+};
 
-}  // namespace
+struct Ids {
+  std::span<const std::uint8_t> ids;
+  std::size_t size() const { return ids.size(); }
+  std::string_view operator[](std::size_t i) const { return rules::ID_PHONES[ids[i]]; }
+};
 
-namespace {
-
-// Calls `take` with the phones of each syllable in order. The syllable of
-// a nucleus starts where its consonants before it are cut: all of them
-// after the previous nucleus when none or one stand between, else the last
-// one, or the last two when they form an onset cluster.
-template <typename F>
-void for_each_syllable(std::span<const std::string_view> phones, F&& take) {
+// Calls `take` with the bounds [first, last) of each syllable's phones in
+// order. The syllable of a nucleus starts where its consonants before it
+// are cut: all of them after the previous nucleus when none or one stand
+// between, else the last one, or the last two when they form an onset
+// cluster.
+template <typename Phones, typename F>
+void for_each_syllable(const Phones& phones, F&& take) {
   std::size_t start = 0;
   std::size_t previous = phones.size();  // the last nucleus seen; none yet
   for (std::size_t p = 0; p < phones.size(); ++p) {
@@ -44,32 +52,26 @@ void for_each_syllable(std::span<const std::string_view> phones, F&& take) {
       } else if (between > 1) {
         next = is_onset_cluster(phones[p - 2], phones[p - 1]) ? p - 2 : p - 1;
       }
-      take(phones.subspan(start, next - start));
+      take(start, next);
       start = next;
     }
     previous = p;
   }
-  take(phones.subspan(start));
+  take(start, phones.size());
 }
 
-}  // namespace
-
-std::vector<std::string> syllabify(std::span<const std::string_view> phones) {
-  std::vector<std::string> out;
-  for_each_syllable(phones, [&out](std::span<const std::string_view> syllable) { out.push_back(concat(syllable)); });
-  return out;
-}
-
-void append_syllables(std::string& out, std::span<const std::string_view> phones) {
+template <typename Phones>
+void append_each(std::string& out, const Phones& phones) {
   bool first = true;
-  for_each_syllable(phones, [&](std::span<const std::string_view> syllable) {
+  for_each_syllable(phones, [&](std::size_t from, std::size_t to) {
     if (!first) out += ' ';
     first = false;
-    for (const std::string_view phone : syllable) out += phone;
+    for (std::size_t i = from; i < to; ++i) out += phones[i];
   });
 }
 
-bool splits_into_syllables(std::span<const std::string_view> phones) {
+template <typename Phones>
+bool splits(const Phones& phones) {
   std::size_t consonants = 0;  // since the last nucleus, or since the start
   bool nucleus_seen = false;
   for (std::size_t i = 0; i < phones.size(); ++i) {
@@ -87,5 +89,25 @@ bool splits_into_syllables(std::span<const std::string_view> phones) {
   }
   return nucleus_seen && consonants <= 1;
 }
+
+}  // namespace
+
+std::vector<std::string> syllabify(std::span<const std::string_view> phones) {
+  std::vector<std::string> out;
+  for_each_syllable(Views{phones}, [&](std::size_t from, std::size_t to) {
+    std::string syllable;
+    for (std::size_t i = from; i < to; ++i) syllable += phones[i];
+    out.push_back(std::move(syllable));
+  });
+  return out;
+}
+
+void append_syllables(std::string& out, std::span<const std::string_view> phones) { append_each(out, Views{phones}); }
+
+void append_syllables(std::string& out, std::span<const std::uint8_t> phone_ids) { append_each(out, Ids{phone_ids}); }
+
+bool splits_into_syllables(std::span<const std::string_view> phones) { return splits(Views{phones}); }
+
+bool splits_into_syllables(std::span<const std::uint8_t> phone_ids) { return splits(Ids{phone_ids}); }
 
 }  // namespace lang::id::syllable

@@ -4,6 +4,7 @@
 // Indonesian onsets allow: one always, two only when they form an onset
 // cluster. Pure function: no state, no failure, any thread.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ std::vector<std::string> syllabify(std::span<const std::string_view> phones);
 // The same syllables appended to `out` with one blank between them, with
 // no list of them on the way.
 void append_syllables(std::string& out, std::span<const std::string_view> phones);
+// The same for phones given as their positions in rules::ID_PHONES.
+void append_syllables(std::string& out, std::span<const std::uint8_t> phone_ids);
 
 // Whether `phones` can be read as Indonesian syllables: at least one
 // nucleus, and every syllable opening with at most one consonant or an
@@ -39,5 +42,6 @@ void append_syllables(std::string& out, std::span<const std::string_view> phones
 // as "npwp", "ojk" or "lte" cannot (nor can a loan word with two closing
 // consonants, "ekstra": the test is meant for acronyms).
 bool splits_into_syllables(std::span<const std::string_view> phones);
+bool splits_into_syllables(std::span<const std::uint8_t> phone_ids);
 
 }  // namespace lang::id::syllable

@@ -9,6 +9,7 @@
 
 #include "core/clean_up.hpp"
 #include "core/compat_forms.hpp"
+#include "core/latin_letters.hpp"
 #include "core/latin_tokens.hpp"
 #include "core/neighbours.hpp"
 #include "core/numeric.hpp"
@@ -350,6 +351,10 @@ void kilometre_posts(std::string& text) {
   if (text.find_first_of("Kk") == std::string::npos) return;
   text = core::units::read_kilometre_posts(text, kKilometrePosts);
 }
+std::string fold_latin_letters(std::string_view text) { return core::latin::fold(text, resources::TH_LATIN_FOLDS); }
+
+// What the first two passes make of a character, for the audit.
+std::string fold_for_audit(std::string_view text) { return fold_latin_letters(core::compat::fold_forms(text)); }
 
 void units(std::string& text) { text = core::units::expand(text, UNITS); }
 void units_after_per(std::string& text) { text = core::units::read_after_per(text, UNITS, true); }
@@ -366,6 +371,8 @@ constexpr Step kBeforeFormulas[] = {
     // Thai digits, and the decimal digits of every other script, reach every
     // later stage as ASCII digits; the folds also make the text well-formed.
     {"compatibility forms",       rebuilt<core::compat::fold_forms>},
+    // Before every reader of Latin words, which knows ASCII letters only.
+    {"Latin letters",             rebuilt<fold_latin_letters>},
     {"spelling",                  rebuilt<segment::normalize_spelling>},
     {"digits",                    rebuilt<fold_digits>},
     {"digits apart from letters", taken<space_digits_from_letters>},
@@ -548,9 +555,9 @@ constexpr core::passes::Normalizer kPasses = {
             .silent_marks = kSilentMarks,
             .is_digit = util::is_ascii_digit<char32_t>,
             .unhandled_prime = unhandled_prime,
-            // A compatibility form is judged as the plain characters it is
-            // read as.
-            .fold = core::compat::fold_forms,
+            // A compatibility form or an accented Latin letter is judged as
+            // the plain characters it is read as.
+            .fold = fold_for_audit,
         },
 };
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/abbrev.hpp"
+#include "core/latin_letters.hpp"
 #include "core/numeric.hpp"
 #include "core/roman.hpp"
 #include "core/units.hpp"
@@ -69,6 +70,11 @@ inline constexpr core::RomanWords ROMAN_RANKS_TH = {.context = {}, .ranks = {}, 
 inline constexpr std::array<std::string_view, 5> PLATE_KEYWORDS_TH = {
     "ทะเบียน", "เลขที่", "รหัส", "หมายเลข", "เที่ยวบิน",
 };
+
+// Latin words in Thai text are read by the English reader and the letter
+// names, which know ASCII letters only: every accented or special Latin
+// letter folds to its plain one ("café", "Zürich", "Straße"), none stays.
+inline constexpr core::latin::LetterFolds TH_LATIN_FOLDS = {.keeps = nullptr, .own_forms = {}, .ascii_only = true};
 
 }  // namespace lang::th::resources
 

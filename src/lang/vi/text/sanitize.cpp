@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/latin_letters.hpp"
 #include "lang/vi/resources/resources.hpp"
 #include "util/chars.hpp"
 #include "util/forever.hpp"
@@ -105,20 +106,14 @@ constexpr std::string_view kViLettersUpper =
 
 // Eth is what a wrong code page makes of the Vietnamese stroked D, so it
 // folds to that letter rather than to a plain D.
-constexpr std::pair<char32_t, std::string_view> kIrreducible[] = {
-    {U'ß', "ss"}, {U'ẞ', "SS"}, {U'ø', "o"},  {U'Ø', "O"},  {U'ǿ', "o"},  {U'Ǿ', "O"},  {U'æ', "ae"},
-    {U'Æ', "AE"}, {U'œ', "oe"}, {U'Œ', "OE"}, {U'ł', "l"},  {U'Ł', "L"},  {U'þ', "th"}, {U'Þ', "TH"},
-    {U'ð', "đ"},  {U'Ð', "Đ"},  {U'ħ', "h"},  {U'Ħ', "H"},  {U'ŧ', "t"},  {U'Ŧ', "T"},  {U'ı', "i"},
-    {U'ĸ', "k"},  {U'ŋ', "ng"}, {U'Ŋ', "NG"}, {U'ĳ', "ij"}, {U'Ĳ', "IJ"}, {U'ŀ', "l"},  {U'Ŀ', "L"},
-    {U'ŉ', "n"},  {U'ſ', "s"},
-};
+constexpr core::latin::LetterForm kOwnForms[] = {{U'ð', "đ"}, {U'Ð', "Đ"}};
 
-struct Block {
-  char32_t first, last;
-};
+bool is_vi_letter(char32_t c) { return VI_LETTER_SET().contains(c); }
 
-constexpr Block kCombiningBlocks[] = {
-    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+constexpr core::latin::LetterFolds kViFolds = {
+    .keeps = is_vi_letter,
+    .own_forms = kOwnForms,
+    .ascii_only = false,
 };
 
 }  // namespace
@@ -135,7 +130,12 @@ const std::unordered_set<char32_t>& VI_LETTER_SET() {
 }
 
 const resources::OrderedMap<char32_t, std::string_view>& IRREDUCIBLE() {
-  static const util::Forever<resources::OrderedMap<char32_t, std::string_view>> map(kIrreducible);
+  static const util::Forever<resources::OrderedMap<char32_t, std::string_view>> map = [] {
+    std::vector<core::latin::LetterForm> forms(core::latin::irreducible_letters().begin(),
+                                               core::latin::irreducible_letters().end());
+    forms.insert(forms.end(), std::begin(kOwnForms), std::end(kOwnForms));
+    return resources::OrderedMap<char32_t, std::string_view>(forms);
+  }();
   return map;
 }
 
@@ -144,43 +144,11 @@ bool read_as_is(char32_t c) {
          resources::SUBSCRIPTS_MAP().contains(c) || IRREDUCIBLE().contains(c);
 }
 
-bool is_combining_block(char32_t c) noexcept {
-  for (const Block& b : kCombiningBlocks) {
-    if (c >= b.first && c <= b.last) return true;
-  }
-  return false;
-}
+bool is_combining_block(char32_t c) noexcept { return core::latin::is_combining_block(c); }
 
-std::string fold_letter(char32_t c) {
-  std::string one;
-  u::append_utf8(one, c);
-  std::string out;
-  for (char32_t d : u::decode_utf8(u::nfd(one))) {
-    if (!is_combining_block(d)) u::append_utf8(out, d);
-  }
-  return out;
-}
+std::string fold_letter(char32_t c) { return core::latin::fold_letter(c); }
 
-std::string fold_foreign_letters(std::string_view text) {
-  return u::map_characters(text, [](std::string& out, char32_t c) {
-    if (c < 0xAA || !u::is_alphabetic(c) || VI_LETTER_SET().contains(c)) {
-      u::append_utf8(out, c);  // an invalid byte comes out as U+FFFD
-      return;
-    }
-    if (auto ascii = IRREDUCIBLE().get(c)) {
-      out += *ascii;
-      return;
-    }
-    const std::string folded = fold_letter(c);
-    bool ascii_letters = !folded.empty();
-    for (unsigned char ch : folded) ascii_letters = ascii_letters && util::is_ascii_letter(ch);
-    if (ascii_letters) {
-      out += folded;
-    } else {
-      u::append_utf8(out, c);
-    }
-  });
-}
+std::string fold_foreign_letters(std::string_view text) { return core::latin::fold(text, kViFolds); }
 
 std::string read_diameter_signs(std::string_view text) {
   // The signs' first bytes: "Ø" and "ø" start with C3, "Φ" with CE, "φ"
