@@ -59,7 +59,10 @@ RUNS = {
     "identifier parts": ("a", ".b"),
     "underscored parts": ("a", "_b"),
 }
-RUN_SIZES = (1 << 20, 4 << 20)
+# The sanitized run lowers TOP: the runs then shrink with it, four times
+# over, as an instrumented build reads some twenty times slower.
+_RUN_BASE = min(TOP, 1 << 20)
+RUN_SIZES = (_RUN_BASE, 4 * _RUN_BASE)
 
 
 @pytest.mark.parametrize("run", RUNS)
