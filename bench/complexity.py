@@ -208,7 +208,7 @@ _KINDS = (
     ("micrograms", ID, "PM2.5 ", "45 µg/m³, "),
     ("units after per", ID, "harga ", "per kg "),
     ("dateline dashes", ID, "", "Bandung – 5 orang "),
-    ("temperatures at both ends", ID, "Simpan pada ", "−20°C–−18°C "),
+    ("temperatures at both ends", ID, "Simpan pada ", "-20°C–-18°C "),
     ("letter numbers", ID, "Nomor ", "127/UND/III/2026 "),
     ("grades", ID, "golongan ", "III/a, "),
     ("dot decimals", ID, "berat ", "2.5 kg "),
