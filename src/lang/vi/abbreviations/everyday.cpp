@@ -1,6 +1,11 @@
 #include "lang/vi/abbreviations/everyday.hpp"
 
+#include <iterator>
+#include <vector>
+
+#include "lang/vi/abbreviations/domains/domains.hpp"
 #include "lang/vi/abbreviations/surroundings.hpp"
+#include "util/forever.hpp"
 
 namespace lang::vi {
 namespace {
@@ -553,12 +558,36 @@ constexpr CueRow kRows[] = {
     {"k", "không", "", kAnywhere, kAnything, &around::chat_negation},
 };
 
+constexpr abbrev_domains::Rows (*kFields[])() = {
+    abbrev_domains::administration, abbrev_domains::justice,   abbrev_domains::elections,
+    abbrev_domains::utilities,      abbrev_domains::transport, abbrev_domains::schools,
+    abbrev_domains::health,         abbrev_domains::business,  abbrev_domains::military,
+    abbrev_domains::religion,       abbrev_domains::geography, abbrev_domains::agriculture,
+    abbrev_domains::construction,   abbrev_domains::calendar,  abbrev_domains::citations,
+};
+
+// The general rows first, so that a field's row of the same key reads it
+// only where no general row holds.
+const std::vector<CueRow>& all_rows() {
+  static const util::Forever<std::vector<CueRow>> rows = [] {
+    std::vector<CueRow> out(std::begin(kRows), std::end(kRows));
+    for (const auto field : kFields) {
+      const abbrev_domains::Rows more = field();
+      out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+  }();
+  return rows;
+}
+
 }  // namespace
 
-std::span<const CueRow> everyday_abbrev_rows() { return kRows; }
+std::span<const CueRow> everyday_abbrev_rows() { return all_rows(); }
 
 std::string read_everyday_abbrevs(std::string_view text) {
-  return core::cue_abbrevs::read_table<kRows>(text);
+  static const util::Forever<core::cue_abbrevs::CueReader> reader{std::span<const CueRow>(all_rows()),
+                                                                  core::cue_abbrevs::kSpaced};
+  return reader->read(text);
 }
 
 }  // namespace lang::vi

@@ -63,6 +63,8 @@
 //    (tables.cpp);
 //  - one whose sense depends on the words around it: a cue row in
 //    everyday.cpp, with its cue words or its context test;
+//  - one of the documents of a field (a court's, a school's, a citation's):
+//    a cue row in that field's file of domains/, tried after everyday.cpp's;
 //  - an acronym said as a word or spelled: the list of its reading in
 //    tables.cpp;
 //  - a form written with a slash or a dot inside it: kAbbrs (tables.cpp),

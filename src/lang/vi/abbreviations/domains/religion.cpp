@@ -1,0 +1,7 @@
+#include "lang/vi/abbreviations/domains/domains.hpp"
+
+namespace lang::vi::abbrev_domains {
+
+Rows religion() { return {}; }
+
+}  // namespace lang::vi::abbrev_domains
