@@ -34,8 +34,10 @@ TEST(ControlCharacters, VietnameseWordsAndNumbersStayApart) {
       {"Hà", "Nội", "hà nội"},
       {"xin", "chào", "xin chào"},
       {"Sài", "Gòn", "sài gòn"},
-      {"12", "5", "mười hai năm"},
-      {"7", "8", "bảy tám"},
+      // Between digits: two numbers, never one amount.
+      {"12", "5", "mười hai, năm"},
+      {"7", "8", "bảy, tám"},
+      {"100", "200", "một trăm, hai trăm"},
       {"giá 15", "kg", "giá mười lăm ki lô gam"},
       {"trang", "3", "trang ba"},
   };
@@ -44,10 +46,8 @@ TEST(ControlCharacters, VietnameseWordsAndNumbersStayApart) {
       EXPECT_EQ(vi(joined(c.left, control, c.right)), c.want) << testing::PrintToString(joined(c.left, control, c.right));
     }
   }
-  // Three digits after the break read as they do after a blank.
-  for (const std::string_view control : kControls) {
-    EXPECT_EQ(vi(joined("100", control, "200")), vi("100 200"));
-  }
+  // A blank there is still the spaced thousands of one amount.
+  EXPECT_EQ(vi("100 200"), "một trăm nghìn hai trăm");
   // Blanks around the control character add nothing; a text of control
   // characters alone says nothing.
   EXPECT_EQ(vi("xin \x1F chào"), "xin chào");

@@ -53,7 +53,9 @@ TEST(ViSanitize, ControlCharactersAreBlanks) {
   }
   EXPECT_EQ(vi::sanitize_unicode("a" + controls + "b"), "a" + blanks + "b");
   EXPECT_EQ(vi::sanitize_unicode(std::string("a\0b", 3)), "a b");
-  EXPECT_EQ(vi::sanitize_unicode("100\x1F" "200"), "100 200");
+  // Between digits it parts two numbers: a blank there groups thousands.
+  EXPECT_EQ(vi::sanitize_unicode("100\x1F" "200"), "100, 200");
+  EXPECT_EQ(vi::sanitize_unicode("a\x1F" "200"), "a 200");
 }
 
 TEST(ViSanitize, PlainerCharacters) {

@@ -83,7 +83,14 @@ std::string sanitize_unicode(std::string_view text) {
         u::append_utf8(out, c);  // an invalid byte comes out as U+FFFD
         break;
       case Clean::space:
-        out += ' ';
+        // Between two digits a blank would group thousands ("100 200" is
+        // one number): a control character there parts two numbers.
+        if (is_control(c) && !out.empty() && util::is_ascii_digit(out.back()) && pos < text.size() &&
+            util::is_ascii_digit(text[pos])) {
+          out += ", ";
+        } else {
+          out += ' ';
+        }
         break;
       case Clean::drop:
         break;
