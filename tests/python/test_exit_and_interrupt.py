@@ -14,7 +14,7 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
-from interrupting import interrupt
+from interrupting import PRELUDE, interrupt
 
 HERE = Path(__file__).parent
 TOOLS = HERE.parents[1] / "tools"
@@ -34,7 +34,7 @@ BATCHES = {
 def child_code(tmp_path, method, count, body):
     make, pattern = BATCHES[method]
     path = tmp_path / "words.trvk"
-    return textwrap.dedent(
+    return PRELUDE + textwrap.dedent(
         f"""
         import sys, threading, time
         sys.path.insert(0, {str(TOOLS)!r})
@@ -168,7 +168,7 @@ SINGLES = {
 def test_ctrl_c_stops_a_long_single_call_within_a_second_and_the_object_goes_on(tmp_path, case):
     make, method, unit, size = SINGLES[case]
     path = tmp_path / "words.trvk"
-    code = textwrap.dedent(
+    code = PRELUDE + textwrap.dedent(
         f"""
         import sys
         sys.path.insert(0, {str(TOOLS)!r})

@@ -14,7 +14,7 @@ TESTS = Path(__file__).resolve().parents[1]
 sys.path[:0] = [str(TESTS.parent / "tools"), str(TESTS / "python")]
 
 import trvk  # noqa: E402
-from interrupting import interrupt  # noqa: E402
+from interrupting import PRELUDE, interrupt  # noqa: E402
 
 import tarvek_core  # noqa: E402
 
@@ -55,7 +55,7 @@ def check_batches(path):
 
 
 def check_ctrl_c_in_a_batch(path):
-    code = textwrap.dedent(
+    code = PRELUDE + textwrap.dedent(
         f"""
         import tarvek_core
         n = tarvek_core.Normalizer()
