@@ -213,6 +213,11 @@ _KINDS = (
     ("grades", ID, "golongan ", "III/a, "),
     ("dot decimals", ID, "berat ", "2.5 kg "),
     ("dateline dashes", TH, "", "กรุงเทพฯ – 5 คน "),
+    # The minus sign, which nothing else reads, in every language of the
+    # shared number reader
+    ("minus signs", TH, "", "5 \u2212 3 "),
+    ("minus signs", ID, "", "5 \u2212 3 "),
+    ("minus signs between temperatures", ID, "Simpan pada ", "\u221220°C–\u221218°C "),
     # Latin letters beyond ASCII folded to plain ones, a diameter sign
     # left, an accent written apart; and one word of letters to read
     ("accented latin words", TH, "ไป ", "Zürich Straße Ø 3 cafe\u0301 "),

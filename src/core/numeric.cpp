@@ -186,7 +186,7 @@ void read_scripts(std::string& text, const NumericWords& w, DigitWordFn digit_wo
     } else if (c == kMinusSign) {
       // Unlike the dashes, the minus sign means nothing else: it never drops
       // out and never reads as a range or a pause.
-      if (signs_exponent(out, text.substr(pos)))
+      if (signs_exponent(out, std::string_view(text).substr(pos)))
         out += '-';
       else
         format_to(out, " {} ", {w.minus});
