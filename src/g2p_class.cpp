@@ -47,7 +47,8 @@ PyObject* g2p_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
   return py::guard([&]() -> PyObject* {
     std::array<PyObject*, 1> argv{};
     std::string_view path;
-    if (!py::match_args(kNewSig, args, kwargs, argv) || !py::to_str(argv[0], kNewSig, "dict_path", path)) {
+    py::Ref held;
+    if (!py::match_args(kNewSig, args, kwargs, argv) || !py::to_path(argv[0], kNewSig, "dict_path", held, path)) {
       return nullptr;
     }
     auto loaded = g2p::G2PEngine::load(path);

@@ -115,7 +115,8 @@ PyObject* normalizer_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
       return nullptr;
     }
     const bool has_path = argv[1] != nullptr && argv[1] != Py_None;
-    if (has_path && !py::to_str(argv[1], kNewSig, "dict_path", path)) return nullptr;
+    py::Ref held;
+    if (has_path && !py::to_path(argv[1], kNewSig, "dict_path", held, path)) return nullptr;
     if (has_path && !load_dictionary(path, argv[1])) return nullptr;
     vi::Normalizer normalizer{std::string(lang)};  // nothing below may throw
     PyObject* self = type->tp_alloc(type, 0);

@@ -1,6 +1,7 @@
 """tarvek_core: the native core of the tarvek package."""
 
-from typing import Optional, Sequence, final
+from os import PathLike
+from typing import Optional, Sequence, Union, final
 
 __all__ = ["G2P", "Normalizer", "punc_norm", "InternalError"]
 
@@ -38,19 +39,19 @@ class G2P:
     process makes its own.
 
     Args:
-        dict_path: path of the dictionary file, as a str.
+        dict_path: path of the dictionary file: a str or an os.PathLike.
 
     Raises:
         OSError: the file cannot be opened (FileNotFoundError,
             PermissionError, IsADirectoryError, ...) or is no usable
             dictionary; `filename` names the file.
         ValueError: the path holds a NUL character.
-        TypeError: `dict_path` is not a str.
+        TypeError: `dict_path` is not a str or an os.PathLike.
 
     Example:
         >>> g2p = G2P("phonemes.trvk")
         >>> g2p.phonemize("xin chào")  # each word as the dictionary reads it"""
-    def __new__(cls, dict_path: str) -> "G2P": ...
+    def __new__(cls, dict_path: Union[str, "PathLike[str]"]) -> "G2P": ...
     def phonemize_id(self, text: str) -> str:
         """Phonemize Indonesian text: normalize, then read each token from the
         Indonesian dictionary, the English engine, or the rules.
@@ -351,12 +352,13 @@ class Normalizer:
             character.
         OSError: the dictionary cannot be opened (FileNotFoundError, ...)
             or is no usable dictionary; `filename` names the file.
-        TypeError: `lang` or `dict_path` is not a str.
+        TypeError: `lang` is not a str, or `dict_path` not a str or an
+            os.PathLike.
 
     Example:
         >>> Normalizer().normalize("Tuyệt vời!!!")
         'tuyệt vời!'"""
-    def __new__(cls, lang: str = "vi", dict_path: Optional[str] = None) -> "Normalizer": ...
+    def __new__(cls, lang: str = "vi", dict_path: Union[str, "PathLike[str]", None] = None) -> "Normalizer": ...
     @property
     def lang(self) -> str:
         """The language code the object was made with, as given (read-only).

@@ -102,6 +102,22 @@ bool to_str(PyObject* obj, const Signature& sig, const char* param, std::string_
   return true;
 }
 
+bool to_path(PyObject* obj, const Signature& sig, const char* param, Ref& held, std::string_view& out) {
+  if (PyUnicode_Check(obj)) return to_str(obj, sig, param, out);
+  // A bare bytes object is no os.PathLike, and is refused as before.
+  if (PyBytes_Check(obj) || PyObject_HasAttrString(reinterpret_cast<PyObject*>(Py_TYPE(obj)), "__fspath__") == 0) {
+    return refuse(sig, param, "str or os.PathLike", obj);
+  }
+  Ref path = Ref::steal(PyOS_FSPath(obj));
+  if (!path) return false;
+  if (PyBytes_Check(path.get())) {
+    path = Ref::steal(PyUnicode_DecodeFSDefaultAndSize(PyBytes_AS_STRING(path.get()), PyBytes_GET_SIZE(path.get())));
+    if (!path) return false;
+  }
+  held = std::move(path);
+  return to_str(held.get(), sig, param, out);
+}
+
 bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out) {
   if (!PyBool_Check(obj)) return refuse(sig, param, "bool", obj);
   out = obj == Py_True;

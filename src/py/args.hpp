@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "py/ref.hpp"
+
 namespace py {
 
 // The parameter list of one callable: every parameter may be given by
@@ -33,6 +35,12 @@ bool match_args(const Signature& sig, PyObject* args, PyObject* kwargs, std::spa
 // the object lives. Anything else is a TypeError naming `param`; a string
 // without a UTF-8 form raises the interpreter's own encoding error.
 bool to_str(PyObject* obj, const Signature& sig, const char* param, std::string_view& out);
+
+// A file's path: a `str` as `to_str` takes it, or an `os.PathLike` (a
+// `pathlib.Path`), whose path `held` keeps alive while `out` is read; a path
+// of bytes is decoded as the file system names files. Anything else is a
+// TypeError naming `param`.
+bool to_path(PyObject* obj, const Signature& sig, const char* param, Ref& held, std::string_view& out);
 
 // Only a Python bool: None, integers and other objects are refused.
 bool to_bool(PyObject* obj, const Signature& sig, const char* param, bool& out);

@@ -140,10 +140,54 @@ def test_constructor_argument_errors(small_dict, call):
         call(small_dict)
 
 
-@pytest.mark.parametrize("convert", [Path, str.encode, lambda p: None, lambda p: 3], ids=["path", "bytes", "none", "int"])
-def test_dict_path_must_be_str(small_dict, convert):
-    with pytest.raises(TypeError, match="dict_path"):
+class FsPath:
+    """An os.PathLike of our own, whose path is `path` as it is."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def __fspath__(self):
+        return self.path
+
+
+@pytest.mark.parametrize(
+    "convert",
+    [Path, lambda p: FsPath(p), lambda p: FsPath(os.fsencode(p))],
+    ids=["pathlib", "pathlike-str", "pathlike-bytes"],
+)
+@pytest.mark.parametrize("make", [G2P, lambda path: Normalizer(dict_path=path)], ids=["G2P", "Normalizer"])
+def test_dict_path_may_be_any_path_like(small_dict, convert, make):
+    # The same dictionary as the str path: a second Normalizer path would
+    # only warn if it differed.
+    assert make(convert(small_dict)).__class__ is make(small_dict).__class__
+    g = G2P(convert(small_dict))
+    assert g.phonemize("xin chào") == G2P(small_dict).phonemize("xin chào")
+
+
+def test_a_missing_path_like_names_its_file(tmp_path):
+    missing = tmp_path / "missing.trvk"
+    with pytest.raises(FileNotFoundError) as raised:
+        G2P(missing)
+    assert raised.value.filename in (missing, str(missing))
+
+
+@pytest.mark.parametrize(
+    "convert",
+    [str.encode, lambda p: None, lambda p: 3, lambda p: FsPath(3)],
+    ids=["bytes", "none", "int", "pathlike-of-an-int"],
+)
+def test_dict_path_must_be_str_or_path_like(small_dict, convert):
+    with pytest.raises(TypeError, match="dict_path|__fspath__"):
         G2P(convert(small_dict))
+
+
+def test_an_error_of_fspath_comes_through(small_dict):
+    class Broken:
+        def __fspath__(self):
+            raise RuntimeError("no path today")
+
+    with pytest.raises(RuntimeError, match="no path today"):
+        G2P(Broken())
 
 
 def test_lone_surrogate_raises_the_encoding_error():

@@ -152,7 +152,7 @@ def test_lang_is_read_only(norm):
         (lambda: Normalizer(lang=3), "lang"),
         (lambda: Normalizer("vi", 3), "dict_path"),
         (lambda: Normalizer(dict_path=b"x"), "dict_path"),
-        (lambda: Normalizer(dict_path=Path("x")), "dict_path"),
+        (lambda: Normalizer(dict_path=["x"]), "dict_path"),
         (lambda: Normalizer().normalize(None), "text"),
         (lambda: Normalizer().normalize(b"x"), "text"),
         (lambda: Normalizer().normalize("x", 1), "punc_norm"),
