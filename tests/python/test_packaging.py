@@ -25,6 +25,12 @@ def test_python_floor_and_classifiers():
     assert versions == {"3.10", "3.11", "3.12", "3.13"}
 
 
+def test_the_summary_names_every_language_read():
+    summary = importlib.metadata.metadata(DISTRIBUTION)["Summary"]
+    for language in ("Vietnamese", "English", "Thai", "Indonesian"):
+        assert language in summary
+
+
 def test_stubs_are_a_stub_only_package():
     """PEP 561: an extension module's stubs go in `tarvek_core-stubs/`; a loose
     `py.typed` or `.pyi` at the top of site-packages is ignored by type
