@@ -29,6 +29,11 @@ void ellipses(std::string& text);
 void spaces(std::string& text);
 // Each run of punctuation marks its strongest mark.
 void punctuation_runs(std::string& text);
+// No blank before a mark that ends a word ("lima ." is "lima."): a reader
+// writes its words between blanks, and a mark after them would otherwise
+// stand alone. A mark that starts a word (".NET") keeps its blank. Run after
+// `spaces`, on single blanks.
+void blanks_before_marks(std::string& text);
 // No white space at either end.
 void trim(std::string& text);
 

@@ -5,6 +5,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <cstdint>
 #include <cstring>
@@ -218,6 +219,22 @@ std::string to_lower(char32_t c) {
 bool is_alphabetic(char32_t c) noexcept {
   if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
   return c <= kMaxCodePoint && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+Script script_of(char32_t c) noexcept {
+  if (c < 0x80) return is_alphabetic(c) ? Script::kLatin : Script::kCommon;
+  if (c > kMaxCodePoint) return Script::kCommon;
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode code = uscript_getScript(static_cast<UChar32>(c), &status);
+  if (U_FAILURE(status)) return Script::kCommon;
+  switch (code) {
+    case USCRIPT_COMMON: return Script::kCommon;
+    case USCRIPT_INHERITED: return Script::kInherited;
+    case USCRIPT_LATIN: return Script::kLatin;
+    case USCRIPT_GREEK: return Script::kGreek;
+    case USCRIPT_THAI: return Script::kThai;
+    default: return Script::kOther;
+  }
 }
 
 bool is_white_space(char32_t c) noexcept {

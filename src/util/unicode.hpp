@@ -169,6 +169,11 @@ bool is_mark(char32_t c) noexcept;           // Mn, Mc or Me
 // Alphabetic, Nd, Nl or No.
 bool is_alnum(char32_t c) noexcept;
 
+// The script of a character, as far as the phonemizers tell scripts apart:
+// the ones some reader reads, and every other one as kOther.
+enum class Script : unsigned char { kCommon, kInherited, kLatin, kGreek, kThai, kOther };
+Script script_of(char32_t c) noexcept;
+
 // A letter of any script or a mark on one: what a word is made of, digits
 // aside.
 inline bool is_letter_or_mark(char32_t c) noexcept { return is_alphabetic(c) || is_mark(c); }

@@ -174,14 +174,14 @@ TEST(Coordinates, IndonesianWords) {
   tests::expect_cases(indonesian, {
       {"Indonesia terletak di antara 6° LU – 11° LS dan 95° BT – 141° BT.",
        "Indonesia terletak di antara enam derajat Lintang Utara sampai sebelas derajat Lintang Selatan dan "
-       "sembilan puluh lima derajat Bujur Timur sampai seratus empat puluh satu derajat Bujur Timur ."},
+       "sembilan puluh lima derajat Bujur Timur sampai seratus empat puluh satu derajat Bujur Timur."},
       {"posisi bibit siklon berada di 10,5°LS dan 121,3°BT.",
        "posisi bibit siklon berada di sepuluh koma lima derajat Lintang Selatan dan seratus dua puluh satu "
-       "koma tiga derajat Bujur Timur ."},
+       "koma tiga derajat Bujur Timur."},
       {"Jakarta 6°12'30\" LS, 106°49' BT",
-       "Jakarta enam derajat dua belas menit tiga puluh detik Lintang Selatan , seratus enam derajat empat puluh "
+       "Jakarta enam derajat dua belas menit tiga puluh detik Lintang Selatan, seratus enam derajat empat puluh "
        "sembilan menit Bujur Timur"},
-      {"Lokasi 7.25°LS, 112.75°BT", "Lokasi tujuh koma dua lima derajat Lintang Selatan , seratus dua belas koma "
+      {"Lokasi 7.25°LS, 112.75°BT", "Lokasi tujuh koma dua lima derajat Lintang Selatan, seratus dua belas koma "
                                     "tujuh lima derajat Bujur Timur"},
       {"antara 95°–141° BB",
        "antara sembilan puluh lima derajat sampai seratus empat puluh satu derajat Bujur Barat"},
@@ -202,10 +202,10 @@ TEST(Coordinates, IndonesianWords) {
       {"Gempa M5,6 berpusat di 3,45 LS dan 128,6 BT", "Gempa magnitudo lima koma enam berpusat di tiga koma empat lima "
                                                     "derajat Lintang Selatan dan seratus dua puluh delapan koma enam "
                                                     "derajat Bujur Timur"},
-      {"Lokasi: 2.71 LU,126.25 BT", "Lokasi, dua koma tujuh satu derajat Lintang Utara , seratus dua puluh enam koma "
+      {"Lokasi: 2.71 LU,126.25 BT", "Lokasi, dua koma tujuh satu derajat Lintang Utara, seratus dua puluh enam koma "
                                     "dua lima derajat Bujur Timur"},
       {"posisi 2°LS - 128°BT",
-       "posisi dua derajat Lintang Selatan , seratus dua puluh delapan derajat Bujur Timur"},
+       "posisi dua derajat Lintang Selatan, seratus dua puluh delapan derajat Bujur Timur"},
       // Temperatures and angles keep their readings; a spaced letter after
       // an angle is no hemisphere.
       {"sudut 60° B", "sudut enam puluh derajat B"},

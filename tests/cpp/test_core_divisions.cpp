@@ -51,7 +51,7 @@ TEST(CoreDivisions, Indonesian) {
       {"Hitung 45 : 9 = ?", "Hitung empat puluh lima dibagi sembilan sama dengan berapa?"},
       {"Cari x jika x : 5 = 14", "Cari x jika x dibagi lima sama dengan empat belas"},
       {"Hitung 36 ÷ 6 = ?", "Hitung tiga puluh enam dibagi enam sama dengan berapa?"},
-      {"Berapakah 81 : 9?", "Berapakah delapan puluh satu dibagi sembilan ?"},
+      {"Berapakah 81 : 9?", "Berapakah delapan puluh satu dibagi sembilan?"},
       {"Hasil dari 100 : 4 adalah 25 butir", "Hasil dari seratus dibagi empat adalah dua puluh lima butir"},
       {"72 ÷ 8 = 9", "tujuh puluh dua dibagi delapan sama dengan sembilan"},
       // A ratio keeps its word; a grouped number after it is an amount.
@@ -66,7 +66,7 @@ TEST(CoreDivisions, Indonesian) {
       {"Semen, pasir, kerikil 1:2:3", "Semen, pasir, kerikil satu banding dua banding tiga"},
       {"Hitung 24 : 2 : 3", "Hitung dua puluh empat dibagi dua dibagi tiga"},
       // Nearby forms keep their readings.
-      {"Rapat pukul 14:30, berapa orang hadir?", "Rapat pukul empat belas lewat tiga puluh menit , berapa orang hadir?"},
+      {"Rapat pukul 14:30, berapa orang hadir?", "Rapat pukul empat belas lewat tiga puluh menit, berapa orang hadir?"},
       {"skor 2:1", "skor dua satu"},
       {"Skor akhir 3 : 1?", "Skor akhir tiga satu?"},
   });
@@ -127,7 +127,7 @@ TEST(CoreDivisions, UnknownResultIndonesian) {
       {"Jawablah: 36 ÷ 6 = ?", "Jawablah, tiga puluh enam dibagi enam sama dengan berapa?"},
       // Nearby forms keep their readings.
       {"Apa kabar?", "Apa kabar?"},
-      {"72 ÷ 8 = 9?", "tujuh puluh dua dibagi delapan sama dengan sembilan ?"},
+      {"72 ÷ 8 = 9?", "tujuh puluh dua dibagi delapan sama dengan sembilan?"},
   });
 }
 

@@ -52,9 +52,9 @@ TEST(CoreItemLabels, Vietnamese) {
 
 TEST(CoreItemLabels, Indonesian) {
   expect_cases(id, {
-      {"Soal 3 : 144 : 12 = ?", "Soal tiga , seratus empat puluh empat dibagi dua belas sama dengan berapa?"},
-      {"Latihan 2: 15 : 3 = ?", "Latihan dua , lima belas dibagi tiga sama dengan berapa?"},
-      {"Contoh 5 : 36 : 6 = 6", "Contoh lima , tiga puluh enam dibagi enam sama dengan enam"},
+      {"Soal 3 : 144 : 12 = ?", "Soal tiga, seratus empat puluh empat dibagi dua belas sama dengan berapa?"},
+      {"Latihan 2: 15 : 3 = ?", "Latihan dua, lima belas dibagi tiga sama dengan berapa?"},
+      {"Contoh 5 : 36 : 6 = 6", "Contoh lima, tiga puluh enam dibagi enam sama dengan enam"},
       // No item word, or a digit right after the colon.
       {"Hitung 45 : 9", "Hitung empat puluh lima dibagi sembilan"},
       {"Yoh 3:16", "Yohanes tiga ayat enam belas"},

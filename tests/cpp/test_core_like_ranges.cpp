@@ -189,7 +189,7 @@ TEST(LikeRanges, Indonesian) {
       {"pada abad XIX–XX", "pada abad sembilan belas sampai dua puluh"},
       {"Suhu di puncak -5–3°C", "Suhu di puncak minus lima sampai tiga derajat Celsius"},
       {"Simpan pada −20°C–−18°C.",
-       "Simpan pada minus dua puluh derajat Celsius sampai minus delapan belas derajat Celsius ."},
+       "Simpan pada minus dua puluh derajat Celsius sampai minus delapan belas derajat Celsius."},
       {"Freezer -25 °C - -15 °C", "Freezer minus dua puluh lima derajat Celsius sampai minus lima belas derajat Celsius"},
       {"Suhu 2°C–8°C", "Suhu dua derajat Celsius sampai delapan derajat Celsius"},
       // Nearby forms keep their readings.

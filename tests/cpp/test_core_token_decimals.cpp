@@ -64,7 +64,7 @@ TEST(TokenDecimals, Indonesian) {
       {"harga 1.500 rupiah", "harga seribu lima ratus rupiah"},
       {"Mutasi H5N1", "Mutasi H lima N satu"},
       // A doubled word's "2" is no number's first digit.
-      {"hati2. Lalu", "hati-hati . Lalu"},
+      {"hati2. Lalu", "hati-hati. Lalu"},
   });
 }
 

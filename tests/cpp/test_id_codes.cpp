@@ -27,17 +27,17 @@ TEST(IdCodes, PostOfficeBoxes) {
       {"Alamat: PO Box 7788", "Alamat, PO Box tujuh tujuh delapan delapan"},
       {"Alamat: P.O. Box 512", "Alamat, P.O. Box lima satu dua"},
       {"Lamaran dikirim ke alamat: Kotak Pos 1234 JKT 10000.",
-       "Lamaran dikirim ke alamat, Kotak Pos satu dua tiga empat Jakarta satu nol nol nol nol ."},
+       "Lamaran dikirim ke alamat, Kotak Pos satu dua tiga empat Jakarta satu nol nol nol nol."},
       {"Kode pos 40115", "Kode pos empat nol satu satu lima"},
   });
 }
 
 TEST(IdCodes, PostalCodeEndingAnAddress) {
   expect_normalized({
-      {"Alamat: Jl. Melati No. 7, Depok 16415.", "Alamat, jalan Melati nomor tujuh , Depok satu enam empat satu lima ."},
-      {"Kecamatan Tanah Abang, Jakarta Pusat, 10250.", "Kecamatan Tanah Abang, Jakarta Pusat, satu nol dua lima nol ."},
+      {"Alamat: Jl. Melati No. 7, Depok 16415.", "Alamat, jalan Melati nomor tujuh, Depok satu enam empat satu lima."},
+      {"Kecamatan Tanah Abang, Jakarta Pusat, 10250.", "Kecamatan Tanah Abang, Jakarta Pusat, satu nol dua lima nol."},
       {"Kirim ke Jl. Sudirman 5, Bandung 40115, Jawa Barat",
-       "Kirim ke jalan Sudirman lima , Bandung empat nol satu satu lima , Jawa Barat"},
+       "Kirim ke jalan Sudirman lima, Bandung empat nol satu satu lima, Jawa Barat"},
       {"RW 05 Kel. Cempaka, Bekasi 17121", "er we nol lima kelurahan Cempaka, Bekasi satu tujuh satu dua satu"},
   });
   // A count after a city, a number after a word of the address itself or
@@ -46,7 +46,7 @@ TEST(IdCodes, PostalCodeEndingAnAddress) {
       {"Warga Jakarta 15000 orang hadir di jalan.", "Warga Jakarta lima belas ribu orang hadir di jalan."},
       {"Jl. Merdeka Blok 12345", "jalan Merdeka Blok dua belas ribu tiga ratus empat puluh lima"},
       {"Jl. Raya Bogor, Rp 15000.", "jalan Raya Bogor, lima belas ribu rupiah."},
-      {"Penonton di Bandung 40115.", "Penonton di Bandung empat puluh ribu seratus lima belas ."},
+      {"Penonton di Bandung 40115.", "Penonton di Bandung empat puluh ribu seratus lima belas."},
   });
 }
 

@@ -49,7 +49,7 @@ TEST(IdCountedForms, TeamSizesAndOffers) {
   expect_normalized({
       {"Mode 5v5 ranked", "Mode lima lawan lima ranked"},
       {"turnamen 1V1", "turnamen satu lawan satu"},
-      {"Promo B1G1!", "Promo buy one get one !"},
+      {"Promo B1G1!", "Promo buy one get one!"},
       {"hari ini B2G1", "hari ini buy two get one"},
       {"panci set 5 in 1", "panci set five in one"},
       {"kopi 3in1", "kopi three in one"},

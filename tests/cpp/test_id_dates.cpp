@@ -21,7 +21,7 @@ void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_ca
 TEST(IdDates, DayAndMonthAfterADeadlineOrValidityWord) {
   expect_normalized({
       {"batas akhir 20/7", "batas akhir dua puluh Juli"},
-      {"Pendaftaran paling lambat 5/8.", "Pendaftaran paling lambat lima Agustus ."},
+      {"Pendaftaran paling lambat 5/8.", "Pendaftaran paling lambat lima Agustus."},
       {"Bayar sebelum 15/3 ya", "Bayar sebelum lima belas Maret ya"},
       {"Promo berlaku hingga 31/12", "Promo berlaku hingga tiga puluh satu Desember"},
       {"Jatuh tempo 25/11", "Jatuh tempo dua puluh lima November"},
@@ -42,7 +42,7 @@ TEST(IdDates, DayAndMonthBeforeAClockWord) {
 TEST(IdDates, SaleDays) {
   expect_normalized({
       {"Promo 9.9", "Promo sembilan sembilan"},
-      {"Belanja di 10.10 dan 11.11!", "Belanja di sepuluh sepuluh dan sebelas sebelas !"},
+      {"Belanja di 10.10 dan 11.11!", "Belanja di sepuluh sepuluh dan sebelas sebelas!"},
       {"Harbolnas 12.12", "Harbolnas dua belas dua belas"},
   });
 }
@@ -63,10 +63,10 @@ TEST(IdDates, UndatedNearbyFormsStay) {
 TEST(IdDates, DayAndMonthAfterAWordOfDates) {
   expect_normalized({
       {"Kontrol ulang tgl 20/7 di poli.", "Kontrol ulang tanggal dua puluh Juli di poli."},
-      {"Promo berlaku hingga 31/12.", "Promo berlaku hingga tiga puluh satu Desember ."},
+      {"Promo berlaku hingga 31/12.", "Promo berlaku hingga tiga puluh satu Desember."},
       {"Rapat tanggal 5/3 pagi", "Rapat tanggal lima Maret pagi"},
       {"Diskon s.d. 15/8 saja", "Diskon sampai dengan lima belas Agustus saja"},
-      {"buka sejak 1/6, mulai 2 / 9", "buka sejak satu Juni , mulai dua September"},
+      {"buka sejak 1/6, mulai 2 / 9", "buka sejak satu Juni, mulai dua September"},
       {"deadline 30/9 ya", "deadline tiga puluh September ya"},
       {"tgl. 12/10 libur", "tanggal dua belas Oktober libur"},
       {"Hari ini 17/8 upacara", "Hari ini tujuh belas Agustus upacara"},
@@ -118,7 +118,7 @@ TEST(IdDates, DateWithATwoDigitYear) {
 
 TEST(IdDates, MonthAndYearWithASlash) {
   expect_normalized({
-      {"Baik digunakan sebelum 12/2025.", "Baik digunakan sebelum Desember dua ribu dua puluh lima ."},
+      {"Baik digunakan sebelum 12/2025.", "Baik digunakan sebelum Desember dua ribu dua puluh lima."},
       {"Exp. 08/2026", "kedaluwarsa Agustus dua ribu dua puluh enam"},
       {"Kartu berlaku s.d. 03/2027", "Kartu berlaku sampai dengan Maret dua ribu dua puluh tujuh"},
       {"dibuat 1 / 1999", "dibuat Januari seribu sembilan ratus sembilan puluh sembilan"},
@@ -157,7 +157,7 @@ TEST(IdDates, MonthsCutShortWithAFullStop) {
 
 TEST(IdDates, MonthsCutShortInADashedDate) {
   expect_normalized({
-      {"jatuh tempo 25-Jun-2025.", "jatuh tempo dua puluh lima Juni dua ribu dua puluh lima ."},
+      {"jatuh tempo 25-Jun-2025.", "jatuh tempo dua puluh lima Juni dua ribu dua puluh lima."},
       {"Tgl cetak 03-AUG-2024", "tanggal cetak tiga Agustus dua ribu dua puluh empat"},
       {"berlaku s.d. 1-Okt-25", "berlaku sampai dengan satu Oktober dua puluh lima"},
       {"lahir 17-Agu-1945", "lahir tujuh belas Agustus seribu sembilan ratus empat puluh lima"},

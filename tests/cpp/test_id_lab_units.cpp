@@ -19,11 +19,11 @@ void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_ca
 // number and after a unit's slash.
 TEST(IdLabUnits, LaboratoryPressureAndBatteryUnits) {
   expect_normalized({
-      {"Hb 12,0-15,5 g/dL.", "Hb dua belas koma nol sampai lima belas koma lima gram per desiliter ."},
+      {"Hb 12,0-15,5 g/dL.", "Hb dua belas koma nol sampai lima belas koma lima gram per desiliter."},
       {"Gula darah 126 mg/dL", "Gula darah seratus dua puluh enam miligram per desiliter"},
-      {"kolesterol 210 mg/dl.", "kolesterol dua ratus sepuluh miligram per desiliter ."},
+      {"kolesterol 210 mg/dl.", "kolesterol dua ratus sepuluh miligram per desiliter."},
       {"satuan mg/dL", "satuan miligram per desiliter"},
-      {"Tensi 130/85 mmHg.", "Tensi seratus tiga puluh per delapan puluh lima milimeter merkuri ."},
+      {"Tensi 130/85 mmHg.", "Tensi seratus tiga puluh per delapan puluh lima milimeter merkuri."},
       {"Baterai 5.000 mAh", "Baterai lima ribu miliampere jam"},
       {"baterai 4500mAh", "baterai empat ribu lima ratus miliampere jam"},
       {"2 dL air", "dua desiliter air"},
@@ -49,7 +49,7 @@ TEST(IdLabUnits, UnitsOfLabelsAndReports) {
 TEST(IdLabUnits, MicroUnitsOfTheLaboratory) {
   expect_normalized({
       {"Trombosit normal 150.000-450.000/\u00B5L.",
-       "Trombosit normal seratus lima puluh ribu sampai empat ratus lima puluh ribu per mikroliter ."},
+       "Trombosit normal seratus lima puluh ribu sampai empat ratus lima puluh ribu per mikroliter."},
       {"leukosit 5.000 sel/\u03BCL", "leukosit lima ribu sel per mikroliter"},
       {"dosis 50 \u00B5g per hari", "dosis lima puluh mikrogram per hari"},
       {"partikel 2,5 \u00B5m", "partikel dua koma lima mikrometer"},

@@ -28,7 +28,7 @@ TEST(IdMoney, RupiahWithAMagnitudeWord) {
       {"Rp 1,2 M", "satu koma dua miliar rupiah"},
       {"Rp 3 T", "tiga triliun rupiah"},
       {"Rp. 10 Miliar", "sepuluh miliar rupiah"},
-      {"Dana Rp 2 triliun.", "Dana dua triliun rupiah ."},
+      {"Dana Rp 2 triliun.", "Dana dua triliun rupiah."},
       {"Rp 1.500 jt", "seribu lima ratus juta rupiah"},
       // A rough sum: the magnitude with its suffix, and no currency word.
       {"Rp 5 jutaan", "lima jutaan"},
@@ -68,7 +68,7 @@ TEST(IdMoney, KGluedToANumberIsAThousand) {
 TEST(IdMoney, CapitalMIsABillionOrAMagnitude) {
   expect_normalized({
       {"Harga 1,2 M nego", "Harga satu koma dua miliar nego"},
-      {"Budget naik 15%, total 1,5M.", "Budget naik lima belas persen , total satu koma lima miliar ."},
+      {"Budget naik 15%, total 1,5M.", "Budget naik lima belas persen, total satu koma lima miliar."},
       {"Rumah dijual 2M saja", "Rumah dijual dua miliar saja"},
       {"Harga Rp1,2 M nego", "Harga satu koma dua miliar rupiah nego"},
       {"Gempa M 5,6 mengguncang Cianjur", "Gempa magnitudo lima koma enam mengguncang Cianjur"},
@@ -114,7 +114,7 @@ TEST(IdMoney, CurrencyCodesAfterTheAmountAreSaid) {
       {"Kurs 1 SGD kira-kira", "Kurs satu dolar Singapura kira-kira"},
       {"biaya 50 USD per malam", "biaya lima puluh dolar AS per malam"},
       {"nilai 2,5 juta JPY", "nilai dua koma lima juta yen"},
-      {"Tiket 35 MYR.", "Tiket tiga puluh lima ringgit ."},
+      {"Tiket 35 MYR.", "Tiket tiga puluh lima ringgit."},
       {"setara 7.900.000 IDR", "setara tujuh juta sembilan ratus ribu rupiah"},
       // A code before its amount stays there; an English decimal point in
       // the amount is its comma.

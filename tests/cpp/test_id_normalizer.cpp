@@ -276,7 +276,7 @@ TEST(IdNormalize, AdversarialInputsStayLinear) {
   EXPECT_EQ(norm::normalize(repeat("jam ", n)), repeat("jam ", n - 1, "", "jam"));
   EXPECT_EQ(norm::normalize(repeat("\t", 4 * n, "hari", "x")), "hari x");
   EXPECT_EQ(norm::normalize(repeat("org-", n)), repeat("orang ", n - 1, "", "orang"));
-  EXPECT_EQ(norm::normalize(repeat("1.", 2 * n)), repeat("satu titik ", 2 * n - 1, "", "satu ."));
+  EXPECT_EQ(norm::normalize(repeat("1.", 2 * n)), repeat("satu titik ", 2 * n - 1, "", "satu."));
   EXPECT_EQ(norm::normalize(repeat("9", 4 * n)), repeat("sembilan ", 4 * n - 1, "", "sembilan"));
   EXPECT_EQ(norm::normalize(repeat(".", 4 * n)), ".");
   EXPECT_EQ(norm::normalize(repeat("=-", 2 * n)), "");
@@ -298,16 +298,16 @@ TEST(IdNormalize, SentencesOfMessagesAndNews) {
       {"Harga tiket Rp 1,5 juta per orang.", "Harga tiket satu koma lima juta rupiah per orang."},
       {"Anggaran Rp 2 T untuk 34 provinsi.", "Anggaran dua triliun rupiah untuk tiga puluh empat provinsi."},
       {"Transfer Rp500rb ke rekening 0123456789.",
-       "Transfer lima ratus ribu rupiah ke rekening nol satu dua tiga empat lima enam tujuh delapan sembilan ."},
+       "Transfer lima ratus ribu rupiah ke rekening nol satu dua tiga empat lima enam tujuh delapan sembilan."},
       {"Hubungi kami di 0812-3456-7890 atau +62 21 555 0199.",
        "Hubungi kami di nol delapan satu dua, tiga empat lima enam, tujuh delapan sembilan nol atau plus enam "
-       "dua, dua satu, lima lima lima, nol satu sembilan sembilan ."},
+       "dua, dua satu, lima lima lima, nol satu sembilan sembilan."},
       {"Suhu turun hingga \u22123 derajat.", "Suhu turun hingga minus tiga derajat."},
       {"Nilai x \u2212 7 harus positif.", "Nilai x minus tujuh harus positif."},
       {"File tidak ditemukan \u2014 periksa kembali nama file.",
        "File tidak ditemukan, periksa kembali nama file."},
       {"Pembayaran gagal - silakan coba lagi.", "Pembayaran gagal, silakan coba lagi."},
-      {"Jarak Jakarta - Bandung sekitar 150 km.", "Jarak Jakarta, Bandung sekitar seratus lima puluh kilometer ."},
+      {"Jarak Jakarta - Bandung sekitar 150 km.", "Jarak Jakarta, Bandung sekitar seratus lima puluh kilometer."},
       {"Diskon 50% untuk 100 pelanggan pertama!", "Diskon lima puluh persen untuk seratus pelanggan pertama!"},
       {"Tekan tombol 'Simpan' untuk melanjutkan.", "Tekan tombol Simpan untuk melanjutkan."},
       {"Versi 2.5 dirilis pada 1.500 perangkat.", "Versi dua titik lima dirilis pada seribu lima ratus perangkat."},

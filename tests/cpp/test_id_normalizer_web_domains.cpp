@@ -16,7 +16,7 @@ TEST(IdWebDomains, ADomainIsReadLabelByLabel) {
                       {
                           {"Transaksi di NETFLIX.COM berhasil", "Transaksi di NETFLIX titik com berhasil"},
                           {"buka tokopedia.com sekarang", "buka tokopedia titik com sekarang"},
-                          {"cek di bca.co.id.", "cek di bca titik co titik id ."},
+                          {"cek di bca.co.id.", "cek di bca titik co titik id."},
                           {"daftar di my-shop.id", "daftar di my strip shop titik id"},
                           // With "www" the address reader reads it the same way.
                           {"buka www.tokopedia.com", "buka we we we titik tokopedia titik com"},

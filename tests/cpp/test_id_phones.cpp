@@ -53,7 +53,7 @@ TEST(IdPhones, AnnouncedTelephoneNumbers) {
        "Hotline darurat satu satu sembilan siap dua puluh empat jam"},
       {"Call center PLN 123", "Call center pe el en satu dua tiga"},
       {"Hubungi kami di (0361) 751-234", "Hubungi kami di nol tiga enam satu, tujuh lima satu, dua tiga empat"},
-      {"Telepon: 112.", "Telepon, satu satu dua ."},
+      {"Telepon: 112.", "Telepon, satu satu dua."},
       {"Hubungi CS kami di 1500-888", "Hubungi CS kami di satu lima nol nol, delapan delapan delapan"},
       {"call centre 14000", "call centre satu empat nol nol nol"},
       // Codes are read like telephone numbers; a plate-like code is spelled.

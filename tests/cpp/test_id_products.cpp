@@ -33,7 +33,7 @@ TEST(IdProducts, TimesAfterANumber) {
 
 TEST(IdProducts, ProductsWithADecimalComma) {
   expect_normalized({
-      {"Ruang tamu 4x6 m dan dapur 2,5x3 m.", "Ruang tamu empat kali enam meter dan dapur dua koma lima kali tiga meter ."},
+      {"Ruang tamu 4x6 m dan dapur 2,5x3 m.", "Ruang tamu empat kali enam meter dan dapur dua koma lima kali tiga meter."},
       {"Ukuran kasur 1,6 x 2 m", "Ukuran kasur satu koma enam kali dua meter"},
       {"4 \u00D7 6,5 m", "empat kali enam koma lima meter"},
       {"2,5X3,5 m2", "dua koma lima kali tiga koma lima meter persegi"},

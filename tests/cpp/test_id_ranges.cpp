@@ -58,9 +58,9 @@ TEST(IdRanges, RangesOfRoomsAndSeats) {
 TEST(IdRanges, ASeatLayoutIsNoRange) {
   expect_normalized({
       {"Kursi 2D, kelas Executive 2-2, estimasi 15 jam",
-       "Kursi dua D, kelas Executive dua dua , estimasi lima belas jam"},
+       "Kursi dua D, kelas Executive dua dua, estimasi lima belas jam"},
       {"Bus kelas Executive 2-2 dengan kursi lebar", "Bus kelas Executive dua dua dengan kursi lebar"},
-      {"Konfigurasi kursi 2-1.", "Konfigurasi kursi dua satu ."},
+      {"Konfigurasi kursi 2-1.", "Konfigurasi kursi dua satu."},
       // A range of seats or people stays a range; without seats, a range.
       {"Sisa 2-3 kursi lagi", "Sisa dua sampai tiga kursi lagi"},
       {"Kursi untuk 2-4 orang", "Kursi untuk dua sampai empat orang"},

@@ -17,7 +17,7 @@ void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_ca
 TEST(IdRoman, RegnalNumeralsAfterANameAndInContext) {
   expect_normalized({
       {"Raja Charles III", "Raja Charles tiga"},
-      {"Paus Benediktus XVI.", "Paus Benediktus enam belas ."},
+      {"Paus Benediktus XVI.", "Paus Benediktus enam belas."},
       {"Sri Sultan Hamengkubuwono IX", "Sri Sultan Hamengkubuwono sembilan"},
       {"Perang Dunia II", "Perang Dunia dua"},
       {"Bab V", "Bab lima"},  // a word of rank: its numeral is read, one letter too
@@ -51,7 +51,7 @@ TEST(IdRoman, NumeralsAfterPeriodAndStageNouns) {
   expect_normalized({
       {"Pertumbuhan ekonomi kuartal II 2024", "Pertumbuhan ekonomi kuartal dua dua ribu dua puluh empat"},
       {"IHSG sesi I ditutup menguat", "IHSG sesi satu ditutup menguat"},
-      {"pada triwulan III.", "pada triwulan tiga ."},
+      {"pada triwulan III.", "pada triwulan tiga."},
       {"Laporan semester I 2024", "Laporan semester satu dua ribu dua puluh empat"},
       {"Pembangunan tahap II dimulai", "Pembangunan tahap dua dimulai"},
       {"Kuartal IV", "Kuartal empat"},

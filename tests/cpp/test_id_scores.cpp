@@ -35,9 +35,9 @@ TEST(IdScores, ScoresInASentenceAboutAMatch) {
       {"Persija menang 2:1 atas Persib.", "Persija menang dua satu atas Persib."},
       {"Skor sementara 0 : 0", "Skor sementara nol nol"},
       // A counter before the numbers makes a range.
-      {"Babak kedua menit 46-90.", "Babak kedua menit empat puluh enam sampai sembilan puluh ."},
+      {"Babak kedua menit 46-90.", "Babak kedua menit empat puluh enam sampai sembilan puluh."},
       {"Laga dimulai pukul 15:30, Persija menang 2-1.",
-       "Laga dimulai pukul lima belas lewat tiga puluh menit , Persija menang dua satu."},
+       "Laga dimulai pukul lima belas lewat tiga puluh menit, Persija menang dua satu."},
       // A range in the same sentence, before a counter or a month.
       {"Persib menang 4-1, usia pemainnya 24-28 tahun.",
        "Persib menang empat satu, usia pemainnya dua puluh empat sampai dua puluh delapan tahun."},
@@ -48,7 +48,7 @@ TEST(IdScores, ScoresInASentenceAboutAMatch) {
       {"Nilai 3-1", "Nilai tiga sampai satu"},
       {"Gologan 3-1", "Gologan tiga sampai satu"},
       // Another sentence.
-      {"Persija menang. Nilai 3-1.", "Persija menang. Nilai tiga sampai satu ."},
+      {"Persija menang. Nilai 3-1.", "Persija menang. Nilai tiga sampai satu."},
   });
 }
 

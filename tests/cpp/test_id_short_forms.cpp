@@ -55,7 +55,7 @@ TEST(IdShortForms, AccountsTrainsAndComparisons) {
       {"Masinis KA Argo Bromo selamat.", "Masinis kereta api Argo Bromo selamat."},
       {"Kombes Pol. Hendra Wiratama", "Komisaris Besar Polisi Hendra Wiratama"},
       {"Brigjen Pol. Ahmad", "Brigadir Jenderal Polisi Ahmad"},
-      {"Ekonomi tumbuh 5,12% (yoy).", "Ekonomi tumbuh lima koma satu dua persen year on year ."},
+      {"Ekonomi tumbuh 5,12% (yoy).", "Ekonomi tumbuh lima koma satu dua persen year on year."},
       {"Inflasi 2,5% yoy, lebih rendah", "Inflasi dua koma lima persen year on year, lebih rendah"},
   });
 }
@@ -91,7 +91,7 @@ TEST(IdShortForms, EverydayShortForms) {
       {"Dr. H. Ahmad", "doktor Haji Ahmad"},
       {"Dr. (HC) Andi", "doktor HC Andi"},
       {"Kode pos 40115", "Kode pos empat nol satu satu lima"},
-      {"Kode pos Kec. Tebet adalah 12820.", "Kode pos kecamatan Tebet adalah satu dua delapan dua nol ."},
+      {"Kode pos Kec. Tebet adalah 12820.", "Kode pos kecamatan Tebet adalah satu dua delapan dua nol."},
       // Short forms that are other words elsewhere.
       {"dr Andi", "dari Andi"},
       {"surat dr. kantor", "surat dari kantor"},
@@ -124,7 +124,7 @@ TEST(IdShortForms, ShortFormsOfNotesAndReports) {
       {"Tahun 2024 H kosong", "Tahun dua ribu dua puluh empat H kosong"},
       {"mudik 1445 H-3", "mudik seribu empat ratus empat puluh lima H min tiga"},
       {"Jarak 5 km 10 menit", "Jarak lima kilometer sepuluh menit"},
-      {"Rumah 3 KT, 2 KM 150 juta", "Rumah tiga kamar tidur , dua kamar mandi seratus lima puluh juta"},
+      {"Rumah 3 KT, 2 KM 150 juta", "Rumah tiga kamar tidur, dua kamar mandi seratus lima puluh juta"},
       {"Rek BCA aman, pk 7 dan Ny Ani", "Rek BCA aman, pk tujuh dan Ny Ani"},
       {"PT dan CV di Jakarta.", "perseroan terbatas dan commanditaire vennootschap di Jakarta."},
       {"Lowongan di CV Maju Jaya", "Lowongan di commanditaire vennootschap Maju Jaya"},
@@ -153,9 +153,9 @@ TEST(IdShortForms, FinanceAndTelephoneShortForms) {
 
 TEST(IdShortForms, RoomsOfAHouseListing) {
   expect_normalized({
-      {"Dijual rumah 2 lantai, 3 KT, 2 KM.", "Dijual rumah dua lantai, tiga kamar tidur , dua kamar mandi ."},
+      {"Dijual rumah 2 lantai, 3 KT, 2 KM.", "Dijual rumah dua lantai, tiga kamar tidur, dua kamar mandi."},
       {"Rumah 4KT 3KM siap huni", "Rumah empat kamar tidur tiga kamar mandi siap huni"},
-      {"KT 3, KM 2, carport", "kamar tidur tiga , kamar mandi dua , carport"},
+      {"KT 3, KM 2, carport", "kamar tidur tiga, kamar mandi dua, carport"},
   });
   // "KM" without the bedrooms is the kilometre, after a number or before
   // one as a toll road's marker.
@@ -201,8 +201,8 @@ TEST(IdShortForms, BodyWeightBeforeALimit) {
 TEST(IdShortForms, TheSexOfAPatientAndOfAReferenceRange) {
   expect_normalized({
       {"Pasien: Tn. Budi, 54 th, L.", "Pasien, Tuan Budi, lima puluh empat tahun, laki-laki"},
-      {"Pasien Sari, 31 thn., L.", "Pasien Sari, tiga puluh satu tahun , laki-laki"},
-      {"Hb (L: 13; P: 12)", "Hb laki-laki, tiga belas , perempuan, dua belas"},
+      {"Pasien Sari, 31 thn., L.", "Pasien Sari, tiga puluh satu tahun, laki-laki"},
+      {"Hb (L: 13; P: 12)", "Hb laki-laki, tiga belas, perempuan, dua belas"},
   });
   // A size, and a label without the other half, keep their letters.
   expect_normalized({{"Kolom P: kosong", "Kolom P, kosong"}});
@@ -211,7 +211,7 @@ TEST(IdShortForms, TheSexOfAPatientAndOfAReferenceRange) {
 
 TEST(IdShortForms, ClottingTimeIsNoFirm) {
   expect_normalized({
-      {"INR 1,1; PT 12,5 detik", "INR satu koma satu , PT dua belas koma lima detik"},
+      {"INR 1,1; PT 12,5 detik", "INR satu koma satu, PT dua belas koma lima detik"},
   });
   EXPECT_NE(norm::normalize("PT Maju Jaya").find("perseroan terbatas"), std::string::npos);
 }

@@ -45,8 +45,8 @@ TEST(IdSigns, DashBetweenWordsIsAPause) {
 
 TEST(IdSigns, SpacedEmDashBeforeAPrice) {
   expect_normalized({
-      {"Fortuner VRZ AT 2022 — Rp545 jt", "Fortuner VRZ AT dua ribu dua puluh dua , lima ratus empat puluh lima juta rupiah"},
-      {"Jazz RS 2019 — 215 juta nego", "Jazz RS dua ribu sembilan belas , dua ratus lima belas juta nego"},
+      {"Fortuner VRZ AT 2022 — Rp545 jt", "Fortuner VRZ AT dua ribu dua puluh dua, lima ratus empat puluh lima juta rupiah"},
+      {"Jazz RS 2019 — 215 juta nego", "Jazz RS dua ribu sembilan belas, dua ratus lima belas juta nego"},
       {"Kondisi mulus — siap pakai", "Kondisi mulus, siap pakai"},
   });
   // A number's reading keeps its padding before the comma, as everywhere.
@@ -59,9 +59,9 @@ TEST(IdSigns, SpacedEmDashBeforeAPrice) {
 // A colon after a number with a blank after it closes a label: a pause.
 TEST(IdSigns, LabelColonBeforeANumber) {
   expect_normalized({
-      {"Tahap 2: 45 orang lolos.", "Tahap dua , empat puluh lima orang lolos."},
-      {"Gelombang 3:  120 peserta", "Gelombang tiga , seratus dua puluh peserta"},
-      {"Hotline Covid-19: 119", "Hotline Covid sembilan belas , satu satu sembilan"},
+      {"Tahap 2: 45 orang lolos.", "Tahap dua, empat puluh lima orang lolos."},
+      {"Gelombang 3:  120 peserta", "Gelombang tiga, seratus dua puluh peserta"},
+      {"Hotline Covid-19: 119", "Hotline Covid sembilan belas, satu satu sembilan"},
       {"Call center BPJS Kesehatan: 165", "Call center BPJS Kesehatan, satu enam lima"},
       {"Hotline: 119", "Hotline, satu satu sembilan"},
       // Ratios, scores and clock times keep their readings.
@@ -106,7 +106,7 @@ TEST(IdSigns, PacesRatiosArrowsAndRoughShares) {
 
 TEST(IdSigns, AtSignBeforeAnAmountIsEach) {
   expect_normalized({
-      {"Isi 12 sachet @ 25 g.", "Isi dua belas sachet masing-masing dua puluh lima gram ."},
+      {"Isi 12 sachet @ 25 g.", "Isi dua belas sachet masing-masing dua puluh lima gram."},
       {"3 kotak @Rp5.000", "tiga kotak masing-masing lima ribu rupiah"},
       {"2 dus @ Rp 50.000", "dua dus masing-masing lima puluh ribu rupiah"},
   });

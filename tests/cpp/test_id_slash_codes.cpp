@@ -27,7 +27,7 @@ TEST(IdSlashCodes, ALettersNumberIsSaidWithItsSlashes) {
 
 TEST(IdSlashCodes, AGradeIsItsRankAndItsLetter) {
   tests::expect_cases(norm::normalize, {
-      {"Ia diangkat menjadi PNS golongan III/a.", "Ia diangkat menjadi pe en es golongan tiga a ."},
+      {"Ia diangkat menjadi PNS golongan III/a.", "Ia diangkat menjadi pe en es golongan tiga a."},
       {"golongan IV/b", "golongan empat be"},
       {"Pangkat Penata, III/c", "Pangkat Penata, tiga ce"},
       {"dari II/d ke III/a", "dari dua de ke tiga a"},

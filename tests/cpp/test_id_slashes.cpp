@@ -20,9 +20,9 @@ void expect_normalized(const std::vector<tests::Case>& cases) { tests::expect_ca
 
 TEST(IdSlashes, TwoRatingsOfDifferentUnitsAreSaidOneAfterTheOther) {
   expect_normalized({
-      {"Gunakan tegangan 220V/50Hz saja", "Gunakan tegangan dua ratus dua puluh volt , lima puluh hertz saja"},
-      {"Listrik 110 V/60 Hz", "Listrik seratus sepuluh volt , enam puluh hertz"},
-      {"Daya 350 W/220 V", "Daya tiga ratus lima puluh watt , dua ratus dua puluh volt"},
+      {"Gunakan tegangan 220V/50Hz saja", "Gunakan tegangan dua ratus dua puluh volt, lima puluh hertz saja"},
+      {"Listrik 110 V/60 Hz", "Listrik seratus sepuluh volt, enam puluh hertz"},
+      {"Daya 350 W/220 V", "Daya tiga ratus lima puluh watt, dua ratus dua puluh volt"},
       // A rate per a unit keeps its "per".
       {"Rp15.000/kg", "lima belas ribu rupiah per kilogram"},
       {"Kecepatan 100 km/jam", "Kecepatan seratus kilometer per jam"},
@@ -31,16 +31,16 @@ TEST(IdSlashes, TwoRatingsOfDifferentUnitsAreSaidOneAfterTheOther) {
 
 TEST(IdSlashes, TheHourOfARateEndingASentence) {
   expect_normalized({
-      {"Kapasitas 9.000 BTU/h.", "Kapasitas sembilan ribu BTU per jam ."},
-      {"Kapasitas 12.000 BTU/h, hemat", "Kapasitas dua belas ribu BTU per jam , hemat"},
+      {"Kapasitas 9.000 BTU/h.", "Kapasitas sembilan ribu BTU per jam."},
+      {"Kapasitas 12.000 BTU/h, hemat", "Kapasitas dua belas ribu BTU per jam, hemat"},
       {"Kapasitas 9.000 BTU/h", "Kapasitas sembilan ribu BTU per jam"},
   });
 }
 
 TEST(IdSlashes, ARatePerACodeOrAForeignCurrency) {
   expect_normalized({
-      {"SMS ke operator lain Rp200/SMS.", "SMS ke operator lain dua ratus rupiah per SMS ."},
-      {"Rupiah melemah ke Rp16.420/US$.", "Rupiah melemah ke enam belas ribu empat ratus dua puluh rupiah per dolar AS ."},
+      {"SMS ke operator lain Rp200/SMS.", "SMS ke operator lain dua ratus rupiah per SMS."},
+      {"Rupiah melemah ke Rp16.420/US$.", "Rupiah melemah ke enam belas ribu empat ratus dua puluh rupiah per dolar AS."},
       {"Kurs Rp 16.400 / US$ hari ini", "Kurs enam belas ribu empat ratus rupiah per dolar AS hari ini"},
       {"Kurs Rp16.000/$", "Kurs enam belas ribu rupiah per dolar"},
       // A dollar amount stays an amount; an address keeps its fields.

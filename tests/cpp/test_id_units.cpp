@@ -72,7 +72,7 @@ TEST(IdUnits, BatteriesAndVolumes) {
       {"baterai 72V 20Ah", "baterai tujuh puluh dua volt dua puluh ampere jam"},
       {"aki 12 V 45 Ah", "aki dua belas volt empat puluh lima ampere jam"},
       {"powerbank 10.000 mAh", "powerbank sepuluh ribu miliampere jam"},
-      {"pemakaian 11-20 m³.", "pemakaian sebelas sampai dua puluh meter kubik ."},
+      {"pemakaian 11-20 m³.", "pemakaian sebelas sampai dua puluh meter kubik."},
       {"Tarif Rp5.500/m³", "Tarif lima ribu lima ratus rupiah per meter kubik"},
       {"debit 2 m³/detik", "debit dua meter kubik per detik"},
       {"volume 500 cm³", "volume lima ratus sentimeter kubik"},

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/latin_tokens.hpp"
+#include "core/other_scripts.hpp"
 #include "lang/id/normalizer.hpp"
 #include "lang/id/readers.hpp"
 #include "lang/id/resources.hpp"
@@ -235,7 +236,9 @@ std::string phonemize_normalized(std::string_view normalized, const core::dict::
 
 std::string Indonesian::phonemize_with(std::string_view text, const core::dict::PhonemeDict& dict,
                                        const EnglishReader& english) const {
-  return phonemize_normalized(normalizer::normalize(text), dict, english);
+  return core::other_scripts::read_around(text, {}, [&](std::string_view piece) {
+    return phonemize_normalized(normalizer::normalize(piece), dict, english);
+  });
 }
 
 }  // namespace lang::id

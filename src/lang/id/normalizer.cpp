@@ -566,6 +566,7 @@ constexpr Step kDropUnreadable[] = {
     {"unreadable",       core::clean_up::unreadable<RE_DROP>},
     {"spaces",           core::clean_up::spaces},
     {"punctuation runs", core::clean_up::punctuation_runs},
+    {"blanks before marks", core::clean_up::blanks_before_marks},
     {"trim",             core::clean_up::trim},
 };
 // clang-format on

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/other_scripts.hpp"
 #include "core/rewrite.hpp"
 #include "lang/th/mod.hpp"
 #include "lang/th/normalizer.hpp"
@@ -122,16 +123,18 @@ class Reader {
 
 std::string Thai::phonemize_with(std::string_view text, const core::dict::PhonemeDict& dict,
                                  const EnglishReader& english) const {
-  const std::string normalized = normalizer::normalize(text);
-  Reader reader(dict, english);
-  for (size_t from = 0; from < normalized.size();) {
-    util::cancellation_point();
-    const size_t end = segment::piece_end(normalized, from, kPieceBytes);
-    reader.take(segment::segment(std::string_view(normalized).substr(from, end - from), *this),
-                end == normalized.size());
-    from = end;
-  }
-  return std::move(reader).finish();
+  return core::other_scripts::read_around(text, {.thai = true}, [&](std::string_view piece) {
+    const std::string normalized = normalizer::normalize(piece);
+    Reader reader(dict, english);
+    for (size_t from = 0; from < normalized.size();) {
+      util::cancellation_point();
+      const size_t end = segment::piece_end(normalized, from, kPieceBytes);
+      reader.take(segment::segment(std::string_view(normalized).substr(from, end - from), *this),
+                  end == normalized.size());
+      from = end;
+    }
+    return std::move(reader).finish();
+  });
 }
 
 }  // namespace lang::th
