@@ -10,6 +10,7 @@ import pytest
 ROOT = Path(__file__).resolve().parents[2]
 DEMO = ROOT / "scripts" / "demo"
 TONE_LETTERS = set("˥˦˧˨˩")
+THAI_LETTERS = {chr(c) for c in range(0x0E01, 0x0E5C)}
 VIETNAMESE_LETTERS = set("àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ")
 
 
@@ -40,16 +41,63 @@ def tsv_reading(word):
 
 def test_demo_prints_normalized_text_and_phonemes_for_every_sentence():
     lines = run_demo()
-    texts, normalized, phonemes = fields(lines, "text"), fields(lines, "normalized"), fields(lines, "phonemes")
+    texts, languages = fields(lines, "text"), fields(lines, "language")
+    normalized, phonemes = fields(lines, "normalized"), fields(lines, "phonemes")
     assert texts
-    assert len(normalized) == len(phonemes) == len(texts)
-    for text, words, phones in zip(texts, normalized, phonemes):
-        # Caller's <en> spans come back as written; the rest is lower-case words.
-        outside = re.sub(r"<en>.*?</en>", " ", words)
-        assert outside.strip() and outside == outside.lower(), text
+    assert len(languages) == len(normalized) == len(phonemes) == len(texts)
+    # The samples show every language.
+    assert {language.split()[0] for language in languages} == {"Vietnamese", "Thai", "Indonesian"}
+    for text, language, words, phones in zip(texts, languages, normalized, phonemes):
         assert not any(c.isdigit() for c in words), text
-        # Vietnamese readings come from the sample dictionary, tones and all.
-        assert TONE_LETTERS & set(phones), text
+        if language.startswith("Vietnamese"):
+            # Caller's <en> spans come back as written; the rest is lower-case words.
+            outside = re.sub(r"<en>.*?</en>", " ", words)
+            assert outside.strip() and outside == outside.lower(), text
+        if language.startswith(("Vietnamese", "Thai")):
+            # Readings come from the sample dictionary, tones and all.
+            assert TONE_LETTERS & set(phones), text
+        assert not set(phones) & (VIETNAMESE_LETTERS | THAI_LETTERS), text
+
+
+@pytest.mark.parametrize(
+    "argv, language",
+    [
+        (["สวัสดีครับ ราคา 250 บาท"], "Thai"),
+        (["Harga Rp5.000 per kg."], "Indonesian"),
+        (["Giá 5.000đ"], "Vietnamese"),
+        (["--lang", "id", "Ada 5 orang."], "Indonesian"),
+        (["--lang", "vi", "xin chao"], "Vietnamese"),
+    ],
+)
+def test_demo_reads_each_language_by_its_letters_or_by_lang(argv, language):
+    lines = run_demo(*argv)
+    assert [line.split()[0] for line in fields(lines, "language")] == [language]
+    (phonemes,) = fields(lines, "phonemes")
+    (normalized,) = fields(lines, "normalized")
+    # Every word was read: no digit, no letter of the text left raw.
+    assert phonemes and not any(c.isdigit() for c in phonemes + normalized)
+    assert not set(phonemes) & (VIETNAMESE_LETTERS | THAI_LETTERS)
+
+
+def test_demo_says_which_module_it_runs():
+    (module,) = fields(run_demo("xin chào"), "module")
+    import tarvek_core
+
+    assert module.startswith(tarvek_core.__file__ + " ")
+
+
+@pytest.mark.parametrize("option", ["--help", "-h"])
+def test_demo_answers_help_with_its_usage(option):
+    lines = run_demo(option)
+    assert lines[0].startswith("usage: scripts/demo")
+    assert "--lang" in "\n".join(lines)
+    assert not fields(lines, "phonemes")
+
+
+def test_demo_refuses_an_unknown_language():
+    done = subprocess.run([sys.executable, str(DEMO), "--lang", "fr", "bonjour"], capture_output=True, text=True,
+                          timeout=60)
+    assert done.returncode == 2 and "--lang" in done.stderr
 
 
 def test_demo_reads_given_text_with_the_sample_dictionary():
