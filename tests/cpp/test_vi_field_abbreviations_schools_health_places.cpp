@@ -43,17 +43,16 @@ TEST(ViFieldAbbreviations, SchoolsBesideTheirCues) {
       {"giáo viên TH được tăng lương", "giáo viên tiểu học được tăng lương"},
       {"Trường MN Sơn Ca", "trường mầm non sơn ca"},
       {"giáo viên MN vùng cao", "giáo viên mầm non vùng cao"},
-      {"Sở GD thông báo", "sở giáo dục thông báo"},
       {"ngành GD cả nước", "ngành giáo dục cả nước"},
       {"GD học sinh biết tự lập", "giáo dục học sinh biết tự lập"},
       {"phòng ĐT của trường", "phòng đào tạo của trường"},
       {"chương trình ĐT thạc sĩ", "chương trình đào tạo thạc sĩ"},
-      {"Khoa Toán có 30 GV", "khoa toán có ba mươi giảng viên"},
+      {"sinh viên đánh giá GV", "sinh viên đánh giá giảng viên"},
       {"GV của trường đại học", "giảng viên của trường đại học"},
       {"nộp HS xét tuyển", "nộp hồ sơ xét tuyển"},
       {"bổ sung HS còn thiếu", "bổ sung hồ sơ còn thiếu"},
       {"TS dự thi có mặt sớm", "thí sinh dự thi có mặt sớm"},
-      {"bằng CN kinh tế", "bằng cử nhân kinh tế"},
+      {"đào tạo CN ngôn ngữ Anh", "đào tạo cử nhân ngôn ngữ anh"},
       {"tốt nghiệp CN luật", "tốt nghiệp cử nhân luật"},
       {"Tổng kết NH 2025", "tổng kết năm học hai nghìn không trăm hai mươi lăm"},
       {"nợ 3 HP bắt buộc", "nợ ba học phần bắt buộc"},
@@ -62,7 +61,7 @@ TEST(ViFieldAbbreviations, SchoolsBesideTheirCues) {
       {"được miễn HP", "được miễn học phí"},
       {"thầy HT phát biểu", "thầy hiệu trưởng phát biểu"},
       {"bài KT giữa kỳ", "bài kiểm tra giữa kỳ"},
-      {"điểm KT miệng", "điểm kiểm tra miệng"},
+      {"bài KT cuối kỳ", "bài kiểm tra cuối kỳ"},
       {"thi TN THPT", "thi tốt nghiệp trung học phổ thông"},
       {"đỗ NV2 ngành luật", "đỗ nguyện vọng hai ngành luật"},
       {"sắp xếp NV theo thứ tự", "sắp xếp nguyện vọng theo thứ tự"},
@@ -86,6 +85,13 @@ TEST(ViFieldAbbreviations, SchoolKeysWithoutTheirCuesKeepTheirReading) {
       // A school teacher is no lecturer.
       {"GV dạy lớp 5", "giảng viên"},
       {"mã HS của hàng nhập khẩu", "hồ sơ"},
+      // Pupils who hand their work in.
+      {"HS nộp bài muộn", "hồ sơ"},
+      // A syllable of a longer word is no cue: a market, all of them, a
+      // problem.
+      {"Thị trường sữa có TH True Milk", "tiểu học"},
+      {"toàn bộ GD trong ngày", "giáo dục"},
+      {"vấn đề KT xã hội", "kiểm tra"},
       {"TS Nguyễn Văn An phát biểu", "thí sinh"},
       {"CN nghỉ", "cử nhân"},
       {"xe 150 HP", "học"},
@@ -117,7 +123,7 @@ TEST(ViFieldAbbreviations, HealthBesideTheirCues) {
       {"trạm có hai YS", "trạm có hai y sĩ"},
       {"NB điều trị nội trú", "người bệnh điều trị nội trú"},
       {"PT nội soi", "phẫu thuật nội soi"},
-      {"truyền TM chậm", "truyền tĩnh mạch chậm"},
+      {"tiêm TM chậm", "tiêm tĩnh mạch chậm"},
       {"tiêm TB", "tiêm bắp"},
       {"một ống TB", "một ống tiêm bắp"},
       {"TDD insulin", "tiêm dưới da insulin"},
@@ -136,6 +142,8 @@ TEST(ViFieldAbbreviations, HealthKeysWithoutTheirCuesKeepTheirReading) {
       {"TM điện tử", "tĩnh mạch"},
       {"liều TB mỗi ngày", "bắp"},
       {"dự án làm theo TDD", "tiêm"},
+      {"truyền thông TM", "tĩnh mạch"},
+      {"DS thuốc BHYT", "dược sĩ"},
       // An average mark keeps its reading beside a shot's words.
       {"điểm TB môn toán", "bắp"},
   });
@@ -145,15 +153,13 @@ TEST(ViFieldAbbreviations, PlacesBesideTheirCues) {
   expect_cases(normalize, {
       {"về SG ăn Tết", "về sài gòn ăn tết"},
       {"hàng đến cảng HP", "hàng đến cảng hải phòng"},
-      {"biển ĐN rất đẹp", "biển đà nẵng rất đẹp"},
+      {"cầu Rồng ở ĐN", "cầu rồng ở đà nẵng"},
       {"ĐN và Bình Dương", "đồng nai và bình dương"},
       {"xã Tân Phú, H. Đồng Phú", "xã tân phú, huyện đồng phú"},
       {"xã An Bình, T. Đồng Nai", "xã an bình, tỉnh đồng nai"},
       {"huyện Cẩm Mỹ, TT Long Giao", "huyện cẩm mỹ, thị trấn long giao"},
       {"TX Ninh Hòa", "thị xã ninh hòa"},
       {"số 5 Đ. Lê Lợi", "số năm đường lê lợi"},
-      {"hẻm 3, F.7", "hẻm ba, phường bảy"},
-      {"họp ở P. 12", "họp ở phòng mười hai"},
       {"KP 3, phường Linh Xuân", "khu phố ba, phường linh xuân"},
       {"TDP 5 thị trấn Đông Anh", "tổ dân phố năm thị trấn đông anh"},
       {"SN 12, ngõ 3", "số nhà mười hai, ngõ ba"},
@@ -183,6 +189,10 @@ TEST(ViFieldAbbreviations, PlaceKeysWithoutTheirCuesKeepTheirReading) {
       {"TX và RX", "thị xã"},
       {"TDP 65W", "tổ dân phố"},
       {"SN vui vẻ", "số nhà"},
+      {"tổ chức SN 20 tuổi", "số nhà"},
+      {"ĐN thanh toán vé máy bay", "đà nẵng"},
+      {"Nói về HP Envy", "hải phòng"},
+      {"TT Putin phát biểu", "thị trấn"},
       {"TL câu hỏi", "tỉnh lộ"},
       {"tuyển sinh ĐH 2024", "đường huyện"},
       {"ĐL Ohm", "đại lộ"},
@@ -204,7 +214,6 @@ TEST(ViFieldAbbreviations, CalendarBesideTheirCues) {
       {"hnay mưa", "hôm nay mưa"},
       {"hqua nắng", "hôm qua nắng"},
       {"mất nhiều tg", "mất nhiều thời gian"},
-      {"thế bh làm gì", "thế bây giờ làm gì"},
   });
   expect_said({
       {"mở cửa lúc 7:30 SA", "sáng"},
@@ -213,6 +222,13 @@ TEST(ViFieldAbbreviations, CalendarBesideTheirCues) {
       {"hẹn 2:30 PM", "chiều"},
       {"làm bài trong 90 ph", "phút"},
       {"niên đại tk. XV", "thế kỷ"},
+  });
+}
+
+TEST(ViFieldAbbreviations, ADottedKeyAtASentencesEndLeavesItsUndottedSenses) {
+  expect_cases(normalize, {
+      {"áp dụng T7 & CN.", "áp dụng thứ bảy và chủ nhật."},
+      {"tăng sát thương kỹ năng Q.", "tăng sát thương kỹ năng <en>q</en>."},
   });
 }
 
@@ -227,6 +243,8 @@ TEST(ViFieldAbbreviations, CalendarKeysWithoutTheirCuesKeepTheirReading) {
       {"CN nghỉ", "công nguyên"},
       {"tg viết hay quá", "thời gian"},
       {"máy còn bh không", "bây giờ"},
+      {"Cần bán 2 CH chung cư", "chiều"},
+      {"đầu tư vào tòa T10", "tháng"},
   });
 }
 
@@ -241,7 +259,7 @@ TEST(ViFieldAbbreviations, CitationsBesideTheirCues) {
       {"Nhóm TG khảo sát", "nhóm tác giả khảo sát"},
       {"Lê và cs.", "lê và cộng sự"},
       {"Lê và nnk", "lê và những người khác"},
-      {"xem PL 3", "xem phụ lục ba"},
+      {"điền theo mẫu ở PL 3", "điền theo mẫu ở phụ lục ba"},
       {"làm BT về nhà", "làm bài tập về nhà"},
       {"pp. 10", "trang mười"},
       {"Vol. 2", "tập hai"},
@@ -268,6 +286,9 @@ TEST(ViFieldAbbreviations, CitationKeysWithoutTheirCuesKeepTheirReading) {
       {"quay VD này", "ví dụ"},
       {"TG đẹp quá", "tác giả"},
       {"nt cho mình", "như trên"},
+      {"nt hộ mình nhé", "như trên"},
+      {"xem PL mùa này", "phụ lục"},
+      {"số 5, p.12, q.3", "trang"},
       {"PL mùa này", "phụ lục"},
       {"đổ BT sàn", "bài tập"},
       {"p. 5", "trang"},

@@ -14,8 +14,11 @@ namespace around = abbrev_surroundings;
 // Words of a day's plans, for a weekday written as a phone's calendar
 // writes it.
 constexpr std::string_view kDayCues = "lịch|ngày|sáng|chiều|tối|họp|hẹn|tuần|hằng tuần";
-// Words of a month's pay or figures, before the month.
-constexpr std::string_view kMonthCues = "lương|thưởng|doanh số|doanh thu|hóa đơn|hạn|cuối|đầu|giữa";
+// Words of a month's pay or figures, before the month; not its edges
+// ("đầu", "cuối"), which stand before a block of flats ("tòa T10") too.
+constexpr std::string_view kMonthCues = "lương|thưởng|doanh số|doanh thu|hóa đơn|kỳ lương";
+// Words of a clock, for its half of the day.
+constexpr std::string_view kClockCues = "giờ|lúc|mở cửa|đóng cửa|hẹn|họp|từ|đến";
 
 constexpr CueRow kRows[] = {
     // Weekdays and months as calendars and phones shorten them.
@@ -34,7 +37,7 @@ constexpr CueRow kRows[] = {
     {"Th7", "thứ bảy", kDayCues},
     {"thg", "tháng"},
     // The months that no weekday shares a letter and number with, after a
-    // word of pay or a month's edge.
+    // word of pay.
     {"T1", "tháng một", kMonthCues, kBefore},
     {"T8", "tháng tám", kMonthCues, kBefore},
     {"T9", "tháng chín", kMonthCues, kBefore},
@@ -42,9 +45,10 @@ constexpr CueRow kRows[] = {
     {"T11", "tháng mười một", kMonthCues, kBefore},
     {"T12", "tháng mười hai", kMonthCues, kBefore},
     // A clock's half of the day right after its time ("8:00 SA", "6:45
-    // AM"); "SA" is a fertiliser, "CH" a flat, "AM" a name elsewhere.
-    {"SA", "sáng", "", kAnywhere, kAnything, &around::number_before},
-    {"CH", "chiều", "", kAnywhere, kAnything, &around::number_before},
+    // AM"); "SA" is a fertiliser, "CH" a flat or a question ("2 CH"), "AM"
+    // a name elsewhere.
+    {"SA", "sáng", kClockCues, kAnywhere, kAnything, &around::number_before},
+    {"CH", "chiều", kClockCues, kAnywhere, kAnything, &around::number_before},
     {"AM", "sáng", "", kAnywhere, kAnything, &around::number_before},
     {"PM", "chiều", "", kAnywhere, kAnything, &around::number_before},
     // Minutes after their number ("90 ph").
@@ -54,11 +58,10 @@ constexpr CueRow kRows[] = {
     {"CN", "công nguyên", "thế kỷ|thế kỉ|thiên niên kỷ|thiên niên kỉ|niên đại", kBefore},
     // A century before its number, written short in lower case.
     {"tk.", "thế kỷ", "", kAnywhere, kAnything, &around::century_after},
-    // Chat's words of time; "tg" is an author and "bh" a warranty as well.
+    // Chat's words of time; "tg" is an author as well.
     {"hnay", "hôm nay"},
     {"hqua", "hôm qua"},
-    {"tg", "thời gian", "mất|hết|tốn|đủ|có|ít|nhiều|thiếu|dành", kBefore},
-    {"bh", "bây giờ", "thế|vậy|giờ này", kBefore},
+    {"tg", "thời gian", "mất tg|hết tg|tốn tg|thiếu tg|dành tg|có tg|đủ tg|ít tg|nhiều tg"},
 };
 
 }  // namespace

@@ -10,16 +10,14 @@ constexpr auto kBefore = core::cue_abbrevs::CueSide::kBefore;
 constexpr auto kAfter = core::cue_abbrevs::CueSide::kAfter;
 constexpr auto kAnywhere = core::cue_abbrevs::CueSide::kAnywhere;
 constexpr auto kAnything = core::cue_abbrevs::Next::kAnything;
-constexpr auto kName = core::cue_abbrevs::Next::kName;
 constexpr auto kNumber = core::cue_abbrevs::Next::kNumber;
 namespace around = abbrev_surroundings;
 
 // Words of a book's reference, for its volumes and pages.
-constexpr std::string_view kBookCues = "tr|trang|tập|quyển|toàn tập|nxb|nhà xuất bản|tái bản|chương|sách|tài liệu";
+constexpr std::string_view kBookCues = "tr|trang|tập|quyển|toàn tập|nxb|nhà xuất bản|tái bản|chương";
 constexpr CueRow kRows[] = {
     // The marks of a reference: none is a word of its own.
-    {"tt.", "tiếp theo"},
-    {"tb.", "tái bản"},
+
     {"vd.", "ví dụ"},
     {"Vd.", "ví dụ"},
     {"xt.", "xem thêm"},
@@ -38,7 +36,10 @@ constexpr CueRow kRows[] = {
     {"Nt.", "như trên"},
     {"vv", "vân vân"},
     {"VHTT", "văn hóa thông tin"},
-    // A serial's next part in brackets; "tt" in chat is information.
+    // The pages that follow one, and a serial's next part; "tt" in chat is
+    // information, "tb." a notice.
+    {"tt.", "tiếp theo", "và|tr|trang|xem", kBefore},
+    {"tb.", "tái bản", "lần|nxb|nhà xuất bản|xuất bản|tái bản"},
     {"tt", "tiếp theo", "số báo|kỳ trước|số trước|đăng tiếp|đăng trên"},
     // "VD" as a label; elsewhere as often a video.
     {"VD", "ví dụ", "", kAnywhere, kAnything, &around::label_colon_after},
@@ -48,10 +49,9 @@ constexpr CueRow kRows[] = {
     // in an amount.
     {"tr", "trang", "sách|tài liệu|dày|khổ|xem|giáo trình|cuốn"},
     // A volume or a book before its number, beside a book's words; "T."
-    // and "Q." are as well a province and a district.
+    // is as well a province.
     {"T.", "tập", kBookCues, kAnywhere, kNumber},
     {"q.", "quyển", kBookCues, kAnywhere, kNumber},
-    {"Q.", "quyển", "tr|tập|quyển|toàn tập|nxb|chương|bộ sử", kAnywhere, kNumber},
     // The place of a publisher: Hà Nội before the house's name.
     {"H.", "hà nội", "nxb|nhà xuất bản|xuất bản"},
     {"H.", "hà nội", "", kAnywhere, kAnything, &around::label_colon_after},
@@ -59,12 +59,11 @@ constexpr CueRow kRows[] = {
     {"TG", "tác giả", "nhóm|tác phẩm|bài viết|độc giả", kBefore},
     {"cs.", "cộng sự", "và", kBefore},
     // A repeat in a table's line ("nt"), as often a message in chat.
-    {"nt", "như trên", "hộ|mục|cột|bảng|dòng|loại"},
-    {"nt.", "như trên", "hộ|mục|cột|bảng|dòng|loại"},
-    // An appendix; "PL" is as well a league and a law.
-    {"PL", "phụ lục", "xem|mẫu|kèm theo|bảng|biểu"},
-    // A bachelor's title before a name in a list of authors.
-    {"CN.", "cử nhân", "ths|ks|ts|tác giả|nhóm|biên soạn", kAnywhere, kName},
+    {"nt", "như trên", "cột|bảng|mục|hộ ông|hộ bà"},
+    {"nt.", "như trên", "cột|bảng|mục|dòng|hộ ông|hộ bà"},
+    // An appendix; "PL" is as well a league ("xem PL", "bảng PL") and a
+    // law.
+    {"PL", "phụ lục", "mẫu|kèm theo|ban hành kèm"},
     {"CTQG", "chính trị quốc gia"},
     // The house of education after its word, which a full stop may part
     // from it ("Nxb. GD").
@@ -72,10 +71,11 @@ constexpr CueRow kRows[] = {
     {"Nxb GD", "nhà xuất bản giáo dục"},
     {"GD", "giáo dục", "nhà xuất bản", kBefore},
     // Exercises of a textbook; "BT" is as often concrete or a villa.
-    {"BT", "bài tập", "sgk|sbt|sgv|về nhà|giải|học sinh|các em|làm bài"},
+    {"BT", "bài tập", "sgk|sbt|sgv|về nhà|học sinh|các em|làm bài"},
     // English marks of a journal's pages, volume and number.
     {"pp.", "trang", "", kAnywhere, kNumber},
-    {"p.", "trang", "tạp chí|tr|số|vol|no|sách|tài liệu|bài báo|kỷ yếu|xem", kAnywhere, kNumber},
+    // A ward written short ("p.12") is no page.
+    {"p.", "trang", "tạp chí|vol|no|pp|bài báo|kỷ yếu", kAnywhere, kNumber},
     {"Vol.", "tập", "", kAnywhere, kNumber},
     {"No.", "số", "", kAnywhere, kNumber},
 };

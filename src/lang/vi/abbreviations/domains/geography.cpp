@@ -40,35 +40,32 @@ constexpr CueRow kRows[] = {
     // A region after its own word; "BTB" and "TN" stand for much else.
     {"BTB", "bắc trung bộ", "vùng|khu vực|miền|các tỉnh", kBefore},
     {"TN", "tây nguyên", "vùng|khu vực|miền|các tỉnh", kBefore},
-    // A city after a word of going or being there; "SG" and "HP" name
-    // firms, printers and horsepower as well.
-    {"SG", "sài gòn", "về|ở|vào|ra|tại|đến|từ|quê", kBefore},
-    {"HP", "hải phòng", "cảng|thành phố|tp|về|ra|quê|tại", kBefore},
-    // The two cities of "ĐN", each beside its own landmarks.
-    {"ĐN", "đà nẵng", "biển|bay|cầu rồng|mỹ khê|sơn trà|hội an|huế|ngũ hành sơn|hải châu"},
+    // A city right after a word of going or being there, or a port's;
+    // "HP" names a printer ("nói về HP") and a horsepower as well.
+    {"SG", "sài gòn", "về sg|ở sg|vào sg|ra sg|tại sg|đến sg|từ sg|quê sg|hà nội|hn"},
+    {"HP", "hải phòng", "cảng hp|thành phố hp|tp hp|quê hp|ở hp|tại hp|ra hp"},
+    // The two places of "ĐN", each beside its own landmarks; a
+    // request ("giấy ĐN") otherwise.
+    {"ĐN", "đà nẵng", "cầu rồng|mỹ khê|sơn trà|hội an|ngũ hành sơn|hải châu|liên chiểu"},
     {"ĐN", "đồng nai", "biên hòa|bình dương|long thành|nhơn trạch|trảng bom|vĩnh cửu"},
     // A district, a province, a town and a ward before its name, in an
     // address; the letters are as often a person's initial.
     {"H.", "huyện", kAddressCues, kAnywhere, kName},
     {"T.", "tỉnh", kAddressCues, kAnywhere, kName},
-    {"TT", "thị trấn", "huyện|xã|tỉnh|chợ|thị trấn", kAnywhere, kName},
+    {"TT", "thị trấn", "huyện|tỉnh|chợ|thị trấn", kAnywhere, kName},
     {"TX", "thị xã", "", kAnywhere, kName},
     {"Đ.", "đường", "số|phường|quận|hẻm|ngõ|địa chỉ", kAnywhere, kName},
-    // The old southern ward before its number.
-    {"F.", "phường", "quận|hẻm|đường|phường|địa chỉ", kAnywhere, kNumber},
-    // A room before its number where papers are filed or a meeting held;
-    // in an address "P." is the ward.
-    {"P.", "phòng", "nộp|họp|làm việc|tiếp dân|khách sạn|phòng họp", kAnywhere, kNumber},
     // Quarters of a town, and a house's number, in an address; "KP" is an
-    // accessory, "TDP" a chip's power, "SN" a birthday as well.
-    {"KP", "khu phố", kAddressCues},
+    // accessory, "TDP" a chip's power, "SN" a birthday ("tổ chức SN") as
+    // well.
+    {"KP", "khu phố", "phường|quận|ấp|thị trấn|khu phố|tp|thành phố"},
     {"TDP", "tổ dân phố", "phường|thị trấn|khu phố|thôn|xóm|dân cư|tổ trưởng"},
-    {"SN", "số nhà", "tổ|ngõ|ngách|phường|đường|phố|thôn|xóm|khu|xã", kAnywhere, kNumber},
+    {"SN", "số nhà", "ngõ|ngách|phường|thôn|xóm|hẻm|quận|huyện", kAnywhere, kNumber},
     {"ng.", "ngõ", "số|ngách|phố|đường|hà nội", kAnywhere, kNumber},
     // Roads of a province, a district or a village before their number.
     {"TL", "tỉnh lộ", kRoadCues, kAnywhere, kNumber},
     {"ĐH.", "đường huyện", "tuyến|đoạn|km|nâng cấp|xã", kAnywhere, kNumber},
-    {"ĐH", "đường huyện", "tuyến|đoạn|km|nâng cấp", kAnywhere, kNumber},
+    {"ĐH", "đường huyện", "tuyến|đoạn", kBefore, kNumber},
     {"HL", "hương lộ", kRoadCues, kAnywhere, kNumber},
     // An avenue before its name; "ĐL" is as often an agent or a law.
     {"ĐL", "đại lộ", "dọc|tuyến|km|mặt tiền|nút giao|đại lộ", kBefore, kName},
