@@ -18,7 +18,8 @@ constexpr std::string_view kDayCues = "lịch|ngày|sáng|chiều|tối|họp|h�
 // ("đầu", "cuối"), which stand before a block of flats ("tòa T10") too.
 constexpr std::string_view kMonthCues = "lương|thưởng|doanh số|doanh thu|hóa đơn|kỳ lương";
 // Words of a clock, for its half of the day.
-constexpr std::string_view kClockCues = "giờ|lúc|mở cửa|đóng cửa|hẹn|họp|từ|đến";
+constexpr std::string_view kClockCues =
+    "giờ|lúc|mở cửa|đóng cửa|hẹn|họp|từ|đến|sang|dời|khởi hành|cất cánh|hạ cánh|bắt đầu|kết thúc";
 
 constexpr CueRow kRows[] = {
     // Weekdays and months as calendars and phones shorten them.
@@ -44,13 +45,13 @@ constexpr CueRow kRows[] = {
     {"T10", "tháng mười", kMonthCues, kBefore},
     {"T11", "tháng mười một", kMonthCues, kBefore},
     {"T12", "tháng mười hai", kMonthCues, kBefore},
-    // A clock's half of the day right after its time ("8:00 SA", "6:45
-    // AM"); "SA" is a fertiliser, "CH" a flat or a question ("2 CH"), "AM"
-    // a name elsewhere.
+    // A clock's half of the day right after its time, beside a clock's
+    // words ("lúc 8:00 SA", "cất cánh 6:45 AM"); "SA" is a fertiliser, "CH"
+    // a flat or a question ("2 CH"), "PM" a manager ("3 PM") elsewhere.
     {"SA", "sáng", kClockCues, kAnywhere, kAnything, &around::number_before},
     {"CH", "chiều", kClockCues, kAnywhere, kAnything, &around::number_before},
-    {"AM", "sáng", "", kAnywhere, kAnything, &around::number_before},
-    {"PM", "chiều", "", kAnywhere, kAnything, &around::number_before},
+    {"AM", "sáng", kClockCues, kAnywhere, kAnything, &around::number_before},
+    {"PM", "chiều", kClockCues, kAnywhere, kAnything, &around::number_before},
     // Minutes after their number ("90 ph").
     {"ph", "phút", "", kAnywhere, kAnything, &around::number_before},
     // The era after a century's words ("thế kỷ đầu CN"); "CN" is as often
