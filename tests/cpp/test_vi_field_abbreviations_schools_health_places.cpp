@@ -174,7 +174,7 @@ TEST(ViFieldAbbreviations, PlacesBesideTheirCues) {
       {"để lại sđt", "để lại số điện thoại"},
       {"ghi SDT", "ghi số điện thoại"},
   });
-  expect_said({{"ĐC: Lô B2", "địa chỉ"}});
+  expect_said({{"ĐC: Lô B2", "địa chỉ"}, {"ĐC: tầng 3, tòa nhà Sao Mai", "địa chỉ"}});
 }
 
 TEST(ViFieldAbbreviations, PlaceKeysWithoutTheirCuesKeepTheirReading) {
@@ -199,6 +199,7 @@ TEST(ViFieldAbbreviations, PlaceKeysWithoutTheirCuesKeepTheirReading) {
       // A ward before its number is no room.
       {"12 Lê Lợi, P.7, Q.3", "phòng"},
       {"ĐC mới", "địa chỉ"},
+      {"ĐC: Hà Nội", "địa chỉ"},
       {"SGK lớp 5", "sài gòn"},
   });
 }

@@ -69,8 +69,11 @@ constexpr CueRow kRows[] = {
     {"HL", "hương lộ", kRoadCues, kAnywhere, kNumber},
     // An avenue before its name; "ĐL" is as often an agent or a law.
     {"ĐL", "đại lộ", "dọc|tuyến|km|mặt tiền|nút giao|đại lộ", kBefore, kName},
-    // An address after its label's colon ("ĐC: Lô B2").
-    {"ĐC", "địa chỉ", "", kAnywhere, kAnything, &around::label_colon_after},
+    // An address after its label's colon, beside the words of a lot or a
+    // building ("ĐC: Lô B2, KCN Quế Võ"); before a place's name alone the
+    // letters are spelled.
+    {"ĐC", "địa chỉ", "lô|kcn|khu công nghiệp|tầng|tòa nhà|số nhà|ngõ|hẻm|ấp|thôn", kAnywhere, kAnything,
+     &around::label_colon_after},
 };
 
 }  // namespace
