@@ -90,6 +90,10 @@ TEST(ViFieldAbbreviations, SchoolKeysWithoutTheirCuesKeepTheirReading) {
       // A syllable of a longer word is no cue: a market, all of them, a
       // problem.
       {"Thị trường sữa có TH True Milk", "tiểu học"},
+      {"công ty cung cấp TH True Milk", "tiểu học"},
+      {"Cả lớp MN ơi, mai nghỉ học", "mầm non"},
+      {"TS Nguyễn Văn An, chủ tịch hội đồng xét tuyển", "thí sinh"},
+      {"lớp học có HV Nguyễn Văn An vắng", "học viện"},
       {"toàn bộ GD trong ngày", "giáo dục"},
       {"vấn đề KT xã hội", "kiểm tra"},
       {"TS Nguyễn Văn An phát biểu", "thí sinh"},
@@ -186,6 +190,7 @@ TEST(ViFieldAbbreviations, PlaceKeysWithoutTheirCuesKeepTheirReading) {
       // A person's initial.
       {"H. Ahmad phát biểu", "huyện"},
       {"T. Nguyễn viết", "tỉnh"},
+      {"Ông H. Ahmad, đại diện tổ chức, phát biểu", "huyện"},
       {"TX và RX", "thị xã"},
       {"TDP 65W", "tổ dân phố"},
       {"SN vui vẻ", "số nhà"},
@@ -294,6 +299,7 @@ TEST(ViFieldAbbreviations, CitationKeysWithoutTheirCuesKeepTheirReading) {
       {"đổ BT sàn", "bài tập"},
       {"p. 5", "trang"},
       {"giá 5 tr", "trang"},
+      {"xem tr ơi đẹp quá", "trang"},
       // A district before its number is no book.
       {"nhà ở Q. 3", "quyển"},
   });

@@ -45,9 +45,6 @@ constexpr CueRow kRows[] = {
     {"VD", "ví dụ", "", kAnywhere, kAnything, &around::label_colon_after},
     // See a chapter or a page; "x." is as often a times sign.
     {"x.", "xem", "chương|mục|trang|tr|phần|hình|bảng|phụ lục|điều", kAfter},
-    // Pages after their number in a book ("dày 250 tr"); "tr" is a million
-    // in an amount.
-    {"tr", "trang", "sách|tài liệu|dày|khổ|xem|giáo trình|cuốn"},
     // A volume or a book before its number, beside a book's words; "T."
     // is as well a province.
     {"T.", "tập", kBookCues, kAnywhere, kNumber},

@@ -13,10 +13,11 @@ constexpr auto kName = core::cue_abbrevs::Next::kName;
 constexpr auto kNumber = core::cue_abbrevs::Next::kNumber;
 namespace around = abbrev_surroundings;
 
-// Words of an address, for the units of a ward and a district.
+// Words of an address, for a district and a province before their names;
+// not "tổ" and "đường", which stand in too many words ("tổ chức", "con
+// đường") beside a person's initial.
 constexpr std::string_view kAddressCues =
-    "phường|quận|huyện|xã|thị trấn|thị xã|tỉnh|thành phố|tp|tổ|khu phố|ấp|thôn|xóm|hẻm|ngõ|ngách|đường|địa chỉ|"
-    "giao hàng";
+    "phường|quận|huyện|xã|thị trấn|thị xã|tỉnh|thành phố|khu phố|ấp|thôn|xóm|hẻm|ngõ|ngách|địa chỉ|giao hàng";
 // Words of a road, for its kind before its number.
 constexpr std::string_view kRoadCues = "đường|tuyến|km|đoạn|ngã ba|ngã tư|rẽ|nâng cấp|mặt tiền|xã|ấp";
 

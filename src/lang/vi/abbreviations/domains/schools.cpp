@@ -41,14 +41,13 @@ constexpr CueRow kRows[] = {
     {"NGND", "nhà giáo nhân dân"},
     {"SGV", "sách giáo viên"},
     // A stock's ticker as well.
-    {"SBT", "sách bài tập", "sgk|sgv|học sinh|giáo viên|bài|làm|các em|môn"},
+    {"SBT", "sách bài tập", "sgk|sgv|học sinh|giáo viên|các em|làm bài|bài tập"},
     // Two letters that name a primary school or a kindergarten right after
-    // "trường" or after the word of its level; "TH" is as often a case
-    // ("các TH") and a brand ("thị trường sữa có TH"), "MN" everyone
-    // ("chào MN").
-    {"TH", "tiểu học", "trường th"},
-    {"TH", "tiểu học", "cấp|bậc|giáo viên|học sinh", kBefore},
-    {"MN", "mầm non", "trường|lớp|cấp|bậc|giáo viên|giáo dục|nhóm trẻ", kBefore},
+    // "trường" or the word of its level; "TH" is as often a case ("các
+    // TH") and a brand ("thị trường sữa có TH", "cung cấp TH"), "MN"
+    // everyone ("cả lớp MN ơi").
+    {"TH", "tiểu học", "trường th|bậc th|giáo viên th|học sinh th"},
+    {"MN", "mầm non", "trường mn|bậc mn|giáo viên mn|giáo dục mn|nhóm trẻ mn"},
     // Education beside its branch or its pupils, or right after its
     // department; "phòng GD" of a bank is its transactions, "toàn bộ GD"
     // all of them.
@@ -64,8 +63,9 @@ constexpr CueRow kRows[] = {
     // An application right after its filing; "HS" is a pupil in a
     // school's sentence ("HS nộp bài") and a customs code ("mã HS").
     {"HS", "hồ sơ", "nộp hs|bổ sung hs|tiếp nhận hs|thiếu hs"},
-    // A candidate beside an exam's words; "TS" elsewhere is a doctor.
-    {"TS", "thí sinh", "dự thi|phòng thi|xét tuyển|trúng tuyển|điểm chuẩn|điểm thi|số báo danh|sbd|kỳ thi"},
+    // A candidate beside an exam's words; "TS" elsewhere is a doctor, who
+    // may well chair a board of admission ("hội đồng xét tuyển").
+    {"TS", "thí sinh", "dự thi|phòng thi|trúng tuyển|điểm chuẩn|điểm thi|số báo danh|sbd"},
     // A bachelor right after the words of a degree; "CN" is as often a Sunday,
     // an industry or a branch.
     {"CN", "cử nhân", "tốt nghiệp cn|đào tạo cn|bằng cn|hệ cn"},
@@ -92,8 +92,9 @@ constexpr CueRow kRows[] = {
     {"NV2", "nguyện vọng hai", kWishCues},
     {"NV3", "nguyện vọng ba", kWishCues},
     {"VB2", "văn bằng hai", "tuyển sinh|đào tạo|học|ngành|bằng|đại học"},
-    // An academy before its name, a learner beside a class.
-    {"HV", "học viện", "học|tuyển sinh|trường|sinh viên|đào tạo|giám đốc", kAnywhere, kName},
+    // An academy before its name, a learner beside a class (whose list
+    // names its learners, "HV Nguyễn Văn An", beside the word "học").
+    {"HV", "học viện", "học ở|học tại|tuyển sinh|trường|sinh viên|đào tạo|giám đốc", kAnywhere, kName},
     {"HV", "học viên", "lớp|khóa|cao học|trung tâm|bồi dưỡng|khóa học|giảng viên"},
     // A centre before its subject; "TT" elsewhere a circular or a town.
     {"TT", "trung tâm", "ngoại ngữ|tin học|gdtx|giáo dục|bồi dưỡng|dạy nghề|luyện thi|học thêm", kAfter},
