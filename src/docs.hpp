@@ -80,8 +80,9 @@ inline constexpr const char* kG2P =
     "    TypeError: `dict_path` is not a str or an os.PathLike.\n"
     "\n"
     "Example:\n"
-    "    >>> g2p = G2P(\"phonemes.trvk\")\n"
-    "    >>> g2p.phonemize(\"xin chào\")  # each word as the dictionary reads it";
+    "    >>> g2p = G2P(\"build/sample.trvk\")  # the sample that scripts/setup builds\n"
+    "    >>> g2p.phonemize(\"xin chào\")  # each word as the dictionary reads it\n"
+    "    'sin˧˧ caːw˨˩'";
 
 inline constexpr const char* kPhonemizeId =
     "phonemize_id($self, text)\n"
@@ -100,7 +101,9 @@ inline constexpr const char* kPhonemizeId =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize_id(\"Harga Rp3.500\")  # normalized, then read word by word";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize_id(\"Harga Rp3.500\")  # normalized, then read word by word\n"
+    "    'har ɡa ti ɡa ri bu li ma ra tus ru pi ah'";
 
 inline constexpr const char* kNormalizeId =
     "normalize_id($self, text)\n"
@@ -121,6 +124,7 @@ inline constexpr const char* kNormalizeId =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.normalize_id(\"Bayar 3x tanpa bunga.\")\n"
     "    'Bayar tiga kali tanpa bunga.'";
 
@@ -141,7 +145,9 @@ inline constexpr const char* kPhonemizeIdBatch =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize_id_batch([\"apa kabar\", \"terima kasih\"])  # two phoneme strings";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize_id_batch([\"apa kabar\", \"terima kasih\"])  # two phoneme strings\n"
+    "    ['a pa ka bar', 'tə ri ma ka sih']";
 
 inline constexpr const char* kNormalizeIdBatch =
     "normalize_id_batch($self, texts)\n"
@@ -160,6 +166,7 @@ inline constexpr const char* kNormalizeIdBatch =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.normalize_id_batch([\"Bayar 3x tanpa bunga.\"])\n"
     "    ['Bayar tiga kali tanpa bunga.']";
 
@@ -182,6 +189,7 @@ inline constexpr const char* kNormalizeTh =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.normalize_th(\"ข้อ 12 วรรค 2\")\n"
     "    'ข้อ สิบสอง วรรค สอง'";
 
@@ -202,6 +210,7 @@ inline constexpr const char* kNormalizeThBatch =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.normalize_th_batch([\"ข้อ 12 วรรค 2\"])\n"
     "    ['ข้อ สิบสอง วรรค สอง']";
 
@@ -225,6 +234,7 @@ inline constexpr const char* kAuditTh =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.audit_th(\"ราคา 5 บาท\")\n"
     "    []";
 
@@ -246,6 +256,7 @@ inline constexpr const char* kAuditId =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.audit_id(\"Bayar 3x tanpa bunga.\")\n"
     "    []";
 
@@ -266,7 +277,9 @@ inline constexpr const char* kPhonemizeThBatch =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize_th_batch([\"สวัสดีครับ\", \"ราคา 5 บาท\"])  # two phoneme strings";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize_th_batch([\"สวัสดีครับ\", \"ราคา 5 บาท\"])  # two phoneme strings\n"
+    "    ['sa˨˩ wat̚˨˩ diː˧ kʰrap̚˦˥', 'raː˧ kʰaː˧ haː˥˩ baːt̚˨˩']";
 
 inline constexpr const char* kSegmentTh =
     "segment_th($self, text)\n"
@@ -287,6 +300,7 @@ inline constexpr const char* kSegmentTh =
     "\n"
     "\n"
     "Example:\n"
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
     "    >>> g2p.segment_th(\"สวัสดีครับ\")  # with both words in the dictionary\n"
     "    [('สวัสดี', True), ('ครับ', True)]";
 
@@ -309,7 +323,9 @@ inline constexpr const char* kPhonemizeTh =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize_th(\"สวัสดีครับ\")  # each word as the dictionary reads it";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize_th(\"สวัสดีครับ\")  # each word as the dictionary reads it\n"
+    "    'sa˨˩ wat̚˨˩ diː˧ kʰrap̚˦˥'";
 
 inline constexpr const char* kPhonemize =
     "phonemize($self, text, punc_norm=False)\n"
@@ -335,7 +351,9 @@ inline constexpr const char* kPhonemize =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize(\"xin chào\", punc_norm=True)  # «xin», «chào», then a full stop";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize(\"xin chào\", punc_norm=True)  # «xin», «chào», then a full stop\n"
+    "    'sin˧˧ caːw˨˩.'";
 
 inline constexpr const char* kPhonemizeBatch =
     "phonemize_batch($self, texts, punc_norm=False)\n"
@@ -356,7 +374,9 @@ inline constexpr const char* kPhonemizeBatch =
     "\n"
     "\n"
     "Example:\n"
-    "    >>> g2p.phonemize_batch([\"xin chào\", \"hello world\"])  # two phoneme strings";
+    "    >>> g2p = G2P(\"build/sample.trvk\")\n"
+    "    >>> g2p.phonemize_batch([\"xin chào\", \"hello world\"])  # two phoneme strings\n"
+    "    ['sin˧˧ caːw˨˩', 'həˈloʊ wɝːld']";
 
 inline constexpr const char* kNormalizer =
     "Normalizer(lang=\"vi\", dict_path=None)\n"

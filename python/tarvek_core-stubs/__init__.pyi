@@ -21,8 +21,10 @@ class InternalError(BaseException):
         message: what broke, as text.
 
     Example:
+        >>> from tarvek_core import G2P, InternalError
+        >>> g2p = G2P("build/sample.trvk")
         >>> try:
-        ...     phonemes = g2p.phonemize(text)
+        ...     phonemes = g2p.phonemize("xin chào")
         ... except InternalError as error:
         ...     print("skipped:", error)"""
 
@@ -49,8 +51,9 @@ class G2P:
         TypeError: `dict_path` is not a str or an os.PathLike.
 
     Example:
-        >>> g2p = G2P("phonemes.trvk")
-        >>> g2p.phonemize("xin chào")  # each word as the dictionary reads it"""
+        >>> g2p = G2P("build/sample.trvk")  # the sample that scripts/setup builds
+        >>> g2p.phonemize("xin chào")  # each word as the dictionary reads it
+        'sin˧˧ caːw˨˩'"""
     def __new__(cls, dict_path: Union[str, "PathLike[str]"]) -> "G2P": ...
     def phonemize_id(self, text: str) -> str:
         """Phonemize Indonesian text: normalize, then read each token from the
@@ -69,7 +72,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize_id("Harga Rp3.500")  # normalized, then read word by word"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize_id("Harga Rp3.500")  # normalized, then read word by word
+            'har ɡa ti ɡa ri bu li ma ra tus ru pi ah'"""
     def normalize_id(self, text: str) -> str:
         """Normalize Indonesian text without phonemizing.
 
@@ -89,6 +94,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.normalize_id("Bayar 3x tanpa bunga.")
             'Bayar tiga kali tanpa bunga.'"""
     def phonemize_id_batch(self, texts: Sequence[str]) -> list[str]:
@@ -111,7 +117,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize_id_batch(["apa kabar", "terima kasih"])  # two phoneme strings"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize_id_batch(["apa kabar", "terima kasih"])  # two phoneme strings
+            ['a pa ka bar', 'tə ri ma ka sih']"""
     def normalize_id_batch(self, texts: Sequence[str]) -> list[str]:
         """Normalize a batch of Indonesian texts in parallel.
 
@@ -132,6 +140,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.normalize_id_batch(["Bayar 3x tanpa bunga."])
             ['Bayar tiga kali tanpa bunga.']"""
     def normalize_th(self, text: str) -> str:
@@ -153,6 +162,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.normalize_th("ข้อ 12 วรรค 2")
             'ข้อ สิบสอง วรรค สอง'"""
     def normalize_th_batch(self, texts: Sequence[str]) -> list[str]:
@@ -175,6 +185,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.normalize_th_batch(["ข้อ 12 วรรค 2"])
             ['ข้อ สิบสอง วรรค สอง']"""
     def audit_th(self, text: str) -> list[str]:
@@ -197,6 +208,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.audit_th("ราคา 5 บาท")
             []"""
     def audit_id(self, text: str) -> list[str]:
@@ -217,6 +229,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.audit_id("Bayar 3x tanpa bunga.")
             []"""
     def phonemize_th_batch(self, texts: Sequence[str]) -> list[str]:
@@ -239,7 +252,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize_th_batch(["สวัสดีครับ", "ราคา 5 บาท"])  # two phoneme strings"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize_th_batch(["สวัสดีครับ", "ราคา 5 บาท"])  # two phoneme strings
+            ['sa˨˩ wat̚˨˩ diː˧ kʰrap̚˦˥', 'raː˧ kʰaː˧ haː˥˩ baːt̚˨˩']"""
     def segment_th(self, text: str) -> list[tuple[str, Optional[bool]]]:
         """Segment Thai text into words. Returns `(text, known)` pairs, where
         `known` is `None` for non-Thai runs passed through verbatim.
@@ -259,6 +274,7 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
+            >>> g2p = G2P("build/sample.trvk")
             >>> g2p.segment_th("สวัสดีครับ")  # with both words in the dictionary
             [('สวัสดี', True), ('ครับ', True)]"""
     def phonemize_th(self, text: str) -> str:
@@ -280,7 +296,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize_th("สวัสดีครับ")  # each word as the dictionary reads it"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize_th("สวัสดีครับ")  # each word as the dictionary reads it
+            'sa˨˩ wat̚˨˩ diː˧ kʰrap̚˦˥'"""
     def phonemize(self, text: str, punc_norm: bool = False) -> str:
         """Phonemize normalized Vietnamese and English text.
 
@@ -305,7 +323,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize("xin chào", punc_norm=True)  # «xin», «chào», then a full stop"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize("xin chào", punc_norm=True)  # «xin», «chào», then a full stop
+            'sin˧˧ caːw˨˩.'"""
     def phonemize_batch(self, texts: Sequence[str], punc_norm: bool = False) -> list[str]:
         """Phonemize a batch of normalized Vietnamese and English texts in parallel.
 
@@ -329,7 +349,9 @@ class G2P:
                 abandoned and the object stays usable.
 
         Example:
-            >>> g2p.phonemize_batch(["xin chào", "hello world"])  # two phoneme strings"""
+            >>> g2p = G2P("build/sample.trvk")
+            >>> g2p.phonemize_batch(["xin chào", "hello world"])  # two phoneme strings
+            ['sin˧˧ caːw˨˩', 'həˈloʊ wɝːld']"""
 
 @final
 class Normalizer:

@@ -33,8 +33,10 @@ PyObject* internal_error_type() {
         "    message: what broke, as text.\n"
         "\n"
         "Example:\n"
+        "    >>> from tarvek_core import G2P, InternalError\n"
+        "    >>> g2p = G2P(\"build/sample.trvk\")\n"
         "    >>> try:\n"
-        "    ...     phonemes = g2p.phonemize(text)\n"
+        "    ...     phonemes = g2p.phonemize(\"xin chào\")\n"
         "    ... except InternalError as error:\n"
         "    ...     print(\"skipped:\", error)",
         PyExc_BaseException, nullptr);

@@ -4,6 +4,7 @@ raises and one example; the stubs carry the same text; the examples that
 show a result give that result."""
 
 import ast
+import doctest
 import importlib.metadata
 import inspect
 import re
@@ -12,7 +13,6 @@ from pathlib import Path
 import pytest
 
 import tarvek_core
-from conftest import trvk
 from tarvek_core import G2P, Normalizer
 
 DISTRIBUTION = "tarvek-core"
@@ -76,26 +76,36 @@ def test_the_text_signatures_stay_the_callers():
             assert obj.__text_signature__.startswith("($self, text"), name
 
 
-def examples_with_results():
-    """(name, expression, shown result) for each example line that shows its result."""
+ROOT = Path(__file__).resolve().parents[2]
+SAMPLE = ROOT / "build" / "sample.trvk"
+
+
+def examples():
+    """(name, doctest) for each member whose doc string shows an example."""
+    parser = doctest.DocTestParser()
+    for name, obj in MEMBERS.items():
+        test = parser.get_doctest(inspect.cleandoc(obj.__doc__), {}, name, None, 0)
+        if test.examples:
+            yield pytest.param(test, id=name)
+
+
+@pytest.mark.parametrize("test", list(examples()))
+def test_every_example_runs_as_shown_from_the_checkout(test, monkeypatch):
+    """Each example, as a user copies it from help() into an interpreter
+    started in the checkout, where scripts/setup built the sample."""
+    assert SAMPLE.exists(), "scripts/setup builds the sample dictionary the examples read"
+    monkeypatch.chdir(ROOT)
+    test.globs = {"G2P": G2P, "Normalizer": Normalizer, "punc_norm": tarvek_core.punc_norm,
+                  "InternalError": tarvek_core.InternalError}
+    runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
+    report = []
+    runner.run(test, out=report.append)
+    assert runner.failures == 0, "".join(report)
+
+
+def test_every_example_that_phonemizes_shows_its_result():
     for name, obj in MEMBERS.items():
         lines = inspect.cleandoc(obj.__doc__).splitlines()
-        for i, line in enumerate(lines[:-1]):
-            following = lines[i + 1].strip()
-            if line.strip().startswith(">>> ") and following and not following.startswith((">>>", "...")):
-                yield pytest.param(line.strip()[4:], following, id=name)
-
-
-@pytest.fixture(scope="module")
-def example_g2p(tmp_path_factory):
-    """A dictionary with the words the examples' results read."""
-    path = tmp_path_factory.mktemp("examples") / "examples.trvk"
-    trvk.write(path, merged={"xin": "sin", "chào": "caw"},
-               sections=[(3, [("สวัสดี", "sa˨˩ wat˨˩ diː˧"), ("ครับ", "kʰrap˦˥")]), (4, [("สวัสดี", "100"), ("ครับ", "50")])])
-    return G2P(str(path))
-
-
-@pytest.mark.parametrize("expression, shown", list(examples_with_results()))
-def test_an_example_gives_the_result_it_shows(example_g2p, expression, shown):
-    scope = {"g2p": example_g2p, "Normalizer": Normalizer, "punc_norm": tarvek_core.punc_norm}
-    assert repr(eval(expression, scope)) == shown
+        for i, line in enumerate(lines):
+            if line.strip().startswith(">>> g2p.phonemize"):
+                assert i + 1 < len(lines) and not lines[i + 1].strip().startswith(">>>"), name
