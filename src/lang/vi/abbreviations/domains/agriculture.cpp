@@ -1,7 +1,92 @@
 #include "lang/vi/abbreviations/domains/domains.hpp"
 
 namespace lang::vi::abbrev_domains {
+namespace {
 
-Rows agriculture() { return {}; }
+using core::cue_abbrevs::CueRow;
+using core::cue_abbrevs::CueSide;
+
+// Words of a crop's season, before it: "vụ ĐX", "lúa HT".
+constexpr std::string_view kSeasonCues = "vụ|lúa";
+// Words of a farm, for a short form that elsewhere means something else.
+constexpr std::string_view kFarmCues =
+    "nông dân|bà con|ruộng|đồng ruộng|nông nghiệp|chăn nuôi|lúa|cây trồng|khuyến ngư|nông hộ|trồng trọt";
+
+constexpr CueRow kRows[] = {
+    // Offices, programmes and their papers: long enough, or written with
+    // "Đ", that nothing else shares them.
+    {"PTNT", "phát triển nông thôn"},
+    {"NN&PTNT", "nông nghiệp và phát triển nông thôn"},
+    {"NN&MT", "nông nghiệp và môi trường"},
+    {"HTXNN", "hợp tác xã nông nghiệp"},
+    {"BVTV", "bảo vệ thực vật"},
+    {"TT&BVTV", "trồng trọt và bảo vệ thực vật"},
+    {"CN&TY", "chăn nuôi và thú y"},
+    {"TTKN", "trung tâm khuyến nông"},
+    {"DTLCP", "dịch tả lợn châu phi"},
+    {"GSGC", "gia súc gia cầm"},
+    {"TACN", "thức ăn chăn nuôi"},
+    {"ATSH", "an toàn sinh học"},
+    {"BĐKH", "biến đổi khí hậu"},
+    {"NTTS", "nuôi trồng thủy sản"},
+    {"NLTS", "nông lâm thủy sản"},
+    {"NLS", "nông lâm sản"},
+    {"LTTP", "lương thực thực phẩm"},
+    {"CTTL", "công trình thủy lợi"},
+    {"KTCTTL", "khai thác công trình thủy lợi"},
+    {"PCTT", "phòng chống thiên tai"},
+    {"PCTT&TKCN", "phòng chống thiên tai và tìm kiếm cứu nạn"},
+    {"PCLB", "phòng chống lụt bão"},
+    {"VSATTP", "vệ sinh an toàn thực phẩm"},
+    {"QLCL", "quản lý chất lượng"},
+    {"BVR", "bảo vệ rừng"},
+    {"QLBVR", "quản lý bảo vệ rừng"},
+    {"PCCCR", "phòng cháy chữa cháy rừng"},
+    {"DVMTR", "dịch vụ môi trường rừng"},
+    {"KHKT", "khoa học kỹ thuật"},
+    {"TBKT", "tiến bộ kỹ thuật"},
+    {"SXNN", "sản xuất nông nghiệp"},
+    {"CGH", "cơ giới hóa"},
+    // Farming beside its office or its fields: "NN" is as well the state
+    // ("sở hữu NN") or a foreign language, so no "sở" nor "bộ" alone.
+    {"NN", "nông nghiệp", kFarmCues},
+    {"NN", "nông nghiệp", "ngành", CueSide::kBefore},
+    // A team of growers; "THT" is as well a name's initials.
+    {"THT", "tổ hợp tác", "nuôi|trồng|hợp tác xã|htx|thành viên|vay vốn|sản xuất|nông dân"},
+    // Veterinary and extension services: "TY" is as well a billion, "KN"
+    // experience in a job's advert.
+    {"TY", "thú y", "chăn nuôi|gia súc|gia cầm|tiêm phòng|thuốc|dịch bệnh"},
+    {"TY", "thú y", "chi cục|trạm|cán bộ|bác sĩ|ngành", CueSide::kBefore},
+    {"KN", "khuyến nông", kFarmCues},
+    {"KN", "khuyến nông", "trạm|trung tâm khuyến", CueSide::kBefore},
+    // Fishing, before its office or its catch; "TS" is a doctor's title.
+    {"TS", "thủy sản", "chi cục|nông lâm|nuôi trồng|khai thác|xuất khẩu|ngành|hải sản", CueSide::kBefore},
+    // Irrigation works and their company; "TL" is as well a reply in a
+    // chat or a road.
+    {"TL", "thủy lợi", "công ty|công trình|kênh|trạm bơm|phí|thủy nông", CueSide::kBefore},
+    // A crop's yield; "NS" is as well a musician or a budget.
+    {"NS", "năng suất", "lúa|tạ|giống|bình quân|sản lượng|héc ta|ha"},
+    // The seasons of rice: "ĐX" is as well a proposal, "HT" a system, "TĐ"
+    // a group of companies.
+    {"ĐX", "đông xuân", kSeasonCues, CueSide::kBefore},
+    {"ĐX", "đông xuân", "xuống giống|gieo sạ|hè thu|thu đông"},
+    {"HT", "hè thu", kSeasonCues, CueSide::kBefore},
+    {"HT", "hè thu", "đông xuân|xuống giống|gieo sạ|thu đông"},
+    {"TĐ", "thu đông", kSeasonCues, CueSide::kBefore},
+    {"TĐ", "thu đông", "hè thu|đông xuân|xuống giống|gieo sạ"},
+    // A garden, a pond and a pen; in volts "VAC" is an alternating current.
+    {"VAC", "vườn ao chuồng", "mô hình|vườn|ao|chuồng|kinh tế|nông hộ"},
+    // Forestry beside its land or its trees; "LN" is a profit in a
+    // balance sheet.
+    {"LN", "lâm nghiệp", "đất|ngành|nông", CueSide::kBefore},
+    {"LN", "lâm nghiệp", "rừng|kiểm lâm|trồng rừng"},
+    // The forest rangers: "KL" is as well a conclusion or a quantity.
+    {"KL", "kiểm lâm", "rừng|gỗ|lâm sản|kiểm lâm|lâm tặc"},
+    {"KL", "kiểm lâm", "hạt|chi cục|trạm|lực lượng", CueSide::kBefore},
+};
+
+}  // namespace
+
+Rows agriculture() { return kRows; }
 
 }  // namespace lang::vi::abbrev_domains
