@@ -5,28 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
 using tests::expect_cases;
+using tests::expect_lacks;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-
-// Each sentence with words that must not be said in its reading.
-struct Unsaid {
-  std::string input;
-  std::string unsaid;
-};
-
-void expect_unsaid(const std::vector<Unsaid>& cases) {
-  for (const Unsaid& c : cases) {
-    EXPECT_EQ(normalize(c.input).find(c.unsaid), std::string::npos) << c.input << " -> " << normalize(c.input);
-  }
-}
 
 TEST(ViFieldAbbreviationsTrades, PowerWaterAndTelecom) {
   expect_cases(normalize, {
@@ -56,7 +45,7 @@ TEST(ViFieldAbbreviationsTrades, PowerWaterAndTelecom) {
       {"Doanh nghiệp VT chặn tin nhắn rác", "doanh nghiệp viễn thông chặn tin nhắn rác"},
       {"Tiền trong TKKM dùng gọi nội mạng", "tiền trong tài khoản khuyến mãi dùng gọi nội mạng"},
   });
-  expect_unsaid({
+  expect_lacks({
       {"Anh ấy học MBA ở Singapore", "máy biến áp"},
       {"MC dẫn chương trình rất duyên", "máy cắt"},
       {"CA phường bắt đối tượng trộm dây điện", "cao áp"},
@@ -92,7 +81,7 @@ TEST(ViFieldAbbreviationsTrades, RoadsRailsAndCarriers) {
       {"Mặt đường được thảm BTN", "mặt đường được thảm bê tông nhựa"},
       {"Phương tiện ĐTNĐ phải có áo phao", "phương tiện đường thủy nội địa phải có áo phao"},
   });
-  expect_unsaid({
+  expect_lacks({
       {"Em học ĐH 4 năm", "đường huyện"},
       {"Gọi ĐT 0912345678", "đường tỉnh"},
       {"Đủ ĐK dự thi", "đăng ký"},
@@ -153,7 +142,7 @@ TEST(ViFieldAbbreviationsTrades, FirmsTradeAndTheirBooks) {
       {"Công ty bị thu hồi GP", "công ty bị thu hồi giấy phép"},
       {"Xin GP lao động", "xin giấy phép lao động"},
   });
-  expect_unsaid({
+  expect_lacks({
       {"CP yêu cầu quản lý chặt giá", "chi phí"},
       {"Xe mang BKS 30A-123.45", "ban kiểm soát"},
       {"Phòng KT kiểm tra máy móc", "kế toán"},
@@ -192,6 +181,7 @@ TEST(ViFieldAbbreviationsTrades, BuildingSitesAndTheirDrawings) {
       {"Bán CH hai phòng ngủ", "bán căn hộ hai phòng ngủ"},
       {"Tổng DTS xây dựng lớn", "tổng diện tích sàn xây dựng lớn"},
       {"CĐT cam kết bàn giao", "chủ đầu tư cam kết bàn giao"},
+      {"Ba nhà thầu nộp HSDT", "ba nhà thầu nộp hồ sơ dự thầu"},
       {"Tuân thủ QCVN về an toàn cháy", "tuân thủ quy chuẩn việt nam về an toàn cháy"},
       {"Vật liệu phải phù hợp TCVN hiện hành", "vật liệu phải phù hợp tiêu chuẩn việt nam hiện hành"},
       {"Nhiều TCXDVN cũ đã được chuyển đổi", "nhiều tiêu chuẩn xây dựng việt nam cũ đã được chuyển đổi"},
@@ -199,12 +189,15 @@ TEST(ViFieldAbbreviationsTrades, BuildingSitesAndTheirDrawings) {
       // Before its number a standard is a code, spelled.
       {"Theo TCVN 4453", "theo tê xê vê nờ bốn nghìn bốn trăm năm mươi ba"},
   });
-  expect_unsaid({
+  expect_lacks({
       {"Haha XD", "xây dựng"},
       {"Làm BT toán", "bê tông"},
       {"Bán BT song lập", "bê tông"},
       {"Điện thoại Galaxy M30 giá rẻ", "mác"},
       {"Sàn TMĐT lớn nhất", "tổng mức"},
+      {"Dự án phát triển TMĐT quốc gia", "tổng mức"},
+      {"Dự án có DT 5 ha", "dự toán"},
+      {"Ứng viên nộp HSDT trước ngày 15", "dự thầu"},
       {"Gói 500 MB", "mặt bằng"},
       {"Thời tiết MB hôm nay", "mặt bằng"},
       {"CH tiện lợi mở cửa", "căn hộ"},
@@ -232,8 +225,9 @@ TEST(ViFieldAbbreviationsTrades, FarmsForestsAndFisheries) {
       {"Đất LN chiếm phần lớn", "đất lâm nghiệp chiếm phần lớn"},
       {"Hạt KL huyện", "hạt kiểm lâm huyện"},
       {"DTLCP tái phát", "dịch tả lợn châu phi tái phát"},
+      {"Tổ BVR tuần tra", "tổ bảo vệ rừng tuần tra"},
   });
-  expect_unsaid({
+  expect_lacks({
       {"Vốn sở hữu NN giảm", "nông nghiệp"},
       {"Tuyển nhân viên có KN", "khuyến nông"},
       {"TS Nguyễn Văn An", "thủy sản"},
@@ -243,6 +237,7 @@ TEST(ViFieldAbbreviationsTrades, FarmsForestsAndFisheries) {
       {"LN sau thuế tăng", "lâm nghiệp"},
       {"TL: ok bạn", "thủy lợi"},
       {"KL của tòa", "kiểm lâm"},
+      {"Tên lửa BVR tầm xa", "bảo vệ rừng"},
   });
 }
 

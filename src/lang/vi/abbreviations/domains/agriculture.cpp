@@ -39,7 +39,6 @@ constexpr CueRow kRows[] = {
     {"PCLB", "phòng chống lụt bão"},
     {"VSATTP", "vệ sinh an toàn thực phẩm"},
     {"QLCL", "quản lý chất lượng"},
-    {"BVR", "bảo vệ rừng"},
     {"QLBVR", "quản lý bảo vệ rừng"},
     {"PCCCR", "phòng cháy chữa cháy rừng"},
     {"DVMTR", "dịch vụ môi trường rừng"},
@@ -80,6 +79,8 @@ constexpr CueRow kRows[] = {
     // balance sheet.
     {"LN", "lâm nghiệp", "đất|ngành|nông", CueSide::kBefore},
     {"LN", "lâm nghiệp", "rừng|kiểm lâm|trồng rừng"},
+    // Guarding a forest; a missile's "BVR" strikes beyond sight.
+    {"BVR", "bảo vệ rừng", "rừng|tổ|kiểm lâm|tuần tra|chủ rừng"},
     // The forest rangers: "KL" is as well a conclusion or a quantity.
     {"KL", "kiểm lâm", "rừng|gỗ|lâm sản|kiểm lâm|lâm tặc"},
     {"KL", "kiểm lâm", "hạt|chi cục|trạm|lực lượng", CueSide::kBefore},

@@ -32,7 +32,8 @@ constexpr CueRow kRows[] = {
     {"BCNCKT", "báo cáo nghiên cứu khả thi"},
     {"BCKTKT", "báo cáo kinh tế kỹ thuật"},
     {"HSMT", "hồ sơ mời thầu"},
-    {"HSDT", "hồ sơ dự thầu"},
+    // A hiring's file is "HSDT" as well.
+    {"HSDT", "hồ sơ dự thầu", "thầu|nhà thầu|gói thầu|đấu thầu|mời thầu|dự thầu|đóng thầu|mở thầu"},
     {"HĐXD", "hợp đồng xây dựng"},
     {"BBNT", "biên bản nghiệm thu"},
     {"BPTC", "biện pháp thi công"},
@@ -66,10 +67,14 @@ constexpr CueRow kRows[] = {
     {"M500", "mác năm trăm", kGradeCues},
     // A metre of length as a price's unit ("850.000 đồng/md").
     {"md", "mét dài", "giá|đơn giá|đồng|nghìn|triệu|thi công|lan can|hàng rào|mét"},
-    // A project's total investment; elsewhere "TMĐT" is e-commerce.
-    {"TMĐT", "tổng mức đầu tư", "dự án|phê duyệt|điều chỉnh|chủ đầu tư|cđt|gói thầu|nguồn vốn|ngân sách"},
-    // An estimate of costs beside its making or its norms.
-    {"DT", "dự toán", "lập|thẩm định|phê duyệt|gói thầu|định mức|hạng mục|dự án"},
+    // A project's total investment, before its project; elsewhere "TMĐT"
+    // is e-commerce, whose plans are projects too ("dự án phát triển TMĐT").
+    {"TMĐT", "tổng mức đầu tư", "dự án|công trình", CueSide::kAfter},
+    {"TMĐT", "tổng mức đầu tư", "chủ đầu tư|cđt|gói thầu|nguồn vốn"},
+    // An estimate of costs after its making, beside its norms; not beside
+    // a project alone, which has an area ("DT") as well.
+    {"DT", "dự toán", "lập|thẩm định|phê duyệt", CueSide::kBefore},
+    {"DT", "dự toán", "gói thầu|định mức|hạng mục|dự toán"},
     // Areas and ratios of a plot; "DTS" is as well a sound format.
     {"DTXD", "diện tích xây dựng"},
     {"DTSD", "diện tích sử dụng"},
