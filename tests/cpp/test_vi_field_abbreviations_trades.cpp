@@ -103,6 +103,7 @@ TEST(ViFieldAbbreviationsTrades, FirmsTradeAndTheirBooks) {
       {"CP bán hàng tăng mạnh", "chi phí bán hàng tăng mạnh"},
       {"Doanh thu tăng nhưng CP cũng tăng", "doanh thu tăng nhưng chi phí cũng tăng"},
       {"Vượt KH năm", "vượt kế hoạch năm"},
+      {"Đạt 55% KH năm", "đạt năm mươi lăm phần trăm kế hoạch năm"},
       {"Tổng vốn ĐT của dự án", "tổng vốn đầu tư của dự án"},
       {"BKS gồm 3 thành viên", "ban kiểm soát gồm ba thành viên"},
       {"Phòng KT chốt sổ cuối tháng", "phòng kế toán chốt sổ cuối tháng"},
@@ -135,6 +136,7 @@ TEST(ViFieldAbbreviationsTrades, FirmsTradeAndTheirBooks) {
       {"GD thành công", "giao dịch thành công"},
       {"Phương thức TT linh hoạt", "phương thức thanh toán linh hoạt"},
       {"TT hóa đơn trước ngày 10", "thanh toán hóa đơn trước ngày mười"},
+      {"Khách đã TT đủ", "khách đã thanh toán đủ"},
       {"PTTT chuyển khoản", "phương thức thanh toán chuyển khoản"},
       {"Cột ĐG ghi giá chưa thuế", "cột đơn giá ghi giá chưa thuế"},
       {"SP được bảo hành 12 tháng", "sản phẩm được bảo hành mười hai tháng"},
@@ -158,6 +160,11 @@ TEST(ViFieldAbbreviationsTrades, FirmsTradeAndTheirBooks) {
       {"PGD huyện tổ chức thi", "phòng giao dịch"},
       {"Chặng đua GP Monaco", "giấy phép"},
       {"Gửi tiền vào TK", "tiết kiệm"},
+      {"Căn hộ hai phòng ngủ, nội thất TC", "tài chính"},
+      {"Chủ nhà cần bán gấp, ĐT chính chủ", "đầu tư"},
+      {"Công ty giải trí ký hợp đồng với DV Trấn Thành", "dịch vụ"},
+      {"Ông đã đến TT Phú Mỹ", "thanh toán"},
+      {"KH năm nay mua nhiều hơn", "kế hoạch"},
       // Inside a code.
       {"Mã CP123", "cổ phiếu"},
       {"Tra mã GD123", "giao dịch"},
@@ -178,6 +185,7 @@ TEST(ViFieldAbbreviationsTrades, BuildingSitesAndTheirDrawings) {
       {"KL đất đào vượt dự toán", "khối lượng đất đào vượt dự toán"},
       {"KTS Lê Minh Tâm thiết kế", "kiến trúc sư lê minh tâm thiết kế"},
       {"Căn hộ CC mini", "căn hộ chung cư mini"},
+      {"Chuyển sang đất ONT", "chuyển sang đất ở tại nông thôn"},
       {"Bán CH hai phòng ngủ", "bán căn hộ hai phòng ngủ"},
       {"Tổng DTS xây dựng lớn", "tổng diện tích sàn xây dựng lớn"},
       {"CĐT cam kết bàn giao", "chủ đầu tư cam kết bàn giao"},
@@ -202,6 +210,9 @@ TEST(ViFieldAbbreviationsTrades, BuildingSitesAndTheirDrawings) {
       {"Thời tiết MB hôm nay", "mặt bằng"},
       {"CH tiện lợi mở cửa", "căn hộ"},
       {"Loa hỗ trợ DTS", "diện tích"},
+      // After its own name in brackets a land's use is a code.
+      {"Đất ở tại đô thị (ODT) lâu dài", "đô thị, ở tại"},
+      {"Lắp ONT cáp quang", "nông thôn"},
       // Inside a code.
       {"Mã XD12 đã hết", "xây dựng"},
   });
@@ -225,6 +236,9 @@ TEST(ViFieldAbbreviationsTrades, FarmsForestsAndFisheries) {
       {"Đất LN chiếm phần lớn", "đất lâm nghiệp chiếm phần lớn"},
       {"Hạt KL huyện", "hạt kiểm lâm huyện"},
       {"DTLCP tái phát", "dịch tả lợn châu phi tái phát"},
+      {"Sở NN tỉnh khuyến cáo", "sở nông nghiệp tỉnh khuyến cáo"},
+      {"Chuyển đất LUC sang đất ở", "chuyển đất chuyên trồng lúa nước sang đất ở"},
+      {"Thửa CLN trồng sầu riêng", "thửa trồng cây lâu năm trồng sầu riêng"},
       {"Tổ BVR tuần tra", "tổ bảo vệ rừng tuần tra"},
   });
   expect_lacks({
@@ -238,6 +252,9 @@ TEST(ViFieldAbbreviationsTrades, FarmsForestsAndFisheries) {
       {"TL: ok bạn", "thủy lợi"},
       {"KL của tòa", "kiểm lâm"},
       {"Tên lửa BVR tầm xa", "bảo vệ rừng"},
+      {"Đất trồng lúa (LUC)", "chuyên trồng"},
+      {"KL thanh tra về giao đất rừng", "kiểm lâm"},
+      {"Lãi LN từ trồng rừng", "lâm nghiệp"},
   });
 }
 

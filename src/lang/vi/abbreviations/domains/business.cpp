@@ -34,8 +34,9 @@ constexpr CueRow kRows[] = {
     {"NHCSXH", "ngân hàng chính sách xã hội"},
     // A licence before the trade or work it allows, or after its issue;
     // "GP" is as well a race.
-    {"GP", "giấy phép", "kinh doanh|xây dựng|lao động|hoạt động|lái xe|khai thác", CueSide::kAfter},
-    {"GP", "giấy phép", "cấp|cấp lại|thu hồi|tước|xin|gia hạn", CueSide::kBefore},
+    {"GP", "giấy phép",
+     "gp kinh doanh|gp xây dựng|gp lao động|gp hoạt động|gp lái xe|gp khai thác|cấp gp|cấp lại gp|thu hồi gp|"
+     "tước gp|xin gp|gia hạn gp"},
     // "CP" after a firm's word is its joint stock, beside a market's words
     // a share, beside its accounts a cost. Not the government's "CP" that
     // asks to manage ("quản lý") its costs. A code after "mã" is set apart
@@ -45,9 +46,9 @@ constexpr CueRow kRows[] = {
     {"CP", "chi phí", "doanh thu|lợi nhuận|lãi vay|giá thành|tiết giảm|cắt giảm"},
     {"CP", "chi phí", "bán hàng|quản lý doanh nghiệp|lãi vay|sản xuất chung|nhân công|vận chuyển", CueSide::kAfter},
     // A plan met or missed; "KH" is a customer more often.
-    {"KH", "kế hoạch", "vượt|hoàn thành|chỉ tiêu", CueSide::kBefore},
+    {"KH", "kế hoạch", "% kh|vượt kh|hoàn thành kh|so với kh|chỉ tiêu kh"},
     // Money put into a project; "ĐT" is as well a telephone or a team.
-    {"ĐT", "đầu tư", "vốn|nguồn vốn|chủ|giấy chứng nhận|dự án|kế hoạch", CueSide::kBefore},
+    {"ĐT", "đầu tư", "vốn đt|chủ đt|dự án đt|kế hoạch đt|chứng nhận đt|thu hút đt|kêu gọi đt|hoạt động đt"},
     // The supervisory board of a joint stock company (elsewhere a plate).
     {"BKS", "ban kiểm soát", "hđqt|hội đồng quản trị|cổ đông|đại hội|đhđcđ|thành viên|trưởng ban"},
     // Accounting and its books; "KT" is as well a technique or a test.
@@ -62,15 +63,18 @@ constexpr CueRow kRows[] = {
     {"TM.", "thay mặt", "hội đồng|ban|ủy ban|ubnd|đảng ủy|ban chấp hành|ban giám đốc|chính phủ|tập thể", CueSide::kAfter},
     // Trade, services and travel after a firm's word ("Công ty CP DV"):
     // "TM" is as well cash, "DV" an actor, "DL" the calendar.
-    {"TM", "thương mại", "công ty|cty|tnhh|ngân hàng|tổng công ty|trung tâm", CueSide::kBefore},
-    {"DV", "dịch vụ", kFirmCues, CueSide::kBefore},
-    {"DL", "du lịch", "công ty|cty|tnhh|lữ hành|tour|khu", CueSide::kBefore},
+    {"TM", "thương mại", "công ty tm|cty tm|tnhh tm|cp tm|ngân hàng tm|trung tâm tm|tổng công ty tm"},
+    {"DV", "dịch vụ", "công ty dv|cty dv|tnhh dv|cp dv|tm dv|thương mại dv|sản xuất dv|phí dv"},
+    {"DL", "du lịch", "công ty dl|cty dl|tnhh dl|dv dl|khu dl|điểm dl|lữ hành|tour dl"},
     {"TM-DV", "thương mại dịch vụ"},
     // Making and selling.
-    {"SX", "sản xuất", "công ty|cty|tnhh|cơ sở|xưởng|nhà máy|dây chuyền|ngày|năm|hộ|kinh doanh", CueSide::kBefore},
+    {"SX", "sản xuất",
+     "công ty sx|cty sx|tnhh sx|cơ sở sx|xưởng sx|nhà máy sx|dây chuyền sx|ngày sx|năm sx|nơi sx|nước sx|hộ sx|"
+     "hoạt động sx|sx kinh doanh"},
     {"SXKD", "sản xuất kinh doanh"},
-    {"KD", "kinh doanh", "phòng|nhân viên|nv|sản xuất|đăng ký|giấy phép|hộ|ban|trưởng phòng|giám đốc",
-     CueSide::kBefore},
+    {"KD", "kinh doanh",
+     "phòng kd|nhân viên kd|nv kd|sản xuất kd|đăng ký kd|giấy phép kd|hộ kd|ban kd|giám đốc kd|hoạt động kd|"
+     "ngành nghề kd|doanh thu|doanh số"},
     {"XK", "xuất khẩu", "kim ngạch|hàng|gạo|thị trường|nhập khẩu|doanh nghiệp|thuế|thủy sản|nông sản"},
     // Imports and customs: "NK" is as well a diary, "HQ" Korea.
     {"NK", "nhập khẩu", "thuế|xuất khẩu|xk|kim ngạch|hạn ngạch|ô tô|hải quan|hàng nhập"},
@@ -83,25 +87,25 @@ constexpr CueRow kRows[] = {
     // school's text, "NS" a musician or a budget, "HC" a chemical.
     {"CĐ", "công đoàn", "kinh phí|đoàn viên|người lao động|nlđ|liên đoàn lao động|công nhân|ban chấp hành"},
     {"CĐ", "công đoàn", "cơ sở", CueSide::kAfter},
-    {"HC", "hành chính", "phòng|bộ phận|thủ tục|cải cách|vi phạm|xử phạt", CueSide::kBefore},
-    {"NS", "nhân sự", "phòng|bộ phận|hành chính|tuyển dụng|trưởng phòng", CueSide::kBefore},
-    {"TC", "tài chính", "bộ|sở|phòng|báo cáo|ban|giám đốc", CueSide::kBefore},
+    {"HC", "hành chính", "phòng hc|bộ phận hc|thủ tục hc|cải cách hc|vi phạm hc|xử phạt hc|trưởng phòng hc"},
+    {"NS", "nhân sự", "phòng ns|bộ phận ns|biến động ns|hành chính ns|trưởng phòng ns|tuyển dụng ns"},
+    {"TC", "tài chính", "bộ tc|sở tc|phòng tc|báo cáo tc|ban tc|giám đốc tc|tình hình tc|kế toán tc"},
     {"TC-KT", "tài chính kế toán"},
     // Savings beside their rate or term; a ledger's "sổ" is before an
     // account ("TK 331").
-    {"TK", "tiết kiệm", "lãi suất|tiền gửi", CueSide::kBefore},
-    {"TK", "tiết kiệm", "kỳ hạn|không kỳ hạn", CueSide::kAfter},
+    {"TK", "tiết kiệm", "lãi suất tk|tiền gửi tk|gửi tk kỳ hạn|tk kỳ hạn|tk không kỳ hạn|gói tk"},
     // A stock market; a bank's transfer reads it first, and "mã CK" is as
     // often a discount's code.
     {"CK", "chứng khoán", "thị trường|nhà đầu tư|cổ phiếu|vn-index|phiên|niêm yết"},
     // A bank's transaction: its code, its session, or how it went. Not
     // after a fee: a school's fee ("học phí") stands before "Sở GD".
-    {"GD", "giao dịch", "mã|phiên|lịch sử", CueSide::kBefore, Next::kAnything, &around::no_code_after},
-    {"GD", "giao dịch", "thành công|thất bại|không thành công", CueSide::kAfter},
+    {"GD", "giao dịch", "mã gd|phiên gd|lịch sử gd", CueSide::kAnywhere, Next::kAnything, &around::no_code_after},
+    {"GD", "giao dịch", "gd thành công|gd thất bại|gd không thành công"},
     // Paying: its means before it, or a bill after it; "TT" is as well a
     // township, a centre or a circular.
-    {"TT", "thanh toán", "phương thức|hình thức", CueSide::kBefore},
-    {"TT", "thanh toán", "hóa đơn|công nợ|tiền điện|tiền nước|chuyển khoản", CueSide::kAfter},
+    {"TT", "thanh toán",
+     "phương thức tt|hình thức tt|hạn tt|đã tt|chưa tt|chờ tt|tt hóa đơn|tt công nợ|tt tiền điện|tt tiền nước|"
+     "tt chuyển khoản|tt bằng|tt qua ngân hàng"},
     // A surgery's "PTTT" is its operations and procedures.
     {"PTTT", "phương thức thanh toán", "chuyển khoản|tiền mặt|hóa đơn|hợp đồng"},
     // A price list's column.

@@ -12,8 +12,6 @@ namespace around = abbrev_surroundings;
 
 // Words of concrete and mortar, for a grade of strength ("M250").
 constexpr std::string_view kGradeCues = "bê tông|vữa|xi măng|btct|mác|đổ|móng|sàn|dầm|cột";
-// Words of a drawing.
-constexpr std::string_view kDrawingCues = "bản vẽ|hồ sơ thiết kế|thiết kế";
 
 constexpr CueRow kRows[] = {
     // Standards, design and the papers of a project: long enough, or
@@ -47,11 +45,12 @@ constexpr CueRow kRows[] = {
     {"CSHT", "cơ sở hạ tầng"},
     // A building's office and trade; "XD" is a laughing face in a chat.
     {"XD", "xây dựng",
-     "sở|công ty|cty|ngành|vật liệu|giấy phép|đầu tư|chi phí|công trình|thi công|nhà thầu|tnhh|dân dụng",
-     CueSide::kBefore},
+     "sở xd|bộ xd|công ty xd|cty xd|tnhh xd|ngành xd|vật liệu xd|giấy phép xd|cấp phép xd|đầu tư xd|chi phí xd|"
+     "công trình xd|thi công xd|nhà thầu xd|hoạt động xd|khởi công xd|quy hoạch xd|xd dân dụng|xd cơ bản"},
     // Concrete and its grades; "BT" is as well homework or a villa.
-    {"BT", "bê tông", "đổ|mác|trộn|cấp độ bền|trạm trộn|cột|dầm|cọc|ống|móng", CueSide::kBefore},
-    {"BT", "bê tông", "cốt thép|tươi|lót|thương phẩm|cường độ|mác", CueSide::kAfter},
+    {"BT", "bê tông",
+     "đổ bt|mác bt|trộn bt|cột bt|dầm bt|cọc bt|ống bt|móng bt|tấm bt|sàn bt|tường bt|đường bt|bt cốt thép|bt tươi|"
+     "bt lót|bt thương phẩm|bt mác|cấp độ bền"},
     {"BTDƯL", "bê tông dự ứng lực"},
     {"BTNC", "bê tông nhựa chặt"},
     {"CPĐD", "cấp phối đá dăm"},
@@ -73,7 +72,7 @@ constexpr CueRow kRows[] = {
     {"TMĐT", "tổng mức đầu tư", "chủ đầu tư|cđt|gói thầu|nguồn vốn"},
     // An estimate of costs after its making, beside its norms; not beside
     // a project alone, which has an area ("DT") as well.
-    {"DT", "dự toán", "lập|thẩm định|phê duyệt", CueSide::kBefore},
+    {"DT", "dự toán", "lập dt|thẩm định dt|phê duyệt dt|dt gói thầu|dt công trình|dt hạng mục"},
     {"DT", "dự toán", "gói thầu|định mức|hạng mục|dự toán"},
     // Areas and ratios of a plot; "DTS" is as well a sound format.
     {"DTXD", "diện tích xây dựng"},
@@ -89,14 +88,18 @@ constexpr CueRow kRows[] = {
     {"QSHNƠ", "quyền sở hữu nhà ở"},
     // A drawing's scale before its ratio.
     {"TL", "tỷ lệ", "bản đồ|bản vẽ|quy hoạch|mặt bằng|đồ án|mặt cắt", CueSide::kAnywhere, Next::kNumber},
-    // A drawing's plan, section and elevation: "MB" is as well a megabyte
+    // Land for homes in the country or in a town, right after "đất" or
+    // "thửa"; after its own name in brackets it is a code, spelled ("Đất ở
+    // tại đô thị (ODT)"), and an "ONT" is as well a fibre modem.
+    {"ONT", "ở tại nông thôn", "đất ont|thửa ont"},
+    {"ODT", "ở tại đô thị", "đất odt|thửa odt"},
+    // A drawing's plan, section and elevation, right beside the drawing's
+    // word (a cue that holds the key itself stands right beside it): "MB" is as well a megabyte
     // or the North, "MC" a host, "MĐ" a density.
-    {"MB", "mặt bằng", kDrawingCues, CueSide::kBefore, Next::kAnything, &around::no_number_beside},
-    {"MB", "mặt bằng", "tổng thể|bố trí", CueSide::kAfter, Next::kAnything, &around::no_number_beside},
-    {"MC", "mặt cắt", kDrawingCues, CueSide::kBefore},
-    {"MC", "mặt cắt", "ngang|dọc", CueSide::kAfter},
-    {"MĐ", "mặt đứng", kDrawingCues, CueSide::kBefore},
-    {"MĐ", "mặt đứng", "chính|trục", CueSide::kAfter},
+    {"MB", "mặt bằng", "bản vẽ mb|mb tổng thể|mb bố trí|mb tầng|mb thi công", CueSide::kAnywhere, Next::kAnything,
+     &around::no_number_beside},
+    {"MC", "mặt cắt", "bản vẽ mc|mc ngang|mc dọc"},
+    {"MĐ", "mặt đứng", "bản vẽ mđ|mđ chính|mđ trục|mđ bên"},
     // Quantities of works; "KL" is as well a conclusion or a metal.
     {"KL", "khối lượng", "thi công|nghiệm thu|đào|đắp|phát sinh|m3|m³|bê tông|dự toán|thép"},
     // The people of a site: "KTS" before a name or beside a design.

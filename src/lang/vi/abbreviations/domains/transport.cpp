@@ -25,7 +25,7 @@ constexpr CueRow kRows[] = {
     {"PTGT", "phương tiện giao thông"},
     {"HLAT", "hành lang an toàn"},
     // A vehicle's papers; "ĐK" is as well a condition or a diameter.
-    {"ĐK", "đăng ký", "giấy|giấy tờ|cà vẹt|chủ xe|biển số", CueSide::kBefore},
+    {"ĐK", "đăng ký", "giấy đk|giấy tờ đk|đk xe|đk ô tô|đk xe máy|cà vẹt"},
     // A road of a province, a district or a commune before its number:
     // "ĐT" and "ĐH" are as well a telephone and a university, "TL" a
     // scale, "HL" a training.
@@ -39,9 +39,9 @@ constexpr CueRow kRows[] = {
     {"ĐS", "đường sắt", "tuyến", CueSide::kBefore, Next::kName},
     // The office and the fee of roads; "ĐB" is as well a delta, a
     // deputy or "special".
-    {"ĐB", "đường bộ", "cục|phí|hành lang|vận tải|trạm thu phí|cao tốc", CueSide::kBefore},
+    {"ĐB", "đường bộ", "cục đb|phí đb|hành lang đb|vận tải đb|giao thông đb|khu quản lý đb|trạm thu phí"},
     // Airlines and their ports; "HK" is as well Hong Kong.
-    {"HK", "hàng không", "hãng|cảng|cục|ngành|an ninh|nhà ga|vận tải|tổng công ty", CueSide::kBefore},
+    {"HK", "hàng không", "hãng hk|cảng hk|cục hk|ngành hk|an ninh hk|nhà ga hk|vận tải hk|dịch vụ hk|giá vé hk"},
     // The sea's office or the goods a truck carries; "HH" is as well a
     // beauty queen.
     {"HH", "hàng hải", "cục|cảng vụ|tàu biển|luồng|cảng biển|hải đồ"},

@@ -9,9 +9,6 @@ using core::cue_abbrevs::CueSide;
 using core::cue_abbrevs::Next;
 
 // Words of an electricity grid, for the short forms of its lines and gear.
-// Not "đường dây" nor "dây điện": the police ("CA") break up a ring
-// ("đường dây") and catch a thief of wires.
-constexpr std::string_view kGridCues = "lưới điện|tủ điện|điện áp";
 
 constexpr CueRow kRows[] = {
     // Electricity: the suppliers and their plants. Written with "Đ" or
@@ -33,7 +30,7 @@ constexpr CueRow kRows[] = {
     // A group of companies before its trade's name, a dam beside its lake
     // and its floodgates; a season of rice is "TĐ" too.
     {"TĐ", "tập đoàn", "điện lực|viễn thông|dầu khí|than|hóa chất|cao su|bưu chính|công nghiệp", CueSide::kAfter},
-    {"TĐ", "thủy điện", "hồ|nhà máy|đập|công trình", CueSide::kBefore},
+    {"TĐ", "thủy điện", "hồ tđ|nhà máy tđ|đập tđ|công trình tđ|dự án tđ|các tđ"},
     {"TĐ", "thủy điện", "xả lũ|cửa xả|tích nước|xả đáy|hồ chứa"},
     // "BCT" is as well the party's politburo.
     {"BCT", "bộ công thương", "giá điện|bán lẻ điện|xăng dầu|năng lượng|công thương|thương mại|xuất khẩu|nhập khẩu|thông tư|cấp điện|điện lực"},
@@ -42,9 +39,13 @@ constexpr CueRow kRows[] = {
     // English and "ĐZ" nothing else but a line.
     {"MBA", "máy biến áp", "trạm|kva|mva|quá tải|cháy|biến áp|mất điện|sự cố|công suất"},
     {"ĐZ", "đường dây", "kv|mạch|cắt điện|điện|trạm|lộ"},
-    {"CA", "cao áp", kGridCues, CueSide::kBefore},
-    {"TA", "trung áp", kGridCues, CueSide::kBefore},
-    {"HA", "hạ áp", kGridCues, CueSide::kBefore},
+    // Each right after the grid's word: a cue that holds the key itself
+    // ("lưới điện ca") stands right before it. Elsewhere in the sentence a
+    // grid's word is no cue: the police break up a ring ("đường dây") and
+    // catch a thief of wires.
+    {"CA", "cao áp", "lưới điện ca|đường dây ca|tủ điện ca|lưới ca"},
+    {"TA", "trung áp", "lưới điện ta|đường dây ta|tủ điện ta|lưới ta"},
+    {"HA", "hạ áp", "lưới điện ha|đường dây ha|tủ điện ha|tủ ha"},
     {"MC", "máy cắt", "ngăn lộ|trạm biến áp|tba|dao cách ly|rơ le|hạ áp|trung áp|cao áp|tủ điện|cắt điện|máy biến áp"},
     {"DCL", "dao cách ly", "thao tác|trạm|điện|máy cắt|cắt điện|sửa chữa|đóng|mở"},
     // Water: the plant, the meter, the waste water; "NMN" is as well a
@@ -66,7 +67,7 @@ constexpr CueRow kRows[] = {
     {"TBTT", "thuê bao trả trước"},
     {"TBTS", "thuê bao trả sau"},
     {"ĐTCĐ", "điện thoại cố định"},
-    {"DĐ", "di động", "số|điện thoại|đt|máy|liên hệ|gọi|sim", CueSide::kBefore},
+    {"DĐ", "di động", "số dđ|điện thoại dđ|đt dđ|máy dđ|sim dđ|mạng dđ|gọi dđ"},
     {"VT", "viễn thông", "nhà mạng|viễn thông|tin nhắn|sim|thuê bao|di động|internet|băng thông|trạm phát sóng|bts"},
     {"TKC", "tài khoản chính"},
     {"TKKM", "tài khoản khuyến mãi"},
