@@ -42,6 +42,7 @@ TEST(ViFieldAbbreviationsTrades, PowerWaterAndTelecom) {
       {"Nhà mạng khóa 5.000 TB chưa chuẩn hóa", "nhà mạng khóa năm nghìn thuê bao chưa chuẩn hóa"},
       {"TB trả trước được cộng tiền", "thuê bao trả trước được cộng tiền"},
       {"Số DĐ chính chủ", "số di động chính chủ"},
+      {"Ghi lại số ĐT của khách", "ghi lại số điện thoại của khách"},
       {"Doanh nghiệp VT chặn tin nhắn rác", "doanh nghiệp viễn thông chặn tin nhắn rác"},
       {"Tiền trong TKKM dùng gọi nội mạng", "tiền trong tài khoản khuyến mãi dùng gọi nội mạng"},
   });
@@ -125,6 +126,7 @@ TEST(ViFieldAbbreviationsTrades, FirmsTradeAndTheirBooks) {
       {"NNT tra cứu nghĩa vụ thuế", "người nộp thuế tra cứu nghĩa vụ thuế"},
       {"Mỗi NPT được giảm trừ gia cảnh", "mỗi người phụ thuộc được giảm trừ gia cảnh"},
       {"Chủ tịch CĐ cơ sở", "chủ tịch công đoàn cơ sở"},
+      {"Chủ tịch CĐ công ty phát biểu", "chủ tịch công đoàn công ty phát biểu"},
       {"Phòng HC nhận đơn", "phòng hành chính nhận đơn"},
       {"Bộ phận NS rà soát bảng lương", "bộ phận nhân sự rà soát bảng lương"},
       {"Bộ TC ban hành hướng dẫn", "bộ tài chính ban hành hướng dẫn"},
@@ -243,6 +245,8 @@ TEST(ViFieldAbbreviationsTrades, FarmsForestsAndFisheries) {
   });
   expect_lacks({
       {"Vốn sở hữu NN giảm", "nông nghiệp"},
+      {"NN hỗ trợ nông dân vay vốn", "nông nghiệp"},
+      {"Bài hát của NS Trịnh Công Sơn nghe giống mưa", "năng suất"},
       {"Tuyển nhân viên có KN", "khuyến nông"},
       {"TS Nguyễn Văn An", "thủy sản"},
       {"ĐX khen thưởng tập thể", "đông xuân"},

@@ -45,15 +45,14 @@ constexpr CueRow kRows[] = {
     {"TBKT", "tiến bộ kỹ thuật"},
     {"SXNN", "sản xuất nông nghiệp"},
     {"CGH", "cơ giới hóa"},
-    // Farming beside its office or its fields: "NN" is as well the state
-    // ("sở hữu NN") or a foreign language, so no "sở" nor "bộ" alone.
-    {"NN", "nông nghiệp", kFarmCues},
-    {"NN", "nông nghiệp", "ngành nn|sở nn|bộ nn|khối nn|chi cục nn"},
+    // Farming right after its office or its trade's word: "NN" is as well
+    // the state ("sở hữu NN", "NN hỗ trợ nông dân") or a foreign language.
+    {"NN", "nông nghiệp", "ngành nn|sở nn|bộ nn|khối nn|chi cục nn|sản xuất nn|đất nn|kinh tế nn|hợp tác xã nn"},
     // A team of growers; "THT" is as well a name's initials.
     {"THT", "tổ hợp tác", "nuôi|trồng|hợp tác xã|htx|thành viên|vay vốn|sản xuất|nông dân"},
     // Veterinary and extension services: "TY" is as well a billion, "KN"
     // experience in a job's advert.
-    {"TY", "thú y", "chăn nuôi|gia súc|gia cầm|tiêm phòng|thuốc|dịch bệnh"},
+    {"TY", "thú y", "chăn nuôi|gia súc|gia cầm|tiêm phòng|dịch bệnh"},
     {"TY", "thú y", "chi cục ty|trạm ty|cán bộ ty|bác sĩ ty|ngành ty|thuốc ty"},
     {"KN", "khuyến nông", kFarmCues},
     {"KN", "khuyến nông", "trạm kn|trung tâm kn|cán bộ kn|câu lạc bộ kn|clb kn"},
@@ -62,8 +61,9 @@ constexpr CueRow kRows[] = {
     // Irrigation works and their company; "TL" is as well a reply in a
     // chat or a road.
     {"TL", "thủy lợi", "công ty tl|công trình tl|kênh tl|trạm bơm|phí tl|hệ thống tl|ngành tl|chi cục tl"},
-    // A crop's yield; "NS" is as well a musician or a budget.
-    {"NS", "năng suất", "lúa|tạ|giống|bình quân|sản lượng|héc ta|ha"},
+    // A crop's yield; "NS" is as well a musician or a budget, and "giống"
+    // a likeness too.
+    {"NS", "năng suất", "lúa|tạ|sản lượng|héc ta|ns giống|ns bình quân|ns cây trồng"},
     // The seasons of rice: "ĐX" is as well a proposal, "HT" a system, "TĐ"
     // a group of companies.
     {"ĐX", "đông xuân", "vụ đx|lúa đx"},

@@ -87,6 +87,7 @@ constexpr CueRow kRows[] = {
     // school's text, "NS" a musician or a budget, "HC" a chemical.
     {"CĐ", "công đoàn", "kinh phí|đoàn viên|người lao động|nlđ|liên đoàn lao động|công nhân|ban chấp hành"},
     {"CĐ", "công đoàn", "cơ sở", CueSide::kAfter},
+    {"CĐ", "công đoàn", "chủ tịch cđ|ban chấp hành cđ|đoàn viên cđ|kinh phí cđ"},
     {"HC", "hành chính", "phòng hc|bộ phận hc|thủ tục hc|cải cách hc|vi phạm hc|xử phạt hc|trưởng phòng hc"},
     {"NS", "nhân sự", "phòng ns|bộ phận ns|biến động ns|hành chính ns|trưởng phòng ns|tuyển dụng ns"},
     {"TC", "tài chính", "bộ tc|sở tc|phòng tc|báo cáo tc|ban tc|giám đốc tc|tình hình tc|kế toán tc"},

@@ -67,6 +67,7 @@ constexpr CueRow kRows[] = {
     {"TBTT", "thuê bao trả trước"},
     {"TBTS", "thuê bao trả sau"},
     {"ĐTCĐ", "điện thoại cố định"},
+    {"ĐT", "điện thoại", "số đt|đt bàn|đt cố định|đt di động|máy đt"},
     {"DĐ", "di động", "số dđ|điện thoại dđ|đt dđ|máy dđ|sim dđ|mạng dđ|gọi dđ"},
     {"VT", "viễn thông", "nhà mạng|viễn thông|tin nhắn|sim|thuê bao|di động|internet|băng thông|trạm phát sóng|bts"},
     {"TKC", "tài khoản chính"},
