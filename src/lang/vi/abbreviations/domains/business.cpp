@@ -60,9 +60,11 @@ constexpr CueRow kRows[] = {
     // A signature on behalf of a head, before the head's title.
     {"KT.", "ký thay", kTitleCues, CueSide::kAfter},
     {"TL.", "thừa lệnh", kTitleCues, CueSide::kAfter},
-    {"TM.", "thay mặt", "hội đồng|ban|ủy ban|ubnd|đảng ủy|ban chấp hành|ban giám đốc|chính phủ|tập thể", CueSide::kAfter},
-    // Trade, services and travel after a firm's word ("Công ty CP DV"):
-    // "TM" is as well cash, "DV" an actor, "DL" the calendar.
+    {"TM.", "thay mặt", "hội đồng|ban|ủy ban|ubnd|đảng ủy|ban chấp hành|ban giám đốc|chính phủ|tập thể",
+     CueSide::kAfter},
+    // Trade, services and travel right after a firm's word ("Công ty CP
+    // DV"), a cue that holds the key itself: "TM" is as well cash, "DV" an
+    // actor, "DL" the calendar.
     {"TM", "thương mại", "công ty tm|cty tm|tnhh tm|cp tm|ngân hàng tm|trung tâm tm|tổng công ty tm"},
     {"DV", "dịch vụ", "công ty dv|cty dv|tnhh dv|cp dv|tm dv|thương mại dv|sản xuất dv|phí dv"},
     {"DL", "du lịch", "công ty dl|cty dl|tnhh dl|dv dl|khu dl|điểm dl|lữ hành|tour dl"},

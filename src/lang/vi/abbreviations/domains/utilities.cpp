@@ -1,4 +1,5 @@
 #include "lang/vi/abbreviations/domains/domains.hpp"
+
 #include "lang/vi/abbreviations/surroundings.hpp"
 
 namespace lang::vi::abbrev_domains {
@@ -7,8 +8,6 @@ namespace {
 using core::cue_abbrevs::CueRow;
 using core::cue_abbrevs::CueSide;
 using core::cue_abbrevs::Next;
-
-// Words of an electricity grid, for the short forms of its lines and gear.
 
 constexpr CueRow kRows[] = {
     // Electricity: the suppliers and their plants. Written with "Đ" or
@@ -33,7 +32,8 @@ constexpr CueRow kRows[] = {
     {"TĐ", "thủy điện", "hồ tđ|nhà máy tđ|đập tđ|công trình tđ|dự án tđ|các tđ"},
     {"TĐ", "thủy điện", "xả lũ|cửa xả|tích nước|xả đáy|hồ chứa"},
     // "BCT" is as well the party's politburo.
-    {"BCT", "bộ công thương", "giá điện|bán lẻ điện|xăng dầu|năng lượng|công thương|thương mại|xuất khẩu|nhập khẩu|thông tư|cấp điện|điện lực"},
+    {"BCT", "bộ công thương",
+     "giá điện|bán lẻ điện|xăng dầu|năng lượng|công thương|thương mại|xuất khẩu|nhập khẩu|thông tư|cấp điện|điện lực"},
     // A transformer, a breaker, a line and a disconnector beside the grid
     // they stand in: "MBA" is a degree, "MC" a host, "CA" the police, "TA"
     // English and "ĐZ" nothing else but a line.
