@@ -50,7 +50,6 @@ TEST(ViFieldAbbreviationsPublicBodies, DocumentsBesideTheirWords) {
       {"Mỗi CB phụ trách hai thôn.", "mỗi cán bộ phụ trách hai thôn."},
       {"Thủ tướng chủ trì phiên họp CP thường kỳ.", "thủ tướng chủ trì phiên họp chính phủ thường kỳ."},
       {"Liên hệ VP Sở Tư pháp.", "liên hệ văn phòng sở tư pháp."},
-      {"Bản gốc lưu tại VT cơ quan.", "bản gốc lưu tại văn thư cơ quan."},
       {"Bà Hoa, PCT thường trực HĐND tỉnh, dự họp.",
        "bà hoa, phó chủ tịch thường trực hội đồng nhân dân tỉnh, dự họp."},
   });

@@ -7,7 +7,6 @@ using core::cue_abbrevs::CueRow;
 using core::cue_abbrevs::CueSide;
 using core::cue_abbrevs::Next;
 
-constexpr CueSide kBefore = CueSide::kBefore;
 constexpr CueSide kAfter = CueSide::kAfter;
 constexpr CueSide kAnywhere = CueSide::kAnywhere;
 
@@ -111,8 +110,6 @@ constexpr CueRow kRows[] = {
     {"VP", "văn phòng",
      "ubnd|hđnd|ủy ban|uỷ ban|tỉnh ủy|tỉnh uỷ|huyện ủy|huyện uỷ|đảng ủy|đảng uỷ|chánh|sở|liên hệ|làm việc|trụ sở|"
      "cơ quan"},
-    // The office that files a document's copy ("Lưu: VT").
-    {"VT", "văn thư", "lưu|nơi nhận|văn thư", kBefore},
     {"PCT", "phó chủ tịch",
      "ubnd|hđnd|ủy ban|uỷ ban|mttq|ông|bà|đồng chí|phụ trách|thường trực|kiêm|chủ tịch"},
     // The party's and the union's committees before the command of a
