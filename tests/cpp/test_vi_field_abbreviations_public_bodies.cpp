@@ -223,6 +223,9 @@ TEST(ViFieldAbbreviationsPublicBodies, OtherWritingKeepsItsReading) {
       {"Đất Dt 50 m2.", "do thái"},
       {"Xem MV mới ra.", "mùa vọng"},
       {"Vụ này SL hàng ít.", "sản lượng"},
+      {"Công ty CP Minh Phát làm theo nghị định mới.", "chính phủ"},
+      {"Sữa TH có kế hoạch mở trang trại.", "thực hiện"},
+      {"TT Anh ngữ Quốc tế ở huyện Củ Chi.", "thị trấn"},
       {"Ra MV vào CN tới.", "chúa nhật"},
       {"Cuộc họp bàn về HĐ nhanh.", "hội đồng"},
       // Inside a longer form or glued to a number.

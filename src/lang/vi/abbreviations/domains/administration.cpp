@@ -104,8 +104,10 @@ constexpr CueRow kRows[] = {
     // A public servant; "CB" in an electrician's hand is a breaker.
     {"CB", "cán bộ",
      "công chức|chiến sĩ|phụ trách|đảng viên|biên chế|tinh giản|luân chuyển|điều động|cơ quan|thôn|viên chức"},
-    // "TP" a city and "CP" the government; "CP" is as well a joint-stock
-    // company ("công ty CP"), "VP" a vice-president.
+    // "CP" the government, after a company's words its joint stock ("công
+    // ty CP", whatever the decree it follows); "VP" is as well a
+    // vice-president.
+    {"CP", "cổ phần", "công ty|cty|tập đoàn|cổ đông", CueSide::kBefore},
     {"CP", "chính phủ", "thủ tướng|phó thủ tướng|nghị định|nđ|bộ trưởng|chính phủ"},
     {"VP", "văn phòng",
      "ubnd|hđnd|ủy ban|uỷ ban|tỉnh ủy|tỉnh uỷ|huyện ủy|huyện uỷ|đảng ủy|đảng uỷ|chánh|sở|liên hệ|làm việc|trụ sở|"
@@ -126,7 +128,7 @@ constexpr CueRow kRows[] = {
     // kind ("TT Y tế"), read first.
     {"TT", "trung tâm",
      "y tế|văn hóa|văn hoá|hành chính công|phục vụ|giáo dục thường xuyên|dạy nghề|thương mại|dữ liệu|kiểm soát "
-     "bệnh tật|bồi dưỡng chính trị",
+     "bệnh tật|bồi dưỡng chính trị|anh ngữ|ngoại ngữ|tin học|đào tạo|giới thiệu việc làm|hội nghị",
      kAfter},
     {"TT", "thị trấn", "huyện|h.|tỉnh|xã|khu phố|ubnd|thị trấn", kAnywhere, Next::kName},
     {"TX", "thị xã", "ubnd|tỉnh|phường|thành phố|huyện|thị xã", kAnywhere, Next::kName},

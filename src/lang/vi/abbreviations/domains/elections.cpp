@@ -8,10 +8,6 @@ using core::cue_abbrevs::CueSide;
 
 constexpr CueSide kBefore = CueSide::kBefore;
 
-// Words of a statistics table's columns and of a year compared with the
-// last.
-constexpr std::string_view kTableCues = "kh|kế hoạch|ước|ưth|cột|bảng|biểu";
-
 constexpr CueRow kRows[] = {
     // Elections and the bodies that run them.
     {"UBTVQH", "ủy ban thường vụ quốc hội"},
@@ -61,7 +57,8 @@ constexpr CueRow kRows[] = {
     {"SXKD", "sản xuất kinh doanh"},
     // Two letters each, read only among the words of their tables.
     {"TT", "thứ tự", "cột|bảng|biểu|dòng"},
-    {"TH", "thực hiện", kTableCues},
+    // A milk's brand is "TH" too, beside its plans.
+    {"TH", "thực hiện", "kh|ưth|cột"},
     {"BQ", "bình quân", "thu nhập|giá|mức|tăng|đạt|lương|năng suất|đầu người|bình quân"},
     {"SL", "sản lượng", "tấn|lúa|thủy sản|thuỷ sản|khai thác|sản lượng|vụ mùa|năng suất"},
     {"GT", "giá trị", "sl|số lượng|đơn giá|kim ngạch|gtsx"},
