@@ -223,6 +223,8 @@ TEST(ViFieldAbbreviationsPublicBodies, OtherWritingKeepsItsReading) {
       {"Đất Dt 50 m2.", "do thái"},
       {"Xem MV mới ra.", "mùa vọng"},
       {"Vụ này SL hàng ít.", "sản lượng"},
+      {"Mua MS. Office, giảng viên hướng dẫn cài.", "mục sư"},
+      {"Căn hộ có BQ 2 phòng, giá tốt.", "bình quân"},
       {"Công ty CP Minh Phát làm theo nghị định mới.", "chính phủ"},
       {"Sữa TH có kế hoạch mở trang trại.", "thực hiện"},
       {"TT Anh ngữ Quốc tế ở huyện Củ Chi.", "thị trấn"},

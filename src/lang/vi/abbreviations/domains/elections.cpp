@@ -59,7 +59,7 @@ constexpr CueRow kRows[] = {
     {"TT", "thứ tự", "cột|bảng|biểu|dòng"},
     // A milk's brand is "TH" too, beside its plans.
     {"TH", "thực hiện", "kh|ưth|cột"},
-    {"BQ", "bình quân", "thu nhập|giá|mức|tăng|đạt|lương|năng suất|đầu người|bình quân"},
+    {"BQ", "bình quân", "thu nhập|giá bán|mức|lương|năng suất|đầu người|bình quân"},
     {"SL", "sản lượng", "tấn|lúa|thủy sản|thuỷ sản|khai thác|sản lượng|vụ mùa|năng suất"},
     {"GT", "giá trị", "sl|số lượng|đơn giá|kim ngạch|gtsx"},
     {"XK", "xuất khẩu", "kim ngạch|hàng|nk|nhập khẩu|thuế|tỷ usd|triệu usd|xuất khẩu|gạo|thị trường"},

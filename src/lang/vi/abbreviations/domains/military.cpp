@@ -66,7 +66,7 @@ constexpr CueRow kRows[] = {
     {"TMT", "tham mưu trưởng"},
     {"HC", "hậu cần", "hc-kt|bảo đảm|quân nhu|quân y|doanh trại|xăng dầu|hậu cần|tham mưu|quân sự|quân đội"},
     {"HC-KT", "hậu cần kỹ thuật"},
-    {"KT", "kỹ thuật", "hậu cần|vũ khí|trang bị|khí tài|hc|hc-kt"},
+    {"KT", "kỹ thuật", "hậu cần|vũ khí|khí tài|hc|hc-kt"},
     // Units and arms.
     {"SĐ", "sư đoàn", kArmyCues},
     {"LĐ", "lữ đoàn", "công binh|pháo binh|hải quân|đặc công|xe tăng|tên lửa|thông tin|lữ đoàn"},

@@ -42,7 +42,7 @@ constexpr CueRow kRows[] = {
     {"BTS", "ban trị sự", "ghpgvn|phật giáo|giáo hội|tăng ni|chùa|phật tử|trị sự"},
     // Protestant and Catholic clergy and their churches.
     {"HTTLVN", "hội thánh tin lành việt nam"},
-    {"MS.", "mục sư", "hội thánh|tin lành|chi hội|giảng|quản nhiệm|mục sư", kAnywhere, Next::kName},
+    {"MS.", "mục sư", "hội thánh|tin lành|chi hội|quản nhiệm|mục sư", kAnywhere, Next::kName},
     {"Lm.", "linh mục", "", kAnywhere, Next::kName},
     {"Gm.", "giám mục", "", kAnywhere, Next::kName},
     {"TGM", "tổng giám mục"},
