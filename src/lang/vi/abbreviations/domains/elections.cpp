@@ -27,9 +27,9 @@ constexpr CueRow kRows[] = {
     {"BBC", "ban bầu cử", "đơn vị bầu cử|tổ bầu cử|đvbc|ủy ban bầu cử|uỷ ban bầu cử|ubbc"},
     {"TBC", "tổ bầu cử", "cử tri|bỏ phiếu|hòm phiếu|khu vực bỏ phiếu|kvbp|bầu cử"},
     {"TBC", "trung bình cộng", "lấy|số liệu|đo|tính|môn|học kỳ|cả năm|điểm"},
-    // A term of office, or goods brought in; "NK" is as well a dental clinic.
+    // A term of office; goods brought in are the business field's ("NK"
+    // is as well a dental clinic, and a diary kept "hàng ngày").
     {"NK", "nhiệm kỳ", "đại hội|hđnd|khóa|khoá|đảng bộ|bầu|nhiệm kỳ|đh"},
-    {"NK", "nhập khẩu", "kim ngạch|hàng|xk|xuất khẩu|thuế|nhập khẩu|tỷ usd|triệu usd"},
     // A congress; a university where the school's words say so.
     {"ĐH", "đại học", "trường|sinh viên|tuyển sinh|điểm chuẩn|thi|giảng viên|học|ngành|bách khoa|quốc gia"},
     {"ĐH", "đại hội",
