@@ -172,6 +172,16 @@ bool joined_to_number(std::string_view s, size_t end) {
   return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && util::is_ascii_alnum(s[end + 1]);
 }
 
+// Whether a group of hidden digits follows the token past one blank or a
+// dash («0912 xxx 345», «0912 *** 345»): the token is the start of a
+// number partly hidden, which the mask reader says whole.
+bool hidden_group_follows(std::string_view s, size_t end) {
+  if (end >= s.size() || !(util::is_blank(s[end]) || s[end] == '-')) return false;
+  size_t q = end + 1;
+  while (q < s.size() && (s[q] == 'x' || s[q] == 'X' || s[q] == '*')) ++q;
+  return q - (end + 1) >= 2 && (q >= s.size() || !util::is_ascii_alnum(s[q]));
+}
+
 // Whether more digits follow the token past a bracket and blanks: an area
 // code «(0274) 512345» or a number the token is only the start of.
 bool number_goes_on(std::string_view s, size_t end) {
@@ -232,7 +242,8 @@ bool accepts(std::string_view s, const Token& t, const CodeCue& cue, const CodeW
   // («K7WQ2M»), but is no code when short («E4», «A12» read as numbers).
   const bool mixed_code = t.letters && t.digits >= kMixedDigits && t.digits + t.letter_count >= kMixedLength;
   if ((t.digits < cue.min_digits && !mixed_code) || (cue.max_digits > 0 && t.digits > cue.max_digits)) return false;
-  if (joined_to_number(s, t.end) || number_goes_on(s, t.end) || holds_word(t) || is_range(t) || is_date(t))
+  if (joined_to_number(s, t.end) || hidden_group_follows(s, t.end) || number_goes_on(s, t.end) || holds_word(t) ||
+      is_range(t) || is_date(t))
     return false;
   if (t.end < s.size() && !w.glued_script && uc::is_word_char(char_at(s, t.end))) return false;
   const bool bare = !t.letters && t.groups.size() == 1;
