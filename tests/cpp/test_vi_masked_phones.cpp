@@ -25,6 +25,7 @@ TEST(ViMaskedPhones, TheHiddenGroupsAreSaidAfterEveryCallWord) {
       {"Gọi 0912xxx345 nhé", "gọi không chín một hai ích ích ích ba bốn năm nhé"},
       {"Gọi 09xx xxx 345", "gọi không chín ích ích, ích ích ích, ba bốn năm"},
       {"Gọi 0912 xxxx 34", "gọi không chín một hai, ích ích ích ích, ba bốn"},
+      {"Gọi 0912 345 xxx", "gọi không chín một hai, ba bốn năm, ích ích ích"},
       {"Anh gọi 0912 xxx 345 rồi", "anh gọi không chín một hai, ích ích ích, ba bốn năm rồi"},
       {"Bấm 0912 xxx 345", "bấm không chín một hai, ích ích ích, ba bốn năm"},
       {"SĐT 0912 xxx 345", "số điện thoại không chín một hai, ích ích ích, ba bốn năm"},
