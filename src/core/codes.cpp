@@ -25,6 +25,9 @@ constexpr size_t kLeadReach = 60;
 // A run of this many letters or more that holds a vowel is a word
 // («FREESHIP50» is a promotion's name with a number), not letters to spell.
 constexpr size_t kWordLetters = 4;
+// The fewest digits and hidden ones of a number that ends in a group of
+// hidden digits («0912 345 xxx»).
+constexpr size_t kLeastHiddenNumber = 7;
 // The fewest digits, and the fewest characters, of a code with letters.
 constexpr size_t kMixedDigits = 2;
 constexpr size_t kMixedLength = 5;
@@ -172,6 +175,29 @@ bool joined_to_number(std::string_view s, size_t end) {
   return end + 1 < s.size() && std::string_view(".,/:").find(s[end]) != std::string_view::npos && util::is_ascii_alnum(s[end + 1]);
 }
 
+bool is_mask_letter(char c) { return c == 'x' || c == 'X'; }
+
+// Whether a group of hidden digits follows the token of digits (some of
+// them hidden already) past one blank or a dash, and more digits follow
+// it («0912 xxx 345», «09xx *** 345»), or it ends a number of telephone
+// length («0912 345 xxx»): the token is the start of a number partly
+// hidden, which the mask reader says whole. A code with other letters is
+// no such start, nor a short number before two letters («113 xx»).
+bool hidden_group_follows(std::string_view s, const Token& t) {
+  const size_t end = t.end;
+  const std::string_view written = s.substr(t.start, t.end - t.start);
+  if (!std::ranges::all_of(written, [](char c) { return !util::is_ascii_letter(c) || is_mask_letter(c); })) return false;
+  if (end >= s.size() || !(util::is_blank(s[end]) || s[end] == '-')) return false;
+  size_t q = end + 1;
+  while (q < s.size() && (is_mask_letter(s[q]) || s[q] == '*')) ++q;
+  const size_t hidden = q - (end + 1);
+  if (hidden < 2) return false;
+  if (q + 1 < s.size() && (util::is_blank(s[q]) || s[q] == '-' || s[q] == '.') && util::is_ascii_digit(s[q + 1]))
+    return true;
+  const size_t symbols = t.digits + static_cast<size_t>(std::ranges::count_if(written, is_mask_letter)) + hidden;
+  return symbols >= kLeastHiddenNumber && (q >= s.size() || !util::is_ascii_alnum(s[q]));
+}
+
 // Whether more digits follow the token past a bracket and blanks: an area
 // code «(0274) 512345» or a number the token is only the start of.
 bool number_goes_on(std::string_view s, size_t end) {
@@ -232,7 +258,8 @@ bool accepts(std::string_view s, const Token& t, const CodeCue& cue, const CodeW
   // («K7WQ2M»), but is no code when short («E4», «A12» read as numbers).
   const bool mixed_code = t.letters && t.digits >= kMixedDigits && t.digits + t.letter_count >= kMixedLength;
   if ((t.digits < cue.min_digits && !mixed_code) || (cue.max_digits > 0 && t.digits > cue.max_digits)) return false;
-  if (joined_to_number(s, t.end) || number_goes_on(s, t.end) || holds_word(t) || is_range(t) || is_date(t))
+  if (joined_to_number(s, t.end) || hidden_group_follows(s, t) || number_goes_on(s, t.end) || holds_word(t) ||
+      is_range(t) || is_date(t))
     return false;
   if (t.end < s.size() && !w.glued_script && uc::is_word_char(char_at(s, t.end))) return false;
   const bool bare = !t.letters && t.groups.size() == 1;

@@ -215,6 +215,15 @@ bool CueReader::holds(const CueRow& row, size_t index, SentenceContext& context,
   return false;
 }
 
+bool CueReader::key_holds(std::string_view key, SentenceContext& context, size_t start, size_t end) const {
+  const auto found = rows_of_key_.find(key);
+  if (found == rows_of_key_.end()) return false;
+  for (const size_t index : found->second) {
+    if (holds(rows_[index], index, context, start, end)) return true;
+  }
+  return false;
+}
+
 void CueReader::append_reading(const util::Match& m, SentenceContext& context, std::string& out) const {
   const auto found = rows_of_key_.find(m.group());
   if (found != rows_of_key_.end()) {

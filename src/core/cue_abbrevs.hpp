@@ -77,6 +77,9 @@ class CueReader {
   // Whether `row` holds for the key found at [start, end) of the context's
   // text.
   bool holds(const CueRow& row, size_t index, SentenceContext& context, size_t start, size_t end) const;
+  // Whether a row of `key` holds for it at [start, end) of the context's
+  // text, where the text may write the key another way.
+  bool key_holds(std::string_view key, SentenceContext& context, size_t start, size_t end) const;
 
  private:
   std::span<const CueRow> rows_;

@@ -134,6 +134,24 @@ constexpr std::uint8_t kOneCharacter = 2;  // a common word of one character
 constexpr std::uint8_t kNoPart = 4;        // a mark that adds nothing
 constexpr std::uint8_t kTwin = 8;          // a common word found with its tone mark moved
 constexpr std::uint8_t kCommonWord = 16;   // stands in the text, read once its language is settled
+constexpr std::uint8_t kViFunction = 32;   // a common word that is a Vietnamese function word
+
+// Vietnamese function words spelled as English words are: conjunctions
+// ("hay" is "or", "do" is "because of, by"), prepositions, pronouns, a
+// classifier, a demonstrative and the number words the normalizer writes
+// for 2 and 3. Between two English names they are still Vietnamese
+// («Google Maps hay Grab», «ứng dụng do Google phát triển»): such a word
+// keeps its place in the run of common words around it, whose language it
+// helps to settle as before, but is read as Vietnamese. Words of content
+// ("file", "an", "ban", "in") and those English writes inside Vietnamese
+// text ("to", "me", "the") take their neighbours' language.
+constexpr std::string_view kViFunctionWords[] = {
+    "hay", "do", "cho", "theo", "qua", "trong", "ra", "nay", "con", "ai", "ta", "em", "hai", "ba",
+};
+
+bool is_vi_function_word(std::string_view key) {
+  return std::find(std::begin(kViFunctionWords), std::end(kViFunctionWords), key) != std::end(kViFunctionWords);
+}
 
 // One token waiting to be read. `at` and the size are where a common word
 // stands in the text, or where any other token's part stands among the
@@ -237,7 +255,7 @@ void settle_languages(std::deque<Item>& items, std::size_t count, Lang fallback)
     } else {
       chosen = fallback;
     }
-    for (std::size_t k = begin; k < end; ++k) items[k].lang = chosen;
+    for (std::size_t k = begin; k < end; ++k) items[k].lang = (items[k].flags & kViFunction) != 0 ? Lang::vi : chosen;
     begin = end;
   }
 }
@@ -330,7 +348,8 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     }
     if (cached_lookup_common(key)) {
       const auto flags = static_cast<std::uint8_t>(kCommonWord | boundary_flag(word) |
-                                                   (one_character(word) ? kOneCharacter : 0) | (twin ? kTwin : 0));
+                                                   (one_character(word) ? kOneCharacter : 0) | (twin ? kTwin : 0) |
+                                                   (is_vi_function_word(key) ? kViFunction : 0));
       parsed.push_back(make_item(static_cast<std::size_t>(word.data() - text.data()), word.size(), Lang::common,
                                  flags));
       return true;

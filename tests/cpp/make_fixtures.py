@@ -215,6 +215,14 @@ def g2p_fixtures():
             "x": ("ʔit˧˦", "<en>ɛks"), "y": ("i˧˧", "<en>waɪ"),
             "tôm": (" tom˧˧ ", ""), "nữa": ("nɯə˦˥", ""),
         })
+    # Vietnamese function words and other words held in both tables, beside
+    # English names: «hay», «do», «ba» are function words; «file», «to» not.
+    out["g2p_function_words.trvk"] = build(
+        merged={"xin": "sin˧˧", "hello": "<en>həˈloʊ", "world": "<en>wɜːld"},
+        common={
+            "hay": ("haj˧˧", "<en>heɪ"), "do": ("zɔ˧˧", "<en>duː"), "ba": ("ɓaː˧˧", "<en>bɑː"),
+            "file": ("faj˧˧", "<en>faɪl"), "to": ("tɔ˧˧", "<en>tuː"),
+        })
     # "a" found only in the common table, so step 3 decides its language.
     out["g2p_article.trvk"] = build(
         merged={"xin": "sin˧˧", "hello": "<en>həˈloʊ"},

@@ -158,6 +158,31 @@ TEST(G2PPhonemize, LanguageOfCommonWords) {
                       });
 }
 
+// A Vietnamese function word held in both tables is Vietnamese whatever
+// its neighbours; a word of content takes their language, and the function
+// word still counts in the run it stands in.
+TEST(G2PPhonemize, VietnameseFunctionWordsKeepTheirLanguage) {
+  const auto e = engine("g2p_function_words.trvk");
+  expect_phonemes(*e, {
+                          {"hello hay world", "həˈloʊ haj˧˧ wɜːld"},
+                          {"hello do world", "həˈloʊ zɔ˧˧ wɜːld"},
+                          {"hello ba world", "həˈloʊ ɓaː˧˧ wɜːld"},
+                          {"Hello Hay World", "həˈloʊ haj˧˧ wɜːld"},
+                          {"hello hay", "həˈloʊ haj˧˧"},
+                          {"hay", "haj˧˧"},
+                          {"hello , hay . world", "həˈloʊ, haj˧˧. wɜːld"},
+                          // Words of content and English ones between English names.
+                          {"hello file world", "həˈloʊ faɪl wɜːld"},
+                          {"hello to world", "həˈloʊ tuː wɜːld"},
+                          // The run's choice for its other words is as before.
+                          {"xin file hay hello", "sin˧˧ faɪl haj˧˧ həˈloʊ"},
+                          {"xin file hay xin", "sin˧˧ faj˧˧ haj˧˧ sin˧˧"},
+                          {"hello to hay file world", "həˈloʊ tuː haj˧˧ faɪl wɜːld"},
+                          // A span the caller marks English stays English.
+                          {"xin <en>hello hay world</en>", "sin˧˧ həˈloʊ heɪ wɜːld"},
+                      });
+}
+
 TEST(G2PPhonemize, LongRunOfCommonWordsIsResolvedInOnePass) {
   // Each run's right walk counts every later common word up to "hello", so
   // all but the last are nearer to "xin" on the left; the last ties and,

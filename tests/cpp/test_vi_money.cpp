@@ -88,7 +88,7 @@ TEST(ViStageMoneySlang, NumberGluedToKReadsThousands) {
       {"2,5k", "2,5 nghìn"},
       {"30-35k.", "30-35 nghìn."},
   });
-  expect_unchanged(vi::expand_money_slang, {"5kg", "10km", "300K", "35kb", "k35", "x35k", "35 k"});
+  expect_unchanged(vi::expand_money_slang, {"5kg", "10km", "nhiệt độ 300K", "35kb", "k35", "x35k", "35 k"});
 }
 
 // The number of a decimal glued to "tr" is kept whole for the number

@@ -30,7 +30,7 @@ TEST(ViUnitsPasses, CurrencySymbolBeforeTheNumber) {
   expect_cases(detail::read_prefix_currency, {
       {"$5", "năm " + kUsd},
       {"$5K", "năm nghìn " + kUsd},
-      {"$1.5M", "một chấm năm triệu " + kUsd},
+      {"$1.5M", "một phẩy năm triệu " + kUsd},
       {"₫5 triệu", "năm triệu đồng"},
       {"$ 5", "năm " + kUsd},
       // A suffix letter wins over a magnitude word, in any case.
@@ -40,8 +40,8 @@ TEST(ViUnitsPasses, CurrencySymbolBeforeTheNumber) {
       // The letter needs a word boundary after it.
       {"$5Kg", "năm " + kUsd + "Kg"},
       {"₩1.000 tỷ", "một nghìn tỷ won"},
-      // Nothing before the symbol is looked at.
-      {"US$5", "USnăm " + kUsd},
+      // The country before the dollar sign is said with the sign, once.
+      {"US$5", "năm " + kUsd},
       {"$", "$"},
   });
 }
@@ -156,7 +156,7 @@ TEST(ViUnitsAndCurrency, Stage) {
       {"5 €", "5 €"},
       {"a5kg", "a5kg"},
       {"a5 kg", "a5  ki lô gam "},
-      {"US$5", "USnăm " + kUsd},
+      {"US$5", "năm " + kUsd},
       {"tăng50%", "tăngnăm mươi phần trăm"},
       {"$ 5", "năm " + kUsd},
       {"$5 triệuK", "năm nghìn " + kUsd},

@@ -12,6 +12,7 @@
 #include "lang/vi/abbreviations/everyday.hpp"
 #include "lang/vi/abbreviations/listings.hpp"
 #include "lang/vi/abbreviations/messages.hpp"
+#include "lang/vi/abbreviations/mixed_case.hpp"
 #include "lang/vi/abbreviations/shorthand.hpp"
 #include "lang/vi/abbreviations/tables.hpp"
 #include "lang/vi/abbreviations/weekdays.hpp"
@@ -191,6 +192,9 @@ std::string step_technical(std::string text, PipelineState& state) {
   // letters and digits are still one token («KT-88A21»).
   // Names that carry a number and dotted telephone numbers before the
   // codes, which would read a name's number digit by digit.
+  // Before any reader looks for a key: "Sđt" and "ubnd" are written as
+  // their keys.
+  if (!state.flags.english_ctx) text = abbreviations::restore_key_capitals(text);
   text = units::read_video_modes(text);  // before the symbols read its "@"
   if (!state.flags.english_ctx) {
     // Before the codes, slashes and dates read "45/QĐ/XII/2024" part by

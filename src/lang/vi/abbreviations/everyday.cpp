@@ -584,10 +584,20 @@ const std::vector<CueRow>& all_rows() {
 
 std::span<const CueRow> everyday_abbrev_rows() { return all_rows(); }
 
-std::string read_everyday_abbrevs(std::string_view text) {
+namespace {
+
+const core::cue_abbrevs::CueReader& reader() {
   static const util::Forever<core::cue_abbrevs::CueReader> reader{std::span<const CueRow>(all_rows()),
                                                                   core::cue_abbrevs::kSpaced};
-  return reader->read(text);
+  return *reader;
+}
+
+}  // namespace
+
+std::string read_everyday_abbrevs(std::string_view text) { return reader().read(text); }
+
+bool everyday_key_holds(std::string_view key, core::SentenceContext& context, size_t start, size_t end) {
+  return reader().key_holds(key, context, start, end);
 }
 
 }  // namespace lang::vi

@@ -9,6 +9,8 @@
 //
 //   step  reader (file)                            reads
 //   ----  ---------------------------------------  ---------------------------------
+//    4    key capitals (mixed_case.hpp)            "Sđt", "Ubnd", "tphcm" written as
+//                                                  their keys, for every reader below
 //    4    the technical tokens (pipeline.cpp)      a dotted or dashed token that holds
 //                                                  a fixed-text key ("TP.HCM",
 //                                                  "QĐ-TTg"): the keys are read and

@@ -1,7 +1,10 @@
 #include "lang/vi/money/thousands.hpp"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
+#include "core/neighbours.hpp"
 #include "core/sentences.hpp"
 #include "lang/vi/text/text.hpp"
 #include "lang/vi/units/counters.hpp"
@@ -19,15 +22,91 @@ constexpr std::string_view kMoneyWords[] = {
     "ưu đãi", "chỉ còn", "tiết kiệm", "chuyển khoản", "hoá đơn", "hóa đơn", "mã giảm", "freeship", "deal", "coupon",
 };
 
-// Words of a sentence about a screen, a light or a temperature, where "4K"
-// is a resolution and "6500K" a colour temperature.
+// Words of a sentence about a screen or a picture, where "4K" and "8K"
+// are a resolution.
+constexpr std::string_view kScreenWords[] = {
+    "màn hình", "tivi", "tv",      "video",   "quay",    "độ phân giải", "camera", "phim", "chuẩn",
+    "hdr",      "monitor", "chiếu", "youtube", "máy chiếu", "chụp",
+};
+// The largest number a resolution is named by ("2.8K", "4K", "16K").
+constexpr unsigned long kLargestResolution = 16;
+// A resolution named with no word of a screen: the bare "4K".
+constexpr unsigned kBareResolutions[] = {2, 4, 8};
+
+// Words of a sentence about a temperature, where any number before "K"
+// counts kelvins.
+constexpr std::string_view kTemperatureWords[] = {"nhiệt độ", "kelvin", "độ tuyệt đối"};
+// Words of a sentence about a light, where a colour temperature is named
+// ("6500K"): a number of four digits or more.
+constexpr std::string_view kLightWords[] = {"đèn", "ánh sáng", "màu", "led"};
+// A number this large before "K" with no word of money is a colour
+// temperature or a model's number ("6500K", "i5-9600K"), not thousands.
+constexpr unsigned long kLeastKelvinOrModel = 1000;
+
+// Words of a sentence about a race, where "5K" and "21K" are its distance:
+// a number of at most kLongestRace. "chạy" alone only right before the
+// number ("chạy 5K"): "chạy quảng cáo 500K" is money.
+constexpr std::string_view kRaceWords[] = {"giải chạy", "chạy bộ", "cự ly", "marathon", "đường chạy", "trail"};
+constexpr std::string_view kRunWords[] = {"chạy"};
+constexpr unsigned long kLongestRace = 100;
+
+// Words of a sentence about a screen, a light or a temperature, where "M"
+// is a screen's or a camera's megapixels, never millions.
 constexpr std::string_view kKelvinWords[] = {
     "màn hình", "tivi", "tv",      "video", "quay",     "độ phân giải", "camera", "phim",  "chuẩn", "hdr",
     "đèn",      "ánh sáng", "màu", "nhiệt độ", "kelvin", "led",          "monitor", "chiếu", "youtube",
 };
 
+// English nouns of a count on a social network: "10K followers" is said
+// as the English phrase is, with its letter.
+constexpr std::string_view kEnglishCounts[] = {
+    "followers", "follower", "follows", "views", "likes", "subscribers", "subs", "members", "fans", "downloads",
+};
+
 constexpr core::WordSet kMoney{.words = kMoneyWords};
 constexpr core::WordSet kKelvin{.words = kKelvinWords};
+constexpr core::WordSet kScreen{.words = kScreenWords};
+constexpr core::WordSet kTemperature{.words = kTemperatureWords};
+constexpr core::WordSet kLight{.words = kLightWords};
+constexpr core::WordSet kRace{.words = kRaceWords};
+
+// The whole value of `number` ("50", "1.5", "2,5" → 50, 1, 2), or a value
+// past every bound for a longer one.
+unsigned long whole_value(std::string_view number) {
+  unsigned long value = 0;
+  for (const char c : number) {
+    if (!util::is_ascii_digit(c)) break;
+    if (value > kLeastKelvinOrModel * 1000) return value;
+    value = value * 10 + static_cast<unsigned long>(c - '0');
+  }
+  return value;
+}
+
+bool is_whole(std::string_view number) { return number.find_first_of(".,") == std::string_view::npos; }
+
+bool among(unsigned long value, std::span<const unsigned> values) {
+  return std::ranges::find(values, value) != values.end();
+}
+
+// Whether the "K" after `m`'s number is the letter of a resolution, a
+// kelvin, a colour temperature or a race's distance rather than
+// thousands. Thousands are the rule: an amount reads the same after any
+// word ("còn 50K", "50K/tháng"), in a range and before a slash.
+bool k_is_no_thousands(const util::Match& m, core::SentenceContext& context) {
+  const std::string_view number = m.group(1);
+  const unsigned long value = whole_value(number);
+  const bool whole = is_whole(number);
+  if (context.holds(m.start(), kTemperature)) return true;
+  if (value <= kLargestResolution && context.holds(m.start(), kScreen)) return true;
+  if (whole && value <= kLongestRace &&
+      (context.holds(m.start(), kRace) || core::neighbours::before_is(m.subject(), m.start(), kRunWords)))
+    return true;
+  if (whole && value >= kLeastKelvinOrModel && context.holds(m.start(), kLight)) return true;
+  if (core::neighbours::after_is(m.subject(), m.end(), kEnglishCounts)) return true;
+  if (unit_or_counter_follows(m.subject().substr(m.end())) || context.holds(m.start(), kMoney)) return false;
+  if (whole && value >= kLeastKelvinOrModel) return true;
+  return whole && among(value, kBareResolutions);
+}
 
 // Whether `digits` is all ASCII digits and not empty.
 bool all_digits(std::string_view digits) {
@@ -107,8 +186,7 @@ std::string read_thousands(std::string_view text) {
   if (!other_digits && !has_ascii_digit_then(out, "K")) return out;
   core::SentenceContext context(out);
   return kThousandsCapitalK().replace_all(out, [&](const util::Match& m, std::string& r) {
-    const bool counted = unit_or_counter_follows(m.subject().substr(m.end()));
-    if (context.holds(m.start(), kKelvin) || !(counted || context.holds(m.start(), kMoney))) {
+    if (k_is_no_thousands(m, context)) {
       r += m.group();
       return;
     }

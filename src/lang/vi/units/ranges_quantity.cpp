@@ -34,7 +34,7 @@ constexpr std::string_view kClockUnits[] = {"h", "g", "p"};
 // Capitals that are a unit on their own.
 constexpr std::string_view kCapitalUnits[] = {"L", "V", "W"};
 // Money slang: millions and thousands, and the đồng sign.
-constexpr std::string_view kMoneySlang[] = {"tr", "k", "đ"};
+constexpr std::string_view kMoneySlang[] = {"tr", "k", "K", "đ"};
 
 // A clock unit after a decimal comma ("0,5h - 7,5h") counts hours, not a
 // time of day, and no clock reader takes it.

@@ -108,6 +108,12 @@ bool is_one_character(std::string_view s) {
   return !s.empty() && pos == s.size();
 }
 
+// Whether `unit` names a currency ("USD", "eur"), whose number is an amount.
+bool is_money_unit(std::string_view unit) {
+  const std::string lower = uc::to_lower(unit);
+  return lower != "%" && resources::CURRENCY_KEY().contains(lower);
+}
+
 // The reading of a unit looked up in lower case, or the unit as written.
 std::string_view unit_word(std::string_view unit) {
   return ALL_UNITS_MAP().get(uc::to_lower(unit)).value_or(unit);
@@ -212,6 +218,21 @@ bool may_hold_standalone_unit(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kDollarCountry = "US";
+
+// Whether "US" stands right before the dollar sign at `pos`, as a word.
+bool dollar_country_before(std::string_view text, size_t pos) {
+  if (pos < kDollarCountry.size()) return false;
+  const size_t start = pos - kDollarCountry.size();
+  if (text.substr(start, kDollarCountry.size()) != kDollarCountry) return false;
+  size_t before = start;
+  return start == 0 || !uc::is_word_char(uc::decode_prev(text, before));
+}
+
+}  // namespace
+
 namespace detail {
 
 std::string read_prefix_currency(std::string_view text) {
@@ -224,7 +245,10 @@ std::string read_prefix_currency(std::string_view text) {
       magnitude = upper == 'M' ? "triệu" : upper == 'K' ? "nghìn" : "tỷ";
     }
     const auto word = resources::CURRENCY_SYMBOL_MAP().get(m.group(1)).value_or("");
-    out += joined_reading(expand_number_with_sep(m.group(2)), magnitude, word);
+    // "US$" is the dollar sign with its country, said once: the "US" just
+    // copied before the match goes.
+    if (m.group(1) == "$" && dollar_country_before(m.subject(), m.start())) out.resize(out.size() - kDollarCountry.size());
+    out += joined_reading(expand_amount_number(m.group(2)), magnitude, word);
   });
 }
 
@@ -232,7 +256,7 @@ std::string read_suffix_currency(std::string_view text) {
   if (!has_currency_symbol(text)) return std::string(text);
   return RE_CURRENCY_SUFFIX_SYMBOL().replace_all(text, [](const util::Match& m, std::string& out) {
     const auto word = resources::CURRENCY_SYMBOL_MAP().get(m.group(3)).value_or("");
-    out += joined_reading(expand_number_with_sep(m.group(1)), m.group(2), word);
+    out += joined_reading(expand_amount_number(m.group(1)), m.group(2), word);
   });
 }
 
@@ -294,7 +318,8 @@ std::string read_units_with_number(std::string_view text) {
     const std::string_view word = unit == "m" ? std::string_view("mét") : unit_word(unit);
     // "02 kg" counts two kilograms, padded to two digits.
     const std::string_view count = num2vi::is_padded_count(number) ? number.substr(1) : number;
-    out += joined_reading(expand_number_with_sep(count), m.group(2), word);
+    out += joined_reading(is_money_unit(unit) ? expand_amount_number(count) : expand_number_with_sep(count), m.group(2),
+                          word);
   });
 }
 

@@ -147,6 +147,12 @@ std::string expand_number_with_sep(std::string_view number) {
   return n2w(number);
 }
 
+std::string expand_amount_number(std::string_view number) {
+  if (number.find_first_of(",eE") == std::string_view::npos && number.find('.') != std::string_view::npos)
+    return read_single_mark(number, '.', "phẩy");
+  return expand_number_with_sep(number);
+}
+
 const util::Regex& kDotPowerOfTen() {
   static const util::Forever<util::Regex> re(
       R"((?<![\w.,])(\d++(?:,\d++|\.\d++(?=\.10))?+)\.10(?:\^([-+]?\d+)\b|(?= mũ |[\x{2070}\x{00B9}\x{00B2}\x{00B3}\x{2074}-\x{207B}])))");

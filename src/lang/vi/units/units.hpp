@@ -40,6 +40,10 @@ const util::Regex& RE_ENGLISH_STYLE_NUMBERS();
 // and an optional exponent after 'e' or 'E'. Decides which mark is the
 // decimal mark ("chấm" for '.', "phẩy" for ',') and which groups thousands.
 std::string expand_number_with_sep(std::string_view number);
+// The same for the number of an amount of money: its decimal mark is said
+// "phẩy" however it is written ("$5.99" as "5,99 USD"); a dot before three
+// digits still groups thousands ("$1.200").
+std::string expand_amount_number(std::string_view number);
 // A number (with an optional decimal part), a dot and ten to a power, written
 // with "^" (group 2 the exponent) or in superscript digits, already read
 // as " mũ ..." or still written. Group 1 the number.
