@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/sentences.hpp"
 #include "lang/en/top_words.hpp"
@@ -66,8 +67,26 @@ const KeyIndex& KEYS_BY_LOWER() {
   return index;
 }
 
+// The letters that start each key as written ("Nxb" of "Nxb. GD"): a
+// token written so is a key of its own, read by its own row.
+const std::unordered_set<std::string>& WRITTEN_KEYS() {
+  static const util::Forever<std::unordered_set<std::string>> keys([] {
+    std::unordered_set<std::string> out;
+    const auto add_written = [&out](std::string_view key) {
+      std::size_t end = 0;
+      for (std::size_t pos = 0; pos < key.size() && uc::is_alphabetic(uc::decode_next(key, pos));) end = pos;
+      if (end > 0) out.emplace(key.substr(0, end));
+    };
+    for (const auto& [key, text] : resources::COMBINED_EXCEPTIONS()) add_written(key);
+    for (const core::cue_abbrevs::CueRow& row : everyday_abbrev_rows()) add_written(row.abbreviation);
+    return out;
+  }());
+  return keys;
+}
+
 // The key that `token` (letters only, not all capitals) stands for, or null.
 const Key* key_of(std::string_view token) {
+  if (WRITTEN_KEYS().contains(std::string(token))) return nullptr;
   std::size_t pos = 0;
   const bool capital_first = uc::is_uppercase(uc::decode_next(token, pos));
   bool all_small = !capital_first;
