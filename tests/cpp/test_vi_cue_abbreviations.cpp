@@ -19,18 +19,6 @@ using tests::expect_cases;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
 
-// Each sentence with the words that must not be said in its reading.
-struct Unsaid {
-  std::string input;
-  std::string unsaid;
-};
-
-void expect_unsaid(const std::vector<Unsaid>& cases) {
-  for (const Unsaid& c : cases) {
-    EXPECT_EQ(normalize(c.input).find(c.unsaid), std::string::npos) << c.input;
-  }
-}
-
 TEST(ViCueAbbreviations, RowsInTheirSentences) {
   expect_cases(normalize, {
       {"GVCN lớp 10A1", "giáo viên chủ nhiệm lớp mười a một"},
@@ -94,7 +82,7 @@ TEST(ViCueAbbreviations, WithoutTheirCueAmbiguousRowsStaySpelled) {
       // A design.
       {"Bản vẽ TK nhà phố", "bản vẽ tê ca nhà phố"},
   });
-  expect_unsaid({
+  tests::expect_lacks({
       {"CT phát biểu", "chủ tịch"},
       {"CT phát biểu", "công ty"},
       {"Gửi TB cho cả lớp", "trung bình"},
@@ -124,7 +112,7 @@ TEST(ViCueAbbreviations, WithoutTheirCueAmbiguousRowsStaySpelled) {
 }
 
 TEST(ViCueAbbreviations, InsideLongerWordsAndCodesNothingChanges) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"BGHX", "ban giám hiệu"},
       {"XBGH", "ban giám hiệu"},
       {"mã QĐ12", "quyết định"},
@@ -172,7 +160,7 @@ TEST(ViCueAbbreviations, KmIsAnOfferAloneOrBeforeAPercentage) {
       {"Cuối tuần KM 30% son môi", "cuối tuần khuyến mãi ba mươi phần trăm son môi"},
       {"KM 12,5% cho hội viên", "khuyến mãi mười hai phẩy năm phần trăm cho hội viên"},
   });
-  expect_unsaid({{"cách 15 KM nữa", "khuyến mãi"}, {"cột KM 15 quốc lộ", "khuyến mãi"}});
+  tests::expect_lacks({{"cách 15 KM nữa", "khuyến mãi"}, {"cột KM 15 quốc lộ", "khuyến mãi"}});
 }
 
 TEST(ViCueAbbreviations, BtcIsACoinBesideItsTradeAndTheOrganisersElsewhere) {
@@ -195,7 +183,7 @@ TEST(ViCueAbbreviations, ASkillsKeyIsAnEnglishLetter) {
       {"kỹ năng D", "kỹ năng <en>d</en>"},
   });
   // Far from a skill word the letters stay letters.
-  expect_unsaid({{"lỗi E trên màn hình", "<en>e</en>"}, {"kỹ năng tốt, hạng R", "<en>r</en>"}});
+  tests::expect_lacks({{"lỗi E trên màn hình", "<en>e</en>"}, {"kỹ năng tốt, hạng R", "<en>r</en>"}});
 }
 
 TEST(ViCueAbbreviations, KoAndKAreNotOnlyAsWordsOfTheirOwn) {
@@ -205,7 +193,7 @@ TEST(ViCueAbbreviations, KoAndKAreNotOnlyAsWordsOfTheirOwn) {
       {"mình k thích màu này", "mình không thích màu này"},
       {"giá 30k thôi", "giá ba mươi nghìn thôi"},
   });
-  expect_unsaid({
+  tests::expect_lacks({
       {"giá 30 k thôi", "không"},
       {"vitamin k rất tốt", "không"},
       {"kol ko", "không"},
@@ -252,7 +240,7 @@ TEST(ViCueAbbreviations, LawInsuranceSchoolAndFarmRows) {
       {"chùa mừng năm PL 2569", "chùa mừng năm phật lịch hai nghìn năm trăm sáu mươi chín"},
       {"2 tbsp dầu hào, 1 tsp muối", "hai muỗng canh dầu hào, một muỗng cà phê muối"},
   });
-  expect_unsaid({
+  tests::expect_lacks({
       {"CĐ tuần này họp", "cao đẳng"},
       {"lỗi NSS trên máy chủ", "ngày sau"},
       {"XM nhé", "xi măng"},
@@ -273,7 +261,7 @@ TEST(ViCueAbbreviations, ABranchAndAnAccountBesideABank) {
       // Sunday stays Sunday beside the week's days.
       {"Thứ 7 làm nửa ngày, CN nghỉ.", "thứ bảy làm nửa ngày, chủ nhật nghỉ."},
   });
-  expect_unsaid({{"CN Sài Gòn", "chi nhánh"}, {"Vietcombank CN", "chi nhánh"}});
+  tests::expect_lacks({{"CN Sài Gòn", "chi nhánh"}, {"Vietcombank CN", "chi nhánh"}});
 }
 
 TEST(ViCueAbbreviations, ACodesLettersAndACoinInATradersChat) {
@@ -285,13 +273,6 @@ TEST(ViCueAbbreviations, ACodesLettersAndACoinInATradersChat) {
       {"BTC bật lên từ vùng kháng cự", "<en>b t c</en> bật lên từ vùng kháng cự"},
       {"BTC giải chạy thông báo", "ban tổ chức giải chạy thông báo"},
   });
-}
-
-// Each sentence with words its reading must hold.
-void expect_said(const std::vector<Unsaid>& cases) {
-  for (const Unsaid& c : cases) {
-    EXPECT_NE(normalize(c.input).find(c.unsaid), std::string::npos) << c.input << " → " << normalize(c.input);
-  }
 }
 
 TEST(ViCueAbbreviations, DtBeforeATelephonesNumberIsTheTelephone) {
@@ -307,7 +288,7 @@ TEST(ViCueAbbreviations, DtBeforeATelephonesNumberIsTheTelephone) {
       {"ĐT/Zalo: 0912.345.678", "điện thoại, zalo, không chín một hai ba bốn năm sáu bảy tám"},
   });
   // A training office, a team, an investment: no telephone follows.
-  expect_unsaid({
+  tests::expect_lacks({
       {"Phòng ĐT thông báo lịch học.", "điện thoại"},
       {"ĐT U23 Việt Nam thắng.", "điện thoại"},
       {"Vốn ĐT 500 tỷ đồng.", "điện thoại"},
@@ -316,7 +297,7 @@ TEST(ViCueAbbreviations, DtBeforeATelephonesNumberIsTheTelephone) {
 }
 
 TEST(ViCueAbbreviations, SlIsAStopLossInATradersOrder) {
-  expect_said({
+  tests::expect_holds({
       {"Mình vào lệnh ở 0.85$, target 1.2$, SL 0.78$.", "<en>stop loss</en>"},
       {"Entry 25.4, SL 24.9, chốt lời 27.", "<en>stop loss</en>"},
       {"Đặt lệnh mua, SL dưới đáy cũ.", "<en>stop loss</en>"},
@@ -326,7 +307,7 @@ TEST(ViCueAbbreviations, SlIsAStopLossInATradersOrder) {
       {"Đơn hàng SL 5 cái, giá 200k.", "đơn hàng số lượng năm cái, giá hai trăm nghìn."},
   });
   // A shop's order in a city: "TP" and "short" are no trade.
-  expect_unsaid({
+  tests::expect_lacks({
       {"Giao TP HCM, quần short SL 2, giá 150k.", "stop loss"},
       {"SL 2 cái.", "stop loss"},
   });
@@ -351,7 +332,7 @@ TEST(ViCueAbbreviations, AChartsTimeframeIsHoursMinutesDaysOrWeeks) {
       {"Nến 1H rút chân.", "nến một giờ rút chân."},
   });
   // A pencil's hardness and a form before any chart word stay as they are.
-  expect_unsaid({
+  tests::expect_lacks({
       {"Bút chì 4H vẽ phác thảo.", "bốn giờ"},
       {"4H là mã lớp, nến thơm.", "bốn giờ"},
       // Metres beside a frame.
@@ -394,7 +375,7 @@ TEST(ViCueAbbreviations, ACenturyAndItsEra) {
   });
   // An account keeps its reading; a design's or a savings book's "TK" with
   // no century after it is no century.
-  expect_unsaid({
+  tests::expect_lacks({
       {"TK 1903xxxx4567 +500.000 VND", "thế kỷ"},
       {"TK: 0451000123456", "thế kỷ"},
       {"TK 25 tuổi", "thế kỷ"},
@@ -414,7 +395,7 @@ TEST(ViCueAbbreviations, DtBeforeATeamsNameIsTheTeam) {
       {"cổ vũ ĐT Hàn Quốc", "cổ vũ đội tuyển hàn quốc"},
   });
   // A telephone's number after it, or no match word in its sentence.
-  expect_unsaid({
+  tests::expect_lacks({
       {"ĐT 0912 345 678", "đội tuyển"},
       {"Gọi ĐT: 0912345678", "đội tuyển"},
       {"Phòng ĐT Hà Nội thông báo lịch học.", "đội tuyển"},
@@ -423,7 +404,7 @@ TEST(ViCueAbbreviations, DtBeforeATeamsNameIsTheTeam) {
   });
   // "KS" with no stars after it stays the engineer.
   expect_cases(normalize, {{"KS Trần Văn An", "kỹ sư trần văn an"}});
-  expect_unsaid({
+  tests::expect_lacks({
       {"KS 4 người", "khách sạn"},
       {"TBA sẽ công bố", "trạm biến áp"},
   });
@@ -455,7 +436,7 @@ TEST(ViCueAbbreviations, WeatherBillAndBankLabels) {
       // A century stays a century.
       {"TK 19", "thế kỷ mười chín"},
   });
-  expect_unsaid({
+  tests::expect_lacks({
       // A level past the three a river has, or a decimal, is no alarm.
       {"mực nước BĐ 12 m", "báo động"},
       {"BĐ 2,5 m", "báo động"},
@@ -474,7 +455,7 @@ TEST(ViCueAbbreviations, CapitalsGluedToABrandWord) {
       {"Ví của TPBank", "ví của tê phê bank"},
       {"VPBank thông báo", "vê phê bank thông báo"},
   });
-  expect_unsaid({{"TPBank thông báo", "thành phố"}});
+  tests::expect_lacks({{"TPBank thông báo", "thành phố"}});
   // The city stays a city.
   expect_cases(normalize, {{"TP Hồ Chí Minh", "thành phố hồ chí minh"}});
 }

@@ -10,25 +10,13 @@
 
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
 using tests::expect_cases;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-
-// A sentence and a reading that must not be heard in it.
-struct Unsaid {
-  std::string input;
-  std::string unsaid;
-};
-
-void expect_unsaid(const std::vector<Unsaid>& cases) {
-  for (const Unsaid& c : cases) {
-    const std::string out = normalize(c.input);
-    EXPECT_EQ(out.find(c.unsaid), std::string::npos) << c.input << " -> " << out;
-  }
-}
 
 TEST(ViFieldAbbreviationsPublicBodies, DocumentsBesideTheirWords) {
   expect_cases(normalize, {
@@ -186,7 +174,7 @@ TEST(ViFieldAbbreviationsPublicBodies, ClergyAndScripture) {
 // The same letters outside their field, inside a longer form or glued to a
 // number.
 TEST(ViFieldAbbreviationsPublicBodies, OtherWritingKeepsItsReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"Bạn nên gửi CV qua email.", "công văn"},
       {"Ổ cứng 2 TB giá rẻ.", "thông báo"},
       {"Kem BB dưỡng da.", "biên bản"},

@@ -10,32 +10,13 @@
 
 #include "lang/vi/mod.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
 using tests::expect_cases;
 
 std::string normalize(const std::string& text) { return lang::vi::Normalizer::normalize(text, false); }
-
-// A sentence and a phrase its reading holds, or must not hold.
-struct Phrase {
-  std::string input;
-  std::string phrase;
-};
-
-void expect_said(const std::vector<Phrase>& cases) {
-  for (const Phrase& c : cases) {
-    const std::string out = normalize(c.input);
-    EXPECT_NE(out.find(c.phrase), std::string::npos) << c.input << " -> " << out;
-  }
-}
-
-void expect_unsaid(const std::vector<Phrase>& cases) {
-  for (const Phrase& c : cases) {
-    const std::string out = normalize(c.input);
-    EXPECT_EQ(out.find(c.phrase), std::string::npos) << c.input << " -> " << out;
-  }
-}
 
 TEST(ViFieldAbbreviations, SchoolsBesideTheirCues) {
   expect_cases(normalize, {
@@ -76,7 +57,7 @@ TEST(ViFieldAbbreviations, SchoolsBesideTheirCues) {
 }
 
 TEST(ViFieldAbbreviations, SchoolKeysWithoutTheirCuesKeepTheirReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       // Without a school's words: a brand, everyone, a bank's office.
       {"TH True Milk ra mắt sữa mới", "tiểu học"},
       {"chào MN nhé", "mầm non"},
@@ -136,7 +117,7 @@ TEST(ViFieldAbbreviations, HealthBesideTheirCues) {
 }
 
 TEST(ViFieldAbbreviations, HealthKeysWithoutTheirCuesKeepTheirReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"PK điện thoại giá rẻ", "phòng khám"},
       {"kênh YT của tôi", "y tế"},
       {"người ĐD theo pháp luật", "điều dưỡng"},
@@ -178,11 +159,11 @@ TEST(ViFieldAbbreviations, PlacesBesideTheirCues) {
       {"để lại sđt", "để lại số điện thoại"},
       {"ghi SDT", "ghi số điện thoại"},
   });
-  expect_said({{"ĐC: Lô B2", "địa chỉ"}, {"ĐC: tầng 3, tòa nhà Sao Mai", "địa chỉ"}});
+  tests::expect_holds({{"ĐC: Lô B2", "địa chỉ"}, {"ĐC: tầng 3, tòa nhà Sao Mai", "địa chỉ"}});
 }
 
 TEST(ViFieldAbbreviations, PlaceKeysWithoutTheirCuesKeepTheirReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"công ty SG thông báo", "sài gòn"},
       {"máy in HP", "hải phòng"},
       {"ĐN đã gửi", "đà nẵng"},
@@ -221,7 +202,7 @@ TEST(ViFieldAbbreviations, CalendarBesideTheirCues) {
       {"hqua nắng", "hôm qua nắng"},
       {"mất nhiều tg", "mất nhiều thời gian"},
   });
-  expect_said({
+  tests::expect_holds({
       {"mở cửa lúc 7:30 SA", "sáng"},
       {"đóng cửa lúc 5:00 CH", "chiều"},
       {"cất cánh 6:45 AM", "sáng"},
@@ -239,7 +220,7 @@ TEST(ViFieldAbbreviations, ADottedKeyAtASentencesEndLeavesItsUndottedSenses) {
 }
 
 TEST(ViFieldAbbreviations, CalendarKeysWithoutTheirCuesKeepTheirReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"tế bào Th2", "thứ hai"},
       {"phòng T12", "tháng"},
       {"phân SA", "sáng"},
@@ -271,7 +252,7 @@ TEST(ViFieldAbbreviations, CitationsBesideTheirCues) {
       {"Vol. 2", "tập hai"},
       {"No. 4", "số bốn"},
   });
-  expect_said({
+  tests::expect_holds({
       {"xem tr. 5 và tt.", "tiếp theo"},
       {"Kỳ này đăng trên số báo phần (tt)", "tiếp theo"},
       {"VD: 2 + 2", "ví dụ"},
@@ -286,7 +267,7 @@ TEST(ViFieldAbbreviations, CitationsBesideTheirCues) {
 }
 
 TEST(ViFieldAbbreviations, CitationKeysWithoutTheirCuesKeepTheirReading) {
-  expect_unsaid({
+  tests::expect_lacks({
       {"tìm x.", "xem"},
       {"bài này tt cao", "tiếp theo"},
       {"quay VD này", "ví dụ"},
