@@ -3,9 +3,11 @@ the readings its writers expect, one file a language and half
 ({vi,th,id}_{fix,check}.tsv) in each sweep: the first in the folder itself,
 the second, of everyday genres, in everyday/, and the third, of unknown
 members of known classes (an acronym no table holds, a slash between two
-quantities), in classes/<class>/, a folder for each class. Beside them,
-fields/<field>/ holds the sentences of a field's abbreviations (a court's,
-a school's, a citation's), one for each of its rows, written with them.
+quantities), in classes/<class>/, a folder for each class; the fourth, of
+specialist genres (court verdicts, tide notices, lottery results...), in
+specialist/, Vietnamese only. Beside them, fields/<field>/ holds the
+sentences of a field's abbreviations (a court's, a school's, a
+citation's), one for each of its rows, written with them.
 A data line is input<TAB>expected reading.
 
 A line passes when its output equals the writer's reading, or a reading the
@@ -35,6 +37,7 @@ GENRES = Path(__file__).resolve().parents[1] / "data" / "genres"
 LANGUAGES = ("vi", "th", "id")
 SWEEPS = (GENRES, GENRES / "everyday", *sorted(path for path in (GENRES / "classes").iterdir() if path.is_dir()))
 TABLES = [sweep / f"{language}_{half}.tsv" for sweep in SWEEPS for language in LANGUAGES for half in ("fix", "check")]
+TABLES += sorted((GENRES / "specialist").glob("*.tsv"))
 TABLES += sorted((GENRES / "fields").glob("*/*.tsv"))
 
 TASTE, HEARD, OPEN = "taste", "heard right too", "open"
