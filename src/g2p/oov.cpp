@@ -146,7 +146,9 @@ std::optional<std::string> G2PEngine::syllable_reading(std::string_view word, st
   std::optional<std::string> reading;
   if (before) reading = syllable_entry(written);
   if (!reading) {
-    if (!vietnamese_letter && !analogy().knows_parts(*syllable)) return std::nullopt;
+    if (!vietnamese_letter && (!syllables::spelled_right(*syllable) || !analogy().knows_parts(*syllable))) {
+      return std::nullopt;
+    }
     reading = analogy().reading(*syllable);
   }
   if (!reading || !before) return reading;

@@ -129,6 +129,15 @@ std::optional<Syllable> parse(std::string_view lowered) {
   return out;
 }
 
+bool spelled_right(const Syllable& s) {
+  if (!s.second.empty()) return true;  // «Krông»: the highland words are written otherwise
+  const bool front = s.rhyme.starts_with("i") || s.rhyme.starts_with("e") || s.rhyme.starts_with("ê") ||
+                     s.rhyme.starts_with("y");
+  if (s.onset == "k" || s.onset == "gh" || s.onset == "ngh") return front;
+  if (s.onset == "c" || s.onset == "g" || s.onset == "ng") return !front;
+  return true;
+}
+
 std::string_view same_sound_onset(std::string_view onset) {
   if (onset == "k") return "c";
   if (onset == "c") return "k";

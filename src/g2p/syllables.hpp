@@ -30,6 +30,11 @@ struct Syllable {
 // marks, no vowel, a final that no rhyme ends with.
 std::optional<Syllable> parse(std::string_view lowered);
 
+// Whether the onset is one the spelling rules put before this rhyme: «k»,
+// «gh» and «ngh» before i, e, ê and y only, «c», «g» and «ng» never there
+// («ci», «ge» and «kom» are no Vietnamese spellings).
+bool spelled_right(const Syllable& s);
+
 // The onsets that spell one sound before different vowels («k» before
 // «i», «e», «ê», «c» elsewhere; «gh» and «g»; «ngh» and «ng»): the other
 // spelling, or empty.

@@ -115,3 +115,20 @@ TEST(WrittenSyllables, OtherIYSpelling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WrittenSyllables, OnsetsSpelledForTheirVowel) {
+  for (const auto& [word, right] : std::initializer_list<std::pair<const char*, bool>>{
+           {"ki", true}, {"kem", true}, {"kê", true}, {"ky", true}, {"ca", true}, {"cô", true}, {"ghe", true},
+           {"nghi", true}, {"ngô", true}, {"ga", true}, {"gì", true}, {"krông", true}, {"klang", true},
+           {"ci", false}, {"ce", false}, {"ka", false}, {"kom", false}, {"ge", false}, {"gha", false},
+           {"nghe", true}, {"ngi", false}, {"ngha", false},
+       }) {
+    const auto s = parse(word);
+    ASSERT_TRUE(s.has_value()) << word;
+    EXPECT_EQ(g2p::syllables::spelled_right(*s), right) << word;
+  }
+}
+
+}  // namespace

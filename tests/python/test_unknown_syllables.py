@@ -241,6 +241,17 @@ def test_lines_read_each_syllable(g2p, notation, line):
     assert not VIETNAMESE_LETTERS & set(got)
 
 
+def test_a_batch_on_a_fresh_object_reads_as_one_call_at_a_time(notation, tmp_path):
+    # The workers of the batch meet the first unknown syllables together,
+    # while the tables they read by are being learnt.
+    path = tmp_path / "fresh.trvk"
+    trvk.write(path, merged={**{word: reading(notation, word) for word in PARTS}, **ENGLISH})
+    texts = [line for line in LINES for _ in range(50)]
+    batch = tarvek_core.G2P(str(path)).phonemize_batch(texts)
+    one_at_a_time = tarvek_core.G2P(str(path))
+    assert batch == [one_at_a_time.phonemize(text) for text in texts]
+
+
 @pytest.mark.parametrize("line, vietnamese", [
     ("bà quan", ["bà", "quan"]), ("quan bà", ["quan", "bà"]), ("Ma, bà", ["ma", "bà"]),
     ("bà Quan Ma", ["bà", "quan", "ma"]),
@@ -261,6 +272,12 @@ def test_plain_syllable_beside_vietnamese_reads_as_vietnamese(g2p, notation, lin
 @pytest.mark.parametrize("line", ["quan", "Ma", "hello ma", "ma hello", "plan nam"])
 def test_plain_syllable_alone_or_beside_english_reads_as_without_vietnamese(g2p, english_only, line):
     assert g2p.phonemize(line) == english_only.phonemize(line)
+
+
+# No Vietnamese spelling: «c» and «g» before «i», «e», «k» before «o».
+@pytest.mark.parametrize("word", ["ci", "ge", "Kom", "kan"])
+def test_plain_letters_spelled_otherwise_are_no_syllable(g2p, english_only, notation, word):
+    assert g2p.phonemize(f"bà {word}") == f"{reading(notation, 'bà')} {english_only.phonemize(word)}"
 
 
 @pytest.mark.parametrize("word", ["bà", "thuế", "tiếng", "hòa", "ở"])
