@@ -14,12 +14,6 @@ namespace {
 namespace u = util::unicode;
 using syllables::Syllable;
 
-// The onsets looked up, "" for a syllable that starts with its vowel.
-constexpr std::u32string_view kOnsets[] = {
-    U"",  U"b",  U"c",   U"ch", U"d", U"đ",  U"g",  U"gh", U"gi", U"h", U"k",  U"kh", U"l", U"m",
-    U"n", U"ng", U"ngh", U"nh", U"p", U"ph", U"qu", U"r",  U"s",  U"t", U"th", U"tr", U"v", U"x",
-};
-
 // The rhymes of the language as written after a consonant, without a tone.
 constexpr std::u32string_view kRhymes[] = {
     U"a",    U"ai",   U"ao",   U"au",   U"ay",   U"ac",   U"ach",  U"am",   U"an",    U"ang",  U"anh",  U"ap",
@@ -40,15 +34,8 @@ constexpr std::u32string_view kRhymes[] = {
 // The finals a rhyme may add to a shorter one.
 constexpr std::u32string_view kFinals[] = {U"c", U"ch", U"m", U"n", U"ng", U"nh", U"p", U"t", U"i", U"y", U"o", U"u"};
 
-// Each row: a vowel without a tone, then with the grave, acute, hook above,
-// tilde and dot below.
-constexpr std::u32string_view kVowelRows[] = {
-    U"aàáảãạ", U"ăằắẳẵặ", U"âầấẩẫậ", U"eèéẻẽẹ", U"êềếểễệ", U"iìíỉĩị",
-    U"oòóỏõọ", U"ôồốổỗộ", U"ơờớởỡợ", U"uùúủũụ", U"ưừứửữự", U"yỳýỷỹỵ",
-};
-
 std::u32string_view row_of(char32_t vowel) {
-  for (const std::u32string_view row : kVowelRows) {
+  for (const std::u32string_view row : syllables::kVowelRows) {
     if (row[0] == vowel) return row;
   }
   return {};
@@ -180,7 +167,10 @@ SyllableAnalogy::SyllableAnalogy(const ReadingOf& reading_of) {
     if (!s || !s->second.empty()) return;
     met.push_back({s->onset, s->rhyme, s->tone, u::decode_utf8(*reading)});
   };
-  for (const std::u32string_view onset : kOnsets) {
+  // Each onset, and none: a syllable that starts with its vowel.
+  std::vector<std::u32string_view> onsets{U""};
+  onsets.insert(onsets.end(), syllables::kOnsets.begin(), syllables::kOnsets.end());
+  for (const std::u32string_view onset : onsets) {
     for (const std::u32string_view rhyme : kRhymes) {
       for (const std::u32string& written : spellings(onset, rhyme)) {
         for (std::uint8_t tone = 0; tone < 6; ++tone) {

@@ -11,13 +11,6 @@ namespace {
 
 namespace u = util::unicode;
 
-// Each row: a vowel without a tone, then with the grave, acute, hook above,
-// tilde and dot below.
-constexpr std::array<std::u32string_view, 12> kVowelRows = {
-    U"aàáảãạ", U"ăằắẳẵặ", U"âầấẩẫậ", U"eèéẻẽẹ", U"êềếểễệ", U"iìíỉĩị",
-    U"oòóỏõọ", U"ôồốổỗộ", U"ơờớởỡợ", U"uùúủũụ", U"ưừứửữự", U"yỳýỷỹỵ",
-};
-
 struct Vowel {
   char32_t base;
   std::uint8_t tone;
@@ -31,13 +24,6 @@ std::optional<Vowel> vowel_of(char32_t c) {
   }
   return std::nullopt;
 }
-
-// Tried in this order: the longer spelling first, "gi" and "qu" only
-// before a vowel (see parse).
-constexpr std::array<std::u32string_view, 27> kOnsets = {
-    U"ngh", U"ng", U"nh", U"ch", U"gh", U"gi", U"kh", U"ph", U"th", U"tr", U"qu", U"b", U"c", U"d",
-    U"đ",   U"g",  U"h",  U"k",  U"l",  U"m",  U"n",  U"p",  U"r",  U"s",  U"t",  U"v", U"x",
-};
 
 // The consonants that open a pair with «l» or «r» in the words of the
 // highland languages («Krông», «Plei», «Đrăng», «Blao», «Srêpốk», «Ia

@@ -4,12 +4,27 @@
 // alike: the tone mark in either place («hoà», «hòa»), and the i/y of an
 // open rhyme («kĩ», «kỹ»; «quí», «quý»), so each says which sounds it
 // holds whichever way it was written.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace g2p::syllables {
+
+// Each row: a vowel without a tone, then with the grave, acute, hook above,
+// tilde and dot below.
+inline constexpr std::array<std::u32string_view, 12> kVowelRows = {
+    U"aàáảãạ", U"ăằắẳẵặ", U"âầấẩẫậ", U"eèéẻẽẹ", U"êềếểễệ", U"iìíỉĩị",
+    U"oòóỏõọ", U"ôồốổỗộ", U"ơờớởỡợ", U"uùúủũụ", U"ưừứửữự", U"yỳýỷỹỵ",
+};
+
+// The onsets, the longer spelling first: parse takes the first that fits
+// («gi» and «qu» only before a vowel).
+inline constexpr std::array<std::u32string_view, 27> kOnsets = {
+    U"ngh", U"ng", U"nh", U"ch", U"gh", U"gi", U"kh", U"ph", U"th", U"tr", U"qu", U"b", U"c", U"d",
+    U"đ",   U"g",  U"h",  U"k",  U"l",  U"m",  U"n",  U"p",  U"r",  U"s",  U"t",  U"v", U"x",
+};
 
 struct Syllable {
   // The onset as written: "" for a vowel, "b", "ngh", "qu"..., or, for the
