@@ -41,8 +41,6 @@ std::u32string_view row_of(char32_t vowel) {
   return {};
 }
 
-bool front(std::u32string_view rhyme) { return rhyme[0] == U'i' || rhyme[0] == U'e' || rhyme[0] == U'ê'; }
-
 bool checked(std::u32string_view rhyme) {
   for (const std::u32string_view final : {U"c", U"ch", U"p", U"t"}) {
     if (rhyme.size() > final.size() && rhyme.substr(rhyme.size() - final.size()) == final) return true;
@@ -53,9 +51,7 @@ bool checked(std::u32string_view rhyme) {
 // The ways of writing an onset before a rhyme, without a tone; none where
 // the spelling rules forbid the pair.
 std::vector<std::u32string> spellings(std::u32string_view onset, std::u32string_view rhyme) {
-  const bool before_front = front(rhyme);
-  if ((onset == U"k" || onset == U"gh" || onset == U"ngh") && !before_front) return {};
-  if ((onset == U"c" || onset == U"g" || onset == U"ng") && before_front) return {};
+  if (!syllables::spelled_right(u::encode_utf8(onset), u::encode_utf8(rhyme))) return {};
   if (onset == U"qu" && (rhyme[0] == U'u' || rhyme[0] == U'o' || rhyme[0] == U'ô' || rhyme[0] == U'ư')) return {};
   std::u32string written(onset);
   if (onset == U"gi" && rhyme[0] == U'i') {

@@ -115,13 +115,17 @@ std::optional<Syllable> parse(std::string_view lowered) {
   return out;
 }
 
-bool spelled_right(const Syllable& s) {
-  if (!s.second.empty()) return true;  // «Krông»: the highland words are written otherwise
-  const bool front = s.rhyme.starts_with("i") || s.rhyme.starts_with("e") || s.rhyme.starts_with("ê") ||
-                     s.rhyme.starts_with("y");
-  if (s.onset == "k" || s.onset == "gh" || s.onset == "ngh") return front;
-  if (s.onset == "c" || s.onset == "g" || s.onset == "ng") return !front;
+bool spelled_right(std::string_view onset, std::string_view rhyme) {
+  const bool front = rhyme.starts_with("i") || rhyme.starts_with("e") || rhyme.starts_with("ê") ||
+                     rhyme.starts_with("y");
+  if (onset == "k" || onset == "gh" || onset == "ngh") return front;
+  if (onset == "c" || onset == "g" || onset == "ng") return !front;
   return true;
+}
+
+bool spelled_right(const Syllable& s) {
+  // «Krông»: the words of the highland languages are written otherwise.
+  return !s.second.empty() || spelled_right(s.onset, s.rhyme);
 }
 
 std::string_view same_sound_onset(std::string_view onset) {

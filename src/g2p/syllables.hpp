@@ -48,6 +48,7 @@ std::optional<Syllable> parse(std::string_view lowered);
 // Whether the onset is one the spelling rules put before this rhyme: «k»,
 // «gh» and «ngh» before i, e, ê and y only, «c», «g» and «ng» never there
 // («ci», «ge» and «kom» are no Vietnamese spellings).
+bool spelled_right(std::string_view onset, std::string_view rhyme);
 bool spelled_right(const Syllable& s);
 
 // The onsets that spell one sound before different vowels («k» before
