@@ -29,6 +29,7 @@ HERE = Path(__file__).resolve().parent
 VI = ("normalize", "audit")
 TH = ("normalize_th", "phonemize_th", "audit_th")
 ID = ("normalize_id", "phonemize_id", "audit_id")
+PH = ("phonemize",)
 
 # (kind, methods, lead, unit): the text is `lead` and then `unit` repeated.
 _KINDS = (
@@ -226,6 +227,10 @@ _KINDS = (
     ("accented latin words", TH, "ไป ", "Zürich Straße Ø 3 cafe\u0301 "),
     ("accented latin words", ID, "ke ", "Zürich Straße Ø 3 cafe\u0301 "),
     ("one word of letters", ID, "", "xq"),
+    # Syllables the dictionary lacks, read by analogy with those it holds;
+    # plain ones wait for their neighbours like words held in both languages
+    ("syllables the dictionary lacks", PH, "", "huế Ma thuở Krông H'Mông hà "),
+    ("plain syllables after one Vietnamese word", PH, "bà ", "Ma "),
 )
 
 # name -> (method, lead, unit)
@@ -245,7 +250,10 @@ def small_dictionary(path):
     sys.path.insert(0, str(HERE.parent / "tools"))
     import trvk
 
-    trvk.write(path, merged={"xin": "sin"}, common=[("an", "an", "<en>æn")],
+    # A few Vietnamese syllables, for the readings by analogy.
+    syllables = {"xin": "sin", "ba": "ɓaː", "bà": "ɓaː˨˩", "bán": "ɓaːn˧˥", "hà": "haː˨˩", "hỏi": "hɔj˧˩˧",
+                 "thuế": "tʰwe˧˥", "thơ": "tʰəː", "mẹ": "mɛ˧ˀ˨ʔ", "muôn": "muən", "không": "xəwŋ͡m"}
+    trvk.write(path, merged=syllables, common=[("an", "an", "<en>æn")],
                sections=[(3, [("สวัสดี", "sa.wat.diː")]), (5, [("apa", "apa")])])
 
 
@@ -255,7 +263,7 @@ def methods(dict_path):
 
     g2p = tarvek_core.G2P(dict_path)
     normalizer = tarvek_core.Normalizer()
-    return {name: getattr(normalizer if name in VI else g2p, name) for name in VI + TH + ID}
+    return {name: getattr(normalizer if name in VI else g2p, name) for name in VI + TH + ID + PH}
 
 
 def best_time(run, arg, repeat):

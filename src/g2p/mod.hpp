@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/dict.hpp"
+#include "g2p/syllable_analogy.hpp"
 #include "util/once.hpp"
 #include "util/rwlock.hpp"
 
@@ -74,6 +75,15 @@ class G2PEngine {
   std::optional<std::string> segment_oov(std::string_view word, std::string_view lang) const;
   // The readings of the word's characters, concatenated.
   std::string char_fallback(std::string_view word, std::string_view lang) const;
+  // The reading of a word neither table holds when it spells one
+  // Vietnamese syllable, by analogy with the syllables the dictionary
+  // holds. `key` is the word lower-cased. A word without a Vietnamese
+  // letter (`vietnamese_letter`) counts only when it is two letters or
+  // more, not all capitals, and the dictionary holds its onset and its very
+  // rhyme and tone; phonemize then lets its neighbours say whether it is
+  // Vietnamese, as for a word held in both languages.
+  std::optional<std::string> syllable_reading(std::string_view word, std::string_view key,
+                                              bool vietnamese_letter) const;
   // The reading of a word neither table holds, as written: its split
   // (through the cache of splits), else its characters' readings.
   std::string unknown_reading(std::string_view word, std::string_view lang) const;
@@ -116,6 +126,12 @@ class G2PEngine {
   // The English readings of the letters of a lower-cased acronym.
   std::string spell_english(std::string_view lowered) const;
 
+  // The one-syllable Vietnamese reading the dictionary gives a written
+  // syllable, looked up without the caches; nothing for an English value.
+  std::optional<std::string> syllable_entry(std::string_view written) const;
+  // The analogy tables of this dictionary, built on first use.
+  const SyllableAnalogy& analogy() const;
+
   // The reading a piece of a split takes from the dictionary, if any.
   std::optional<std::string> piece_reading(std::string_view piece, std::string_view lang) const;
   // The reading char_fallback gives one character.
@@ -131,6 +147,8 @@ class G2PEngine {
   mutable util::RwLock<Map<std::optional<std::string>>> oov_cache_;
   alignas(64) mutable std::atomic<std::uint64_t> dict_searches_{0};
   util::OnceCell<std::size_t> longest_key_;
+  // Built on the first word that needs it: a few tens of thousands of look-ups.
+  util::OnceCell<SyllableAnalogy> analogy_;
 };
 
 }  // namespace g2p

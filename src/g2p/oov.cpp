@@ -8,6 +8,7 @@
 
 #include "g2p/mod.hpp"
 #include "g2p/reading.hpp"
+#include "g2p/syllables.hpp"
 #include "lang/en/top_words.hpp"
 #include "util/cancel.hpp"
 #include "util/unicode.hpp"
@@ -100,6 +101,58 @@ std::string G2PEngine::char_fallback(std::string_view word, std::string_view lan
     out += char_reading(util::unicode::decode_next(word, pos), lang);
   }
   return out;
+}
+
+std::optional<std::string> G2PEngine::syllable_entry(std::string_view written) const {
+  std::string reading;
+  if (const auto merged = dict_.lookup_merged(written)) {
+    if (merged->find("<en>") != std::string_view::npos) return std::nullopt;
+    reading = trim_white_space(*merged);
+  } else if (const auto common = dict_.lookup_common(written)) {
+    reading = trim_white_space(common->first);
+  }
+  // A reading of more than one syllable says nothing of the parts.
+  if (reading.empty() || std::any_of(reading.begin(), reading.end(), [](char c) { return c == ' '; })) {
+    return std::nullopt;
+  }
+  return reading;
+}
+
+const SyllableAnalogy& G2PEngine::analogy() const {
+  return analogy_.get_or_init(
+      [this] { return SyllableAnalogy([this](std::string_view written) { return syllable_entry(written); }); });
+}
+
+std::optional<std::string> G2PEngine::syllable_reading(std::string_view word, std::string_view key,
+                                                      bool vietnamese_letter) const {
+  if (!vietnamese_letter) {
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const bool letters = std::all_of(word.begin(), word.end(), [&](char c) { return is_letter(c) || c == '\''; });
+    const bool capitals = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters || capitals || word.size() < 2) return std::nullopt;
+  }
+  // «H'Mông», «K'Bang», «R'Lấp»: consonants set before a syllable with an
+  // apostrophe, each read as the onset it is alone, then the syllable as
+  // the dictionary holds it or by analogy.
+  std::string_view written = key;
+  std::optional<std::string> before;
+  if (const std::size_t at = key.find('\''); at != std::string_view::npos) {
+    written = key.substr(at + 1);
+    before = analogy().consonants_reading(key.substr(0, at));
+    if (!before) return std::nullopt;
+  }
+  const std::optional<syllables::Syllable> syllable = syllables::parse(written);
+  if (!syllable) return std::nullopt;
+  std::optional<std::string> reading;
+  if (before) reading = syllable_entry(written);
+  if (!reading) {
+    if (!vietnamese_letter && (!syllables::spelled_right(*syllable) || !analogy().knows_parts(*syllable))) {
+      return std::nullopt;
+    }
+    reading = analogy().reading(*syllable);
+  }
+  if (!reading || !before) return reading;
+  return *before + *reading;
 }
 
 std::optional<std::string> G2PEngine::segment_oov(std::string_view word, std::string_view lang) const {

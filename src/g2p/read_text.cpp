@@ -18,6 +18,7 @@
 
 #include "g2p/mod.hpp"
 #include "g2p/reading.hpp"
+#include "g2p/syllables.hpp"
 #include "g2p/tokens.hpp"
 #include "g2p/tone_placement.hpp"
 #include "util/cancel.hpp"
@@ -44,6 +45,10 @@ bool has_vietnamese_letter(std::string_view lowered) {
     if (kVietnameseLetters.find(util::unicode::decode_next(lowered, pos)) != std::u32string_view::npos) return true;
   }
   return false;
+}
+
+bool plain_capitals(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // U+2018 and U+2019 (E2 80 98, E2 80 99) become "'". 0xE2 never continues
@@ -134,7 +139,9 @@ constexpr std::uint8_t kOneCharacter = 2;  // a common word of one character
 constexpr std::uint8_t kNoPart = 4;        // a mark that adds nothing
 constexpr std::uint8_t kTwin = 8;          // a common word found with its tone mark moved
 constexpr std::uint8_t kCommonWord = 16;   // stands in the text, read once its language is settled
-constexpr std::uint8_t kViFunction = 32;   // a common word that is a Vietnamese function word
+constexpr std::uint8_t kIYTwin = 32;       // a common word found with its open i or y spelled the other way
+constexpr std::uint8_t kGuessed = 64;      // in neither table, but its letters may spell a Vietnamese syllable
+constexpr std::uint8_t kViFunction = 128;  // a common word that is a Vietnamese function word
 
 // Vietnamese function words spelled as English words are: conjunctions
 // ("hay" is "or", "do" is "because of, by"), prepositions, pronouns, a
@@ -339,7 +346,8 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     }
   };
   // Whether either table holds `key`; the word's token is added if so.
-  const auto add_known = [&](std::string_view word, std::string_view key, bool twin) {
+  // `twin`: 0, or the flag that says which other spelling `key` is.
+  const auto add_known = [&](std::string_view word, std::string_view key, std::uint8_t twin) {
     if (std::optional<std::string> value = cached_lookup_merged(key)) {
       const bool english = value->find("<en>") != std::string::npos;
       clean_reading(*value);
@@ -348,7 +356,7 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     }
     if (cached_lookup_common(key)) {
       const auto flags = static_cast<std::uint8_t>(kCommonWord | boundary_flag(word) |
-                                                   (one_character(word) ? kOneCharacter : 0) | (twin ? kTwin : 0) |
+                                                   (one_character(word) ? kOneCharacter : 0) | twin |
                                                    (is_vi_function_word(key) ? kViFunction : 0));
       parsed.push_back(make_item(static_cast<std::size_t>(word.data() - text.data()), word.size(), Lang::common,
                                  flags));
@@ -363,13 +371,31 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
         return add_read(lang_of(token->lang), token->text, token->phon, token->in_en_tag);
       }
     } else {
-      if (add_known(word, key, false)) return;
-      // Only on a miss: the tone mark of oa, oe, uy in its other place.
-      if (const std::optional<std::string> twin = other_tone_placement(key); twin && add_known(word, *twin, true)) {
+      if (add_known(word, key, 0)) return;
+      // Only on a miss: the tone mark of oa, oe, uy in its other place,
+      // then the other spelling of an open i or y.
+      if (const std::optional<std::string> twin = other_tone_placement(key); twin && add_known(word, *twin, kTwin)) {
+        return;
+      }
+      // Not for a run of plain capitals: «CI» and «TY» are acronyms.
+      if (const std::optional<std::string> twin = syllables::other_i_y_spelling(key);
+          twin && !plain_capitals(word) && add_known(word, *twin, kIYTwin)) {
         return;
       }
     }
-    add_read(has_vietnamese_letter(key) ? Lang::vi : Lang::en, word, std::nullopt, false);
+    const bool vietnamese = has_vietnamese_letter(key);
+    if (road == Road::mixed) {
+      if (const std::optional<std::string> reading = syllable_reading(word, key, vietnamese)) {
+        if (vietnamese) return add_read(Lang::vi, word, reading, false);
+        // Plain letters may spell a Vietnamese syllable without its marks
+        // («Ma», «Nam») or an English word: like a word held in both
+        // languages, the neighbours decide.
+        parsed.push_back(make_item(static_cast<std::size_t>(word.data() - text.data()), word.size(), Lang::common,
+                                   static_cast<std::uint8_t>(kCommonWord | kGuessed | boundary_flag(word))));
+        return;
+      }
+    }
+    add_read(vietnamese ? Lang::vi : Lang::en, word, std::nullopt, false);
   };
 
   // One part per token, joined with blanks.
@@ -393,7 +419,14 @@ std::string G2PEngine::read(std::string_view input, Road road) const {
     }
     const std::string_view word = text.substr(item.at, item.size());
     std::string key = util::unicode::to_lower(word);
+    if ((item.flags & kGuessed) != 0) {
+      if (item.lang == Lang::en) return add_part(unknown_reading(word, "en"));
+      const std::optional<std::string> reading = syllable_reading(word, key, false);
+      if (!reading) util::internal_error("g2p: a syllable read by analogy lost its reading");
+      return add_part(*reading);
+    }
     if ((item.flags & kTwin) != 0) key = other_tone_placement(key).value_or(std::string());
+    if ((item.flags & kIYTwin) != 0) key = syllables::other_i_y_spelling(key).value_or(std::string());
     const auto pair = cached_lookup_common(key);
     if (!pair) util::internal_error("g2p: a common word left the dictionary");
     const bool english = item.lang == Lang::en;
