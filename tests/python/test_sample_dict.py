@@ -300,6 +300,24 @@ def test_everyday_thai_words_read_as_thai_syllables(sample_g2p):
     assert wrong == []
 
 
+@pytest.mark.parametrize(
+    "word, phonemes",
+    [
+        # ทร read as ท with the linking "ra" of the compound, and ทร์ silent.
+        ("โทรศัพท์", "tʰoː˧ ra˦˥ sap̚˨˩"),
+        ("วันจันทร์", "wan˧ tɕan˧"),
+        # A compound's first member linking with its last letter sounded twice.
+        ("นนทบุรี", "non˧ tʰa˦˥ bu˨˩ riː˧"),
+        ("มกราคม", "mok̚˦˥ ka˨˩ raː˧ kʰom˧"),
+        ("พฤษภาคม", "pʰrɯt̚˦˥ sa˨˩ pʰaː˧ kʰom˧"),
+        # The native ทร stays ส.
+        ("ทราบ", "saːp̚˥˩"),
+    ],
+)
+def test_everyday_thai_words_of_loanword_spellings(sample_g2p, word, phonemes):
+    assert sample_g2p.phonemize_th(word) == phonemes
+
+
 def test_everyday_indonesian_words_read_by_the_indonesian_rules(sample_g2p, rules_only):
     """Neither English nor another reading: what the Indonesian rules alone
     say, the words' spelling being regular."""
