@@ -132,6 +132,7 @@ _KINDS = (
     ("item labels", TH, "", "ข้อ 3: 144 ÷ 12 "),
     ("word ratios", TH, "สูตร ", "น้ำปลา:มะนาว = 2:1 "),
     ("parts of a ratio", TH, "อัตราส่วน", "แป้ง:"),
+    ("loanword members", TH, "", "โทรศัพท์ราชการจันทร์"),
     ("stopwatch times", TH, "ทำเวลา ", "2:08.45 "),
     ("spaced degree signs", TH, "พิกัด ", "17.5 °N 108.3 °E "),
     ("weekday lists", TH, "เปิด ", "จ. "),

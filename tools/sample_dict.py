@@ -18,10 +18,11 @@ It holds, all rebuilt from sources on every run:
 - the Thai words of PyThaiNLP's word list (the `pythainlp` package) with
   their counts in its Thai National Corpus list, read by this module's own
   Thai rules (sections 3 and 4);
-- the Indonesian root words of Sastrawi's list (the `sastrawi` package) that
-  the English tables also hold («lima», «rupiah»), with the reading of this
-  module's own Indonesian rules (section 5), so that Indonesian text does
-  not read them as English;
+- the Indonesian root words of Sastrawi's list (the `sastrawi` package) and
+  the everyday words that list lacks («di», «ya», «Jakarta»;
+  tools/sample/indonesian.py), with the reading of this module's own
+  Indonesian rules (section 5), so that Indonesian text does not read the
+  ones the English tables also hold («lima», «rupiah») as English;
 - the words of data/demo_dict.tsv, kept by hand: words those sources lack
   (brand names, technical words) and readings chosen over theirs («ram» is
   the English word in Vietnamese text).
@@ -117,8 +118,7 @@ def build(out=DEFAULT_OUT):
     top_words = set(TOP_WORDS.read_text(encoding="utf-8").split())
     merged, common = tables(syllables, english_words, top_words, hand_merged, hand_common)
     counted = thai.words_and_counts(thai_corpus.thai_words(), tnc.word_freqs())
-    also_english = [word for word in StemmerFactory().get_words()
-                    if merged.get(word, "").startswith("<en>") or word in common]
+    indonesian_keys = set(StemmerFactory().get_words()) | indonesian.EVERYDAY_WORDS
     with tempfile.TemporaryDirectory() as workdir:
         rules = _reader(tarvek_core, Path(workdir) / "rules.trvk")
 
@@ -126,7 +126,7 @@ def build(out=DEFAULT_OUT):
             return _reader(tarvek_core, Path(workdir) / "id.trvk", sections=[(5, entries)]).phonemize_id_batch
 
         sections = thai_sections(counted, rules.phonemize_th_batch)
-        indonesian_words = indonesian.section(also_english, rules.phonemize_id_batch, with_section)
+        indonesian_words = indonesian.section(indonesian_keys, rules.phonemize_id_batch, with_section)
         sections.append((5, sorted(indonesian_words.items())))
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     trvk.write(out, merged=merged, common=common, sections=sections)

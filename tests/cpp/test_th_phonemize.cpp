@@ -310,7 +310,7 @@ TEST(ThaiPhonemize, SentencesOfMessagesAndNews) {
   tests::expect_cases(phonemize, {
       {"ฉันชอบกินส้มตำ", "tɕʰan˩˩˦ tɕʰɔːp̚˥˩ kin˧ som˥˩ tam˧"},
       {"ภาษาอังกฤษ", "pʰaː˧ saː˩˩˦ ʔaŋ˧ krɯt̚˨˩"},
-      {"เดือนพฤษภาคม", "dɯan˧ pʰrɯt̚˦˥ pʰaː˧ kʰom˧"},
+      {"เดือนพฤษภาคม", "dɯan˧ pʰrɯt̚˦˥ sa˨˩ pʰaː˧ kʰom˧"},
       {"ทฤษฎีนี้", "tʰrɯt̚˦˥ diː˧ niː˦˥"},
       {"ต้นไม้ใหม่", "ton˥˩ maj˦˥ maj˨˩"},
       {"\u22125", "lop̚˦˥ haː˥˩"},

@@ -42,7 +42,8 @@ TEST(ThRulesWord, Readings) {
       {"์", {}},
       {"ก์", {}},
       {"พันธุ์", {"pʰan˧"}},
-      {"จันทร์", {"tɕa˨˩", "not̚˦˥"}},
+      // ท falls silent with the marked ร after the closed syllable.
+      {"จันทร์", {"tɕan˧"}},
       // Silent ห lends the high class to ม; silent อ the mid class to ย.
       {"หมา", {"maː˩˩˦"}},
       {"อยู่", {"juː˨˩"}},
@@ -66,7 +67,8 @@ TEST(ThRulesWord, Readings) {
       {"จรด", {"tɕa˨˩", "rot̚˦˥"}},
       // ฤ keeps its r-syllable, alone or with the consonant before it.
       {"อังกฤษ", {"ʔaŋ˧", "krɯt̚˨˩"}},
-      {"พฤษภาคม", {"pʰrɯt̚˦˥", "pʰaː˧", "kʰom˧"}},
+      // ษ closes the first member and opens the linking "sa".
+      {"พฤษภาคม", {"pʰrɯt̚˦˥", "sa˨˩", "pʰaː˧", "kʰom˧"}},
       {"ทฤษฎี", {"tʰrɯt̚˦˥", "diː˧"}},
       {"ฤดู", {"rɯ˦˥", "duː˧"}},
       {"ฤๅษี", {"rɯː˧", "siː˩˩˦"}},
@@ -85,6 +87,58 @@ TEST(ThRulesWord, Readings) {
       {"กา1", {"kaː˧"}},
       {"\xff" "กา", {"kaː˧"}},
       {"ก\xe0\xb8", {"ka˨˩"}},
+  };
+  for (const auto& [word, expected] : cases) EXPECT_EQ(rules::g2p_word(word), expected) << word;
+}
+
+// ทร of Pali and Sanskrit loanwords, and the linking syllable between the
+// members of a compound, against the native words and the compounds that
+// keep the rules' reading.
+TEST(ThRulesWord, LoanwordMembers) {
+  const std::pair<std::string_view, Syllables> cases[] = {
+      // ทร sounded as ท: the telephone word alone, before a verb, and as
+      // the first member of its compounds, which link with "ra".
+      {"โทร", {"tʰoː˧"}},
+      {"โทรไป", {"tʰoː˧", "paj˧"}},
+      {"โทรมา", {"tʰoː˧", "maː˧"}},
+      {"โทรศัพท์", {"tʰoː˧", "ra˦˥", "sap̚˨˩"}},
+      {"โทรศัพท์มือถือ", {"tʰoː˧", "ra˦˥", "sap̚˨˩", "mɯː˧", "tʰɯː˩˩˦"}},
+      {"โทรทัศน์", {"tʰoː˧", "ra˦˥", "tʰat̚˦˥"}},
+      {"โทรเลข", {"tʰoː˧", "ra˦˥", "leːk̚˥˩"}},
+      {"โทรสาร", {"tʰoː˧", "ra˦˥", "saːn˩˩˦"}},
+      {"ใช้โทรศัพท์", {"tɕʰaj˦˥", "tʰoː˧", "ra˦˥", "sap̚˨˩"}},
+      // Native words keep ทร as ส, the same letters in โทรม included.
+      {"ทราย", {"saːj˧"}},
+      {"ทราบ", {"saːp̚˥˩"}},
+      {"ทรัพย์", {"sap̚˦˥"}},
+      {"แทรก", {"sɛːk̚˥˩"}},
+      {"ทรุด", {"sut̚˦˥"}},
+      {"โทรม", {"soːm˧"}},
+      {"เสื่อมโทรม", {"sɯam˨˩", "soːm˧"}},
+      // ทร as a cluster after a closed syllable, or silent with it.
+      {"จันทรา", {"tɕan˧", "tʰraː˧"}},
+      {"นิทรา", {"nit̚˦˥", "tʰraː˧"}},
+      {"อินทรา", {"ʔin˧", "tʰraː˧"}},
+      {"วันจันทร์", {"wan˧", "tɕan˧"}},
+      {"พระจันทร์", {"pʰra˦˥", "tɕan˧"}},
+      {"สมุทรปราการ", {"sa˨˩", "mut̚˨˩", "praː˧", "kaːn˧"}},
+      // A linking syllable only before the members that take one.
+      {"ราช", {"raːt̚˥˩"}},
+      {"ราชการ", {"raːt̚˥˩", "tɕʰa˦˥", "kaːn˧"}},
+      {"ราชดำเนิน", {"raːt̚˥˩", "dam˧", "nɤːn˧"}},
+      {"นครราชสีมา", {"na˦˥", "kʰɔːn˧", "raːt̚˥˩", "tɕʰa˦˥", "siː˩˩˦", "maː˧"}},
+      {"นนทบุรี", {"non˧", "tʰa˦˥", "bu˨˩", "riː˧"}},
+      {"ประวัติ", {"pra˨˩", "wat̚˨˩"}},
+      {"ประวัติศาสตร์", {"pra˨˩", "wat̚˨˩", "ti˨˩", "saːt̚˨˩"}},
+      {"ภูมิ", {"pʰuːm˧"}},
+      {"ภูมิศาสตร์", {"pʰuː˧", "mi˦˥", "saːt̚˨˩"}},
+      {"ภูมิใจ", {"pʰuːm˧", "tɕaj˧"}},
+      {"ชาติ", {"tɕʰaːt̚˥˩"}},
+      {"ชาติพันธุ์", {"tɕʰaːt̚˥˩", "ti˨˩", "pʰan˧"}},
+      {"มกราคม", {"mok̚˦˥", "ka˨˩", "raː˧", "kʰom˧"}},
+      // The same letters inside other syllables stay with them.
+      {"ราชินี", {"raː˧", "tɕʰi˦˥", "niː˧"}},
+      {"เราชอบ", {"raw˧", "tɕʰɔːp̚˥˩"}},
   };
   for (const auto& [word, expected] : cases) EXPECT_EQ(rules::g2p_word(word), expected) << word;
 }
@@ -115,6 +169,9 @@ TEST(ThRulesWord, LongInputsStayLinear) {
   // ฤ and tone-marked closed syllables all along the word.
   EXPECT_EQ(rules::g2p_word(repeat("ฤ", 2 * kTimes)), Syllables(2 * kTimes, "rɯ˦˥"));
   EXPECT_EQ(rules::g2p_word(repeat("ส้ม", kTimes)), Syllables(kTimes, "som˥˩"));
+  // A loanword member at every few letters.
+  EXPECT_EQ(rules::g2p_word(repeat("โทร", kTimes)), Syllables(kTimes, "tʰoː˧"));
+  EXPECT_EQ(rules::g2p_word(repeat("ราชการ", kTimes)).size(), 3 * kTimes);
   // Nothing readable anywhere: one skip per character.
   EXPECT_TRUE(rules::g2p_word(repeat("ะ", 5 * kTimes)).empty());
 }

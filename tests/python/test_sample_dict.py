@@ -251,6 +251,84 @@ def test_sample_thai_words_segment_and_read_by_the_thai_rules(sample, sample_g2p
     assert sample_g2p.phonemize_th("กิน") == "kin˧"
 
 
+EVERYDAY_WORDS = DATA / "everyday_words"
+THAI_LETTERS = re.compile("[\u0e00-\u0e7f]")
+
+
+def everyday_words(language):
+    return (EVERYDAY_WORDS / f"{language}.txt").read_text(encoding="utf-8").split("\n")[:-1]
+
+
+@pytest.fixture(scope="module")
+def rules_only(tmp_path_factory):
+    """A G2P of an empty dictionary: it reads by the letter rules alone."""
+    import tarvek_core
+
+    path = tmp_path_factory.mktemp("rules") / "rules.trvk"
+    trvk.write(path)
+    return tarvek_core.G2P(str(path))
+
+
+# Everyday words listed by a speaker of each language, not from these
+# tables: greetings, pronouns, small words, numbers, days, months, common
+# verbs, nouns and adjectives, and the largest cities.
+def test_everyday_vietnamese_words_read_as_vietnamese_syllables(sample_g2p, sample_tables):
+    """Each syllable gets its toned reading: an English reading has no tone
+    letter, and a letter left unread is a Vietnamese letter. A word the
+    sample holds in both languages («hay», «to») is chosen by its
+    neighbours, so it is read after a Vietnamese one; alone, it may be the
+    English word."""
+    _, common = sample_tables
+    wrong = []
+    for word in everyday_words("vi"):
+        before = "tôi " if word.lower() in common else ""
+        reading = sample_g2p.phonemize(before + word)
+        parts = reading.split(" ")[len(before.split()):]
+        if len(parts) != len(word.split()) or any(not TONE_LETTERS & set(part) for part in parts) \
+                or set(reading) & VIETNAMESE_LETTERS:
+            wrong.append((word, reading))
+    assert wrong == []
+
+
+def test_everyday_thai_words_read_as_thai_syllables(sample_g2p):
+    """No Thai letter is left unread and every syllable carries its tone."""
+    wrong = []
+    for word in everyday_words("th"):
+        reading = sample_g2p.phonemize_th(word)
+        if not reading or THAI_LETTERS.search(reading) or any(not TONE_LETTERS & set(part) for part in reading.split()):
+            wrong.append((word, reading))
+    assert wrong == []
+
+
+@pytest.mark.parametrize(
+    "word, phonemes",
+    [
+        # ทร read as ท with the linking "ra" of the compound, and ทร์ silent.
+        ("โทรศัพท์", "tʰoː˧ ra˦˥ sap̚˨˩"),
+        ("วันจันทร์", "wan˧ tɕan˧"),
+        # A compound's first member linking with its last letter sounded twice.
+        ("นนทบุรี", "non˧ tʰa˦˥ bu˨˩ riː˧"),
+        ("มกราคม", "mok̚˦˥ ka˨˩ raː˧ kʰom˧"),
+        ("พฤษภาคม", "pʰrɯt̚˦˥ sa˨˩ pʰaː˧ kʰom˧"),
+        # The native ทร stays ส.
+        ("ทราบ", "saːp̚˥˩"),
+    ],
+)
+def test_everyday_thai_words_of_loanword_spellings(sample_g2p, word, phonemes):
+    assert sample_g2p.phonemize_th(word) == phonemes
+
+
+def test_everyday_indonesian_words_read_by_the_indonesian_rules(sample_g2p, rules_only):
+    """Neither English nor another reading: what the Indonesian rules alone
+    say, the words' spelling being regular."""
+    wrong = []
+    for word in everyday_words("id"):
+        reading, by_rules = sample_g2p.phonemize_id(word), rules_only.phonemize_id(word)
+        if reading != by_rules or not reading:
+            wrong.append((word, reading, by_rules))
+    assert wrong == []
+
+
 # ---- what the command line refuses ----
 
 def run_sample_dict(*args):

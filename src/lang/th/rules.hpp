@@ -126,7 +126,13 @@ void append_ru_readings(std::u32string_view chars, std::size_t pos, std::vector<
 std::string strip_silent(std::string_view word);
 
 // The IPA syllables of the cheapest reading of `word`, in order; empty when
-// nothing is readable.
+// nothing is readable. The loanword members below are read from their table,
+// the rest of the word around them by the letters.
 std::vector<std::string> g2p_word(std::string_view word);
+
+// When a loanword member that the letter rules misread starts at byte `at`
+// of `word`, appends its syllables (with the linking syllable of a
+// compound's first member) and returns its length in bytes; else 0.
+std::size_t loan_member_at(std::string_view word, std::size_t at, std::vector<std::string>& syllables);
 
 }  // namespace lang::th::rules

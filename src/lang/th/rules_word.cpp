@@ -119,7 +119,9 @@ std::string strip_silent(std::string_view word) {
 // built: beyond it, only where each reading starts is kept.
 constexpr std::size_t kKeptReadingsUpTo = 256;
 
-std::vector<std::string> g2p_word(std::string_view word) {
+namespace {
+
+std::vector<std::string> read_by_letters(std::string_view word) {
   const std::u32string c = sounded_chars(util::unicode::decode_utf8(word));
   const std::size_t n = c.size();
   if (n == 0) return {};
@@ -194,6 +196,30 @@ std::vector<std::string> g2p_word(std::string_view word) {
     gather(i);
     for (std::string& syllable : candidates[links[i].which].syllables) syllables.push_back(std::move(syllable));
   }
+  return syllables;
+}
+
+}  // namespace
+
+std::vector<std::string> g2p_word(std::string_view word) {
+  std::vector<std::string> syllables;
+  std::size_t from = 0;  // start of the stretch the letters read
+  const auto read_stretch = [&](std::size_t to) {
+    if (to == from) return;
+    for (std::string& syllable : read_by_letters(word.substr(from, to - from))) syllables.push_back(std::move(syllable));
+  };
+  for (std::size_t at = 0; at < word.size();) {
+    std::vector<std::string> member;
+    if (const std::size_t length = loan_member_at(word, at, member)) {
+      read_stretch(at);
+      for (std::string& syllable : member) syllables.push_back(std::move(syllable));
+      at += length;
+      from = at;
+    } else {
+      util::unicode::decode_next(word, at);
+    }
+  }
+  read_stretch(word.size());
   return syllables;
 }
 
