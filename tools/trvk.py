@@ -316,6 +316,12 @@ def _check_entry(part, fields, seen):
     for value in values:
         if not value.replace("<en>", "").strip():
             return f"empty reading for {key!r}"
+        marker = value.find("<en>")
+        if part == "words" and marker > 0:
+            # Most often the tab before an English reading, typed as spaces.
+            spaced = value[marker - 1].isspace()
+            return (f"reading {value!r} for {key!r} has <en> after its start: <en> begins an English reading"
+                    + (f" ({SPACES_HINT})" if spaced else ""))
     if part == "thai-freq" and not (values[0].isascii() and values[0].isdigit()):
         return f"count {values[0]!r} for {key!r} is not a whole number in digits"
     if key in seen:

@@ -102,9 +102,11 @@ def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
         (["[thai]", "กิน\tkin\tkin"], 2, "expected 2"),
         (["[sanskrit]", "x\ty"], 1, "unknown section"),
         (["cafe\u0301\tkafe"], 1, "NFC"),
+        (["can\tkaːn˧˧<en>kæn"], 1, "<en> after its start"),
     ],
     ids=["upper-case", "empty", "only-marker", "empty-english", "indonesian-case",
-         "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed"],
+         "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed",
+         "english-marker-inside"],
 )
 def test_trvk_names_each_bad_line_and_writes_nothing(tmp_path, lines, line, words):
     source = write_list(tmp_path / "words.tsv", lines)
@@ -185,8 +187,9 @@ def said_of_lines(stderr, source):
         (["xin\tsin˧˧", "chào    caːw˨˩", "can\tkaːn˧˧\t<en>kæn"], [2], [1, 3]),
         (["[indonesian]", "makan\tm a k a n", "kopi k o p i"], [3], [2]),
         (["[thai]", "กิน kin˧", "[thai-freq]", "กิน 1200"], [2, 4], []),
+        (["xin\tsin˧˧", "can\tkaːn˧˧ <en>kæn", "may\tmaj˧˧\t<en>meɪ"], [2], [1, 3]),
     ],
-    ids=["first-line", "among-good-lines", "indonesian-phones", "thai-sections"],
+    ids=["first-line", "among-good-lines", "indonesian-phones", "thai-sections", "before-an-english-reading"],
 )
 def test_trvk_hints_at_spaces_written_for_tabs(tmp_path, lines, bad, good):
     source = write_list(tmp_path / "words.tsv", lines)
