@@ -301,6 +301,13 @@ def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
         "lines in `normalize_batch`",  # throughput: split long text
         "`tools/sample_dict.py OUT`",  # what the sample holds and how to build one's own
         "[thai-freq]",
+        "trvk my_words.trvk my_words.tsv",  # the builder a pip user has
+        "`trvk --help`",
+        'scripts/demo "สวัสดีครับ',  # the demo reads each language, first thing after set-up
+        "scripts/demo --help",
+        "the dictionary's own notation",  # what the output looks like
+        "`punc_norm=True`",
+        "words a second on one thread",  # a throughput figure
     ],
 )
 def test_readme_tells_what_a_user_needs(fact):
