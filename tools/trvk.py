@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writer of TRVK phoneme dictionary files, for tests and benchmarks.
+"""Writer of TRVK phoneme dictionary files: the `trvk` command that builds a
+dictionary from a word list, and the files of tests and benchmarks.
 
     build(merged=(), common=(), sections=(), version=2) -> bytes
     write(path, merged=(), common=(), sections=(), version=2)
@@ -28,38 +29,23 @@ reads a dictionary file back, in the forms `build` takes.
 
     read_words(path) -> (merged, common, sections)
 
-reads a word list kept as text, in the format of data/demo_dict.tsv: one
-entry a line, fields separated by a tab; two fields (word, reading) make a
-merged-table entry, three (word, Vietnamese reading, English reading) a
-common-table entry. A reading that begins with "<en>" is English. Lines that
-start with "#" and blank lines are skipped, and so is a byte-order mark at
-the start of the file. A line that is a section name in brackets puts the
-entries after it into that part of the dictionary:
-
-    [words]         the merged and common tables (where a list starts)
-    [thai]          section 3: a Thai word and its reading
-    [thai-freq]     section 4: a Thai word and how often it occurs (digits)
-    [indonesian]    section 5: a word and its phones separated by blanks
-
-`sections` is a list of (id, {word: value}) in section order. The engine
-looks up the words of the tables and of [indonesian] in lower case, NFC, so a
-key in another form could never be found: such a key, a key with blanks
-around it, an empty reading, a word given twice in one part, a line of the
-wrong shape or an unknown section name is refused with a `WordListError` that names every bad line as
+reads a word list kept as text, in the format HELP describes (the format of
+data/demo_dict.tsv): two fields make a merged-table entry, three a
+common-table entry, and [thai], [thai-freq] and [indonesian] are sections
+3, 4 and 5. `sections` is a list of (id, {word: value}) in section order. A
+bad line is refused with a `WordListError` that names every bad line as
 FILE:LINE.
 
-Command line:
+    read_spec(path) -> (merged, common, sections, version)
 
-    trvk.py OUT WORDS.tsv    the dictionary of a word list in that format
-    trvk.py OUT SPEC.json    the dictionary SPEC describes: "merged" (object or
-                             list of pairs), "common" (list of triples),
-                             "sections" (list of [id, object or list of
-                             pairs]) and "version" (default 2)
+reads a JSON spec: "merged" (object or list of pairs), "common" (list of
+triples), "sections" (list of [id, object or list of pairs]) and "version"
+(default 2); a field of the wrong type raises `SpecError` naming it.
 
-An input whose name ends in ".json" is a SPEC; any other is a word list.
-OUT is replaced only if it is missing, empty or a dictionary file: a word
-list given as OUT by mistake is left alone, and a directory, FIFO or device
-is refused without being opened. A spec field of the wrong type is named.
+Command line: `main(argv)`, installed with the package as the `trvk`
+command (module tarvek_core_trvk); its --help prints HELP, the word-list
+format for users. An input whose name ends in ".json" is a SPEC; any other
+is a word list.
 """
 
 import json
@@ -230,10 +216,56 @@ SECTIONS = {
 # Parts whose keys the engine looks up lower-cased.
 _LOWER_CASE_PARTS = ("words", "indonesian")
 
-_SHORT_USAGE = "usage: trvk.py OUT WORDS.tsv | OUT SPEC.json"
-USAGE = (_SHORT_USAGE + "\n\nWrites the phoneme dictionary OUT from a word list or a JSON spec.\n\n"
-         + __doc__[__doc__.index("    read_words(path)"):])
+# {prog} is the name the command runs under: trvk installed, trvk.py here.
+_SHORT_USAGE = "usage: {prog} OUT WORDS.tsv\n       {prog} OUT SPEC.json"
 
+HELP = _SHORT_USAGE + """
+
+Writes the phoneme dictionary file OUT, which tarvek_core.G2P(OUT) and
+tarvek_core.Normalizer(dict_path=OUT) read, from the word list WORDS.tsv.
+
+The word list is UTF-8 text with one entry a line, its fields separated by
+a tab (a tab, not spaces):
+
+    word<TAB>reading              a word and its reading; a reading that
+                                  begins with <en> is English
+    word<TAB>reading<TAB>reading  a word of both languages: its Vietnamese
+                                  reading, then its English one
+
+Lines that start with # and blank lines are skipped. A line that is a
+section name in brackets puts the lines after it into that section:
+
+    [words]       words and readings as above (where a list starts)
+    [thai]        Thai words: a Thai word and its reading
+    [thai-freq]   Thai word frequencies: a Thai word and how often it occurs,
+                  in decimal digits (the Thai word split prefers common words)
+    [indonesian]  Indonesian words: a word and its phones separated by blanks
+
+For example (each gap is one tab):
+
+    xin\tsin˧˧
+    can\tkaːn˧˧\t<en>kæn
+    [thai]
+    กิน\tkin˧
+    [thai-freq]
+    กิน\t1200
+    [indonesian]
+    kopi\tk o p i
+
+The module looks up words (all but the Thai ones) in lower case, and every
+word in NFC, the composed Unicode form. A word in another form or with
+blanks around it, an empty reading, a word given twice in one section or a
+line with the wrong number of fields is refused: each bad line is named as
+WORDS.tsv:LINE, and nothing is written. A byte-order mark at the start is
+skipped.
+
+OUT is replaced only if it is missing, empty or a dictionary file (never a
+word list given as OUT by mistake, nor a directory, FIFO or device). The new
+file is written beside OUT and renamed over it, so that a program that has
+the old one open keeps reading it.
+
+An input whose name ends in .json is read instead as a JSON spec of the
+file's tables, which tests write (its fields: pydoc tarvek_core_trvk)."""
 
 class WordListError(ValueError):
     """A word list with bad lines; `problems` holds one "FILE:LINE: what"
@@ -250,7 +282,7 @@ def _decode_word_list(path):
     where = os.fspath(path)
     if data.startswith(MAGIC):
         raise WordListError([f"{where}: this is a dictionary file, not a word list "
-                             "(the word list comes second: trvk.py OUT WORDS.tsv)"])
+                             "(the word list comes second: OUT WORDS.tsv)"])
     if b"\0" in data:
         raise WordListError([f"{where}: not a word list: it holds NUL bytes (a binary file?)"])
     try:
@@ -268,7 +300,11 @@ def _check_entry(part, fields, seen):
     width = (1, 2) if part == "words" else (1,)
     if len(values) not in width:
         allowed = " or ".join(str(n + 1) for n in width)
-        return f"expected {allowed} tab-separated fields, got {len(fields)}"
+        problem = f"expected {allowed} tab-separated fields, got {len(fields)}"
+        if not values and len(key.split()) > 1:
+            # Editors and copies from web pages turn tabs into spaces.
+            problem += f" ({SPACES_HINT})"
+        return problem
     if not key.strip():
         return "empty word"
     if key != key.strip():
@@ -280,6 +316,12 @@ def _check_entry(part, fields, seen):
     for value in values:
         if not value.replace("<en>", "").strip():
             return f"empty reading for {key!r}"
+        marker = value.find("<en>")
+        if part == "words" and marker > 0:
+            # Most often the tab before an English reading, typed as spaces.
+            spaced = value[marker - 1].isspace()
+            return (f"reading {value!r} for {key!r} has <en> after its start: <en> begins an English reading"
+                    + (f" ({SPACES_HINT})" if spaced else ""))
     if part == "thai-freq" and not (values[0].isascii() and values[0].isdigit()):
         return f"count {values[0]!r} for {key!r} is not a whole number in digits"
     if key in seen:
@@ -323,13 +365,34 @@ def read_words(path):
         else:
             common[fields[0]] = (fields[1], fields[2])
     if problems and not data_lines:
-        problems.insert(0, f"{where}: not a word list: no line holds a word, a tab and a reading")
+        spaced = any(SPACES_HINT in problem for problem in problems)
+        problems.insert(0, f"{where}: not a word list: no line holds a word, a tab and a reading"
+                        + (" (its lines separate their fields with spaces: use a tab)" if spaced else ""))
     if problems:
         raise WordListError(problems)
     return merged, common, [(SECTIONS[name][0], entries) for name, entries in sections.items() if entries]
 
 
 _MAX_REPORTED = 20
+SPACES_HINT = "this line has spaces where a tab may belong: fields are separated by a tab"
+
+
+def _count(number, one, many):
+    return f"{number} {one if number == 1 else many}"
+
+
+def written_summary(out, merged, common, sections):
+    """What a word list gave, in the words of its format."""
+    by_id = dict(sections)
+    parts = [_count(len(merged), "word", "words"),
+             _count(len(common), "word with a Vietnamese and an English reading",
+                    "words with a Vietnamese and an English reading")]
+    for name, one, many in (("thai", "Thai word", "Thai words"),
+                            ("thai-freq", "Thai word frequency", "Thai word frequencies"),
+                            ("indonesian", "Indonesian word", "Indonesian words")):
+        parts.append(_count(len(by_id.get(SECTIONS[name][0], ())), one, many))
+    held = [part for part in parts if not part.startswith("0 ")]
+    return f"wrote {os.fspath(out)}: " + (", ".join(held) if held else "no words")
 
 
 class OutputRefused(ValueError):
@@ -492,14 +555,15 @@ def word_list_report(name, error, source, out):
 
 
 def main(argv):
+    name = os.path.basename(argv[0]) or "trvk"
+    usage = _SHORT_USAGE.replace("{prog}", name)
     if any(arg in ("-h", "--help") for arg in argv[1:]):
-        print(USAGE)
+        print(HELP.replace("{prog}", name))
         return 0
     if len(argv) != 3:
-        print(f"{_SHORT_USAGE}\n(trvk.py --help tells more)", file=sys.stderr)
+        print(f"{usage}\n({name} --help tells the word-list format)", file=sys.stderr)
         return 2
     out, source = argv[1], argv[2]
-    name = os.path.basename(argv[0])
     try:
         if source.lower().endswith(".json"):
             merged, common, sections, version = read_spec(source)
@@ -509,13 +573,12 @@ def main(argv):
         check_output(out, inputs=[source])
         write(out, merged, common, sections, version)
         if not source.lower().endswith(".json"):
-            counts = "".join(f", {len(entries)} in section {section_id}" for section_id, entries in sections)
-            print(f"{out}: {len(merged)} merged and {len(common)} common entries{counts}")
+            print(written_summary(out, merged, common, sections))
     except WordListError as error:
         print(word_list_report(name, error, source, out), file=sys.stderr)
         return 1
     except OutputRefused as error:
-        print(f"{name}: {error}" + (f" ({_SHORT_USAGE})" if error.other_file else ""), file=sys.stderr)
+        print(f"{name}: {error}" + (f"\n{usage}" if error.other_file else ""), file=sys.stderr)
         return 1
     except UnicodeDecodeError as error:
         print(f"{name}: {source}: not a JSON spec: not UTF-8 text (byte 0x{error.object[error.start]:02x})",
@@ -525,6 +588,11 @@ def main(argv):
         print(f"{name}: {error}", file=sys.stderr)
         return 1
     return 0
+
+
+def run():
+    """The installed `trvk` command."""
+    return main(sys.argv)
 
 
 if __name__ == "__main__":

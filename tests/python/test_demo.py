@@ -198,6 +198,85 @@ def test_scripts_test_says_which_module_it_tests(tmp_path):
     assert "given python: -m pytest" in done.stdout
 
 
+def ctest_log(total, failing):
+    """What `ctest --output-on-failure -j` prints: a Start line and a result
+    line per test, the output of a failed one, the summary."""
+    lines = ["Test project /checkout/build/tests"]
+    for n in range(1, total + 1):
+        lines.append(f"      Start {n:4}: Suite.Case{n}")
+        if n in failing:
+            lines += [f"{n:4}/{total} Test #{n:4}: Suite.Case{n} .........***Failed    0.02 sec",
+                      f"case{n}.cpp:12: Failure", "Expected equality of these values:", '  "sin"', '  "xin"']
+        else:
+            lines.append(f"{n:4}/{total} Test #{n:4}: Suite.Case{n} .........   Passed    0.01 sec")
+    passed = 100 * (total - len(failing)) // total
+    lines += ["", f"{passed}% tests passed, {len(failing)} tests failed out of {total}", ""]
+    if failing:
+        lines += ["The following tests FAILED:", *(f"\t{n:4} - Suite.Case{n} (Failed)" for n in failing)]
+    return lines
+
+
+def pytest_log(total, failing):
+    """What `pytest -q` prints: rows of dots with the share done, then the
+    failures and the summary."""
+    marks = ["F" if n in failing else "." for n in range(1, total + 1)]
+    rows = [marks[start:start + 72] for start in range(0, total, 72)]
+    done, lines = 0, []
+    for row in rows:
+        done += len(row)
+        lines.append(f"{''.join(row):<72} [{100 * done // total:3}%]")
+    for n in failing:
+        lines += [f"___ test_case{n} ___", "    def test_case():", ">       assert 'sin' == 'xin'", "E       AssertionError"]
+    lines += [f"FAILED python/test_x.py::test_case{n} - AssertionError" for n in failing]
+    lines.append(f"{len(failing)} failed, {total - len(failing)} passed in 9.00s" if failing
+                 else f"{total} passed in 9.00s")
+    return lines
+
+
+@pytest.mark.parametrize(
+    "ctest_failing, pytest_failing",
+    [((), ()), ((7, 800), ()), ((), (3, 700))],
+    ids=["all-pass", "ctest-fails", "pytest-fails"],
+)
+def test_scripts_test_prints_progress_and_the_failures_whole(tmp_path, ctest_failing, pytest_failing):
+    fake_checkout(tmp_path, "scripts/test", "scripts/python.sh", "tools/externally_managed.py")
+    (tmp_path / "tests").mkdir()
+    bin_dir = tmp_path / "bin"
+    bin_dir.mkdir()
+    logs = {"ctest": ctest_log(1000, ctest_failing), "pytest": pytest_log(900, pytest_failing)}
+    for name, lines in logs.items():
+        (tmp_path / f"{name}.log").write_text("\n".join(lines) + "\n", encoding="utf-8")
+    ctest = bin_dir / "ctest"
+    ctest.write_text(f"#!/bin/sh\ncat {tmp_path}/ctest.log\nexit {8 if ctest_failing else 0}\n")
+    ctest.chmod(0o755)
+    given = tmp_path / "given" / "python"
+    given.parent.mkdir()
+    given.write_text(f'#!/bin/sh\ncase "$1" in -m) cat {tmp_path}/pytest.log; exit {1 if pytest_failing else 0};; '
+                     f'*externally_managed.py) exit 1;; esac\nexec {sys.executable} "$@"\n')
+    given.chmod(0o755)
+    env = {**without_python_variable(), "PYTHON": str(given), "PATH": f"{bin_dir}:{os.environ['PATH']}"}
+    done = subprocess.run(["bash", str(tmp_path / "scripts" / "test")], cwd=tmp_path, env=env,
+                          capture_output=True, text=True, timeout=120)
+    out = done.stdout.splitlines()
+    assert (done.returncode != 0) == bool(ctest_failing or pytest_failing), done.stdout + done.stderr
+    # Not a line per passing test.
+    assert not [line for line in out if "Start " in line or " Passed " in line or line.startswith("....")]
+    assert len(out) < 60, done.stdout
+    # Each failure with all of its output, and each summary.
+    for name, failing in (("ctest", ctest_failing), ("pytest", pytest_failing)):
+        if ctest_failing and name == "pytest":
+            assert "pytest" not in done.stdout  # a failing CTest ends the run, as it always has
+            continue
+        kept = [line for line in logs[name] if not (line.startswith(("      Start", "....")) or " Passed " in line)]
+        kept = [line for line in kept if not re.fullmatch(r"[.F]+ +\[ *\d+%\]", line)]
+        assert kept == [line for line in out if line in kept], name
+        assert set(kept) <= set(out), name
+    # A progress line at least at the end of each run.
+    assert "test: ctest: 1000 of 1000 tests run" in out
+    if not ctest_failing:
+        assert f"test: pytest: 100% run, {len(pytest_failing)} failed" in out
+
+
 def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
     blocks = re.findall(r"```python\n(.*?)```", (ROOT / "README.md").read_text(encoding="utf-8"), re.S)
     assert len(blocks) == 2
@@ -222,6 +301,13 @@ def test_readme_examples_run_from_the_checkout_and_read_vietnamese():
         "lines in `normalize_batch`",  # throughput: split long text
         "`tools/sample_dict.py OUT`",  # what the sample holds and how to build one's own
         "[thai-freq]",
+        "trvk my_words.trvk my_words.tsv",  # the builder a pip user has
+        "`trvk --help`",
+        'scripts/demo "สวัสดีครับ',  # the demo reads each language, first thing after set-up
+        "scripts/demo --help",
+        "the dictionary's own notation",  # what the output looks like
+        "`punc_norm=True`",
+        "words a second on one thread",  # a throughput figure
     ],
 )
 def test_readme_tells_what_a_user_needs(fact):

@@ -5,6 +5,7 @@ it opened), and the check of a whole file at load."""
 import json
 import os
 import random
+import re
 import stat
 import struct
 import subprocess
@@ -101,9 +102,11 @@ def test_trvk_refuses_a_malformed_word_list(tmp_path, lines, where):
         (["[thai]", "กิน\tkin\tkin"], 2, "expected 2"),
         (["[sanskrit]", "x\ty"], 1, "unknown section"),
         (["cafe\u0301\tkafe"], 1, "NFC"),
+        (["can\tkaːn˧˧<en>kæn"], 1, "<en> after its start"),
     ],
     ids=["upper-case", "empty", "only-marker", "empty-english", "indonesian-case",
-         "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed"],
+         "thai-twice", "bad-count", "thai-three-fields", "unknown-section", "decomposed",
+         "english-marker-inside"],
 )
 def test_trvk_names_each_bad_line_and_writes_nothing(tmp_path, lines, line, words):
     source = write_list(tmp_path / "words.tsv", lines)
@@ -131,6 +134,93 @@ def test_trvk_help_and_usage():
     done = run_trvk()
     assert done.returncode == 2
     assert "usage:" in done.stderr
+
+
+def test_trvk_help_is_the_word_list_format_for_the_command_it_runs_as(capsys):
+    assert trvk.main(["trvk", "--help"]) == 0
+    out = capsys.readouterr().out
+    assert out.startswith("usage: trvk OUT WORDS.tsv\n")
+    # The format, in the words a user writes it in.
+    for words in ("<TAB>", "a tab, not spaces", "<en>", "[words]", "[thai]", "[thai-freq]", "[indonesian]",
+                  "Thai word frequencies", "lower case", "NFC", "LINE"):
+        assert words in out, words
+    # Its example is a word list the command takes.
+    example = [line.strip() for line in out.split("For example")[1].split("\n\n")[1].splitlines()]
+    assert example[0] == "xin\tsin˧˧" and "[indonesian]" in example
+    # Not the Python API of the module.
+    for api in ("read_words(", "build(", "merged", "section 3", "WordListError"):
+        assert api not in out, api
+
+
+@pytest.mark.parametrize(
+    "lines, says",
+    [
+        (["xin\tsin˧˧"], "1 word"),
+        (["xin\tsin˧˧", "# a note", "chào\tcaːw˨˩", "can\tkaːn˧˧\t<en>kæn"],
+         "2 words, 1 word with a Vietnamese and an English reading"),
+        (["[thai]", "กิน\tkin˧", "ข้าว\tkʰaːw˥˩", "[thai-freq]", "กิน\t1200", "ข้าว\t900",
+          "[indonesian]", "kopi\tk o p i"],
+         "2 Thai words, 2 Thai word frequencies, 1 Indonesian word"),
+        (["xin\tsin˧˧", "[thai-freq]", "กิน\t1"], "1 word, 1 Thai word frequency"),
+        (["# only notes", ""], "no words"),
+    ],
+    ids=["one-word", "two-languages", "thai-and-indonesian", "one-frequency", "empty"],
+)
+def test_trvk_says_what_it_wrote_in_the_word_lists_terms(tmp_path, lines, says):
+    source = write_list(tmp_path / "words.tsv", lines)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, source)
+    assert (done.returncode, done.stderr) == (0, "")
+    assert done.stdout == f"wrote {out}: {says}\n"
+
+
+def said_of_lines(stderr, source):
+    """{line number: what was said of it} (the path itself may hold any word)."""
+    found = (re.match(re.escape(f"trvk.py: {source}:") + r"(\d+): (.*)", line) for line in stderr.splitlines())
+    return {int(match[1]): match[2] for match in found if match}
+
+
+@pytest.mark.parametrize(
+    "lines, bad, good",
+    [
+        (["xin sin˧˧"], [1], []),
+        (["xin\tsin˧˧", "chào    caːw˨˩", "can\tkaːn˧˧\t<en>kæn"], [2], [1, 3]),
+        (["[indonesian]", "makan\tm a k a n", "kopi k o p i"], [3], [2]),
+        (["[thai]", "กิน kin˧", "[thai-freq]", "กิน 1200"], [2, 4], []),
+        (["xin\tsin˧˧", "can\tkaːn˧˧ <en>kæn", "may\tmaj˧˧\t<en>meɪ"], [2], [1, 3]),
+    ],
+    ids=["first-line", "among-good-lines", "indonesian-phones", "thai-sections", "before-an-english-reading"],
+)
+def test_trvk_hints_at_spaces_written_for_tabs(tmp_path, lines, bad, good):
+    source = write_list(tmp_path / "words.tsv", lines)
+    out = tmp_path / "words.trvk"
+    done = run_trvk(out, source)
+    assert done.returncode == 1 and not out.exists()
+    said = said_of_lines(done.stderr, source)
+    for number in bad:
+        assert "spaces" in said[number] and "tab" in said[number], done.stderr
+    assert not set(good) & set(said), done.stderr
+
+
+@pytest.mark.parametrize(
+    "lines",
+    [["xin"], ["[thai]", "กิน\tkin\tkin"], ["xin\ta\tb\tc"], ["xin\tsin˧˧\tsin˧˧ sin˧˧\tsin˧˧"]],
+    ids=["one-field", "thai-three-fields", "four-fields", "four-fields-one-with-blanks"],
+)
+def test_trvk_gives_no_spaces_hint_to_a_line_without_spaces(tmp_path, lines):
+    source = write_list(tmp_path / "words.tsv", lines)
+    done = run_trvk(tmp_path / "out.trvk", source)
+    said = said_of_lines(done.stderr, source)
+    assert done.returncode == 1 and "fields" in said[len(lines)], done.stderr
+    assert not any("spaces" in what for what in said.values()), done.stderr
+    assert "spaces" not in done.stderr.replace(str(source.parent), ""), done.stderr
+
+
+def test_a_list_written_with_spaces_alone_is_named_as_such(tmp_path):
+    source = write_list(tmp_path / "words.tsv", ["xin  sin˧˧", "chào caːw˨˩"])
+    done = run_trvk(tmp_path / "out.trvk", source)
+    first = done.stderr.splitlines()[0].replace(str(source), "WORDS")
+    assert "not a word list" in first and "spaces" in first and "tab" in first, done.stderr
 
 
 @pytest.mark.parametrize(

@@ -31,6 +31,16 @@ def test_the_summary_names_every_language_read():
         assert language in summary
 
 
+def test_the_dictionary_builder_is_installed_as_the_trvk_command():
+    """A pip user has no checkout: the builder comes with the package, and is
+    the checkout's tools/trvk.py itself, not a copy of its own."""
+    (command,) = importlib.metadata.entry_points(group="console_scripts", name="trvk")
+    assert command.value == "tarvek_core_trvk:run" and command.dist.name == DISTRIBUTION
+    module = command.load().__module__
+    installed = Path(sys.modules[module].__file__)
+    assert installed.read_bytes() == (Path(__file__).parents[2] / "tools" / "trvk.py").read_bytes()
+
+
 def test_stubs_are_a_stub_only_package():
     """PEP 561: an extension module's stubs go in `tarvek_core-stubs/`; a loose
     `py.typed` or `.pyi` at the top of site-packages is ignored by type

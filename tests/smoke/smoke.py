@@ -1,10 +1,12 @@
 """A short check of an installed tarvek_core on one interpreter: the import,
-each method once, a batch, and Ctrl-C in a batch. scripts/smoke runs it on
+each method once, a batch, Ctrl-C in a batch, and the `trvk` command that
+builds a dictionary from a word list. scripts/smoke runs it on
 every Python version the package supports; the full suite runs elsewhere.
 Prints one line per check and a closing count; exits non-zero on a failure."""
 
 import subprocess
 import sys
+import sysconfig
 import tempfile
 import textwrap
 import traceback
@@ -76,8 +78,32 @@ def check_ctrl_c_in_a_batch(path):
     assert rest == "usable\n" and child.returncode == 0, (child.returncode, err)
 
 
+def check_the_trvk_command(path):
+    """The builder a pip user has: the command the package installs beside
+    the interpreter, not the checkout's tools/trvk.py."""
+    command = Path(sysconfig.get_path("scripts")) / "trvk"
+
+    def run(*args):
+        return subprocess.run([str(command), *map(str, args)], capture_output=True, text=True, timeout=60)
+
+    shown = run("--help")
+    assert shown.returncode == 0 and shown.stdout.startswith("usage: trvk OUT WORDS.tsv"), shown
+    assert "[indonesian]" in shown.stdout and "read_words" not in shown.stdout, shown.stdout
+    with tempfile.TemporaryDirectory() as tmp:
+        words, out = Path(tmp) / "words.tsv", Path(tmp) / "words.trvk"
+        words.write_text("xin\tsin\n[thai]\nกิน\tkin\n[indonesian]\nkopi\tk o p i\n", encoding="utf-8")
+        done = run(out, words)
+        assert (done.returncode, done.stdout) == (0, f"wrote {out}: 1 word, 1 Thai word, 1 Indonesian word\n"), done
+        assert tarvek_core.G2P(str(out)).phonemize("xin") == "sin"
+        words.write_text("xin\tsin\nchào caw\n", encoding="utf-8")
+        out.unlink()
+        refused = run(out, words)
+        assert refused.returncode == 1 and not out.exists(), refused
+        assert "spaces" in refused.stderr.split(f"{words}:2:")[1].splitlines()[0], refused.stderr
+
+
 def main():
-    checks = [check_import, check_each_method, check_batches, check_ctrl_c_in_a_batch]
+    checks = [check_import, check_each_method, check_batches, check_ctrl_c_in_a_batch, check_the_trvk_command]
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
         path = str(Path(tmp) / "smoke.trvk")
