@@ -86,15 +86,18 @@ const std::unordered_set<std::string>& WRITTEN_KEYS() {
 
 // The key that `token` (letters only, not all capitals) stands for, or null.
 const Key* key_of(std::string_view token) {
-  if (WRITTEN_KEYS().contains(std::string(token))) return nullptr;
   std::size_t pos = 0;
   const bool capital_first = uc::is_uppercase(uc::decode_next(token, pos));
   bool all_small = !capital_first;
   for (std::size_t at = pos; all_small && at < token.size();) all_small = !uc::is_uppercase(uc::decode_next(token, at));
   if (!capital_first && !all_small) return nullptr;  // "iPhone", "sĐT"
+  // Most words of a text are small letters: those too short for a key are
+  // passed over before any copy.
+  if (all_small && uc::char_count(token) < kFewestLowerLetters) return nullptr;
   const std::string lower = all_small ? std::string(token) : uc::to_lower(token);
   const auto found = KEYS_BY_LOWER().find(lower);
   if (found == KEYS_BY_LOWER().end() || found->second.written == token) return nullptr;
+  if (WRITTEN_KEYS().contains(std::string(token))) return nullptr;
   if (all_small && (!found->second.everywhere || uc::char_count(lower) < kFewestLowerLetters)) return nullptr;
   if (spelling::is_vietnamese_syllable(lower) || en::top_words::contains(lower)) return nullptr;
   return &found->second;
