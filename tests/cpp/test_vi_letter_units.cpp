@@ -36,6 +36,12 @@ TEST(ViLetterUnits, NauticalMilesAtSea) {
       // A sea sentence whose "HL" is no unit after a number.
       {"Tàu HL 05 cập cảng", "hải lý"},
   });
+  // "min" in small letters is a minute anywhere; in capitals it is no unit.
+  tests::expect_heard({
+      {"Chạy bộ 45 min mỗi sáng", "chạy bộ bốn mươi lăm phút mỗi sáng"},
+      {"Ủ 20min rồi hấp", "ủ hai mươi phút rồi hấp"},
+  });
+  tests::expect_lacks({{"Giá trị 15 MIN và 90 MAX", "phút"}});
   // The tonne keeps its load words: a boat's weight is a tonne, not a mile.
   tests::expect_heard({
       {"Tàu chở 50T hàng vào cảng", "tàu chở năm mươi tấn hàng vào cảng"},

@@ -71,7 +71,6 @@ constexpr TextPair kMeasurementKeyVi[] = {
     {"kcal", "ki lô ca lo"},
     {"h", "giờ"},
     {"p", "phút"},
-    {"min", "phút"},
     {"s", "giây"},
     {"sqm", "mét vuông"},
     {"cum", "mét khối"},

@@ -1,5 +1,7 @@
 #include "lang/vi/units/letter_units.hpp"
 
+#include <optional>
+
 #include "core/sentences.hpp"
 #include "util/forever.hpp"
 #include "util/regex.hpp"
@@ -12,7 +14,7 @@ namespace {
 // before a name, where it is an initial.
 const util::Regex& kLetterUnit() {
   static const util::Forever<util::Regex> re(
-      R"((?<![\p{L}\p{N}.,])(\d{1,3}+(?:[.,]\d{1,2}+)?+)(?:(T|HL)|[ \t](T|HL)(?![ \t]++\p{Lu}))(?![\p{L}\p{N}]|[.,]\d))");
+      R"((?<![\p{L}\p{N}.,])(\d{1,3}+(?:[.,]\d{1,2}+)?+)(?:(T|HL|min)|[ \t](T|HL|min)(?![ \t]++\p{Lu}))(?![\p{L}\p{N}]|[.,]\d))");
   return re;
 }
 
@@ -36,25 +38,34 @@ constexpr std::string_view kSeaWords[] = {
 struct LetterUnit {
   std::string_view letters;
   std::string_view reading;
-  core::WordSet cues;
+  // Empty: the unit holds in any sentence.
+  core::WordSet cues = {};
 };
 
 constexpr LetterUnit kLetterUnits[] = {
     {"T", " tấn", {.words = kLoadWords}},
     {"HL", " hải lý", {.words = kSeaWords}},
+    // Small letters only: "MIN" is a minimum, a word of its own.
+    {"min", " phút"},
 };
 
 }  // namespace
 
 std::string read_letter_units(std::string_view text) {
-  if (text.find('T') == std::string_view::npos && text.find("HL") == std::string_view::npos) {
+  if (text.find('T') == std::string_view::npos && text.find("HL") == std::string_view::npos &&
+      text.find("min") == std::string_view::npos) {
     return std::string(text);
   }
-  core::SentenceContext context(text);
+  // Built on the first unit that asks for its sentence's words.
+  std::optional<core::SentenceContext> context;
   return kLetterUnit().replace_all(text, [&](const util::Match& m, std::string& out) {
     const std::string_view letters = m.matched(2) ? m.group(2) : m.group(3);
     for (const LetterUnit& unit : kLetterUnits) {
-      if (unit.letters != letters || !context.holds(m.start(), unit.cues)) continue;
+      if (unit.letters != letters) continue;
+      if (!unit.cues.words.empty()) {
+        if (!context) context.emplace(text);
+        if (!context->holds(m.start(), unit.cues)) continue;
+      }
       out += m.group(1);
       out += unit.reading;
       return;

@@ -3,7 +3,8 @@
 // says so: "T" is the tonne of a vehicle or a load ("xe tải 3.5T", "cầu
 // tải trọng 10 T"); anywhere else it is a letter, or a model's or a
 // code's ("Redmi 10T"). "HL" is the nautical mile of a sea notice ("tầm
-// hiệu lực 3,0 HL"), a hectolitre elsewhere.
+// hiệu lực 3,0 HL"), a hectolitre elsewhere; "min" in small letters is a
+// minute in any sentence.
 //
 // Pure function, safe on any thread and on invalid UTF-8.
 #include <string>
