@@ -220,6 +220,9 @@ TEST(ViCodes, CodesAndLotNumbersAreNeverAmounts) {
       {"Số tài khoản: 0071000123456", "số tài khoản: không không bảy một không không không một hai ba bốn năm sáu"},
       {"Người dân có thể gọi số 1022.", "người dân có thể gọi số một không hai hai."},
       {"Gọi 113 hoặc 115.", "gọi một một ba hoặc một một năm."},
+      // A treasury's account is four digits long.
+      {"Nộp vào tài khoản số 3511 của kho bạc.", "nộp vào tài khoản số ba năm một một của kho bạc."},
+      {"Chuyển vào tài khoản số 7111", "chuyển vào tài khoản số bảy một một một"},
       {"Bấm *101# để kiểm tra.", "bấm sao một không một thăng để kiểm tra."},
   });
   // No digit word glued to a letter, whatever the letters are read as.
@@ -235,6 +238,7 @@ TEST(ViCodes, CodesAndLotNumbersAreNeverAmounts) {
       {"Mã giảm giá 50000 đồng.", "mã giảm giá năm mươi nghìn đồng."},
       {"Có 245 mã tăng.", "có hai trăm bốn mươi lăm mã tăng."},
       {"Gọi 3 lần.", "gọi ba lần."},
+      {"Chuyển vào tài khoản số 2 của anh", "chuyển vào tài khoản số hai của anh"},
   });
 }
 

@@ -24,7 +24,7 @@ constexpr core::CodeCue kCues[] = {
     {"serial",              1,  4,  0},
     {"s/n",                 1,  4,  0},
     {"số tài khoản",        2,  6,  0},
-    {"tài khoản số",        1,  6,  0},
+    {"tài khoản số",        1,  4,  0},
     {"stk",                 2,  6,  0},
     {"otp",                 3,  4,  0},
     // Secrets and meeting numbers typed in, never amounts («mật khẩu 4821»);
