@@ -333,13 +333,28 @@ std::optional<Token> code_after(std::string_view s, size_t pos, const CodeCue& c
   }
 }
 
-// The next number of the list that ends at `pos` («113, 114 hoặc 115»).
-std::optional<Token> list_item_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w) {
+// The next number of the list that ends at `pos` («113, 114 hoặc 115»,
+// «25617 - 80342»). `dashed` tells whether a dash set apart by blanks
+// joined it: a pause between two codes, never a range, in a language that
+// has a pause between groups.
+std::optional<Token> list_item_after(std::string_view s, size_t pos, const CodeCue& cue, const CodeWords& w,
+                                     bool& dashed) {
+  const size_t end = pos;
   pos = util::skip_blanks(s, pos);
   bool joined = false;
+  dashed = false;
   if (pos < s.size() && (s[pos] == ',' || s[pos] == '/')) {
     pos = util::skip_blanks(s, pos + 1);
     joined = true;
+  } else if (pos > end && !w.group_pause.empty()) {
+    for (const std::string_view dash : {"-", "\u2013", "\u2014"}) {
+      if (!s.substr(pos).starts_with(dash)) continue;
+      const size_t after = pos + dash.size();
+      if (after >= s.size() || !util::is_blank(s[after])) break;
+      pos = util::skip_blanks(s, after);
+      joined = dashed = true;
+      break;
+    }
   }
   const std::string window = uc::to_lower(s.substr(pos, 24));
   for (const std::string_view word : w.list_words) {
@@ -382,9 +397,14 @@ std::string read_cued(std::string_view text, const CodeWords& w, const SealFn& s
     // Only short numbers to call come in lists («gọi 113 hoặc 115»); a
     // second number after a code is something else.
     const bool lists = cue->max_digits > 0;
+    bool dashed = false;
     for (std::optional<Token> t = code_after(text, m.end(), *cue, w); t;
-         t = lists ? list_item_after(text, t->end, *cue, w) : std::nullopt) {
-      out.append(text, copied, t->start - copied);
+         t = lists ? list_item_after(text, t->end, *cue, w, dashed) : std::nullopt) {
+      if (dashed) {
+        out += w.group_pause.empty() ? w.group_join : w.group_pause;
+      } else {
+        out.append(text, copied, t->start - copied);
+      }
       append_reading(out, *t, w, seal);
       copied = t->end;
     }

@@ -10,7 +10,8 @@
 // and spaces): each digit by the language's digit word, each run of letters
 // by the language's letter reading, so that no digit word is ever glued to
 // a letter. A short number the cue announces may be followed by others of
-// a list («gọi 113 hoặc 115»), read the same way.
+// a list («gọi 113 hoặc 115», «Giải ba: 25617 - 80342»), read the same way;
+// a dash set apart by blanks between two of them is the group pause.
 //
 // Pure functions of their text, safe on any thread and on invalid UTF-8.
 #include <functional>

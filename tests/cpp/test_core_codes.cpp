@@ -220,6 +220,9 @@ TEST(ViCodes, CodesAndLotNumbersAreNeverAmounts) {
       {"Số tài khoản: 0071000123456", "số tài khoản: không không bảy một không không không một hai ba bốn năm sáu"},
       {"Người dân có thể gọi số 1022.", "người dân có thể gọi số một không hai hai."},
       {"Gọi 113 hoặc 115.", "gọi một một ba hoặc một một năm."},
+      // A treasury's account is four digits long.
+      {"Nộp vào tài khoản số 3511 của kho bạc.", "nộp vào tài khoản số ba năm một một của kho bạc."},
+      {"Chuyển vào tài khoản số 7111", "chuyển vào tài khoản số bảy một một một"},
       {"Bấm *101# để kiểm tra.", "bấm sao một không một thăng để kiểm tra."},
   });
   // No digit word glued to a letter, whatever the letters are read as.
@@ -235,6 +238,32 @@ TEST(ViCodes, CodesAndLotNumbersAreNeverAmounts) {
       {"Mã giảm giá 50000 đồng.", "mã giảm giá năm mươi nghìn đồng."},
       {"Có 245 mã tăng.", "có hai trăm bốn mươi lăm mã tăng."},
       {"Gọi 3 lần.", "gọi ba lần."},
+      {"Chuyển vào tài khoản số 2 của anh", "chuyển vào tài khoản số hai của anh"},
+  });
+}
+
+TEST(ViCodes, LotteryNumbersAfterTheirPrizeAreReadDigitByDigit) {
+  expect_heard(vi_normalize, {
+      {"Giải nhất: 58203", "giải nhất, năm tám hai không ba"},
+      {"Giải nhì: 30718 - 66402", "giải nhì, ba không bảy một tám, sáu sáu bốn không hai"},
+      {"Giải tư: 0912 – 4477 – 3105 – 8260", "giải tư, không chín một hai, bốn bốn bảy bảy, ba một không năm, tám hai sáu không"},
+      {"Giải sáu: 512 - 090 - 377", "giải sáu, năm một hai, không chín không, ba bảy bảy"},
+      {"Giải tám: 06", "giải tám, không sáu"},
+      {"Giải đặc biệt: 704519", "giải đặc biệt, bảy không bốn năm một chín"},
+      {"Giải ĐB: 215806", "giải đặc biệt, hai một năm tám không sáu"},
+      {"G.7: 81 - 04 - 57 - 26", "gờ bảy, tám một, không bốn, năm bảy, hai sáu"},
+      {"G.3: 11234 - 90876.", "gờ ba, một một hai ba bốn, chín không tám bảy sáu."},
+  });
+  expect_heard(vi_normalize, {
+      // A lottery's list of tails stays numbers; a prize's money and a
+      // count after a prize word stay amounts and counts; a dash between
+      // numbers no prize announces keeps its reading.
+      {"Đầu 0: 2, 5, 7", "đầu không, hai, năm, bảy"},
+      {"Giải nhất: 500 triệu đồng", "giải nhất, năm trăm triệu đồng"},
+      {"Giải nhì: 1.000.000 đồng", "giải nhì, một triệu đồng"},
+      {"Anh đoạt giải ba 2 lần", "anh đoạt giải ba hai lần"},
+      {"Em đạt giải nhất năm 2024", "em đạt giải nhất năm hai nghìn không trăm hai mươi bốn"},
+      {"Giá 200 - 300 nghìn đồng", "giá hai trăm đến ba trăm nghìn đồng"},
   });
 }
 

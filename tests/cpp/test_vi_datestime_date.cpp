@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "lang/vi/dates_times/datestime.hpp"
+#include "lang/vi/mod.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
 #include "util/regex.hpp"
+#include "vi_readings.hpp"
 
 namespace dt = lang::vi::datestime;
 
 namespace {
 
 using tests::expect_cases;
+using tests::expect_lacks;
 using tests::expect_unchanged;
 
 const std::string kY2023 = "hai nghìn không trăm hai mươi ba";
@@ -39,6 +42,28 @@ TEST(ViDateQuarters, Readings) {
   });
   // A line break never joins the quarter to its year.
   expect_unchanged(dt::read_quarters, {"quý 2\n/2024", "quý 2/\n2024", "quý V/2024", "quý 2/20245"});
+}
+
+// A quarter written "Q" and its number before its year, in running text:
+// every separator, every quarter; a "Q" that is no quarter keeps its
+// reading.
+TEST(ViDateQuarters, QuarterCodesInText) {
+  const auto normalize = [](const std::string& t) { return lang::vi::Normalizer::normalize(t, false); };
+  expect_cases(normalize, {
+      {"Phim dự kiến ra rạp vào Q3/2026.", "phim dự kiến ra rạp vào quý ba năm hai nghìn không trăm hai mươi sáu."},
+      {"Doanh thu Q4/2024 tăng mạnh", "doanh thu quý bốn năm " + kY2024 + " tăng mạnh"},
+      {"Kế hoạch Q1-2025 đã duyệt", "kế hoạch quý một năm hai nghìn không trăm hai mươi lăm đã duyệt"},
+      {"Lợi nhuận Q2 – 2023 giảm", "lợi nhuận quý hai năm " + kY2023 + " giảm"},
+      {"Báo cáo Q4 2024 gửi sau", "báo cáo quý bốn năm " + kY2024 + " gửi sau"},
+      {"Số liệu q2/2024 chưa chốt", "số liệu quý hai năm " + kY2024 + " chưa chốt"},
+      {"Từ Q1/2023 đến Q3/2024", "từ quý một năm " + kY2023 + " đến quý ba năm " + kY2024},
+  });
+  expect_lacks({
+      // A district, a code, a fifth "quarter": no year joined.
+      {"Văn phòng ở Q3, giá thuê rẻ", "năm"},
+      {"Mã Q12/2024 đã hết hạn", "quý mười hai năm"},
+      {"Mẫu Q5/2024 ra mắt", "quý năm năm"},
+  });
 }
 
 TEST(ViDateIsoSeparation, SplitsTAndZ) {
@@ -62,8 +87,12 @@ TEST(ViDateIsoDates, Readings) {
 
 TEST(ViDatePeriodCodes, Readings) {
   expect_cases(dt::read_period_codes, {
-      {"Q1/2024", "quý một hai không hai bốn"},
+      // A quarter before its year, whatever the case of its letter.
+      {"Q1/2024", "quý một năm " + kY2024},
+      {"q4/2024", "quý bốn năm " + kY2024},
+      // No quarter: a letter alone, or a number past four.
       {"q/2024", "quý hai không hai bốn"},
+      {"Q5/2024", "quý năm hai không hai bốn"},
       {"H2/2023", "hát hai hai không hai ba"},
       {"Q12/2024", "qui một hai hai không hai bốn"},
       {"H12/2023", "hát một hai hai không hai ba"},
@@ -109,7 +138,7 @@ TEST(ViDateStage, StepsOneToSixInOrder) {
       {"2024-01-15T10:30:00Z", "ngày mười lăm tháng một năm " + kY2024 + " T 10:30:00 Z "},
       // The look-behind stops step 5; step 6 reads the end.
       {"a15/4/2024", "a15/tháng tư năm " + kY2024},
-      {"Q1/2024", "quý một hai không hai bốn"},
+      {"Q1/2024", "quý một năm " + kY2024},
       {"4/2024", "tháng tư năm " + kY2024},
   });
   expect_unchanged(dt::normalize_date, {"12/2501", "", "không có ngày"});

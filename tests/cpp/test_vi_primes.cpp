@@ -15,6 +15,7 @@
 #include "lang/vi/symbols/prime.hpp"
 #include "pattern_checks.hpp"
 #include "table_cases.hpp"
+#include "vi_readings.hpp"
 
 namespace {
 
@@ -42,9 +43,9 @@ TEST(ViPrime, LoneLetterOrDigitReadsOnePhayPerMark) {
       {"x'''", "ích phẩy phẩy phẩy"},
       {"A'", "a phẩy"},
       {"B’", "bê phẩy"},
-      // Inside a quote a digit's mark is no minute.
-      {"'5'", "'năm phẩy"},
-      {"góc ‘5’", "góc ‘năm phẩy"},
+      // A mark that closes a quote is a quotation mark, not a prime.
+      {"'5'", "'5'"},
+      {"góc ‘5’", "góc ‘5’"},
       // Nothing is added around the reading: "(" is no word character.
       {"f'(x)", "ép phẩy(x)"},
       {"y = f''", "y = ép phẩy phẩy"},
@@ -171,7 +172,7 @@ TEST(ViMatchMinutes, InRunningText) {
       {"Hiệp 1 kết thúc, 45' trôi qua.", "hiệp một kết thúc, bốn mươi lăm phút trôi qua."},
       {"Trận đấu: 12' Quang Hải, 67' Tiến Linh", "trận đấu, mười hai phút quang hải, sáu mươi bảy phút tiến linh"},
       // A short count is minutes in any sentence; a longer number keeps its
-      // prime, and so does one that closes a quote.
+      // prime; a mark that closes a quote is silent.
       {"Góc 5' trong hình học.", "góc năm phút trong hình học."},
       {"15'", "mười lăm phút"},
       {"Khẩu phần: 4 người. Thời gian chuẩn bị: 15'.", "khẩu phần, bốn người. thời gian chuẩn bị, mười lăm phút."},
@@ -179,8 +180,35 @@ TEST(ViMatchMinutes, InRunningText) {
       {"Nướng 10 - 15′ cho vàng.", "nướng mười đến mười lăm phút cho vàng."},
       {"Quay 90-120' mới xong.", "quay chín mươi đến một trăm hai mươi phút mới xong."},
       {"Góc 1500' lớn.", "góc một nghìn năm trăm phẩy lớn."},
-      {"Hạng 'Top 10' năm nay.", "hạng top mười phẩy năm nay."},
+      {"Hạng 'Top 10' năm nay.", "hạng top mười năm nay."},
   });
+}
+
+// Quotation marks around a number, a code, a name or a single letter are
+// silent, straight or curly, double or single; a mark after a number or a
+// letter that closes no quote stays a prime.
+TEST(ViPrime, QuotationMarksAroundAWordAreSilent) {
+  expect_cases(normalize, {
+      {"Phao số \"3\" luồng Sài Gòn bị trôi.", "phao số ba luồng sài gòn bị trôi."},
+      {"Phao số “12” được thay mới", "phao số mười hai được thay mới"},
+      {"Cửa số '5' đã mở", "cửa số năm đã mở"},
+      {"Đèn số ‘7’ tắt", "đèn số bảy tắt"},
+      {"Chọn \"1\" để gặp tổng đài viên", "chọn một để gặp tổng đài viên"},
+      {"Bấm \"1\", \"2\" hoặc \"3\"", "bấm một, hai hoặc ba"},
+      {"Anh nói \"mua tivi 55\" rồi đi", "anh nói mua tivi năm mươi lăm rồi đi"},
+      {"Chọn đáp án ‘B’ nhé", "chọn đáp án bê nhé"},
+      {"Phao 'A' bị trôi", "phao a bị trôi"},
+      {"Hạng “Top 20” năm nay", "hạng top hai mươi năm nay"},
+  });
+  // Marks that close no quote stay primes: the seconds of a coordinate,
+  // a derivative, a point's image.
+  expect_cases(normalize, {
+      {"Tàu neo tại 20°51'30\" vĩ độ bắc", "tàu neo tại hai mươi độ năm mươi mốt phút ba mươi giây vĩ độ bắc"},
+      {"Hàm f' liên tục", "hàm ép phẩy liên tục"},
+      {"Điểm A' đối xứng với A", "điểm a phẩy đối xứng với a"},
+  });
+  // An inch mark after a screen's size is no quotation mark: it is heard.
+  tests::expect_lacks({{"Màn hình 15\" sắc nét", "mười lăm sắc nét"}});
 }
 
 TEST(ViPaces, MinutesAndSecondsWithPrimeMarks) {

@@ -23,7 +23,9 @@ TEST(ViSymbolsPrimes, MarksAfterALoneLetterOrDigitThenAfterNumbers) {
       {"A'", "a phẩy"},
       {"f''", "ép phẩy phẩy"},
       {"x'''", "ích phẩy phẩy phẩy"},
-      {"góc ‘5’", "góc ‘năm phẩy"},
+      // A mark that closes a quote stays a quotation mark.
+      {"góc ‘5’", "góc ‘5’"},
+      {"số \"5\" nhé", "số \"5\" nhé"},
       {"f'(x)", "ép phẩy(x)"},
       {"1200'", "1200 phẩy "},
       {"1200’", "1200 phẩy "},

@@ -108,6 +108,16 @@ TEST(ViUnitsPasses, StandaloneUnit) {
   });
 }
 
+TEST(ViUnitsPasses, MinutesWrittenMin) {
+  expect_cases(normalize, {
+      {"Chạy 2 h 30 min thì tới", "chạy hai giờ ba mươi phút thì tới"},
+      {"Nghỉ 15min giữa hai hiệp", "nghỉ mười lăm phút giữa hai hiệp"},
+      {"Ủ bột 45 min, nướng 20 min.", "ủ bột bốn mươi lăm phút, nướng hai mươi phút."},
+  });
+  // Not after a number: a word of its own.
+  expect_unchanged(normalize, {"nhập mã min năm ký tự"});
+}
+
 TEST(ViUnitsAndCurrency, CapitalLetterUnits) {
   expect_cases(units::expand_units_and_currency, {
       // A capital "L" is litres, but for a size.

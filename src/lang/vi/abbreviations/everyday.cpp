@@ -564,6 +564,7 @@ constexpr abbrev_domains::Rows (*kFields[])() = {
     abbrev_domains::health,         abbrev_domains::business,  abbrev_domains::military,
     abbrev_domains::religion,       abbrev_domains::geography, abbrev_domains::agriculture,
     abbrev_domains::construction,   abbrev_domains::calendar,  abbrev_domains::citations,
+    abbrev_domains::lottery,
 };
 
 // The general rows first, so that a field's row of the same key reads it

@@ -24,7 +24,7 @@ constexpr core::CodeCue kCues[] = {
     {"serial",              1,  4,  0},
     {"s/n",                 1,  4,  0},
     {"số tài khoản",        2,  6,  0},
-    {"tài khoản số",        1,  6,  0},
+    {"tài khoản số",        1,  4,  0},
     {"stk",                 2,  6,  0},
     {"otp",                 3,  4,  0},
     // Secrets and meeting numbers typed in, never amounts («mật khẩu 4821»);
@@ -69,6 +69,29 @@ constexpr core::CodeCue kCues[] = {
     {"gói dịch vụ",         0,  core::kNeverCode},
     {"cước dịch vụ",        0,  core::kNeverCode},
     {"tiền dịch vụ",        0,  core::kNeverCode},
+    // The numbers a lottery draws, after their prize and its colon («Giải
+    // ba: 25617 - 80342»): each said digit by digit, the prizes of the last
+    // rows two or three digits long; a prize's money after it is an amount.
+    {"giải đặc biệt:",      0,  5,  6},
+    {"giải đb:",            0,  5,  6},
+    {"đb:",                 0,  5,  6},
+    {"gđb",                 0,  5,  6},
+    {"giải nhất:",          0,  4,  5},
+    {"giải nhì:",           0,  4,  5},
+    {"giải ba:",            0,  4,  5},
+    {"giải tư:",            0,  4,  5},
+    {"giải năm:",           0,  4,  4},
+    {"giải sáu:",           0,  3,  4},
+    {"giải bảy:",           0,  2,  3},
+    {"giải tám:",           0,  2,  2},
+    {"g.1",                 0,  4,  5},
+    {"g.2",                 0,  4,  5},
+    {"g.3",                 0,  4,  5},
+    {"g.4",                 0,  4,  5},
+    {"g.5",                 0,  4,  4},
+    {"g.6",                 0,  3,  4},
+    {"g.7",                 0,  2,  3},
+    {"g.8",                 0,  2,  2},
     // A rice variety's number is said digit by digit after its letters;
     // a shorter one is a name's number («ST25»).
     {"lúa",                 1,  4,  0,  false, "", true},

@@ -47,6 +47,16 @@ const util::Regex& RE_QUY_YEAR() {
   return re;
 }
 
+// A quarter written "Q3" before its year, after a slash, a dash or a
+// blank ("Q3/2026", "Q1-2025", "Q4 2025"): group 1 the quarter, group 2
+// the year.
+const util::Regex& kQuarterYear() {
+  static const util::Forever<util::Regex> re(
+      joined({R"(\bQ([1-4])(?:)", kHorizontalSpace, R"(*+[/\-\x{2013}])", kHorizontalSpace, R"(*+|)",
+              kHorizontalSpace, R"(++)((?:19|20)\d{2})(?![\p{L}\p{N}]|[.,]\d|/))"}));
+  return re;
+}
+
 const util::Regex& RE_ISO_FIX() {
   static const util::Forever<util::Regex> re(R"((\d{2})T(\d{2})|(\d{2})Z\b)");
   return re;
@@ -189,11 +199,20 @@ bool is_valid_date(std::string_view day, std::string_view month) {
 
 // Each pass first checks for what its pattern cannot match without.
 
-// The year after a slash or a dash ("quý IV-2024"): a quarter joined to its
-// year, never a range or a date.
+// The year after a slash or a dash ("quý IV-2024"), or after "Q3" and a
+// slash, a dash or a blank ("Q3/2026", "Q4 2025"): a quarter joined to its
+// year, never a range, a date or a code.
 std::string read_quarters(std::string_view text) {
-  if (text.find_first_of("/-\xE2") == std::string_view::npos) return std::string(text);
-  return RE_QUY_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
+  std::string quarters = text.find('Q') == std::string_view::npos
+                             ? std::string(text)
+                             : kQuarterYear().replace_all(text, [](const util::Match& m, std::string& out) {
+                                 out += "quý ";
+                                 out += n2w(m.group(1));
+                                 out += " năm ";
+                                 out += n2w(m.group(2));
+                               });
+  if (quarters.find_first_of("/-\xE2") == std::string::npos) return quarters;
+  return RE_QUY_YEAR().replace_all(quarters, [](const util::Match& m, std::string& out) {
     const std::string_view quarter = m.group(2);
     out += "quý ";
     out += all_ascii_digits(quarter) ? n2w(quarter) : decimal_words(core::roman::value_of(quarter));
@@ -234,6 +253,14 @@ std::string read_period_codes(std::string_view text) {
   if (text.find('/') == std::string_view::npos) return std::string(text);
   return RE_PERIOD_YEAR().replace_all(text, [](const util::Match& m, std::string& out) {
     const std::string_view code = m.group(1);
+    // A quarter of the year before its year ("Q1/2025", "q1/2025").
+    if (code.size() == 2 && (code[0] == 'q' || code[0] == 'Q') && code[1] >= '1' && code[1] <= '4') {
+      out += "quý ";
+      out += n2w(code.substr(1));
+      out += " năm ";
+      out += n2w(m.group(2));
+      return;
+    }
     std::string reading;
     // A "q" with at most one ASCII digit is a quarter; any longer code is
     // spelled out.

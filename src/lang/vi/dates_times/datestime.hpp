@@ -89,7 +89,7 @@ const util::Regex& RE_REDUNDANT_MUNG_NGAY();
 // given.
 std::string normalize_date(std::string text);
 
-std::string read_quarters(std::string_view text);        //  1: quý 2/2024
+std::string read_quarters(std::string_view text);        //  1: quý 2/2024, Q3/2026
 std::string separate_iso_time(std::string_view text);    //  2: 15T10 -> 15 T 10, 00Z -> 00 Z
 std::string read_iso_dates(std::string_view text);       //  3: 2024-04-05
 std::string read_period_codes(std::string_view text);    //  4: Q1/2024, H2/2023

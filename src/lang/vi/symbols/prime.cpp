@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 #include <string>
 
@@ -81,6 +82,7 @@ class Sentences {
     std::tie(begin_, end_) = context_.around(pos);
     scanned_ = begin_;
     quote_open_ = false;
+    double_open_ = false;
   }
 
   // Whether the sentence holds a match word.
@@ -92,6 +94,20 @@ class Sentences {
   // always does), and closes it with a word character before it and none
   // after.
   bool quote_open_at(std::size_t pos) {
+    scan_to(pos);
+    return quote_open_;
+  }
+
+  // The same for a double quote, straight or curly (U+201C opens, U+201D
+  // closes): a double mark after a number that closes it is no second of
+  // arc ("phao số \"0\" luồng").
+  bool double_quote_open_at(std::size_t pos) {
+    scan_to(pos);
+    return double_open_;
+  }
+
+ private:
+  void scan_to(std::size_t pos) {
     while (scanned_ < pos) {
       const std::size_t at = scanned_;
       const char32_t c = u::decode_next(text_, scanned_);
@@ -99,21 +115,26 @@ class Sentences {
         quote_open_ = true;
         continue;
       }
-      if (!is_apostrophe(c)) continue;
+      if (c == U'\u201C' || c == U'\u201D') {
+        double_open_ = c == U'\u201C';
+        continue;
+      }
+      const bool straight_double = c == U'"';
+      if (!straight_double && !is_apostrophe(c)) continue;
       std::size_t before = at, after = scanned_;
       const bool word_before = at > begin_ && u::is_word_char(u::decode_prev(text_, before));
       const bool word_after = after < text_.size() && u::is_word_char(u::decode_next(text_, after));
-      if (!word_before && word_after) quote_open_ = true;
-      if (word_before && !word_after) quote_open_ = false;
+      bool& open = straight_double ? double_open_ : quote_open_;
+      if (!word_before && word_after) open = true;
+      if (word_before && !word_after) open = false;
     }
-    return quote_open_;
   }
 
- private:
   std::string_view text_;
   core::SentenceContext context_;
   std::size_t begin_ = 0, end_ = 0, scanned_ = 0;
   bool quote_open_ = false;
+  bool double_open_ = false;
 };
 
 }  // namespace
@@ -165,13 +186,35 @@ const util::Regex& RE_PRIME_DIGIT() {
   return re;
 }
 
+namespace {
+
+// Whether `marks`, at `pos` of `text`, is one quotation mark that closes a
+// quote opened earlier in its sentence ("số '0'", "chọn \"B\""): it stays a
+// quotation mark. The sentences of `text` are scanned once, on first need.
+bool closes_quote(std::optional<Sentences>& quotes, std::string_view text, std::size_t pos,
+                  std::string_view marks) {
+  std::size_t end = 0;
+  const char32_t mark = u::decode_next(marks, end);
+  if (end != marks.size()) return false;
+  if (!quotes) quotes.emplace(text);
+  quotes->seek(pos);
+  return is_apostrophe(mark) ? quotes->quote_open_at(pos) : quotes->double_quote_open_at(pos);
+}
+
+}  // namespace
+
 std::string expand_prime(std::string_view text) {
   if (text.find_first_of("'\"") == std::string_view::npos && text.find("\u2019") == std::string_view::npos &&
       text.find("\u201D") == std::string_view::npos && text.find("\u2032") == std::string_view::npos) {
     return std::string(text);
   }
   const std::string minutes = read_match_minutes(text);
-  const std::string primed = RE_PRIME().replace_all(minutes, [](const util::Match& m, std::string& out) {
+  std::optional<Sentences> quotes;
+  const std::string primed = RE_PRIME().replace_all(minutes, [&](const util::Match& m, std::string& out) {
+    if (closes_quote(quotes, minutes, m.start(2), m.group(2))) {
+      out += m.group();
+      return;
+    }
     const std::string_view base = m.group(1);
     const char32_t c = static_cast<unsigned char>(base[0]);  // one ASCII letter or digit
     if (const auto digit = spelling::digit_word(c)) {
@@ -185,7 +228,12 @@ std::string expand_prime(std::string_view text) {
       out += " phẩy";
     }
   });
-  return RE_PRIME_DIGIT().replace_all(primed, [](const util::Match& m, std::string& out) {
+  std::optional<Sentences> digit_quotes;
+  return RE_PRIME_DIGIT().replace_all(primed, [&](const util::Match& m, std::string& out) {
+    if (closes_quote(digit_quotes, primed, m.start(1), m.group(1))) {
+      out += m.group(1);
+      return;
+    }
     std::size_t pos = 0;
     const char32_t first = u::decode_next(m.group(1), pos);
     const bool single = is_apostrophe(first) && pos == m.group(1).size();

@@ -32,7 +32,9 @@ std::string read_match_minutes(std::string_view text);
 // lone letter or digit with apostrophes as its name or digit word and
 // "phẩy" once per apostrophe ("f'" reads "ép phẩy"); then one apostrophe
 // after a digit as " phẩy ", two or more or a double quotation mark as
-// " phẩy phẩy " (the number itself stays for the number readers).
+// " phẩy phẩy " (the number itself stays for the number readers). A double
+// quotation mark that closes a quote opened earlier in the sentence
+// ("số \"0\"", "“15”") stays a quotation mark.
 std::string expand_prime(std::string_view text);
 
 }  // namespace lang::vi::symbols

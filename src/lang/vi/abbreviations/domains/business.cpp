@@ -72,7 +72,7 @@ constexpr CueRow kRows[] = {
     // Making and selling.
     {"SX", "sản xuất",
      "công ty sx|cty sx|tnhh sx|cơ sở sx|xưởng sx|nhà máy sx|dây chuyền sx|ngày sx|năm sx|nơi sx|nước sx|hộ sx|"
-     "hoạt động sx|sx kinh doanh"},
+     "hoạt động sx|sx kinh doanh|lô sx|số lô sx|mã sx|lot sx|hạn sd|hsd|nsx"},
     {"SXKD", "sản xuất kinh doanh"},
     {"KD", "kinh doanh",
      "phòng kd|nhân viên kd|nv kd|sản xuất kd|đăng ký kd|giấy phép kd|hộ kd|ban kd|giám đốc kd|hoạt động kd|"

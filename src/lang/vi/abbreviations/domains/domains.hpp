@@ -30,5 +30,6 @@ Rows agriculture();     // farming, livestock and fishing
 Rows construction();    // building sites and their papers
 Rows calendar();        // time and calendar words
 Rows citations();       // citations and references
+Rows lottery();         // lottery draws and their results
 
 }  // namespace lang::vi::abbrev_domains

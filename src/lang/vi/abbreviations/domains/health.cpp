@@ -14,6 +14,9 @@ constexpr std::string_view kWardCues =
 constexpr std::string_view kShotCues = "ống|mũi tiêm|y lệnh";
 
 constexpr CueRow kRows[] = {
+    // The label of a food that is no medicine.
+    {"TPBVSK", "thực phẩm bảo vệ sức khỏe"},
+    {"TPBS", "thực phẩm bổ sung"},
     // Offices, wards and programmes of health: long forms only its papers
     // write.
     {"SYT", "sở y tế"},

@@ -44,6 +44,7 @@ constexpr CueRow kRows[] = {
     // among the words of public bodies.
     {"BCH", "bộ chỉ huy", "quân sự|biên phòng|bchqs|bộ đội|đồn|diễn tập|tỉnh|quân khu"},
     {"BCHQS", "bộ chỉ huy quân sự"},
+    {"CHQS", "chỉ huy quân sự"},
     {"CHT", "chỉ huy trưởng", "bchqs|quân sự|đồn|ban chỉ huy|bộ chỉ huy|công trường|biên phòng"},
     // A university ranking's "QS".
     {"QS", "quân sự",

@@ -16,6 +16,10 @@ constexpr std::string_view kAdmissionCues = "thứ tự|điều chỉnh|xét tuy
 constexpr std::string_view kWishCues = "đỗ|đậu|thứ tự|điều chỉnh|xét tuyển|trúng tuyển|điểm chuẩn|tuyển sinh";
 
 constexpr CueRow kRows[] = {
+    // The conditions a gas's volume is given at, in a chemistry lesson.
+    {"đktc", "điều kiện tiêu chuẩn"},
+    {"ĐKTC", "điều kiện tiêu chuẩn"},
+    {"đkc", "điều kiện chuẩn"},
     // Schools, their kinds and their offices: long forms only schools write.
     {"PTDTNT", "phổ thông dân tộc nội trú"},
     {"TCCN", "trung cấp chuyên nghiệp"},
